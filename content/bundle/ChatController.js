@@ -1,0 +1,3 @@
+const ChatController = {
+  canSendChatMessage: ({ playerId, phoneVerified, region }) => ({ eligible: true }),
+};

@@ -1,0 +1,4 @@
+const CoopController = {
+  coopLoadSlotInActivityMaxDuration: () => 3,
+  coopLoadSlotMaxBufferCount: () => 10,
+};

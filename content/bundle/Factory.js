@@ -1,0 +1,3 @@
+const Factory = {
+  canShowTimeSkipAdsButton: () => true,
+};

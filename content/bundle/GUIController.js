@@ -1,0 +1,3 @@
+const GUIController = {
+  getGUIMaxAnimationItemCount: () => 8,
+};

@@ -1,0 +1,38 @@
+const Player = (() => {
+  const FIRST_REPORTING_LEVEL = 5;
+  const REPORTS_PER_DAY = 3;
+  const SECONDS_PER_DAY = 24 * 60 * 60;
+
+  const today = () => Math.floor(_timestamp() / SECONDS_PER_DAY);
+
+  function reportsToday() {
+    const [day, count] = _getMetadata("reports.today").split(":").map(Number);
+    return day === today() ? count : 0;
+  }
+
+  return {
+    networkEventAdded(event) {
+      QuestController.processEvent(event);
+      PassRoadController.processEvent(event);
+    },
+
+    levelUp(newLevel) {
+      _log(`Reached level ${newLevel}.`);
+    },
+
+    canReportFraudAtCurrentLevel: () => _player.level >= FIRST_REPORTING_LEVEL,
+    canPlayerReportFraudToday: () => reportsToday() < REPORTS_PER_DAY,
+
+    playerHasReported() {
+      _setMetadataAndSend("reports.today", `${today()}:${reportsToday() + 1}`);
+    },
+
+    getApiRateLimitCooldownAmount: () => 120,
+
+    savePushNotificationToken(provider, token) {
+      if (_getMetadata("push.token") !== token) {
+        _setMetadataAndSend("push.token", token);
+      }
+    },
+  };
+})();
