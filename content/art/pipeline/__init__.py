@@ -1,0 +1,1 @@
+"""Turns pictures and rigs into the atlases and skeleton files of FORMATS.md."""

@@ -1,0 +1,46 @@
+"""One sprite, as SVG text that is yet to be rasterised."""
+
+from dataclasses import dataclass
+from xml.etree import ElementTree
+
+# Folders that are not named after their atlas.
+FOLDER_ATLASES = {"skin": "gui"}
+
+
+@dataclass(frozen=True)
+class Picture:
+    name: str
+    atlas: str
+    svg: str
+    pivot: tuple = (0.5, 0.5)
+    # Left, top, right and bottom of a nine-slice.
+    border: tuple = None
+    pixels_per_unit: float = 100
+    # Cuts the transparent margin away; the pivot stays on the same point of the drawing.
+    trim: bool = False
+
+
+def read_svg_file(path):
+    """A hand-drawn picture. Its folder names the atlas, and `data-` attributes give the rest."""
+    text = path.read_text(encoding="utf-8")
+    try:
+        root = ElementTree.fromstring(text)
+        return Picture(
+            name=path.stem,
+            atlas=FOLDER_ATLASES.get(path.parent.name, path.parent.name),
+            svg=text,
+            pivot=_numbers(root, "data-pivot", float, 2) or (0.5, 0.5),
+            border=_numbers(root, "data-border", int, 4),
+            pixels_per_unit=float(root.get("data-pixels-per-unit", 100)),
+        )
+    except (ElementTree.ParseError, ValueError) as error:
+        raise ValueError(f"{path}: {error}") from error
+
+
+def _numbers(root, attribute, convert, count):
+    if attribute not in root.attrib:
+        return None
+    values = tuple(convert(word) for word in root.get(attribute).replace(",", " ").split())
+    if len(values) != count:
+        raise ValueError(f"{attribute} needs {count} numbers")
+    return values
