@@ -1,6 +1,8 @@
 """Everything that the kit draws."""
 
-FAMILIES = []
+import icons
+
+FAMILIES = [icons]
 
 
 def artworks():

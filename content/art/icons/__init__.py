@@ -1,0 +1,22 @@
+"""The sprites of the `gui` atlas. An icon is drawn about 90 units large around the origin."""
+
+from kit.palette import INK
+from kit.svg import document, group, outlined
+from pipeline.picture import Picture
+
+from . import achievements, balloons, crafts, foods, interface, supplies
+
+ICON_PIXELS = 104
+ITEMS = {**foods.ICONS, **crafts.ICONS, **supplies.ICONS}
+
+
+def icon(name, drawing):
+    """One world unit, or 100 canvas units, wide."""
+    content = outlined(group(drawing, scale=0.97), INK, 2)
+    return Picture(name, "gui", document(content, (-50, -50, 100, 100), ICON_PIXELS / 100), pixels_per_unit=ICON_PIXELS)
+
+
+def artworks():
+    for table in (ITEMS, supplies.requirement_tokens(ITEMS), interface.ICONS, achievements.ICONS):
+        yield from (icon(name, drawing) for name, drawing in table.items())
+    yield from balloons.artworks()
