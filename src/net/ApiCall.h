@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace marnavo {
+
+enum class RequestType { POST, GET };
+
+// What to ask the server: {.url = AppController::baseURL() + AppConfig::DEF_LIKE_URL, .content = form}
+struct ApiCall {
+    std::string url;
+    // A form, JSON or a wire record. All are labelled as a form.
+    std::string content;
+    // When the last try has failed, the game manager may open its reload popup.
+    bool reloadOnServerFailure = true;
+    // Without one, the configured number of tries.
+    std::optional<int> maximumTryCount;
+    RequestType type = RequestType::POST;
+};
+
+} // namespace marnavo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "base/Task.h"
+#include "net/ApiCall.h"
+#include "net/NetworkResult.h"
+
+namespace marnavo {
+
+// One try of one API request, with the session's cookies. Every failure comes back as a status.
+class HttpRequestManager {
+public:
+    static Task<NetworkResult> SendRequest(ApiCall call, Seconds timeout, Guid gameSessionId);
+
+    // Whether the current server has set a cookie.
+    static bool HasCookies();
+    static std::string DecompressGZip(std::string_view bytes);
+};
+
+} // namespace marnavo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "base/Task.h"
+
+#include <string>
+#include <vector>
+
+namespace marnavo {
+
+struct HttpHeader {
+    std::string name;
+    std::string value;
+};
+
+// The values of the headers of that name, whatever its letter case.
+std::vector<std::string> HeaderValues(const std::vector<HttpHeader>& headers, std::string_view name);
+
+struct HttpRequest {
+    // "GET", "POST" or "HEAD".
+    std::string method = "GET";
+    std::string url;
+    std::vector<HttpHeader> headers;
+    std::string body;
+    // For the whole exchange.
+    Seconds timeout = 30s;
+    bool followRedirects = false;
+};
+
+struct HttpResponse {
+    enum class Outcome { answered, timedOut, connectionFailed, failed };
+
+    Outcome outcome = Outcome::answered;
+    // 0 unless it was answered.
+    int code = 0;
+    std::vector<HttpHeader> headers;
+    // As it came: nothing is unpacked.
+    std::string body;
+    // Why there is no answer.
+    std::string error;
+
+    bool succeeded() const { return outcome == Outcome::answered && code >= 200 && code < 300; }
+};
+
+// Carries one HTTP exchange, without cookies or retries. Whoever starts the game creates one, and it is `instance()`
+// until it is destroyed.
+class HttpTransport {
+public:
+    static HttpTransport& instance();
+
+    HttpTransport(const HttpTransport&) = delete;
+    HttpTransport& operator=(const HttpTransport&) = delete;
+    virtual ~HttpTransport();
+
+    // Never blocks and never fails: what went wrong is in the response. It ends on the main thread.
+    virtual Task<HttpResponse> Send(HttpRequest request) = 0;
+
+protected:
+    HttpTransport();
+
+private:
+    HttpTransport* previous;
+};
+
+} // namespace marnavo

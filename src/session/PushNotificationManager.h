@@ -1,0 +1,23 @@
+#pragma once
+
+#include "base/Ref.h"
+
+#include <string>
+
+namespace marnavo {
+
+// Registers the device with the push service. It outlives restarts.
+class PushNotificationManager : public Object {
+public:
+    // Made on first use.
+    static Ref<PushNotificationManager> instance();
+
+    // Empty while the device is not subscribed. Never log it.
+    static std::string pushToken();
+    // Publishes the token in the player's profile.
+    static void UpdatePushToken();
+
+    void SetTag(const std::string& tagName, int value);
+};
+
+} // namespace marnavo

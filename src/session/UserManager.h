@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/LoadingStateHandler.h"
+#include "core/events/Events.h"
+#include "net/NetworkResult.h"
+#include "net/thrift/RecordsFwd.h"
+#include "session/UserFailure.h"
+
+namespace marnavo {
+
+struct PreferredServerUpdatedEventArgs;
+
+// The account on this device: signs it up, loads it or another player's city, and keeps its credential.
+class UserManager : public LoadingStateHandler, public Singleton<UserManager> {
+public:
+    using FailureType = UserFailure;
+    using CallbackHandler = std::function<void(const NetworkResult&)>;
+
+    // A load record has been read.
+    Events::LoadCompleteHandler LoadComplete;
+    Event<> OnLoadPlayerSuccess;
+    // The result is null when there was no reply to speak of.
+    Event<FailureType, const NetworkResult*> OnFailure;
+    Event<std::string> OnPhoneVerified;
+    Event<> OnVerifiedEmail;
+
+    bool loaded() const { return _loadedData != nullptr; }
+    const std::shared_ptr<LoadData>& loadedData() const { return _loadedData; }
+
+    // Each of these ends in LoadComplete, in OnFailure or in a reload popup.
+    void Load();
+    Task<> New();
+    Task<> Visit(std::string mapVisitName);
+
+    // Adds the device, the credential and the recovery batch to the record, which may be null, and sends it.
+    Task<> RequestLoad(std::shared_ptr<LoginRequestData> requestData, CallbackHandler callback);
+    void LoadPlayerCallback(const NetworkResult& result);
+    // Reports an unreadable record as a failure, and throws.
+    void DeserializeByteToLoadData(const std::string& data);
+    void GetLoadPlayerDataFromDisk();
+    void SendFailedEvent(FailureType failureType, const NetworkResult* result);
+
+    // The events of the last session that the server has not acknowledged.
+    static std::shared_ptr<NetworkEventBatch> GetRecoveryBatch();
+    static std::string GetSalt();
+    static void SetSalt(const std::string& salt);
+    static std::string GetMapVisitName();
+    static void SetMapVisitName(const std::string& name);
+    static bool isMapVisitMode() { return !GetMapVisitName().empty(); }
+    static std::string GetDeviceUniqueIdentifier();
+
+    Task<> CheckVerifiedEmail();
+    bool isEmailVerified() const { return !_registeredEmailVerified.empty(); }
+    const std::string& registeredEmailVerified() const { return _registeredEmailVerified; }
+
+protected:
+    Task<> OnLoaderKilled() override;
+
+private:
+    void BeginRequest();
+    void ReportSignupFailure(const std::exception& error, const NetworkResult* result);
+    void ReportLoadRequestFailure(const NetworkRequestException& error);
+    void ShowLoadErrorUnlessShown(const NetworkResult& result);
+    void ServerSelector_PreferredServerUpdated(const PreferredServerUpdatedEventArgs& args);
+
+    std::shared_ptr<LoadData> _loadedData;
+    // A request has been sent, and no failure reported since.
+    bool registerationRequestSent = false;
+    std::string _registeredEmailVerified;
+};
+
+} // namespace marnavo
