@@ -1,8 +1,9 @@
 """Everything that the kit draws."""
 
+import city
 import icons
 
-FAMILIES = [icons]
+FAMILIES = [icons, city]
 
 
 def artworks():

@@ -3,6 +3,7 @@
 
 import argparse
 import math
+import re
 from pathlib import Path
 
 from PIL import Image, ImageDraw
@@ -24,6 +25,12 @@ def icon_cells(assets):
             yield name, assets.sprite("gui", name)[0]
 
 
+def scenery_cells(assets):
+    for name in assets.atlas("city")[0]:
+        if re.fullmatch(r"[a-z]+\d", name):
+            yield name, assets.sprite("city", name)[0]
+
+
 def rig_cells(assets, kind):
     for path in sorted((assets.folder / "skeletons" / kind).glob("*_SkeletonData.json")):
         name = path.name.removesuffix("_SkeletonData.json")
@@ -38,8 +45,9 @@ def rig_cells(assets, kind):
 def _views(skeleton):
     animations = skeleton["animations"]
     pose = next((name for name in POSES if name in animations), None)
-    skins = [name for name in skeleton["skins"] if name != "default" and not name.endswith(("1x1", "3x3", "4x4", "5x5"))]
-    variants = [name for name in animations if name.startswith("ready-") or name.endswith(("3x3", "-3"))]
+    skins = [name for name in skeleton["skins"] if name != "default" and not name.endswith(("1x1", "3x3", "4x4", "5x5", "3x5"))]
+    crops = [name for name in animations if name.startswith("ready-") and "working" not in animations]
+    variants = crops + [name for name in animations if name.endswith(("3x3", "-3"))]
     return [("default", name) for name in variants] or [(skin, pose) for skin in skins or ["default"]]
 
 
@@ -92,7 +100,8 @@ def main():
     assets = Assets(arguments.assets)
     arguments.output.mkdir(parents=True, exist_ok=True)
     write_sheets(icon_cells(assets), PLASTER, arguments.output / "icons")
-    write_sheets([*rig_cells(assets, "world"), *rig_cells(assets, "map")], GRASS, arguments.output / "city")
+    city = [*rig_cells(assets, "world"), *rig_cells(assets, "map"), *scenery_cells(assets)]
+    write_sheets(city, GRASS, arguments.output / "city")
     write_sheets(rig_cells(assets, "overlay"), PLASTER, arguments.output / "portraits")
 
 
