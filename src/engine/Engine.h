@@ -1,0 +1,84 @@
+#pragma once
+
+#include "base/Seconds.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/WorldView.h"
+
+#include <memory>
+#include <string>
+
+union SDL_Event;
+
+namespace marnavo {
+
+class Camera;
+class Window;
+class World;
+
+struct EngineOptions {
+    std::string title;
+    // The window's first size, or the screen's size when headless.
+    Vec2 size{1280, 720};
+    // No window and no sound. Frames run as ever, but nothing is rasterised until a screenshot is asked for.
+    bool headless = false;
+    bool softwareRenderer = false;
+    // Empty for the folder beside the program.
+    std::string assetsFolder;
+};
+
+// The window, the World, and the loop that drives them. One exists at a time.
+class Engine {
+public:
+    // Throws when the window cannot be opened.
+    explicit Engine(EngineOptions options);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    static Engine& instance();
+    static bool exists();
+
+    World& world() { return *_world; }
+
+    // Runs frames at the target rate until the game quits, the window is closed, or SIGTERM or SIGINT arrives.
+    void Run();
+    // Takes the window's events, runs the World's frame and shows it. Never sleeps.
+    void RunFrame();
+
+    // The components are told at the end of this frame, which is the last.
+    void Quit() { _quitRequested = true; }
+    bool hasQuit() const { return _hasQuit; }
+
+    int targetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = std::max(framesPerSecond, 1); }
+    void SetScreenSleepAllowed(bool allowed);
+
+    // What the screen would show now: the camera's view with the screen canvases over it.
+    const DrawList& BuildDrawList();
+    Bitmap Screenshot();
+    void SaveScreenshot(const std::string& pngPath);
+    // What the camera alone sees, at any size.
+    Bitmap RenderToBitmap(const Camera& camera, Vec2 size);
+    // The bytes that the textures drawn so far take on the graphics card.
+    std::size_t textureMemory() const;
+
+private:
+    Window& window();
+    void PollWindow();
+    void Handle(const SDL_Event& event);
+    void SetMinimised(bool minimised);
+    void Cull();
+    const DrawList& DrawCulled();
+
+    EngineOptions _options;
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<World> _world;
+    WorldView _view;
+    DrawList _drawList;
+    int _targetFrameRate = 60;
+    bool _minimised = false;
+    bool _quitRequested = false;
+    bool _hasQuit = false;
+};
+
+} // namespace marnavo

@@ -1,0 +1,62 @@
+#include "engine/Window.h"
+
+#include <SDL.h>
+#include <stdexcept>
+
+namespace marnavo {
+namespace {
+
+constexpr int leastWidth = 640;
+constexpr int leastHeight = 360;
+
+[[noreturn]] void FailToOpen() {
+    throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
+}
+
+SDL_Window* OpenWindow(const Window::Options& options) {
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(options.size.x), static_cast<int>(options.size.y),
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window)
+        FailToOpen();
+    SDL_SetWindowMinimumSize(window, leastWidth, leastHeight);
+    return window;
+}
+
+} // namespace
+
+Window::VideoSystem::VideoSystem(bool offscreen) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen,dummy", SDL_HINT_OVERRIDE);
+    const int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (result != 0)
+        FailToOpen();
+
+    // Without a display SDL falls back on this driver by itself, and the player would wait for a window in vain.
+    if (!offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("Cannot open a window: there is no display");
+    }
+    SDL_StopTextInput();
+}
+
+Window::VideoSystem::~VideoSystem() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const Options& options)
+    : _video(options.offscreen),
+      _window(OpenWindow(options), SDL_DestroyWindow),
+      _renderer(*_window, options.renderer) {}
+
+float Window::pixelsPerPoint() const {
+    int width = 0;
+    SDL_GetWindowSize(_window.get(), &width, nullptr);
+    return width > 0 ? pixelSize().x / static_cast<float>(width) : 1;
+}
+
+} // namespace marnavo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/audio/SoundClip.h"
+#include "engine/render/Sprite.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace marnavo {
+
+struct SkeletonData;
+
+// Sprites by name.
+using Atlas = std::map<std::string, SpritePtr, std::less<>>;
+
+// The files that ship with the game, laid out as content/art/FORMATS.md says. Each is read once and kept, across
+// restarts too. Something that is missing gives an empty result in silence; something damaged logs an error as well.
+class AssetStore {
+public:
+    // Until `Open` is called it reads the folder "assets" beside the program's own folder.
+    static AssetStore& instance();
+
+    // Forgets what it has read, unless the folder is the same.
+    void Open(const std::string& folder);
+    const std::string& folder() const { return _folder; }
+
+    std::shared_ptr<const Atlas> GetAtlas(const std::string& name);
+    SpritePtr GetSprite(const std::string& atlas, const std::string& name);
+    // The path lies under skeletons/ and has no extension: "world/bakery_SkeletonData".
+    std::shared_ptr<const SkeletonData> GetSkeleton(const std::string& path);
+    // The path lies under sounds/ and has no extension: "others/tap".
+    SoundClipPtr GetSound(const std::string& path);
+    // The file of that name under texts/, whatever its extension.
+    std::optional<std::string> GetText(const std::string& name) const;
+    // Any file, by its path in the folder: "fonts/NotoSans-Regular.ttf".
+    std::optional<std::string> GetFile(const std::string& path) const;
+
+private:
+    AssetStore();
+
+    std::shared_ptr<const SkeletonData> LoadSkeleton(const std::string& path);
+
+    std::string _folder;
+    std::map<std::string, std::shared_ptr<const Atlas>> _atlases;
+    std::map<std::string, std::shared_ptr<const SkeletonData>> _skeletons;
+};
+
+} // namespace marnavo

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "base/Event.h"
+#include "engine/audio/SoundClip.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+
+struct Mix_Chunk;
+
+namespace marnavo {
+
+// The two volume controls. Effects share theirs with the ambient loop.
+enum class SoundChannel { music, ambient };
+
+// Plays sounds on the audio device. Without one it accepts every call and stays silent.
+class Mixer {
+public:
+    // Names one playing of a sound, and is never used again.
+    enum class Voice : unsigned { none };
+
+    static constexpr float silence = -80;
+
+    static Mixer& instance();
+
+    // The engine opens the device at its start. Closing it also puts the volumes back to 0.
+    void Open();
+    void Close();
+
+    bool hasDevice() const { return _hasDevice; }
+
+    // In decibels: 0 plays a sound as it was recorded, and nothing plays louder than that.
+    float volume(SoundChannel channel) const { return _decibels[static_cast<std::size_t>(channel)]; }
+    void SetVolume(SoundChannel channel, float decibels);
+
+    // `gain` runs from 0 to 1. Gives no voice when all are busy or the file is damaged.
+    Voice Play(const SoundClip& clip, SoundChannel channel, float gain, bool loop);
+    void SetGain(Voice voice, float gain);
+    void Stop(Voice voice);
+    bool IsPlaying(Voice voice) const;
+    void SetPaused(bool paused);
+
+    // Raised for every sound asked for, with a device or without.
+    Event<const SoundClip&> OnPlay;
+
+private:
+    struct Line {
+        Voice voice = Voice::none;
+        SoundChannel channel = SoundChannel::ambient;
+        float gain = 1;
+    };
+
+    Mixer() = default;
+
+    Mix_Chunk* Decode(const SoundClip& clip);
+    std::optional<std::size_t> LineOf(Voice voice) const;
+    void ApplyVolume(std::size_t line) const;
+
+    bool _hasDevice = false;
+    unsigned _voicesStarted = 0;
+    std::array<float, 2> _decibels{};
+    std::array<Line, 24> _lines;
+    std::map<std::string, std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>> _decoded;
+};
+
+} // namespace marnavo

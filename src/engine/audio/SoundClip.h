@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace marnavo {
+
+// A sound file. The mixer decodes it when it is first played.
+struct SoundClip {
+    std::string name;
+    std::string path;
+};
+
+using SoundClipPtr = std::shared_ptr<const SoundClip>;
+
+} // namespace marnavo

@@ -1,0 +1,74 @@
+#include "engine/render/Bitmap.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+namespace marnavo {
+namespace {
+
+constexpr int largestSide = 8192;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+Surface Load(std::string_view bytes) {
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    SDL_Surface* surface = nullptr;
+    if (stream && IMG_isPNG(stream.get()))
+        surface = IMG_LoadPNG_RW(stream.get());
+    else if (stream && IMG_isJPG(stream.get()))
+        surface = IMG_LoadJPG_RW(stream.get());
+    return {surface, SDL_FreeSurface};
+}
+
+} // namespace
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : _width(std::max(width, 0)),
+      _height(std::max(height, 0)),
+      _pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), fill) {}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    const Surface loaded = Load(bytes);
+    if (!loaded || loaded->w > largestSide || loaded->h > largestSide)
+        return std::nullopt;
+    const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba)
+        return std::nullopt;
+
+    Bitmap bitmap(rgba->w, rgba->h);
+    const auto* row = static_cast<const char*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y, row += rgba->pitch)
+        std::memcpy(&bitmap.at(0, y), row, static_cast<std::size_t>(rgba->w) * sizeof(Pixel));
+    return bitmap;
+}
+
+std::string Bitmap::EncodePng() const {
+    // Even a picture that does not compress fits: a filter byte a row and a little framing.
+    const std::size_t raw = _pixels.size() * sizeof(Pixel) + static_cast<std::size_t>(_height);
+    std::string png(raw + raw / 100 + 1024, '\0');
+    const Stream stream(SDL_RWFromMem(png.data(), static_cast<int>(png.size())), SDL_RWclose);
+    const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(_pixels.data()), _width, _height, 32,
+                                                          _width * 4, SDL_PIXELFORMAT_RGBA32),
+                       SDL_FreeSurface);
+    if (!stream || !view || _pixels.empty() || IMG_SavePNG_RW(view.get(), stream.get(), 0) != 0)
+        throw std::runtime_error(std::string("Could not encode a picture: ") + SDL_GetError());
+    png.resize(static_cast<std::size_t>(SDL_RWtell(stream.get())));
+    return png;
+}
+
+Bitmap Bitmap::Cropped(int x, int y, int width, int height) const {
+    Bitmap part(width, height);
+    const int left = std::max(x, 0);
+    const int right = std::min(x + width, _width);
+    if (left >= right)
+        return part;
+    for (int row = std::max(y, 0); row < std::min(y + height, _height); ++row)
+        std::copy_n(&at(left, row), right - left, &part.at(left - x, row - y));
+    return part;
+}
+
+} // namespace marnavo

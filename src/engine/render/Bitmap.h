@@ -1,0 +1,55 @@
+#pragma once
+
+#include "base/Math.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace marnavo {
+
+// Straight alpha.
+struct Pixel {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    static Pixel From(const Color& color) {
+        const auto byte = [](float v) { return static_cast<std::uint8_t>((v > 0 ? (v < 1 ? v : 1) : 0) * 255 + 0.5f); };
+        return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+    }
+
+    bool operator==(const Pixel&) const = default;
+};
+
+// A picture in memory. Row 0 is the top one.
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = {});
+
+    // PNG or JPEG. Empty when the bytes are neither, are damaged, or describe an unreasonably large picture.
+    static std::optional<Bitmap> Decode(std::string_view bytes);
+    std::string EncodePng() const;
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    std::span<Pixel> pixels() { return _pixels; }
+    std::span<const Pixel> pixels() const { return _pixels; }
+    Pixel& at(int x, int y) { return _pixels[static_cast<std::size_t>(y * _width + x)]; }
+    const Pixel& at(int x, int y) const { return _pixels[static_cast<std::size_t>(y * _width + x)]; }
+
+    // Pixels outside this picture come out transparent.
+    Bitmap Cropped(int x, int y, int width, int height) const;
+
+private:
+    int _width = 0;
+    int _height = 0;
+    std::vector<Pixel> _pixels;
+};
+
+} // namespace marnavo

@@ -1,0 +1,130 @@
+#include "engine/render/Renderer.h"
+
+#include "base/Ulvlogger.h"
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <stdexcept>
+
+namespace marnavo {
+namespace {
+
+SDL_Renderer* CreateDevice(SDL_Window& window, Renderer::Kind kind) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Renderer* device = nullptr;
+    if (kind == Renderer::Kind::best)
+        device = SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!device)
+        device = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
+    if (!device)
+        throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_BLEND);
+    return device;
+}
+
+SDL_Rect DeviceRect(const Rect& rect, float targetHeight) {
+    const auto left = static_cast<int>(std::lround(rect.x));
+    const auto right = static_cast<int>(std::lround(rect.x + rect.width));
+    const auto top = static_cast<int>(std::lround(targetHeight - rect.y - rect.height));
+    const auto bottom = static_cast<int>(std::lround(targetHeight - rect.y));
+    return {left, top, right - left, bottom - top};
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Window& window, Kind kind) : _device(CreateDevice(window, kind), SDL_DestroyRenderer) {}
+
+Vec2 Renderer::outputSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_device.get(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+std::size_t Renderer::textureMemory() const {
+    std::size_t bytes = 0;
+    for (const auto& [source, upload] : _uploads)
+        bytes += static_cast<std::size_t>(upload.size.x * upload.size.y) * sizeof(Pixel);
+    return bytes;
+}
+
+void Renderer::Present(const DrawList& list, Color background) {
+    Draw(list, background);
+    SDL_RenderPresent(_device.get());
+}
+
+Bitmap Renderer::Capture(const DrawList& list, Color background) {
+    Bitmap picture(static_cast<int>(list.targetSize().x), static_cast<int>(list.targetSize().y));
+    const DeviceTexture target = CreateTexture(picture.width(), picture.height(), SDL_TEXTUREACCESS_TARGET);
+    if (!target || SDL_SetRenderTarget(_device.get(), target.get()) != 0)
+        throw std::runtime_error(std::string("Cannot draw into a picture: ") + SDL_GetError());
+    Draw(list, background);
+    SDL_RenderReadPixels(_device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels().data(), picture.width() * 4);
+    SDL_SetRenderTarget(_device.get(), nullptr);
+    return picture;
+}
+
+Renderer::DeviceTexture Renderer::CreateTexture(int width, int height, int access) const {
+    return {SDL_CreateTexture(_device.get(), SDL_PIXELFORMAT_RGBA32, access, width, height), SDL_DestroyTexture};
+}
+
+const Renderer::Upload& Renderer::UploadOf(const std::shared_ptr<const Texture>& texture) {
+    const auto found = _uploads.find(texture);
+    if (found != _uploads.end() && found->second.revision == texture->revision())
+        return found->second;
+
+    const Bitmap& bitmap = texture->bitmap();
+    DeviceTexture copy = CreateTexture(bitmap.width(), bitmap.height(), SDL_TEXTUREACCESS_STATIC);
+    if (copy) {
+        SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
+        SDL_UpdateTexture(copy.get(), nullptr, bitmap.pixels().data(), bitmap.width() * 4);
+    } else if (!bitmap.pixels().empty()) {
+        Ulvlogger::LogErrorFormat("The graphics card refused a {0} x {1} texture: {2}", bitmap.width(), bitmap.height(),
+                                  SDL_GetError());
+    }
+    const Vec2 size{static_cast<float>(bitmap.width()), static_cast<float>(bitmap.height())};
+    return _uploads.insert_or_assign(texture, Upload{std::move(copy), size, texture->revision()}).first->second;
+}
+
+void Renderer::Draw(const DrawList& list, Color background) {
+    std::erase_if(_uploads, [](const auto& entry) { return entry.first.expired(); });
+
+    const Pixel clear = Pixel::From(background);
+    SDL_SetRenderDrawColor(_device.get(), clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(_device.get());
+    for (const DrawList::Batch& batch : list.batches())
+        DrawBatch(list, batch);
+    SDL_RenderSetClipRect(_device.get(), nullptr);
+}
+
+void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
+    const float height = list.targetSize().y;
+    const SDL_Rect clip = DeviceRect(batch.clip, height);
+    const Upload* upload = batch.texture ? &UploadOf(batch.texture) : nullptr;
+    if (SDL_RectEmpty(&clip) || (upload && !upload->texture))
+        return;
+
+    // SDL counts rows downwards, and refuses a whole batch for one texture coordinate outside 0..1.
+    const Vec2 size = upload ? upload->size : Vec2{1, 1};
+    _vertices.clear();
+    for (const Quad& quad : list.quads().subspan(batch.firstQuad, batch.quadCount))
+        for (const Vertex& vertex : quad)
+            _vertices.push_back({{vertex.position.x, height - vertex.position.y},
+                                 {Clamp01(vertex.texel.x / size.x), Clamp01(vertex.texel.y / size.y)},
+                                 vertex.color});
+
+    const std::size_t indexCount = batch.quadCount * 6;
+    while (_indices.size() < indexCount) {
+        const auto first = static_cast<int>(_indices.size() / 6 * 4);
+        _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+
+    const Vertex& first = _vertices.front();
+    SDL_RenderSetClipRect(_device.get(), &clip);
+    SDL_RenderGeometryRaw(_device.get(), upload ? upload->texture.get() : nullptr, &first.position.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.texel.x,
+                          sizeof(Vertex), static_cast<int>(_vertices.size()), _indices.data(),
+                          static_cast<int>(indexCount), sizeof(int));
+}
+
+} // namespace marnavo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace marnavo {
+
+// Turns draw lists into pixels, with the graphics card or without.
+class Renderer {
+public:
+    enum class Kind { best, software };
+
+    // Throws when the window can be drawn on in no way.
+    Renderer(SDL_Window& window, Kind kind);
+
+    void Present(const DrawList& list, Color background);
+    // Draws into a picture of the list's target size, and leaves the window alone.
+    Bitmap Capture(const DrawList& list, Color background);
+
+    // The card has lost what it held.
+    void ForgetTextures() { _uploads.clear(); }
+    // The bytes that the textures take on the card.
+    std::size_t textureMemory() const;
+    Vec2 outputSize() const;
+
+private:
+    using DeviceTexture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+
+    struct Upload {
+        DeviceTexture texture;
+        Vec2 size;
+        unsigned revision = 0;
+    };
+
+    DeviceTexture CreateTexture(int width, int height, int access) const;
+    const Upload& UploadOf(const std::shared_ptr<const Texture>& texture);
+    void Draw(const DrawList& list, Color background);
+    void DrawBatch(const DrawList& list, const DrawList::Batch& batch);
+
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _device;
+    std::map<std::weak_ptr<const Texture>, Upload, std::owner_less<>> _uploads;
+    std::vector<Vertex> _vertices;
+    std::vector<int> _indices;
+};
+
+} // namespace marnavo

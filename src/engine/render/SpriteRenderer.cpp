@@ -1,0 +1,16 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/render/DrawList.h"
+
+namespace marnavo {
+
+Rect SpriteRenderer::bounds() const {
+    return sprite ? mirroring().MapBounds(sprite->bounds()) : Rect();
+}
+
+void SpriteRenderer::Draw(DrawList& list, const Affine& toPixels) const {
+    if (sprite)
+        list.AddSprite(grey ? *sprite->grey() : *sprite, toPixels * mirroring(), Pixel::From(color));
+}
+
+} // namespace marnavo

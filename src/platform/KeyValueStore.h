@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace marnavo {
+
+// Texts and integers by key. A change has reached the disk when the call returns, so it survives a kill.
+// Reading a key as the other type gives the fallback. Safe to call from any thread.
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual std::string GetString(const std::string& key, const std::string& fallback = {}) const = 0;
+    virtual int GetInt(const std::string& key, int fallback = 0) const = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+};
+
+} // namespace marnavo

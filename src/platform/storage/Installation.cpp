@@ -1,0 +1,36 @@
+#include "platform/storage/Installation.h"
+
+#include "base/Files.h"
+#include "base/Strings.h"
+#include "platform/storage/SealingKey.h"
+
+#include <filesystem>
+
+namespace marnavo {
+namespace {
+
+std::string PrepareFolder(const std::string& path) {
+    namespace fs = std::filesystem;
+    if (fs::create_directories(path))
+        fs::permissions(path, fs::perms::owner_all);
+    return fs::canonical(path).string();
+}
+
+std::string ReadOrDrawId(const std::string& path) {
+    std::string id = ReadFile(path).value_or("");
+    if (!id.empty())
+        return id;
+    id = ToHex(SecureRandomBytes(16));
+    WriteFile(path, id, ownerOnly);
+    return id;
+}
+
+} // namespace
+
+Installation::Installation(const std::string& dataFolder)
+    : folder(PrepareFolder(dataFolder)),
+      id(ReadOrDrawId(folder + "/installation.id")),
+      preferences(folder + "/preferences.json"),
+      protectedStore(folder + "/protected.bin", folder + "/installation.key") {}
+
+} // namespace marnavo
