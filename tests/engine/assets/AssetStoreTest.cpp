@@ -1,0 +1,107 @@
+#include "engine/assets/AssetStore.h"
+
+#include "engine/EngineFixture.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/skeleton/SkeletonData.h"
+
+namespace marnavo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// Ten seconds of 8-bit silence.
+std::string SilentWav() {
+    using namespace std::string_literals;
+    return "RIFF\xA4\x38\x01\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1F\0\0\x40\x1F\0\0\x01\0\x08\0data\x80\x38\x01\0"s +
+           std::string(80000, '\x80');
+}
+
+struct AssetStoreTest : EngineFixture {
+    AssetStoreTest() {
+        AddAsset("atlases/city-0.png", page);
+        AddAsset("atlases/city.json", R"({"pages": ["city-0.png"], "pixelsPerUnit": 4,
+                                          "sprites": {"wall": {"rect": [4, 4, 8, 4], "pivot": [0.25, 0]}}})");
+    }
+
+    std::string page = Bitmap(16, 16, {200, 100, 0, 255}).EncodePng();
+    AssetStore& assets = AssetStore::instance();
+};
+
+TEST_F(AssetStoreTest, FindsAssetsByNameAndNothingOutsideItsFolder) {
+    AddAsset("texts/app-data.xml", "<config/>");
+    EXPECT_EQ(assets.GetText("app-data"), "<config/>");
+    EXPECT_EQ(assets.GetSprite("city", "wall")->bounds(), (Rect{-0.5f, 0, 2, 1}));
+    EXPECT_FALSE(assets.GetSprite("city", "roof") || assets.GetAtlas("sea") || assets.GetSound("others/tap"));
+    EXPECT_FALSE(assets.GetFile("texts/../texts/app-data.xml"));
+    EXPECT_THAT(errors(), IsEmpty());
+}
+
+TEST_F(AssetStoreTest, DerivesAnOutlineThatIsWhiteAndLarger) {
+    AddAsset("skeletons/hut.json", R"({"atlas": "city", "slots": [{"name": "a", "attachment": "a"}],
+                                       "skins": {"default": {"a": {"a": {"sprite": "wall"}}}}})");
+    const SpritePtr outline = assets.GetSkeleton("hut_white")->defaultSkin.at(0).sprite;
+    EXPECT_EQ(outline->bounds().center(), assets.GetSprite("city", "wall")->bounds().center());
+    EXPECT_EQ(outline->texture->bitmap().at(3, 7), (Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(outline->texture->bitmap().at(0, 0).a, 0);
+}
+
+TEST_F(AssetStoreTest, ADamagedSkeletonIsLoggedOnce) {
+    const std::string damaged[] = {
+        R"({"bones": [)",
+        R"([1, 2])",
+        R"({"pixelsPerUnit": 0})",
+        R"({"bones": [{"name": "a", "parent": "a"}]})",
+        R"({"bones": [{"name": "a", "x": "far"}]})",
+        R"({"slots": [{"name": "a", "bone": "b"}]})",
+        R"({"slots": [{"name": "a", "color": "red"}]})",
+        R"({"skins": {"default": {"a": {}}}})",
+        R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"move": [[0, 1]]}}}}})",
+        R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"rotate": [[1, 0], [0, 0]]}}}}})",
+        R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"rotate": [[0, 0, "wobbly"]]}}}}})",
+    };
+    int number = 0;
+    for (const std::string& text : damaged) {
+        const std::string name = "rig" + std::to_string(++number);
+        AddAsset("skeletons/" + name + ".json", text);
+        log.Clear();
+        EXPECT_FALSE(assets.GetSkeleton(name) || assets.GetSkeleton(name + "_white")) << text;
+        EXPECT_THAT(errors(), ElementsAre(HasSubstr(name))) << text;
+    }
+}
+
+TEST_F(AssetStoreTest, ADamagedPictureIsLoggedAndDrawsNothing) {
+    AddAsset("atlases/city-0.png", page.substr(0, page.size() / 2));
+    AddNode().Add<Camera>();
+    AddNode().Add<SpriteRenderer>(assets.GetSprite("city", "wall"));
+    AddNode().Add<SpriteRenderer>(assets.GetSprite("city", "wall")).grey = true;
+
+    EXPECT_EQ(engine.Screenshot().at(102, 48), (Pixel{0, 0, 0, 255}));
+    EXPECT_THAT(errors(), ElementsAre(HasSubstr("city-0.png")));
+}
+
+TEST_F(AssetStoreTest, SoundsReplaceOrOverlayAndADamagedOneIsLogged) {
+    AddAsset("sounds/theme.wav", SilentWav());
+    AddAsset("sounds/broken.wav", "RIFF and no more");
+    SoundSource& source = AddNode().Add<SoundSource>();
+    source.clip = assets.GetSound("theme");
+    source.Play();
+    EXPECT_FALSE(source.isPlaying()) << "without a device";
+
+    Mixer::instance().Open();
+    for (int again = 0; again < 100; ++again)
+        source.Play();
+    source.PlayOver(*source.clip);
+    source.PlayOver(*assets.GetSound("broken"));
+    EXPECT_TRUE(source.isPlaying());
+    source.node().SetActive(false);
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_THAT(errors(), ElementsAre(HasSubstr("broken.wav")));
+}
+
+} // namespace
+} // namespace marnavo

@@ -1,0 +1,134 @@
+#include "engine/EngineFixture.h"
+#include "engine/render/Collider.h"
+#include "engine/render/Particles.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace marnavo {
+namespace {
+
+constexpr Pixel red{255, 0, 0, 255};
+constexpr Pixel green{0, 255, 0, 255};
+constexpr Pixel blue{0, 0, 255, 255};
+constexpr Pixel black{0, 0, 0, 255};
+
+// One world unit wide and high.
+SpritePtr Square(Pixel color) {
+    return Sprite::FromBitmap(Bitmap(8, 8, color), {0.5f, 0.5f}, 8);
+}
+
+// The screen is 200 x 100 pixels, a world unit 50 of them, and the origin in its middle.
+struct RenderTest : EngineFixture {
+    RenderTest() {
+        camera.orthographicSize = 1;
+        camera.node().SetLocalEulerAngles(Camera::isometricAngles);
+        camera.node().SetPosition(camera.node().rotation() * Vec3{0, 0, -20});
+    }
+
+    SpriteRenderer& AddSprite(SpritePtr sprite, Vec3 position = {}) {
+        Node& node = AddNode();
+        node.SetPosition(position);
+        return node.Add<SpriteRenderer>(std::move(sprite));
+    }
+
+    Pixel Middle() { return engine.Screenshot().at(100, 50); }
+
+    Camera& camera = AddNode("camera").Add<Camera>();
+};
+
+TEST_F(RenderTest, CameraShowsXRunningDownRightAndZUpRight) {
+    EXPECT_THAT(camera.WorldToScreen({1, 0, 0}), IsNear({135.355f, 25, 19.5f}));
+    EXPECT_THAT(camera.WorldToScreen({0, 0, 1}), IsNear({135.355f, 75, 20.5f}));
+    EXPECT_THAT(camera.WorldToViewport({}), IsNear({0.5f, 0.5f, 20}));
+    EXPECT_THAT(camera.ScreenToWorld({135.355f, 25}, 19.5f), IsNear({1, 0, 0}));
+    EXPECT_THAT(camera.ScreenToGround({135.355f, 75}), IsNear({0, 0, 1}));
+}
+
+TEST_F(RenderTest, RayCastFindsTheNearestRunningCollider) {
+    Collider& ground = AddNode().Add<Collider>(Vec3{10, 0, 10});
+    Collider& house = AddNode().Add<Collider>(Vec3{1, 1, 1}, Vec3{0, 0.5f, 0});
+    house.node().SetLocalScale({1, 0.5f, 1});
+    const Ray ray = camera.ScreenToRay(camera.WorldToScreen({0, 0.5f, 0}).xy());
+
+    EXPECT_EQ(Raycast(ray).value().collider, &house);
+    EXPECT_THAT(Raycast(ray).value().point, IsNear({0, 0.5f, 0}));
+    house.SetEnabled(false);
+    EXPECT_EQ(Raycast(ray).value().collider, &ground);
+    EXPECT_FALSE(Raycast(ray, 10));
+    EXPECT_FALSE(Raycast(camera.ScreenToRay({1000, 50})));
+}
+
+TEST_F(RenderTest, SortsByLayerThenOrderThenDistance) {
+    SortingLayers::Define({"Ground", "Default", "Top"});
+    SpriteRenderer& near = AddSprite(Square(red), {0.1f, 0, -0.1f});
+    SpriteRenderer& far = AddSprite(Square(green));
+    EXPECT_EQ(Middle(), red);
+    far.SetSortingOrder(1);
+    EXPECT_EQ(Middle(), green);
+    far.SetSortingLayer("Ground");
+    near.SetSortingOrder(-100);
+    EXPECT_EQ(Middle(), red);
+}
+
+TEST_F(RenderTest, DrawsSpritesUprightTintedMirroredAndGrey) {
+    Bitmap picture(2, 2, red);
+    picture.at(0, 0) = blue;
+    SpriteRenderer& sprite = AddSprite(Sprite::FromBitmap(picture, {0.5f, 0.5f}, 2));
+    const auto topLeft = [&] { return engine.Screenshot().at(78, 28); };
+
+    EXPECT_EQ(topLeft(), blue);
+    sprite.mirrored = true;
+    EXPECT_EQ(topLeft(), red);
+    sprite.grey = true;
+    EXPECT_EQ(topLeft(), (Pixel{76, 76, 76, 255}));
+    sprite.color = {0, 1, 0, 1};
+    EXPECT_EQ(topLeft(), (Pixel{0, 76, 0, 255}));
+}
+
+TEST_F(RenderTest, CullsWhatIsOffScreenAndBatchesByTexture) {
+    const SpritePtr sprite = Square(red);
+    SpriteRenderer& seen = AddSprite(sprite);
+    SpriteRenderer& atTheEdge = AddSprite(sprite, {1.7f, 0, 1.7f});
+    SpriteRenderer& outside = AddSprite(sprite, {1.8f, 0, 1.8f});
+    Run(0.05s);
+
+    EXPECT_TRUE(seen.isVisible() && atTheEdge.isVisible());
+    EXPECT_FALSE(outside.isVisible());
+    EXPECT_EQ(engine.BuildDrawList().quads().size(), 2);
+    EXPECT_EQ(engine.BuildDrawList().batches().size(), 1);
+}
+
+TEST_F(RenderTest, RendersACameraIntoAPictureThatSurvivesPng) {
+    AddSprite(Square(green));
+    const Bitmap picture = Bitmap::Decode(engine.RenderToBitmap(camera, {40, 40}).EncodePng()).value();
+    EXPECT_EQ(picture.at(12, 20), green);
+    EXPECT_EQ(picture.at(8, 20), black);
+}
+
+TEST_F(RenderTest, ParticlesFlyBetweenTheirDelayAndTheEndOfTheirLife) {
+    AddNode().Add<ParticleRenderer>(ParticleStyle{.sprite = Square(red), .count = 5, .startDelay = 0.5s});
+    std::vector<std::size_t> shown;
+    for (int look = 0; look < 4; ++look) {
+        Run(0.4s);
+        shown.push_back(engine.BuildDrawList().quads().size());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(0, 5, testing::_, 0));
+}
+
+TEST(DrawList, ClipsNestAndDropWhatLiesOutside) {
+    DrawList list({100, 100});
+    list.PushClip({10, 10, 50, 50});
+    list.PushClip({40, 0, 50, 30});
+    list.AddRect(nullptr, {0, 0, 30, 30}, {}, {}, red);
+    list.AddRect(nullptr, {45, 15, 30, 30}, {}, {}, red);
+    list.PopClip();
+    list.AddRect(nullptr, {0, 0, 30, 30}, {}, {}, red);
+
+    ASSERT_EQ(list.batches().size(), 2);
+    EXPECT_EQ(list.quads().size(), 2);
+    EXPECT_EQ(list.batches()[0].clip, (Rect{40, 10, 20, 20}));
+    EXPECT_EQ(list.batches()[1].clip, (Rect{10, 10, 50, 50}));
+}
+
+} // namespace
+} // namespace marnavo
