@@ -4,6 +4,8 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/Node.h"
 
+#include <utility>
+
 namespace marnavo {
 namespace {
 
