@@ -1,9 +1,14 @@
 """Everything that the kit draws."""
 
-import city
 import icons
+import splash
+from city import civic, fences, festive, fields, harbor, houses, markers, ornaments, paving, pens, wildlife, wilds, workshops
+from people import rigs as people
 
-FAMILIES = [icons, city]
+FAMILIES = (
+    icons, splash, people,
+    civic, fences, festive, fields, harbor, houses, markers, ornaments, paving, pens, wildlife, wilds, workshops,
+)
 
 
 def artworks():

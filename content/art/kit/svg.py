@@ -189,3 +189,13 @@ def outlined(content, color, width):
         element("feComposite", in2="grown", operator="in"),
         element("feMerge", element("feMergeNode") + element("feMergeNode", **{"in": "SourceGraphic"})),
     )
+
+
+def carved(content, material):
+    """The drawing as a statue: only its light and shade are kept, in tones of one material."""
+    tones = (dark(material, 0.5), dark(material, 0.2), material, light(material, 0.4))
+    ramps = "".join(
+        element(f"feFunc{channel}", type="table", tableValues=" ".join(number(int(tone[i : i + 2], 16) / 255) for tone in tones))
+        for channel, i in (("R", 1), ("G", 3), ("B", 5))
+    )
+    return filtered(content, element("feColorMatrix", type="saturate", values=0), element("feComponentTransfer", ramps))

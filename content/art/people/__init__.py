@@ -1,0 +1,1 @@
+"""The townspeople and the tutors."""
