@@ -21,7 +21,7 @@ POSES = ("working", "busy", "ready-wheat", "ready-apple", "walk-left", "moving",
 
 def icon_cells(assets):
     for name in assets.atlas("gui")[0]:
-        if not name.startswith(("skin-", "9slice-")):
+        if not name.startswith(("skin-", "9slice-", "splash")):
             yield name, assets.sprite("gui", name)[0]
 
 

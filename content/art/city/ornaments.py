@@ -61,7 +61,7 @@ def flower_bed(head, height=30):
 
 def potted_tree(glaze):
     pot = lathe(((0, 13), (12, 21), (26, 22), (30, 19)), glaze) + tiled_hoop(17, 22, 8, dark(glaze, 0.2)) + cap(30, 17, SOIL)
-    return stands(pot + group(plants.tree(mix(LEAF, glaze, 0.45), 4), at=(0, -29), scale=0.55))
+    return stands(pot + group(plants.tree(mix(LEAF, glaze, 0.85), 4), at=(0, -29), scale=0.55))
 
 
 def _shaft(height):

@@ -3,6 +3,9 @@
 from .palette import GOLD, INK, ORANGE, PINK, RED, SAND, SLATE, WALNUT, WHITE, dark, light
 from .svg import ball, clipped, dot, edged, fill, group, oval, ring_points, rod, solid, stroke, symmetric
 
+# The turn and size of each plume of a spread wing.
+WING_PLUMES = ((100, 0.6), (82, 0.76), (64, 0.9), (46, 1), (29, 1.02))
+
 
 def _legs(color, xs, length, width):
     return "".join(
@@ -113,11 +116,9 @@ def boar(color):
 def simurgh(color, jewel):
     plume = solid("M0,0Q-9,-36 0,-60Q9,-36 0,0Z", color) + ball(0, -44, 3.4, jewel, 5)
     wings = symmetric("".join(group(plume, at=(6, -44), rotate=turn, scale=size) for turn, size in WING_PLUMES))
-    tail = "".join(group(plume, at=(0, -40), rotate=turn, scale=0.72) for turn in (145, 215, 180))
+    tail = "".join(group(plume, at=(0, -40), rotate=turn, scale=0.72) for turn in (125, 235, 150, 210))
     body = ball(0, -42, 11, color, 18) + rod("M0,-54Q6,-68-1,-78", color, 7)
     crest = "".join(group(plume, at=(-1, -83), rotate=turn, scale=0.28) for turn in (0, 35, 70))
     head = solid("M-7,-84l-11,6l11,1Z", ORANGE) + ball(-2, -81, 7, color) + dot(-4, -82, 1.4, INK)
-    return tail + wings + body + crest + head
-
-
-WING_PLUMES = ((100, 0.6), (82, 0.76), (64, 0.9), (46, 1), (29, 1.02))
+    legs = rod("M-5,-28V-2h-6M5,-28V-2h6", ORANGE, 3)
+    return tail + legs + wings + body + crest + head

@@ -41,8 +41,8 @@ def leg(person):
 def arm(person, tool=""):
     """The arm on the right of the picture, hanging from its shoulder."""
     sleeve = _form("M-14,-8Q14,-20 24,14L36,72Q18,84 0,78L-12,30Z", person.coat) + stroke("M3,73Q18,78 33,68", person.trim, 9)
-    held = group(tool, at=(38, 84), scale=1.05) if tool else ""
-    return _form(oval(20, 90, 16, 17), person.skin) + sleeve + held
+    held = group(tool, at=(52, 88), scale=0.95) if tool else ""
+    return sleeve + held + _form(oval(20, 92, 16, 16), person.skin)
 
 
 def torso(person, from_behind=False):
@@ -133,4 +133,4 @@ def whole(person, arms=(0, 0)):
     legs = scatter(leg(person), [(-HIP[0], HIP[1]), HIP])
     left = mirrored(group(arm(person), at=SHOULDER, rotate=-arms[0]))
     right = group(arm(person, person.tool), at=SHOULDER, rotate=-arms[1])
-    return legs + torso(person) + left + group(head(person), group(eyes(person), at=EYES), at=NECK) + right
+    return legs + torso(person) + left + right + group(head(person), group(eyes(person), at=EYES), at=NECK)

@@ -14,7 +14,7 @@ def _dabs(chance, count, rx, ry, color, size):
         angle, reach = chance.uniform(0, math.tau), math.sqrt(chance.random()) * 0.92
         x, y = math.cos(angle) * reach, math.sin(angle) * reach
         sun = -(x + y) / 1.5 + chance.uniform(-0.25, 0.25)
-        tone = mix(color, "#f0f58c", sun * 0.55 + 0.1) if sun > -0.1 else dark(color, -sun * 0.35)
+        tone = mix(color, "#f4f29a", sun * 0.55 + 0.1) if sun > -0.1 else dark(color, -sun * 0.35)
         dabs += group(fill(oval(0, 0, size, size * 0.58), tone), at=(x * rx, y * ry), rotate=chance.uniform(-50, 30))
     return dabs
 

@@ -193,7 +193,7 @@ def outlined(content, color, width):
 
 def carved(content, material):
     """The drawing as a statue: only its light and shade are kept, in tones of one material."""
-    tones = (dark(material, 0.5), dark(material, 0.2), material, light(material, 0.4))
+    tones = (dark(material, 0.8), dark(material, 0.4), dark(material, 0.04), light(material, 0.5))
     ramps = "".join(
         element(f"feFunc{channel}", type="table", tableValues=" ".join(number(int(tone[i : i + 2], 16) / 255) for tone in tones))
         for channel, i in (("R", 1), ("G", 3), ("B", 5))

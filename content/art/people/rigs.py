@@ -28,9 +28,9 @@ def _assemble(rig, person, sprite, scale):
     add("rightLeg", figures.leg(person), HIP, figure, "leg")
     add("leftArm", mirrored(figures.arm(person)), (-SHOULDER[0], SHOULDER[1]), body)
     add("torso", figures.torso(person), (0, 0), body)
+    add("rightArm", figures.arm(person, person.tool), SHOULDER, body)
     add("head", figures.head(person), NECK, body)
     add("eyes", figures.eyes(person), EYES, "head")
-    add("rightArm", figures.arm(person, person.tool), SHOULDER, body)
 
 
 def _idle(animation, scale):

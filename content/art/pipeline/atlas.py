@@ -1,4 +1,4 @@
-"""Packs the sprites of one atlas onto a single page, so that they share a draw call."""
+"""Packs the sprites of one atlas onto its pages. Sprites on one page share a draw call."""
 
 import json
 import math
@@ -41,20 +41,28 @@ class Skyline:
 
 def write_atlas(name, rasters, folder):
     rasters = sorted(rasters, key=lambda raster: (-raster.image.height, raster.picture.name))
+    pages = [f"{name}-{page}.png" for page in range(max(raster.picture.page for raster in rasters) + 1)]
+    sprites = {}
+    for page, file in enumerate(pages):
+        sprites |= _write_page([raster for raster in rasters if raster.picture.page == page], folder / file)
+    description = {"pixelsPerUnit": 100, "pages": pages, "sprites": dict(sorted(sprites.items()))}
+    (folder / f"{name}.json").write_text(json.dumps(description))
+
+
+def _write_page(rasters, path):
     sizes = [(raster.image.width + 2 * MARGIN, raster.image.height + 2 * MARGIN) for raster in rasters]
     skyline = Skyline(_page_width(sizes))
     corners = [skyline.place(*size) for size in sizes]
     if skyline.height > MAX_PAGE_SIZE:
-        raise ValueError(f"atlas {name} does not fit on one page")
+        raise ValueError(f"the sprites of {path.name} do not fit on one page")
 
     page = Image.new("RGBA", (skyline.width, skyline.height))
     sprites = {}
     for raster, (x, y) in zip(rasters, corners):
         _paste(page, raster, x + MARGIN, y + MARGIN)
         sprites[raster.picture.name] = _describe(raster, x + MARGIN, y + MARGIN)
-    page.save(folder / f"{name}-0.png", compress_level=3)
-    description = {"pixelsPerUnit": 100, "pages": [f"{name}-0.png"], "sprites": dict(sorted(sprites.items()))}
-    (folder / f"{name}.json").write_text(json.dumps(description))
+    page.save(path, compress_level=3)
+    return sprites
 
 
 def _page_width(sizes):
@@ -72,7 +80,7 @@ def _paste(page, raster, x, y):
 
 def _describe(raster, x, y):
     sprite = {
-        "page": 0,
+        "page": raster.picture.page,
         "rect": [x, y, *raster.image.size],
         "pivot": raster.pivot,
         "pixelsPerUnit": raster.picture.pixels_per_unit,

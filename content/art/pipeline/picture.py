@@ -18,6 +18,8 @@ class Picture:
     pixels_per_unit: float = 100
     # Cuts the transparent margin away; the pivot stays on the same point of the drawing.
     trim: bool = False
+    # A page is loaded when it is first drawn, so a large picture that is seldom shown gets one of its own.
+    page: int = 0
 
 
 def read_svg_file(path):

@@ -14,13 +14,12 @@ class Assets:
     @functools.cache
     def atlas(self, name):
         description = json.loads((self.folder / "atlases" / f"{name}.json").read_text())
-        with Image.open(self.folder / "atlases" / description["pages"][0]) as page:
-            return description["sprites"], page.convert("RGBA")
+        return description["sprites"], [Image.open(self.folder / "atlases" / page) for page in description["pages"]]
 
     def sprite(self, atlas, name):
-        sprites, page = self.atlas(atlas)
+        sprites, pages = self.atlas(atlas)
         x, y, width, height = sprites[name]["rect"]
-        return page.crop((x, y, x + width, y + height)), sprites[name]
+        return pages[sprites[name]["page"]].crop((x, y, x + width, y + height)), sprites[name]
 
     def skeleton(self, kind, name):
         return json.loads((self.folder / "skeletons" / kind / f"{name}_SkeletonData.json").read_text())
