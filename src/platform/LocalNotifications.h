@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/EnumNames.h"
+
 #include <cstdint>
 #include <string>
 
@@ -26,7 +28,7 @@ struct LocalNotification {
     bool sound = true;
 };
 
-enum class NotificationPermission { unavailable, notRequested, allowed, denied };
+MARNAVO_ENUM(NotificationPermission, unavailable, notRequested, allowed, denied);
 
 // Reminders that the device shows while the game is away.
 class LocalNotifications {
