@@ -2,15 +2,15 @@
 
 import icons
 import splash
-from city import civic, fences, festive, fields, harbor, houses, markers, ornaments, paving, pens, wildlife, wilds, workshops
-from people import rigs as people
-
-FAMILIES = (
-    icons, splash, people,
+from city import (
     civic, fences, festive, fields, harbor, houses, markers, ornaments, paving, pens, wildlife, wilds, workshops,
 )
+from people import rigs as people
+
+BUILDINGS = (civic, houses, workshops, fields, pens, harbor)
+SURROUNDINGS = (ornaments, festive, fences, paving, markers, wilds, wildlife)
 
 
 def artworks():
-    for family in FAMILIES:
+    for family in (icons, splash, people, *BUILDINGS, *SURROUNDINGS):
         yield from family.artworks()

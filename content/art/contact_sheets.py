@@ -45,7 +45,11 @@ def rig_cells(assets, kind):
 def _views(skeleton):
     animations = skeleton["animations"]
     pose = next((name for name in POSES if name in animations), None)
-    skins = [name for name in skeleton["skins"] if name != "default" and not name.endswith(("1x1", "3x3", "4x4", "5x5", "3x5"))]
+    skins = [
+        name
+        for name in skeleton["skins"]
+        if name != "default" and not name.endswith(("1x1", "3x3", "4x4", "5x5", "3x5"))
+    ]
     crops = [name for name in animations if name.startswith("ready-") and "working" not in animations]
     variants = crops + [name for name in animations if name.endswith(("3x3", "-3"))]
     return [("default", name) for name in variants] or [(skin, pose) for skin in skins or ["default"]]

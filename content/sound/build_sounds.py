@@ -24,7 +24,9 @@ AMBIENT_DECIBELS = -31
 def encode(sound, decibels, path):
     path.parent.mkdir(parents=True, exist_ok=True)
     samples = array.array("f", levelled(sound, decibels)).tobytes()
-    subprocess.run(["sox", "-R", "-t", "f32", "-r", str(RATE), "-c", "1", "-", "-C", "4", path], input=samples, check=True)
+    subprocess.run(
+        ["sox", "-R", "-t", "f32", "-r", str(RATE), "-c", "1", "-", "-C", "4", path], input=samples, check=True
+    )
 
 
 def synthesise_everything(folder):

@@ -20,7 +20,9 @@ def _strokes(count, gap, brightness):
 
 
 def _horn(frequency):
-    return sequence(0.6, *(voice((frequency * 0.96, frequency, frequency, frequency), length, (420,)) for length in (0.5, 1.1)))
+    return sequence(
+        0.6, *(voice((frequency * 0.96, frequency, frequency, frequency), length, (420,)) for length in (0.5, 1.1))
+    )
 
 
 def _greeting(frequency):
@@ -34,7 +36,9 @@ def others():
         "coin": _run(0.07, 24, 31, instrument=bell),
         "order-done": _run(0.09, 7, 12, 16, 19),
         "reward": _run(0.06, 12, 16, 19, 24, 28, instrument=bell),
-        "level-up": mix((0, _run(0.11, 0, 4, 7, 12, 7, 12, 16), 1), (0.8, _run(0.02, 0, 12, 19, 24), 0.8), (0.8, bell(31, 1.4), 0.5)),
+        "level-up": mix(
+            (0, _run(0.11, 0, 4, 7, 12, 7, 12, 16), 1), (0.8, _run(0.02, 0, 12, 19, 24), 0.8), (0.8, bell(31, 1.4), 0.5)
+        ),
         "like": _run(0.08, 12, 19),
         "unlike": _run(0.08, 12, 7),
         "log-info": bell(14, 0.5),

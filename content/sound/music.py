@@ -41,7 +41,10 @@ def theme():
         start, root = number * BAR, SCALE[bass] - 12
         events += _melody(start, steps)
         events += [(start, santur(root, 2.4), 0.6), (start + 3 * EIGHTH, santur(root + 7, 2.4), 0.35)]
-        events += [(start + beat * EIGHTH, drum, gain) for beat, drum, gain in ((0, low, 0.6), (2, high, 0.14), (3, low, 0.3), (5, high, 0.18))]
+        events += [
+            (start + beat * EIGHTH, drum, gain)
+            for beat, drum, gain in ((0, low, 0.6), (2, high, 0.14), (3, low, 0.3), (5, high, 0.18))
+        ]
     length = len(bars) * BAR
     dry = mix(*events, loop=length)
     return mix((0, dry, 1), (0.083, dry, 0.2), (0.211, dry, 0.12), loop=length)
@@ -55,8 +58,13 @@ def _birdsong(chance):
 
 def ambient():
     length, gust_length = 24, 12
-    gust = [sample * math.sin(math.pi * index / (gust_length * RATE)) for index, sample in enumerate(noise(gust_length, 0.05))]
+    gust = [
+        sample * math.sin(math.pi * index / (gust_length * RATE))
+        for index, sample in enumerate(noise(gust_length, 0.05))
+    ]
     chance = random.Random(7)
     wind = [(start, gust, gain) for start, gain in ((0, 0.5), (6.5, 0.35), (12, 0.45), (17.5, 0.3))]
-    birds = [(start + chance.uniform(0, 2), _birdsong(chance), chance.uniform(0.15, 0.5)) for start in range(0, length, 3)]
+    birds = [
+        (start + chance.uniform(0, 2), _birdsong(chance), chance.uniform(0.15, 0.5)) for start in range(0, length, 3)
+    ]
     return mix(*wind, *birds, loop=length)

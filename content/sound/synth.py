@@ -18,19 +18,34 @@ def _times(seconds):
 
 def faded(sound, attack=0.004, release=0.03):
     last = len(sound) - 1
-    return [sample * min(1, index / (attack * RATE), (last - index) / (release * RATE)) for index, sample in enumerate(sound)]
+    return [
+        sample * min(1, index / (attack * RATE), (last - index) / (release * RATE))
+        for index, sample in enumerate(sound)
+    ]
 
 
 def struck(frequency, seconds, partials):
     """Each partial is `(ratio, level)`; the higher ones die away sooner."""
-    modes = [(math.tau * frequency * ratio, level, 5 * ratio**0.6 / seconds) for ratio, level in partials if frequency * ratio < RATE / 2]
-    return faded([sum(level * math.exp(-decay * t) * math.sin(speed * t) for speed, level, decay in modes) for t in _times(seconds)], 0.002)
+    modes = [
+        (math.tau * frequency * ratio, level, 5 * ratio**0.6 / seconds)
+        for ratio, level in partials
+        if frequency * ratio < RATE / 2
+    ]
+    return faded(
+        [
+            sum(level * math.exp(-decay * t) * math.sin(speed * t) for speed, level, decay in modes)
+            for t in _times(seconds)
+        ],
+        0.002,
+    )
 
 
 @functools.cache
 def santur(semitones, seconds=1.6):
     """Each course has strings that are not quite in tune with each other."""
-    return struck(pitch(semitones), seconds, ((1, 0.7), (1.003, 0.4), (2, 0.4), (3.004, 0.24), (4.01, 0.12), (6.02, 0.05)))
+    return struck(
+        pitch(semitones), seconds, ((1, 0.7), (1.003, 0.4), (2, 0.4), (3.004, 0.24), (4.01, 0.12), (6.02, 0.05))
+    )
 
 
 def bell(semitones, seconds=0.7):
@@ -44,7 +59,10 @@ def knock(frequency, seconds=0.11):
 def voice(contour, seconds, formants=(), tremolo=0):
     """A tone that glides through the pitches of `contour`. Harmonics near the `formants` give it a vowel."""
     middle = sum(contour) / len(contour)
-    levels = [sum(1 / (1 + ((middle * n - formant) / 170) ** 2) for formant in formants) / n**0.5 + (n == 1) * 0.5 for n in range(1, 15 if formants else 2)]
+    levels = [
+        sum(1 / (1 + ((middle * n - formant) / 170) ** 2) for formant in formants) / n**0.5 + (n == 1) * 0.5
+        for n in range(1, 15 if formants else 2)
+    ]
     sound, phase = [], 0
     for t in _times(seconds):
         step, share = divmod(t / seconds * (len(contour) - 1), 1)
@@ -86,6 +104,8 @@ def sequence(gap, *sounds):
 def levelled(sound, decibels):
     """Brings the loudest tenth of a second to that level, without letting a peak clip."""
     window = RATE // 10
-    loudest = max(sum(sample * sample for sample in sound[at : at + window]) for at in range(0, len(sound), window // 4))
+    loudest = max(
+        sum(sample * sample for sample in sound[at : at + window]) for at in range(0, len(sound), window // 4)
+    )
     gain = min(10 ** (decibels / 20) / math.sqrt(loudest / window), 0.8 / max(map(abs, sound)))
     return [sample * gain for sample in sound]

@@ -2,15 +2,13 @@
 
 from icons import ITEMS
 from kit import beasts, props
-from kit.facades import (
-    clock_face, door, hanging, iwan, niche, opening, raised, shelves, stained_window, window,
-)
+from kit.facades import clock_face, door, hanging, iwan, niche, opening, shelves, stained_window, window
 from kit.iso import cuboid, patch
 from kit.masonry import awning, battlements, block, bunting, rafters, signboard, steps, wind_tower
 from kit.motion import When, flag, move, shuttle, sparkles, spin, swing
 from kit.palette import (
-    ADOBE, BRICK, COPPER, CRIMSON, GOLD, LAPIS, LEAF, ORANGE, PINK, PLASTER, RED, SAND, STONE, TURQUOISE, VIOLET, WALNUT,
-    WHITE, WOOD, YELLOW, dark, light,
+    ADOBE, BRICK, COPPER, CRIMSON, GOLD, LAPIS, LEAF, ORANGE, PINK, PLASTER, RED, SAND, STONE, TURQUOISE, VIOLET,
+    WALNUT, WHITE, WOOD, YELLOW, dark, light,
 )
 from kit.plants import cypress, palm, shrub, tree
 from kit.svg import ball, edged, fill, group, oval, rod, solid, star, stroke, symmetric
@@ -46,7 +44,15 @@ def town_hall(scene):
 
 def storage(scene):
     gate = door(WOOD, 84, 116)
-    block(scene, (-172, 120), (-172, 78), (0, 150), BRICK, [window(sill=62), gate, window(sill=62)], [niche(dark(BRICK, 0.12), 50, 96)] * 3)
+    block(
+        scene,
+        (-172, 120),
+        (-172, 78),
+        (0, 150),
+        BRICK,
+        [window(sill=62), gate, window(sill=62)],
+        [niche(dark(BRICK, 0.12), 50, 96)] * 3,
+    )
     rafters(scene, (-172, 120), 78, 138)
     for u, v in ((-98, -108), (44, -108), (-98, 10), (44, 10)):
         scene.put(cupola(50, ADOBE), u, v, 150, shadow=54)
@@ -136,7 +142,11 @@ def wizard(scene):
     scene.put(rod("M0,0V-22", GOLD, 5), 78, -50, 100, shadow=16)
     armillary = stroke(oval(0, 0, 22) + oval(0, 0, 9, 22) + oval(0, 0, 22, 9), GOLD, 2.6) + ball(0, 0, 6, TURQUOISE)
     move(scene, armillary, (78, -50, 152), spin())
-    tower = lathe(((0, 66), (175, 54)), STONE) + tiled_hoop(95, 60, 13, VIOLET) + ringed(window(GOLD, 0, 16, 30), 118, 58, 45)
+    tower = (
+        lathe(((0, 66), (175, 54)), STONE)
+        + tiled_hoop(95, 60, 13, VIOLET)
+        + ringed(window(GOLD, 0, 16, 30), 118, 58, 45)
+    )
     stars = "".join(fill(star(x, y, 7, 3, 5), GOLD) for x, y in ((-30, -8), (6, 8), (34, -10), (-8, -40), (14, -62)))
     moon = edged("M4,-142a16,16 0 1 0 12,24a13,13 0 0 1-12,-24Z", GOLD)
     roof = group(spire(68, dark(VIOLET, 0.1)), stars, moon, at=(0, -175))
@@ -147,7 +157,11 @@ def wizard(scene):
 
 
 def _bastion():
-    body = lathe(((0, 42), (150, 35)), ADOBE) + tiled_hoop(122, 37, 12, TURQUOISE) + ringed(fill("M-2,0v-18h4v18Z", WALNUT), 70, 39)
+    body = (
+        lathe(((0, 42), (150, 35)), ADOBE)
+        + tiled_hoop(122, 37, 12, TURQUOISE)
+        + ringed(fill("M-2,0v-18h4v18Z", WALNUT), 70, 39)
+    )
     return body + cylinder(40, 158, ADOBE, 146) + group(cupola(31, ADOBE), at=(0, -158))
 
 

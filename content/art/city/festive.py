@@ -4,13 +4,14 @@ from dataclasses import replace
 
 from icons import ITEMS
 from kit import beasts, figures, plants, produce, props, vessels
-from kit.iso import cuboid
 from kit.motion import flame, move, shuttle
 from kit.palette import (
-    CRIMSON, CYPRESS, GOLD, LAPIS, LEAF, LIME, ORANGE, PINE, PINK, RED, SKY, SOIL, STONE, TURQUOISE, VIOLET, WALNUT, WATER, WHITE,
-    WOOD, YELLOW, light,
+    CRIMSON, CYPRESS, GOLD, LAPIS, LEAF, LIME, ORANGE, PINE, PINK, RED, SKY, SOIL, STONE, TURQUOISE, VIOLET, WALNUT,
+    WATER, WHITE, WOOD, YELLOW, light,
 )
-from kit.svg import ball, carved, clipped, dot, edged, fill, gleam, group, oval, rod, scatter, solid, star, stroke, symmetric
+from kit.svg import (
+    ball, carved, clipped, dot, edged, fill, gleam, group, oval, rod, scatter, solid, star, stroke, symmetric,
+)
 from kit.turned import cylinder, hoop, lathe, tub
 from people.cast import TUTORS, WALKERS
 
@@ -45,11 +46,18 @@ def candle(holder, height, cloth):
 def fish_bowl(scene):
     glass = ball(0, 4, 42, light(SKY, 0.5), 38) + clipped(oval(0, 4, 39, 35), fill("M-44,-12H44V44H-44Z", WATER, 0.7))
     served(glass + edged(oval(0, -30, 24, 7), light(SKY, 0.7)) + gleam("M-30,0q2,-14 12,-20"))(scene)
-    move(scene, edged("M6,0l9,-6v12Z", ORANGE) + ball(0, 0, 8, RED, 5) + dot(-4, -1, 1, WHITE), (12, 4, 36), shuttle(-11, -2, 2))
+    move(
+        scene,
+        edged("M6,0l9,-6v12Z", ORANGE) + ball(0, 0, 8, RED, 5) + dot(-4, -1, 1, WHITE),
+        (12, 4, 36),
+        shuttle(-11, -2, 2),
+    )
 
 
 def _book():
-    page = solid("M0,8Q18,-6 44,-2L34,-36Q14,-40 0,-26Z", WHITE) + stroke("M8,-20l22,-8M9,-12l24,-8M10,-4l25,-8", LAPIS, 1.8)
+    page = solid("M0,8Q18,-6 44,-2L34,-36Q14,-40 0,-26Z", WHITE) + stroke(
+        "M8,-20l22,-8M9,-12l24,-8M10,-4l25,-8", LAPIS, 1.8
+    )
     return symmetric(rod("M-26,40L44,2", WOOD, 7)) + symmetric(page) + stroke("M0,-24V20", RED, 3)
 
 
@@ -59,7 +67,9 @@ def _watermelon():
 
 
 def _sabzeh():
-    blades = "".join(stroke(f"M{x * 0.8},10L{x},{-40 + x * x % 9}", (LEAF, LIME, CYPRESS)[x % 3], 3) for x in range(-34, 35, 2))
+    blades = "".join(
+        stroke(f"M{x * 0.8},10L{x},{-40 + x * x % 9}", (LEAF, LIME, CYPRESS)[x % 3], 3) for x in range(-34, 35, 2)
+    )
     return vessels.plate(blades + rod("M-28,-4Q0,4 28,-4", RED, 6))
 
 
@@ -67,7 +77,9 @@ def _eggs(*colors):
     def egg(color):
         return ball(0, 0, 15, color, 20) + stroke("M-13,2l5,-5l5,5l5,-5l5,5l5,-5", WHITE, 2.4) + dot(0, 11, 2.6, GOLD)
 
-    return vessels.bowl("".join(group(egg(color), at=at) for color, at in zip(colors, ((0, -22), (-19, -8), (19, -8)))), PINE, WHITE)
+    return vessels.bowl(
+        "".join(group(egg(color), at=at) for color, at in zip(colors, ((0, -22), (-19, -8), (19, -8)))), PINE, WHITE
+    )
 
 
 def _dish(piece, scale, color=LAPIS):
@@ -75,11 +87,19 @@ def _dish(piece, scale, color=LAPIS):
 
 
 def _potted_hyacinth(color):
-    return stands(tub(19, 24, TURQUOISE, SOIL) + hoop(14, 17.5, RED, 5) + scatter(plants.flower(plants.hyacinth(color), 30), [(-7, -24, -16), (7, -24, 16), (0, -21)], 1.15))
+    return stands(
+        tub(19, 24, TURQUOISE, SOIL)
+        + hoop(14, 17.5, RED, 5)
+        + scatter(plants.flower(plants.hyacinth(color), 30), [(-7, -24, -16), (7, -24, 16), (0, -21)], 1.15)
+    )
 
 
 def _fruit():
-    return scatter(ITEMS["grapes"], [(0, -18)], 0.5) + scatter(produce.pomegranate(), [(-20, -8)], 0.42) + scatter(ITEMS["lemon"], [(20, -6)], 0.42)
+    return (
+        scatter(ITEMS["grapes"], [(0, -18)], 0.5)
+        + scatter(produce.pomegranate(), [(-20, -8)], 0.42)
+        + scatter(ITEMS["lemon"], [(20, -6)], 0.42)
+    )
 
 
 MUSICIAN = replace(WALKERS["glazier"], apron=None, facial_hair="moustache", tool=ITEMS["tambourine"])

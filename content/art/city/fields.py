@@ -83,13 +83,21 @@ def _ploughed():
     for v in (-66, -22, 22, 66):
         ridge = line((-72, v, 5), (72, v, 5))
         scene.add(stroke(ridge, dark(SOIL, 0.3), 25) + group(stroke(ridge, SOIL, 21), at=(0, -1.5)))
-        scene.add(group(stroke(ridge, light(SOIL, 0.16), 8), stroke(ridge, light(SOIL, 0.32), 2.5, stroke_dasharray="2 11"), at=(0, -4)))
+        scene.add(
+            group(
+                stroke(ridge, light(SOIL, 0.16), 8),
+                stroke(ridge, light(SOIL, 0.32), 2.5, stroke_dasharray="2 11"),
+                at=(0, -4),
+            )
+        )
     return scene
 
 
 def _orchard_ground(places):
     scene = Scene()
-    scene.add(cuboid((-94, 94), (-94, 94), (-3, 4), WOOD, dark(GRASS, 0.1)) + stroke(patch((-92, 92), (-92, 92), 4), PINE, 3))
+    scene.add(
+        cuboid((-94, 94), (-94, 94), (-3, 4), WOOD, dark(GRASS, 0.1)) + stroke(patch((-92, 92), (-92, 92), 4), PINE, 3)
+    )
     for u, v in places:
         scene.put(edged(oval(0, 0, 30, 20), SOIL) + fill(oval(0, 1, 21, 13), dark(SOIL, 0.2)), u, v, 4)
     railing(scene, (-90, -90), (90, -90), height=28)
@@ -127,4 +135,6 @@ def artworks():
     rows = (-66, -22, 22, 66)
     yield _field_rig("farm", _ploughed(), [(u, v) for u in rows for v in rows], CROPS, lambda look: look)
     corners = [(u, v) for u in (-42, 46) for v in (-42, 46)]
-    yield _field_rig("garden", _orchard_ground(corners), corners, TREES, lambda look: group(contact_shadow(44), look, scale=0.64))
+    yield _field_rig(
+        "garden", _orchard_ground(corners), corners, TREES, lambda look: group(contact_shadow(44), look, scale=0.64)
+    )

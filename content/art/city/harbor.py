@@ -4,16 +4,16 @@ import math
 
 from icons import ITEMS
 from kit import props
-from kit.facades import arch, door, opening, tile_band, window
-from kit.iso import Scene, cuboid, line, on_right, patch, project, shape
-from kit.masonry import awning, block, railing, signboard, wind_tower
+from kit.facades import arch, door, opening, window
+from kit.iso import Scene, cuboid, line, on_right, project, shape
+from kit.masonry import awning, block, signboard, wind_tower
 from kit.motion import FLAME, flag, move, pulse, shuttle, swing, together
 from kit.palette import (
-    ADOBE, BRICK, CRIMSON, GOLD, LAPIS, PINE, PLASTER, RED, SAND, SHADE, STONE, TURQUOISE, WALNUT, WHITE, WOOD, YELLOW, dark,
-    light,
+    ADOBE, BRICK, CRIMSON, GOLD, LAPIS, PINE, PLASTER, RED, SAND, SHADE, STONE, TURQUOISE, WALNUT, WHITE, WOOD, YELLOW,
+    dark, light,
 )
 from kit.plants import palm
-from kit.svg import ball, blurred, box, clipped, edged, fill, glow, gradient, group, polygon, polyline, rod, star, stroke
+from kit.svg import ball, blurred, clipped, edged, fill, glow, gradient, group, polygon, polyline, rod, star, stroke
 from kit.turned import cylinder, dome, lathe, ringed, tiled_hoop
 
 from .rigging import LOOP_SECONDS, building_rig, painted, part_sprite, sprite, world_rig
@@ -52,7 +52,11 @@ def harbor(scene):
     for u, v in ((-170, 245), (-138, 258), (50, 160), (-50, -10)):
         scene.put(props.barrel(), u, v, 18, shadow=18)
     scene.put(props.closed_sack(), 86, 164, 18, shadow=16)
-    for start, end, width in (((170, 90, 18), (170, 90, 200), 9), ((130, 90, 172), (290, 90, 215), 7), ((170, 90, 110), (240, 90, 200), 5)):
+    for start, end, width in (
+        ((170, 90, 18), (170, 90, 200), 9),
+        ((130, 90, 172), (290, 90, 215), 7),
+        ((170, 90, 110), (240, 90, 200), 5),
+    ):
         scene.beam(start, end, WOOD, width)
     move(scene, stroke("M0,0V62", WALNUT, 2) + group(props.crate(), at=(0, 98)), (282, 90, 212), swing(5, 1, -5))
 
@@ -67,16 +71,34 @@ def _bridge_side(scene, u, base):
     top = [(v, _deck_height(v) + 30) for v in stations]
     bottom = [(v, min(base, _deck_height(v)) if base is not None else _deck_height(v)) for v in reversed(stations)]
     face = polygon([(-v, -h) for v, h in top + bottom])
-    joints = stroke("".join(f"M-400,{y}H400" for y in range(-90, 40, 11)), dark(BRICK, 0.16), 1, stroke_dasharray="22 3")
+    joints = stroke(
+        "".join(f"M-400,{y}H400" for y in range(-90, 40, 11)), dark(BRICK, 0.16), 1, stroke_dasharray="22 3"
+    )
     arches = "".join(
         group(edged(arch(104, height + 9), PLASTER), gradient(arch(88, height), [(0, SHADE), (1, LAPIS)]), at=(x, 26))
         for x, height in ((-128, 64), (0, 76), (128, 64))
     )
-    frieze = stroke(polyline([(-v, 13 - h) for v, h in top]), TURQUOISE, 10) + "".join(fill(star(-v, 13 - h, 4.5, 2, 4), WHITE) for v, h in top)
-    scene.add(on_right((u + 9, 0, 0), edged(face, BRICK) + clipped(face, joints + arches * (base is not None) + frieze) + fill(face, SHADE, 0.2)))
-    scene.add(edged(shape(*[(u - 9, v, h) for v, h in top], *[(u + 9, v, h) for v, h in reversed(top)]), light(ADOBE, 0.4)))
+    frieze = stroke(polyline([(-v, 13 - h) for v, h in top]), TURQUOISE, 10) + "".join(
+        fill(star(-v, 13 - h, 4.5, 2, 4), WHITE) for v, h in top
+    )
+    scene.add(
+        on_right(
+            (u + 9, 0, 0),
+            edged(face, BRICK) + clipped(face, joints + arches * (base is not None) + frieze) + fill(face, SHADE, 0.2),
+        )
+    )
+    scene.add(
+        edged(shape(*[(u - 9, v, h) for v, h in top], *[(u + 9, v, h) for v, h in reversed(top)]), light(ADOBE, 0.4))
+    )
     for v in (-380, -130, 130, 380):
-        scene.add(cuboid((u - 15, u + 15), (v - 15, v + 15), (_deck_height(v) if abs(v) < 300 else 0, _deck_height(v) + 52), ADOBE))
+        scene.add(
+            cuboid(
+                (u - 15, u + 15),
+                (v - 15, v + 15),
+                (_deck_height(v) if abs(v) < 300 else 0, _deck_height(v) + 52),
+                ADOBE,
+            )
+        )
         scene.put(dome(14, drum=0.2) if abs(v) > 300 else props.lantern(), u, v, _deck_height(v) + 52)
 
 
@@ -97,7 +119,9 @@ def lighthouse_rig():
     scene = Scene()
     for u, v, radius in ((-70, -60, 50), (70, -80, 42), (0, 0, 105)):
         scene.put(props.rock(radius, STONE, radius), u, v, -10, shadow=radius * 1.2)
-    tower = lathe(((0, 58), (230, 36)), PLASTER) + "".join(tiled_hoop(h, 58 - h * 0.0957, 24, TURQUOISE) for h in (84, 176))
+    tower = lathe(((0, 58), (230, 36)), PLASTER) + "".join(
+        tiled_hoop(h, 58 - h * 0.0957, 24, TURQUOISE) for h in (84, 176)
+    )
     tower += group(door(LAPIS, 28, 50), at=(-8, 29)) + ringed(window(sill=0, width=12, height=24), 112, 46, 50)
     gallery = lathe(((216, 37), (236, 54), (246, 54)), BRICK) + cylinder(54, 248, ADOBE, 244)
     cabin = cylinder(31, 50, PLASTER) + ringed(fill(arch(18, 36), dark(LAPIS)), 4, 31, 45)
@@ -105,7 +129,13 @@ def lighthouse_rig():
     for u, v, radius in ((-60, 100, 30), (104, 50, 36)):
         scene.put(props.rock(radius, STONE, radius), u, v, shadow=radius * 1.2)
     rig = building_rig("lighthouse", scene)
-    fire = rig.part("fire", part_sprite(glow(0, -16, 74, YELLOW, 0.5) + group(FLAME, scale=1.4)), (0, -278), shown=False, outline=False)
+    fire = rig.part(
+        "fire",
+        part_sprite(glow(0, -16, 74, YELLOW, 0.5) + group(FLAME, scale=1.4)),
+        (0, -278),
+        shown=False,
+        outline=False,
+    )
     burning = rig.animation("fire-effect", LOOP_SECONDS)
     burning.show(fire)
     together(pulse(0.88, 1.14, 7), swing(4, 5, -4))(burning, fire)
@@ -114,35 +144,47 @@ def lighthouse_rig():
 
 def _gunwale(side, share, lift):
     """A line round the hull from stern to bow. The ship lies along v, with its bow toward +v."""
-    return [(side * share * 66 * (1 - abs(t) ** 2.6), t * (150 + 50 * share), lift * (50 + 36 * t**4)) for t in (s / 10 for s in range(-10, 11))]
+    return [
+        (side * share * 66 * (1 - abs(t) ** 2.6), t * (150 + 50 * share), lift * (50 + 36 * t**4))
+        for t in (s / 10 for s in range(-10, 11))
+    ]
 
 
 def _hull(scene, paint):
     near, far = _gunwale(1, 1, 1), _gunwale(-1, 1, 1)
     waterline = _gunwale(1, 0.8, 0) + _gunwale(-1, 0.8, 0)[::-1]
     scene.lay(blurred(stroke(shape(*waterline), WHITE, 16, 0.6), 3))
-    scene.add(edged(shape(*far, *_gunwale(-1, 0.8, 0)[::-1]), WOOD) + edged(shape(*near, *_gunwale(1, 0.8, 0)[::-1]), dark(WOOD, 0.2)))
+    scene.add(
+        edged(shape(*far, *_gunwale(-1, 0.8, 0)[::-1]), WOOD)
+        + edged(shape(*near, *_gunwale(1, 0.8, 0)[::-1]), dark(WOOD, 0.2))
+    )
     for level, color, width in ((0.25, WALNUT, 1.2), (0.5, WALNUT, 1.2), (0.78, paint, 9), (0.78, GOLD, 1.6)):
         scene.add(stroke(line(*_gunwale(1, 0.8 + 0.2 * level, level)), color, width))
     deck = shape(*near, *far[::-1])
     planks = stroke("".join(line((u, -200, 44), (u, 200, 44)) for u in range(-60, 61, 15)), WOOD, 1)
-    scene.add(fill(deck, PINE) + clipped(deck, planks + group(stroke(line(*far), dark(WOOD), 14), at=(0, 4))) + rod(deck, WOOD, 4))
+    scene.add(
+        fill(deck, PINE)
+        + clipped(deck, planks + group(stroke(line(*far), dark(WOOD), 14), at=(0, 4)))
+        + rod(deck, WOOD, 4)
+    )
     scene.put(rod("M0,0q-14,-6-12,-26", GOLD, 6) + ball(-14, -29, 7, GOLD), 0, 200, 86)
 
 
 def _sail(scene, v, size, color, stripe):
-    cloth = "M-150,-52Q-20,-170 120,-300Q96,-170 128,-58Q0,-22-150,-52Z"
-    bands = "".join(stroke(f"M{x},-320Q{x - 34},-150 {x},-20", stripe, 22) for x in (-70, 0, 70))
+    cloth = "M-112,-34Q-50,-180 74,-262Q142,-160 104,-62Q10,-66-112,-34Z"
+    bands = "".join(stroke(f"M{x - 20},-280Q{x + 44},-150 {x},-20", stripe, 20) for x in (-56, 2, 60))
     shading = gradient(cloth, [(0, WHITE, 0.1), (1, SHADE, 0.2)], (1, 0.4))
-    rigged = edged(cloth, color) + clipped(cloth, bands) + shading + rod("M-160,-44Q-20,-170 126,-306", WALNUT, 5)
+    rigged = edged(cloth, color) + clipped(cloth, bands) + shading + rod("M-118,-22Q-52,-182 84,-269", WALNUT, 5)
     scene.beam((0, v, 46), (0, v, 46 + 235 * size), WALNUT, 7 * size)
-    scene.add(on_right((10, v, 60), group(rigged, scale=(size, size * 0.92))))
+    scene.add(group(rigged, at=project(0, v, 50), scale=size * 0.9))
 
 
 def ship_rig(name, paint, cloth, stripe):
     scene = Scene()
     _hull(scene, paint)
-    block(scene, (-34, 34), (-150, -92), (50, 104), PLASTER, [door(paint, 24, 40)], [window(sill=14, width=16, height=24)])
+    block(
+        scene, (-34, 34), (-150, -92), (50, 104), PLASTER, [door(paint, 24, 40)], [window(sill=14, width=16, height=24)]
+    )
     scene.put(dome(20, paint), 0, -121, 104)
     _sail(scene, -30, 0.95, cloth, stripe)
     for u, v in ((24, 30), (-16, 56)):
@@ -151,7 +193,9 @@ def ship_rig(name, paint, cloth, stripe):
     _sail(scene, 116, 0.58, cloth, stripe)
     rig = world_rig(name)
     rig.skin("skin-0")
-    wake = stroke(line((-56, -130), (-84, -270)) + line((0, -190), (0, -290)) + line((62, -110), (92, -270)), WHITE, 7, 0.6)
+    wake = stroke(
+        line((-56, -130), (-84, -270)) + line((0, -190), (0, -290)) + line((62, -110), (92, -270)), WHITE, 7, 0.6
+    )
     rig.part("wake", part_sprite(blurred(wake, 2), 260), shown=False, outline=False)
     rig.part("hull", sprite(name, scene.drawing(), 260))
     for state, rolls in (("idle", 1), ("moving", 2)):

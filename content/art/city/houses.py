@@ -34,7 +34,15 @@ def small_hut(scene, grade):
 
 def hut(scene, grade):
     scene.put(palm(150, -12), -122, -105, shadow=26)
-    block(scene, (-105, 45), (-115, 55), (0, 122), ADOBE, [window(), door(TURQUOISE if grade else WOOD)], frieze=LAPIS if grade == 2 else None)
+    block(
+        scene,
+        (-105, 45),
+        (-115, 55),
+        (0, 122),
+        ADOBE,
+        [window(), door(TURQUOISE if grade else WOOD)],
+        frieze=LAPIS if grade == 2 else None,
+    )
     scene.put(cupola(58, ADOBE) if grade < 2 else dome(46), -30, -28, 122, shadow=62)
     if grade < 2:
         rafters(scene, (-105, 45), 55, 108)
@@ -71,7 +79,15 @@ def house(scene, grade):
     block(scene, (-128, 62), (-125, 5), (0, top), color, front, [upstairs] * 2, TURQUOISE)
     wind_tower(scene, -96, -92, top, 90, color)
     scene.put(dome(44, LAPIS) if grade == 2 else cupola(44, ADOBE), 0, -56, top, shadow=48)
-    block(scene, (62, 132), (-118, 70), (0, 108), color, [window(flowers=True)], [window(), hanging(rug(CRIMSON, LAPIS), 92, 0.7), window()])
+    block(
+        scene,
+        (62, 132),
+        (-118, 70),
+        (0, 108),
+        color,
+        [window(flowers=True)],
+        [window(), hanging(rug(CRIMSON, LAPIS), 92, 0.7), window()],
+    )
     scene.put(props.potted(PINK), 97, 42, 108)
     scene.put(cupola(26, ADOBE), 97, -50, 108, shadow=28)
     square_pool(scene, (-62, 22), (58, 122), 12, TURQUOISE)

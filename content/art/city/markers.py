@@ -27,7 +27,9 @@ def _scaffold():
 
 
 def _garland():
-    ribbon = edged(shape((-50, 0, 26), (50, 0, 26), (50, 0, 42), (-50, 0, 42)), RED) + stroke(line((-50, 0, 34), (50, 0, 34)), GOLD, 2)
+    ribbon = edged(shape((-50, 0, 26), (50, 0, 26), (50, 0, 42), (-50, 0, 42)), RED) + stroke(
+        line((-50, 0, 34), (50, 0, 34)), GOLD, 2
+    )
     posts = scatter(rod("M0,0V-70", WHITE, 3.5) + ball(0, -73, 5, GOLD), [project(-50, 0), project(50, 0)])
     return ribbon + bunting((-50, 0, 84), (50, 0, 84), (YELLOW, TURQUOISE, RED, WHITE), 7) + posts
 
@@ -45,7 +47,10 @@ def covers_rig():
     """The animations STATE-WxH line the two near sides of a footprint."""
     sizes = sorted({(kind.size, kind.depth) for kind in KINDS.values()})
     rig = world_rig("Covers")
-    looks = {"underConstruction": (_scaffold(), group(_building_site(), at=(0, -6), scale=0.7)), "opening": (_garland(), _bow())}
+    looks = {
+        "underConstruction": (_scaffold(), group(_building_site(), at=(0, -6), scale=0.7)),
+        "opening": (_garland(), _bow()),
+    }
     longest = max(map(max, sizes))
     pieces = [(f"{side}{index}", flip, 0) for index in range(longest) for side, flip in (("right", -1), ("left", 1))]
     for name, flip, look in [*pieces, ("corner", 1, 1)]:

@@ -1,18 +1,19 @@
 """Decorations: greenery, monuments and fountains."""
 
-from icons import ITEMS
 from kit import beasts, figures, plants, props
 from kit.facades import clock_face, niche
 from kit.iso import cuboid, inset, on_left, patch
 from kit.masonry import block, gable, walls
 from kit.motion import flag, jet, move, ripples, swing
 from kit.palette import (
-    BRICK, CLAY, COPPER, CRIMSON, CYPRESS, GOLD, GRASS, LAPIS, LEAF, LIME, ORANGE, PINE, PINK, PLASTER, RED, SAND, SOIL, STONE,
-    TURQUOISE, VIOLET, WALNUT, WATER, WHITE, WOOD, YELLOW, dark, light, mix,
+    BRICK, CLAY, COPPER, CRIMSON, CYPRESS, GOLD, GRASS, LAPIS, LEAF, LIME, ORANGE, PINE, PINK, PLASTER, RED, SOIL,
+    STONE, TURQUOISE, VIOLET, WALNUT, WATER, WHITE, WOOD, YELLOW, dark, light, mix,
 )
-from kit.svg import ball, box, carved, edged, fill, group, mirrored, oval, ring_points, rod, scatter, solid, star, stroke, symmetric
+from kit.svg import (
+    ball, box, carved, edged, fill, group, mirrored, oval, ring_points, rod, scatter, solid, star, stroke, symmetric,
+)
 from kit.textiles import rug
-from kit.turned import cap, course, cylinder, dome, lathe, ringed, tiled_hoop, tub
+from kit.turned import cap, course, cylinder, dome, lathe, tiled_hoop, tub
 from people.cast import KING, WALKERS
 
 from .rigging import building_rig, painted
@@ -60,17 +61,27 @@ def flower_bed(head, height=30):
 
 
 def potted_tree(glaze):
-    pot = lathe(((0, 13), (12, 21), (26, 22), (30, 19)), glaze) + tiled_hoop(17, 22, 8, dark(glaze, 0.2)) + cap(30, 17, SOIL)
+    pot = (
+        lathe(((0, 13), (12, 21), (26, 22), (30, 19)), glaze)
+        + tiled_hoop(17, 22, 8, dark(glaze, 0.2))
+        + cap(30, 17, SOIL)
+    )
     return stands(pot + group(plants.tree(mix(LEAF, glaze, 0.85), 4), at=(0, -29), scale=0.55))
 
 
 def _shaft(height):
-    flutes = stroke("".join(f"M{x},{-14 + 6 - abs(x) / 2}V{-height + 6 - abs(x) / 2}" for x in (-9, -4, 2, 8)), dark(LIMESTONE, 0.2), 1.1)
+    flutes = stroke(
+        "".join(f"M{x},{-14 + 6 - abs(x) / 2}V{-height + 6 - abs(x) / 2}" for x in (-9, -4, 2, 8)),
+        dark(LIMESTONE, 0.2),
+        1.1,
+    )
     return lathe(((0, 21), (8, 19), (16, 13), (height, 12)), LIMESTONE) + flutes
 
 
 def _bull_capital():
-    half = solid("M0,0H16Q24,-2 22,-10L34,-12Q38,-26 22,-30Q14,-30 10,-18H0Z", LIMESTONE) + rod("M22,-29q0,-9 8,-10", GOLD, 2.4)
+    half = solid("M0,0H16Q24,-2 22,-10L34,-12Q38,-26 22,-30Q14,-30 10,-18H0Z", LIMESTONE) + rod(
+        "M22,-29q0,-9 8,-10", GOLD, 2.4
+    )
     return cylinder(15, 8, GOLD) + group(symmetric(half), at=(0, -6))
 
 
@@ -94,7 +105,10 @@ def clock_tower(height):
 
 
 def well(scene):
-    scene.put(cylinder(32, 26, STONE) + course(9, 32, STONE) + course(18, 32, STONE) + cap(26, 24, dark(WATER, 0.35)), shadow=42)
+    scene.put(
+        cylinder(32, 26, STONE) + course(9, 32, STONE) + course(18, 32, STONE) + cap(26, 24, dark(WATER, 0.35)),
+        shadow=42,
+    )
     for u in (-34, 34):
         scene.beam((u, 0, 26), (u, 0, 104), WOOD, 4.5)
     scene.beam((-34, 0, 78), (34, 0, 78), PINE, 5)
@@ -105,7 +119,13 @@ def well(scene):
 def bench(scene):
     for u, v in ((-36, 14), (36, 14), (36, -14)):
         scene.beam((u, v, 0), (u, v, 22), WALNUT, 4)
-    scene.add(on_left((0, -18, 24), edged(box(-42, -32, 84, 32, 5), WOOD) + scatter(fill(star(0, 0, 8, 4), PINE), [(x, -17) for x in (-26, 0, 26)])))
+    scene.add(
+        on_left(
+            (0, -18, 24),
+            edged(box(-42, -32, 84, 32, 5), WOOD)
+            + scatter(fill(star(0, 0, 8, 4), PINE), [(x, -17) for x in (-26, 0, 26)]),
+        )
+    )
     scene.cast_shadow((-38, 38), (-14, 14), 30)
     scene.add(cuboid((-42, 42), (-18, 18), (19, 25), WOOD))
     scene.put(props.spread(group(rug(CRIMSON, LAPIS), rotate=90), 25, (0.8, 0.5)))
@@ -115,8 +135,14 @@ def banner_stand(scene):
     """The smith's apron that became the banner of kings."""
     pedestal(scene, 22, 22)
     scene.put(rod("M0,0V-140", GOLD, 3.5) + solid(star(0, -146, 10, 4, 4), GOLD), h=22)
-    ribbons = "".join(stroke(f"M{x},52v20", color, 5) for x, color in zip(range(-20, 21, 10), (RED, GOLD, VIOLET, GOLD, RED)))
-    cloth = edged(box(-26, 0, 52, 52), RED) + fill(box(-20, 6, 40, 40), VIOLET) + group(fill(star(0, 0, 25, 7, 4), GOLD), at=(0, 26), rotate=45)
+    ribbons = "".join(
+        stroke(f"M{x},52v20", color, 5) for x, color in zip(range(-20, 21, 10), (RED, GOLD, VIOLET, GOLD, RED))
+    )
+    cloth = (
+        edged(box(-26, 0, 52, 52), RED)
+        + fill(box(-20, 6, 40, 40), VIOLET)
+        + group(fill(star(0, 0, 25, 7, 4), GOLD), at=(0, 26), rotate=45)
+    )
     move(scene, ribbons + cloth + ball(0, 26, 5, RED) + rod("M-30,0H30", GOLD, 3), (0, 0, 186), swing(3, 1, -3))
 
 
@@ -145,7 +171,13 @@ def lotus_pool(scene):
 
 
 def _basin(radius, height, color):
-    profile = ((0, radius * 0.42), (8, radius * 0.2), (height - 16, radius * 0.18), (height - 6, radius * 0.8), (height, radius))
+    profile = (
+        (0, radius * 0.42),
+        (8, radius * 0.2),
+        (height - 16, radius * 0.18),
+        (height - 6, radius * 0.8),
+        (height, radius),
+    )
     return lathe(profile, color) + cap(height, radius, light(color)) + cap(height, radius * 0.84, WATER)
 
 
@@ -188,7 +220,11 @@ def _topiary():
 
 
 def _flowering_rock():
-    return props.rock(36, STONE, 9) + scatter(plants.shrub(15, bloom=PINK), [(-26, 14), (20, 20)]) + group(plants.shrub(12, bloom=WHITE), at=(4, -30))
+    return (
+        props.rock(36, STONE, 9)
+        + scatter(plants.shrub(15, bloom=PINK), [(-26, 14), (20, 20)])
+        + group(plants.shrub(12, bloom=WHITE), at=(4, -30))
+    )
 
 
 WORKER = carved(figures.whole(WALKERS["smithy"], (0, 70)), COPPER)
@@ -206,18 +242,25 @@ DESIGNS = {
     "flowerFritillaria": flower_bed(plants.crown_imperial(), 38),
     "flowerWhite": flower_bed(group(plants.daisy(WHITE), scale=1.4), 22),
     "flowerGranium": stands(tub(20, 24, CLAY, SOIL) + group(plants.shrub(26, bloom=RED), at=(0, -24))),
-    "flowerLotus": stands(tub(36, 16, TURQUOISE, WATER) + scatter(plants.lily_pad() + plants.lotus(PINK), [(-13, -16), (13, -12)]), 42),
+    "flowerLotus": stands(
+        tub(36, 16, TURQUOISE, WATER) + scatter(plants.lily_pad() + plants.lotus(PINK), [(-13, -16), (13, -12)]), 42
+    ),
     "flowerChenarBlue": potted_tree(mix(LAPIS, TURQUOISE, 0.6)),
     "flowerChenarGreen": potted_tree(LIME),
     "flowerChenarRed": potted_tree(mix(RED, ORANGE, 0.2)),
     "willowTree": stands(plants.willow(), 62, 1.3),
     "elmTree": stands(plants.tree(mix(LEAF, LIME, 0.4), 7), 56, 1.4),
-    "treeNarvan": stands(plants.trunk(70, 15, WALNUT) + group(plants.foliage(66, 58, dark(LEAF, 0.08)), at=(0, -104)), 60, 1.2),
+    "treeNarvan": stands(
+        plants.trunk(70, 15, WALNUT) + group(plants.foliage(66, 58, dark(LEAF, 0.08)), at=(0, -104)), 60, 1.2
+    ),
     "pineTree": stands(plants.pine(), 40, 1.1),
     "treePalm": stands(plants.palm()),
     "treeShirdal": stands(_topiary(), 42),
     "columnWhole": column(130, _bull_capital()),
-    "columnBroken": column(52, edged("M-12,0L-11,-16L-3,-8L4,-20L12,-4Q0,8-12,0Z", LIMESTONE) + group(plants.shrub(11, CYPRESS), at=(16, 50))),
+    "columnBroken": column(
+        52,
+        edged("M-12,0L-11,-16L-3,-8L4,-20L12,-4Q0,8-12,0Z", LIMESTONE) + group(plants.shrub(11, CYPRESS), at=(16, 50)),
+    ),
     "columnClockLong": clock_tower(200),
     "columnClockShort": clock_tower(130),
     "columnCylinderLong": tiled_column(128),

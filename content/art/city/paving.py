@@ -31,7 +31,10 @@ def _grit(color, count, size):
     chance = random.Random(count)
     tones = (light(color, 0.35), dark(color, 0.1), dark(color, 0.18), light(color, 0.18))
     return fill(box(-52, -52, 104, 104), color) + "".join(
-        fill(oval(chance.uniform(-48, 48), chance.uniform(-48, 48), size * chance.uniform(0.5, 1.2), size * 0.7), chance.choice(tones))
+        fill(
+            oval(chance.uniform(-48, 48), chance.uniform(-48, 48), size * chance.uniform(0.5, 1.2), size * 0.7),
+            chance.choice(tones),
+        )
         for _ in range(count)
     )
 
@@ -49,7 +52,12 @@ def _marble():
 def _kashi():
     corners = "".join(fill(star(x, y, 20, 12), LAPIS) for x in (-50, 50) for y in (-50, 50))
     medallion = fill(star(0, 0, 38, 28), PLASTER) + fill(star(0, 0, 27, 17), LAPIS) + dot(0, 0, 8, GOLD)
-    return fill(box(-52, -52, 104, 104), light(TURQUOISE, 0.12)) + corners + medallion + stroke(box(-50, -50, 100, 100), WHITE, 1.5, 0.5)
+    return (
+        fill(box(-52, -52, 104, 104), light(TURQUOISE, 0.12))
+        + corners
+        + medallion
+        + stroke(box(-50, -50, 100, 100), WHITE, 1.5, 0.5)
+    )
 
 
 MATERIALS = {

@@ -8,8 +8,8 @@ from kit.iso import cuboid, line, on_left, patch
 from kit.masonry import block, gable, railing, walls
 from kit.motion import LEFT_PLANE, When, move, shuttle, smoke, spin, swing
 from kit.palette import ADOBE, CLAY, COPPER, GOLD, INK, IRON, RED, SAND, STRAW, WALNUT, WATER, WHITE, WOOD, dark, mix
-from kit.plants import shrub, tuft
-from kit.svg import contact_shadow, dot, fill, group, scatter, stroke
+from kit.plants import pine, shrub, tuft
+from kit.svg import dot, fill, group, scatter, stroke
 from kit.turned import cupola, tub
 
 from .rigging import factory_rig, painted
@@ -34,7 +34,13 @@ def _close_yard(scene, reach):
 def _grazer(scene, body, head, u, v, neck):
     """Its head, which hangs from `neck` pixels off its feet, nods toward the fodder."""
     scene.put(body, u, v, shadow=32)
-    move(scene, group(head, at=(-7, 2)), (u + neck[0] / 1.28, v - neck[0] / 1.28, -neck[1] / 0.8), shuttle(-3, 15, 3), When.WORKING)
+    move(
+        scene,
+        group(head, at=(-7, 2)),
+        (u + neck[0] / 1.28, v - neck[0] / 1.28, -neck[1] / 0.8),
+        shuttle(-3, 15, 3),
+        When.WORKING,
+    )
 
 
 def cow(scene):
@@ -56,7 +62,14 @@ def goat(scene):
     scene.put(props.haystack(), 42, -100, scale=0.9, shadow=34)
     scene.put(tub(18, 14, WOOD, WATER), -104, 96, shadow=20)
     for u, v, coat in ((98, -38, SAND), (-46, 36, WHITE), (66, 72, WHITE)):
-        _grazer(scene, group(beasts.goat_body(coat), scale=1.2), group(beasts.goat_head(dark(coat, 0.14)), scale=1.2), u, v, (-18, -40))
+        _grazer(
+            scene,
+            group(beasts.goat_body(coat), scale=1.2),
+            group(beasts.goat_head(dark(coat, 0.14)), scale=1.2),
+            u,
+            v,
+            (-18, -40),
+        )
     _close_yard(scene, 138)
 
 
@@ -67,7 +80,9 @@ def hen(scene):
     walls(scene, (-82, 10), (-82, -10), (24, 88), STRAW, [opening(28, 42, WHITE)], [window(WHITE, 18, 20, 30)])
     gable(scene, (-82, 10), (-82, -10), 88, 38, STRAW, RED)
     scene.add(stroke(line((-36, -8, 24), (-36, 26, 0)), WOOD, 14, stroke_linecap="butt"))
-    scene.put(tub(15, 7, STRAW, WOOD) + scatter(dot(0, 0, 4.5, WHITE), [(-5, -9), (5, -10), (0, -6)]), 58, -58, shadow=16)
+    scene.put(
+        tub(15, 7, STRAW, WOOD) + scatter(dot(0, 0, 4.5, WHITE), [(-5, -9), (5, -10), (0, -6)]), 58, -58, shadow=16
+    )
     _close_yard(scene, 90)
     for count, (u, v, color) in enumerate(((54, -8, COPPER), (-44, 50, WHITE), (38, 44, WHITE)), 4):
         scene.put("", u, v, shadow=15)
@@ -76,10 +91,11 @@ def hen(scene):
 
 def mine(scene):
     scene.lay(fill(patch((-185, 185), (-185, 185)), mix(SAND, CRAG, 0.6)))
-    crags = ((-80, -80, 50, 135, 2), (70, -115, 0, 92, 5), (-128, 30, 0, 70, 3), (-30, -20, 0, 112, 8), (128, -50, 0, 48, 1))
-    for u, v, h, radius, seed in crags:
-        scene.put(contact_shadow(radius) * (h == 0) + props.rock(radius, CRAG, seed), u, v, h)
-    for u, v, h, vein in ((-70, -90, 170, GOLD), (90, -100, 60, COPPER), (-130, 40, 50, GOLD), (20, -60, 96, IRON)):
+    crags = ((-85, -85, 112, 175), (70, -105, 84, 112), (-122, 22, 62, 88), (-16, -34, 92, 118), (132, -66, 46, 48))
+    for u, v, radius, height in crags:
+        scene.put(props.crag(radius, height, CRAG, height), u, v, shadow=radius * 1.2)
+    scene.put(pine(), -95, -95, 216, 0.55)
+    for u, v, h, vein in ((50, 0, 84, GOLD), (130, -70, 84, COPPER), (-110, 72, 36, GOLD), (60, -6, 30, IRON)):
         scene.put(props.rock(10, vein, 4) + group(props.rock(7, vein, 6), at=(13, 6)), u, v, h)
     scene.add(on_left((-14, 48, 0), opening(78, 98, dark(CRAG))))
     for start, end in (((-58, 52, 0), (-58, 52, 96)), ((30, 52, 0), (30, 52, 96)), ((-70, 52, 96), (42, 52, 96))):

@@ -44,7 +44,10 @@ def still_rig(name, *scenes):
     kind = KINDS[name]
     rig = world_rig(name)
     rig.slot("body")
-    bodies = [sprite(f"{name}-{skin}", scene.drawing(), 80 + 40 * (kind.size + kind.depth)) for skin, scene in enumerate(scenes)]
+    bodies = [
+        sprite(f"{name}-{skin}", scene.drawing(), 80 + 40 * (kind.size + kind.depth))
+        for skin, scene in enumerate(scenes)
+    ]
     rig.attach("body", bodies[0])
     for skin in range(kind.skins):
         rig.attach("body", bodies[min(skin, len(bodies) - 1)], skin=f"skin-{skin}")

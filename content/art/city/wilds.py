@@ -3,15 +3,16 @@
 import random
 
 from kit import beasts, props
-from kit.iso import patch, project
+from kit.iso import project
 from kit.motion import PUFF, drift
 from kit.palette import (
-    CYPRESS, GOLD, GRASS, LEAF, LIME, ORANGE, PINE, PINK, RED, SKY, SLATE, STONE, VIOLET, WALNUT, WATER, WHITE, WOOD, YELLOW,
+    CYPRESS, GOLD, GRASS, LEAF, LIME, ORANGE, PINE, PINK, RED, SKY, SLATE, STONE, VIOLET, WATER, WHITE, WOOD, YELLOW,
     dark, light, mix,
 )
 from kit.plants import cypress, daisy, flower, palm, pine, reeds, shrub, tree, tuft
 from kit.svg import (
-    ball, blurred, box, clipped, contact_shadow, edged, fill, gradient, group, oval, polygon, rod, scatter, solid, star, stroke,
+    ball, blurred, box, clipped, contact_shadow, edged, fill, gradient, group, oval, polygon, rod, scatter, solid, star,
+    stroke,
 )
 
 from .kinds import KINDS
@@ -32,8 +33,10 @@ SPIRE = _grounded(cypress(170), 28)
 PALM = _grounded(palm(), 30, 1.15)
 BUSH = _grounded(group(shrub(22, dark(LEAF, 0.1)), at=(18, -2)) + group(shrub(28, seed=2), at=(-8, 8)), 42)
 BERRIES = _grounded(shrub(28, CYPRESS, PINK), 32)
-BOULDER = _grounded(props.rock(36, STONE, 2) + group(props.rock(16, STONE, 5), at=(30, 16)) + group(tuft(), at=(-28, 12)), 46)
-CRAGS = _grounded(group(props.rock(56, CRAG, 8), at=(-10, -12)) + group(props.rock(30, CRAG, 3), at=(38, 18)), 74)
+BOULDER = _grounded(
+    props.rock(36, STONE, 2) + group(props.rock(16, STONE, 5), at=(30, 16)) + group(tuft(), at=(-28, 12)), 46
+)
+CRAGS = _grounded(group(props.crag(58, 70, CRAG, 8), at=(-10, -12)) + group(props.rock(30, CRAG, 3), at=(38, 18)), 74)
 
 WOODS = {
     "extension": (OAK, BIRCH, BUSH, BERRIES, BOULDER),
@@ -42,7 +45,13 @@ WOODS = {
     "advancedExtension": (OAK, FIR, FIR, SPIRE, MAPLE, BUSH, BOULDER),
     "impossibleExtension": (FIR, FIR, FIR, SPIRE, CRAGS, BOULDER),
 }
-SIGN = _grounded(rod("M0,0V-44", WOOD, 6) + solid(box(-32, -88, 64, 48, 7), PINE) + ball(0, -64, 17, GOLD) + fill(star(0, -64, 11, 6), WHITE), 22)
+SIGN = _grounded(
+    rod("M0,0V-44", WOOD, 6)
+    + solid(box(-32, -88, 64, 48, 7), PINE)
+    + ball(0, -64, 17, GOLD)
+    + fill(star(0, -64, 11, 6), WHITE),
+    22,
+)
 STAKE = rod("M0,0V-22", WOOD, 5) + edged("M2,-22l14,4l-14,5Z", RED)
 
 
@@ -67,27 +76,44 @@ def _plot(name):
     reach = KINDS[name].size * 50
     cells = [reach * share for share in (-0.78, -0.39, 0, 0.39, 0.78)]
     things = [
-        (chance.choice(WOODS[name]), u + chance.uniform(-48, 48), v + chance.uniform(-48, 48), round(chance.uniform(0.88, 1.18), 2))
+        (
+            chance.choice(WOODS[name]),
+            u + chance.uniform(-48, 48),
+            v + chance.uniform(-48, 48),
+            round(chance.uniform(0.88, 1.18), 2),
+        )
         for u in cells
         for v in cells
         if not (u == v and u >= 0 and u < reach * 0.5)
     ]
-    things += [(SIGN, 70, 70, 1)] + [(STAKE, u, v, 1) for u in (12 - reach, reach - 12) for v in (12 - reach, reach - 12)]
+    things += [(SIGN, 70, 70, 1)] + [
+        (STAKE, u, v, 1) for u in (12 - reach, reach - 12) for v in (12 - reach, reach - 12)
+    ]
     return _wild_rig(name, things, (reach - 20, reach * 0.35))
 
 
 def _peak(chance, width, height, snowy):
     """A faceted summit; its ridge divides the lit side from the shaded one."""
-    def slope(x, y):
-        return [(x * t ** 1.15 + chance.uniform(-1, 1) * width * 0.045 * (0 < t < 1), -height + (height + y) * t) for t in (s / 6 for s in range(7))]
 
-    ridges = [slope(width * x, width * y) for x, y in ((-1, 0), (-0.66, 0.27), (-0.3, 0.33), (0.1, 0.42), (0.42, 0.3), (0.72, 0.26), (1, 0))]
+    def slope(x, y):
+        return [
+            (x * t**1.15 + chance.uniform(-1, 1) * width * 0.045 * (0 < t < 1), -height + (height + y) * t)
+            for t in (s / 6 for s in range(7))
+        ]
+
+    ridges = [
+        slope(width * x, width * y)
+        for x, y in ((-1, 0), (-0.66, 0.27), (-0.3, 0.33), (0.1, 0.42), (0.42, 0.3), (0.72, 0.26), (1, 0))
+    ]
     shades = (-0.1, -0.32, -0.16, 0.3, 0.17, 0.38)
     faces = [polygon(a + b[::-1]) for a, b in zip(ridges, ridges[1:])]
     outline = polygon(ridges[0] + [ridge[-1] for ridge in ridges[1:-1]] + ridges[-1][::-1])
     body = gradient(outline, [(0, CRAG), (0.62, CRAG), (0.86, mix(CRAG, GRASS, 0.7)), (1, GRASS)])
     if snowy:
-        snow_line = [(width * (step / 8 - 0.5), -height * (0.62 - 0.09 * (step % 2)) + chance.uniform(-14, 14)) for step in range(9)]
+        snow_line = [
+            (width * (step / 8 - 0.5), -height * (0.62 - 0.09 * (step % 2)) + chance.uniform(-14, 14))
+            for step in range(9)
+        ]
         body += clipped(outline, fill(polygon([(-width, -height), *snow_line, (width, -height)]), WHITE))
     lighting = "".join(
         gradient(face, [(0, tone, abs(shade)), (0.8, tone, abs(shade)), (1, tone, 0.04)])
@@ -100,8 +126,16 @@ def _peak(chance, width, height, snowy):
 def mountain(seed, width, height):
     chance = random.Random(seed)
     peaks = ((0, -60, 0.78, 1), (0.46, 10, 0.52, 0.62), (-0.48, 20, 0.5, 0.55), (0.04, 90, 0.42, 0.36))
-    drawing = "".join(group(_peak(chance, width * wide, height * high, high > 0.6), at=(width * x, y)) for x, y, wide, high in peaks)
-    firs = sorted(((width * x, 190 - 130 * x * x + chance.uniform(-30, 10)) for x in (chance.uniform(-0.9, 0.9) for _ in range(13))), key=lambda at: at[1])
+    drawing = "".join(
+        group(_peak(chance, width * wide, height * high, high > 0.6), at=(width * x, y)) for x, y, wide, high in peaks
+    )
+    firs = sorted(
+        (
+            (width * x, 190 - 130 * x * x + chance.uniform(-30, 10))
+            for x in (chance.uniform(-0.9, 0.9) for _ in range(13))
+        ),
+        key=lambda at: at[1],
+    )
     return drawing + scatter(FIR, firs, 0.5)
 
 
@@ -118,17 +152,26 @@ def meadow_flowers(*colors):
 def waterfall_rig():
     rig = world_rig("waterfall", "map")
     sheet = "M-96,-196L-30,-240Q8,-226 16,-170L44,-24Q10,26-52,30L-66,-130Q-72,-184-96,-196Z"
-    cliff = "".join(group(props.rock(r, CRAG, r), at=at) for at, r in (((-70, -150), 120), ((50, -110), 84), ((-20, -30), 100)))
+    cliff = group(props.crag(170, 190, CRAG, 2), at=(-80, -50)) + rod("M-170,-272Q-110,-262-66,-220", WATER, 54)
     fall = gradient(sheet, [(0, WATER), (0.35, light(WATER, 0.4)), (1, light(SKY, 0.6))])
-    banks = "".join(group(props.rock(r, CRAG, r), at=at) for at, r in (((-118, -70), 64), ((88, -36), 50), ((-104, 22), 56)))
-    rig.part("cliff", part_sprite(cliff + blurred(fill(oval(20, 24, 86, 46), WHITE, 0.7), 8) + fall + banks + group(BUSH, at=(70, -170)), 260))
+    banks = "".join(
+        group(props.crag(r, h, CRAG, r), at=at) for at, r, h in (((84, -56), 66, 120), ((-128, 30), 78, 110))
+    )
+    rig.part(
+        "cliff",
+        part_sprite(
+            cliff + blurred(fill(oval(20, 24, 86, 46), WHITE, 0.7), 8) + fall + banks + group(BUSH, at=(80, -180)), 280
+        ),
+    )
     flow = rig.animation("animation", 1.2)
     streak = part_sprite(stroke("M0,-16l2,30M12,-26l2,22", WHITE, 3, 0.85))
     for index in range(8):
         name = rig.part(f"streak{index}", streak, (-58 + index % 4 * 17, -160 - index % 4 * 11))
         drift(22, 160, index * 3 % 8 / 8, 1.4)(flow, name)
     for index in range(4):
-        drift(14, -14, index / 4, 2.8)(flow, rig.part(f"foam{index}", part_sprite(PUFF), (-40 + index * 26, 26 - index * 13)))
+        drift(14, -14, index / 4, 2.8)(
+            flow, rig.part(f"foam{index}", part_sprite(PUFF), (-40 + index * 26, 26 - index * 13))
+        )
     return rig
 
 
@@ -139,7 +182,12 @@ def artworks():
     yield waterfall_rig()
     for number, (width, height) in enumerate(((600, 600), (520, 470), (460, 520)), 1):
         yield sprite(f"mountain{number}", mountain(number, width, height), 680, resolution=0.36)
-    clumps = ((OAK, FIR, BIRCH, OAK, BUSH), (FIR, FIR, FIR, SPIRE, FIR), (BIRCH, OAK, SPIRE, MAPLE), (FIR, OAK, OAK, BIRCH, BERRIES))
+    clumps = (
+        (OAK, FIR, BIRCH, OAK, BUSH),
+        (FIR, FIR, FIR, SPIRE, FIR),
+        (BIRCH, OAK, SPIRE, MAPLE),
+        (FIR, OAK, OAK, BIRCH, BERRIES),
+    )
     for number, trees in enumerate(clumps, 1):
         yield sprite(f"forest{number}", forest(*trees), 240, resolution=0.6)
     small = {

@@ -120,7 +120,9 @@ def sawmill(scene):
     scene.put(fill("M-40,0Q0,-26 40,0Q0,18-40,0Z", light(PINE)), -20, 110)
     scene.cuboid((-118, 40), (56, 92), (0, 30), WALNUT, WOOD)
     scene.beam((-112, 74, 42), (-50, 74, 42), WOOD, 17)
-    blade = solid(star(0, 0, 32, 26, 18), light(IRON, 0.5)) + dot(0, 0, 6, dark(IRON)) + rosette(dot(0, -15, 2.6, IRON), 3)
+    blade = (
+        solid(star(0, 0, 32, 26, 18), light(IRON, 0.5)) + dot(0, 0, 6, dark(IRON)) + rosette(dot(0, -15, 2.6, IRON), 3)
+    )
     move(scene, blade, (-14, 78, 56), spin(6), When.WORKING, LEFT_PLANE)
     scene.put(props.plank_pile(), 92, 112, shadow=40)
     smoke(scene, -36, 78, 44)
@@ -131,7 +133,9 @@ def vendor_wheels(scene):
     scene.beam((-88, 14, 44), (-50, 14, 44), WOOD, 4)
     scene.beam((-50, 26, 0), (-50, 26, 30), WALNUT, 4)
     scene.add(cuboid((-56, 62), (-34, 34), (26, 72), TURQUOISE, PLASTER))
-    scene.add(on_left((-28, 34, 50), fill(star(0, 0, 15, 8), GOLD)) + on_right((62, 0, 50), fill(star(0, 0, 15, 8), GOLD)))
+    scene.add(
+        on_left((-28, 34, 50), fill(star(0, 0, 15, 8), GOLD)) + on_right((62, 0, 50), fill(star(0, 0, 15, 8), GOLD))
+    )
     scene.add(on_left((26, 38, 27), props.wheel(27, RED)))
     for u in (-52, 58):
         scene.beam((u, -30, 72), (u, -30, 176), GOLD, 3)
@@ -146,17 +150,30 @@ def vendor_wheels(scene):
 def _kiln(color):
     profile = ((0, 56), (40, 56), (75, 44), (105, 22), (135, 15))
     courses = "".join(course(h, r, color) for h, r in ((20, 56), (40, 56), (58, 50), (75, 44), (92, 32)))
-    return lathe(profile, color) + courses + cap(135, 15, light(color)) + cap(135, 10, dark(color, 0.75)) + group(oven(30, 36, 0), at=(-6, 28))
+    return (
+        lathe(profile, color)
+        + courses
+        + cap(135, 15, light(color))
+        + cap(135, 10, dark(color, 0.75))
+        + group(oven(30, 36, 0), at=(-6, 28))
+    )
 
 
 def pottery(scene):
-    block(scene, (-128, 10), (-122, 35), (0, 122), ADOBE, [shelves(ITEMS["bowl"], ITEMS["jug"]), window()], [], TURQUOISE)
+    block(
+        scene, (-128, 10), (-122, 35), (0, 122), ADOBE, [shelves(ITEMS["bowl"], ITEMS["jug"]), window()], [], TURQUOISE
+    )
     for u, v in ((-96, -88), (-58, -92)):
         scene.put(urn(), u, v, 122, shadow=14)
     _sign(scene, "jug", -55, 10, 122)
     scene.put(_kiln(CLAY), 72, -40, shadow=72)
     smoke(scene, 72, -40, 172)
-    for u, v, color, size in ((-118, 84, TURQUOISE, 1.4), (-84, 110, CLAY, 1.1), (122, 66, LAPIS, 1.3), (106, 112, CLAY, 1)):
+    for u, v, color, size in (
+        (-118, 84, TURQUOISE, 1.4),
+        (-84, 110, CLAY, 1.1),
+        (122, 66, LAPIS, 1.3),
+        (106, 112, CLAY, 1),
+    ):
         scene.put(urn(color), u, v, scale=size, shadow=14)
     scene.put(tub(12, 14, WALNUT, WOOD) + cap(18, 24, PINE), 10, 100, shadow=26)
     move(scene, urn(CLAY, CLAY), (10, 100, 22), pulse(0.82, 1.2, 3), When.WORKING)
@@ -182,7 +199,9 @@ def textile(scene):
         scene.put(tub(24, 24, STONE, dye), 108, v, shadow=28)
     smoke(scene, 108, -20, 36)
     cloths = [
-        edged("M-17,0H17V70Q0,78-17,70Z", color) + stroke("M-17,58H17M-17,64H17", WHITE, 2) + fill(star(0, 28, 9, 4), WHITE)
+        edged("M-17,0H17V70Q0,78-17,70Z", color)
+        + stroke("M-17,58H17M-17,64H17", WHITE, 2)
+        + fill(star(0, 28, 9, 4), WHITE)
         for color in (PINK, TURQUOISE, YELLOW, VIOLET)
     ]
     _drying_line(scene, (-130, 50), 112, cloths)
@@ -224,7 +243,16 @@ def coppersmith(scene):
 
 
 def glass_works(scene):
-    block(scene, (-126, 30), (-124, 40), (0, 140), WHITE, [stained_window(20, 52, 84), door(TURQUOISE)], [stained_window(64, 40, 44)] * 2, TURQUOISE)
+    block(
+        scene,
+        (-126, 30),
+        (-124, 40),
+        (0, 140),
+        WHITE,
+        [stained_window(20, 52, 84), door(TURQUOISE)],
+        [stained_window(64, 40, 44)] * 2,
+        TURQUOISE,
+    )
     scene.put(dome(48, SKY), -48, -44, 140, shadow=56)
     scene.put(_kiln(BRICK), 88, -26, scale=0.78, shadow=70)
     smoke(scene, 88, -26, 136)

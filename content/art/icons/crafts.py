@@ -87,7 +87,9 @@ def statue(figure):
 
 def felt_hat():
     crown = solid("M-36,24C-44,-48 44,-48 36,24Q0,40-36,24Z", FELT)
-    return crown + stroke("M-35,14Q0,29 35,14", CRIMSON, 7) + stroke("M-33,15Q0,29 33,15", GOLD, 3, stroke_dasharray="0 8")
+    return (
+        crown + stroke("M-35,14Q0,29 35,14", CRIMSON, 7) + stroke("M-33,15Q0,29 33,15", GOLD, 3, stroke_dasharray="0 8")
+    )
 
 
 def flask():
@@ -116,7 +118,9 @@ def toy_horse():
 
 
 def pen():
-    reed = solid("M-4,-48H5V16L0,32L-4,16Z", CLAY) + stroke("M-4,-26h9M-4,-4h9", GOLD, 2.5) + fill("M-2,23h5l-3,9Z", INK)
+    reed = (
+        solid("M-4,-48H5V16L0,32L-4,16Z", CLAY) + stroke("M-4,-26h9M-4,-4h9", GOLD, 2.5) + fill("M-2,23h5l-3,9Z", INK)
+    )
     well = solid("M-30,8H-10V16Q6,22 2,42H-42Q-46,22-30,16Z", LAPIS) + ball(-20, 8, 12, GOLD, 4)
     return well + group(reed, at=(20, -2), rotate=24)
 

@@ -3,8 +3,8 @@
 from kit import produce
 from kit.emoji import emoji
 from kit.palette import (
-    CLAY, COPPER, CRIMSON, GOLD, LAPIS, LEAF, LIME, ORANGE, PINE, PINK, PLUM, RED, SAND, TURQUOISE, WALNUT, WHITE,
-    WOOD, YELLOW, dark, light,
+    CLAY, COPPER, CRIMSON, GOLD, LAPIS, LEAF, LIME, ORANGE, PINE, PINK, PLUM, RED, SAND, TURQUOISE, WALNUT, WHITE, WOOD,
+    YELLOW, dark, light,
 )
 from kit.produce import heap, leaf
 from kit.svg import (

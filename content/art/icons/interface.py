@@ -5,16 +5,26 @@ from kit.palette import (
     ADOBE, COPPER, GOLD, IRON, LAPIS, LEAF, PINE, RED, SAND, SLATE, TURQUOISE, VIOLET, WALNUT, WHITE, WOOD, dark, light,
 )
 from kit.produce import blossom
-from kit.svg import ball, box, dot, edged, fill, gleam, group, oval, rod, rosette, scatter, solid, star, stroke, symmetric
+from kit.svg import (
+    ball, box, dot, edged, fill, gleam, group, oval, rod, rosette, scatter, solid, star, stroke, symmetric,
+)
 from kit.vessels import badge, jug, pouch
 
 from . import foods, supplies
 from .supplies import bust, coin, gem
 
 SMILEYS = (
-    "GRINNING FACE", "SMILING FACE WITH SMILING EYES", "SMILING FACE WITH HEART-SHAPED EYES", "WINKING FACE",
-    "FACE SAVOURING DELICIOUS FOOD", "SMILING FACE WITH SUNGLASSES", "GRINNING FACE WITH STAR EYES", "HUGGING FACE",
-    "SMILING FACE WITH HALO", "GRINNING FACE WITH SMILING EYES", "FACE WITH PARTY HORN AND PARTY HAT",
+    "GRINNING FACE",
+    "SMILING FACE WITH SMILING EYES",
+    "SMILING FACE WITH HEART-SHAPED EYES",
+    "WINKING FACE",
+    "FACE SAVOURING DELICIOUS FOOD",
+    "SMILING FACE WITH SUNGLASSES",
+    "GRINNING FACE WITH STAR EYES",
+    "HUGGING FACE",
+    "SMILING FACE WITH HALO",
+    "GRINNING FACE WITH SMILING EYES",
+    "FACE WITH PARTY HORN AND PARTY HAT",
 )
 LEAGUE_METALS = (WOOD, COPPER, light(IRON, 0.4), GOLD, TURQUOISE)
 

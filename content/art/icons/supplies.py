@@ -6,7 +6,9 @@ from kit.palette import (
     WHITE, WOOD, dark, light,
 )
 from kit.produce import sheaf
-from kit.svg import ball, box, dot, edged, fill, gleam, group, oval, rod, rosette, scatter, solid, star, stroke, symmetric
+from kit.svg import (
+    ball, box, dot, edged, fill, gleam, group, oval, rod, rosette, scatter, solid, star, stroke, symmetric,
+)
 from kit.vessels import badge, basket, jug, mound, pouch, sack
 
 from .crafts import ore, sickle
@@ -62,8 +64,10 @@ def nail():
 
 def rope():
     loops = [oval(0, y, 34, 16) for y in (16, 5, -6, -17)] + ["M30,22Q44,34 22,42"]
-    return "".join(rod(loop, STRAW, 8) + stroke(loop, WOOD, 7, 0.5, stroke_dasharray="1.5 6", stroke_linecap="butt")
-                   for loop in loops)
+    return "".join(
+        rod(loop, STRAW, 8) + stroke(loop, WOOD, 7, 0.5, stroke_dasharray="1.5 6", stroke_linecap="butt")
+        for loop in loops
+    )
 
 
 def trowel():

@@ -72,7 +72,9 @@ def tile_band(x, y, width, height=16, color=TURQUOISE):
 def iwan(width, height, tile=TURQUOISE, entrance=None):
     """A tall tiled portal with a honeycombed vault."""
     x, inner, rise = width / 2, width * 0.64, height * 0.76
-    frame = edged(box(-x, -height, width, height), LAPIS) + fill(box(-x + 9, -height + 22, width - 18, height - 22), tile)
+    frame = edged(box(-x, -height, width, height), LAPIS) + fill(
+        box(-x + 9, -height + 22, width - 18, height - 22), tile
+    )
     beads = stroke(f"M{-x + 4.5},-4V{-height + 24}M{x - 4.5},-4V{-height + 24}", WHITE, 3.4, stroke_dasharray="0 8")
     spandrels = symmetric(fill(star(x - 22, -height + 36, 9, 4.5), GOLD) + dot(x - 22, -height + 36, 2.6, WHITE))
     cells = "".join(
@@ -88,7 +90,9 @@ def iwan(width, height, tile=TURQUOISE, entrance=None):
 def shelves(*wares, width=70, height=92):
     """A shop front with two rows of icons."""
     rows = "".join(
-        "".join(group(wares[(index + row) % len(wares)], at=(x, y - 11), scale=0.25) for index, x in enumerate((-21, 0, 21)))
+        "".join(
+            group(wares[(index + row) % len(wares)], at=(x, y - 11), scale=0.25) for index, x in enumerate((-21, 0, 21))
+        )
         + fill(box(-width, y, 2 * width, 4), WOOD)
         for row, y in enumerate((-44, -14))
     )
@@ -102,7 +106,3 @@ def hanging(cloth, top=104, scale=0.8):
 def clock_face(height, radius=20):
     face = edged(oval(0, 0, radius), GOLD) + dot(0, 0, radius * 0.78, WHITE)
     return group(face, stroke(f"M0,{-radius * 0.58}V0l{radius * 0.4},{radius * 0.2}", INK, 2.4), at=(0, -height))
-
-
-def raised(feature, height):
-    return group(feature, at=(0, -height))

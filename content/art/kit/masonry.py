@@ -69,7 +69,9 @@ def block(scene, us, vs, hs, color=ADOBE, left=(), right=(), frieze=None):
 
 
 def battlements(scene, us, vs, h, color):
-    places = [(u, v) for u in _spread(us, 30) for v in inset(vs, 3)] + [(u, v) for u in inset(us, 3) for v in _spread(vs, 30)]
+    places = [(u, v) for u in _spread(us, 30) for v in inset(vs, 3)] + [
+        (u, v) for u in inset(us, 3) for v in _spread(vs, 30)
+    ]
     for u, v in sorted(set(places), key=sum):
         scene.add(cuboid(around(u, 6), around(v, 6), (h, h + 13), color))
 
@@ -95,7 +97,9 @@ def gable(scene, us, vs, h, rise, wall, roof=STRAW):
     chance = random.Random(h)
     rows = max(3, round((v1 - middle) / 16))
     for row in range(rows, 0, -1):
-        upper, lower = ((middle + (v1 - middle) * at / rows, ridge + (eaves - ridge) * at / rows) for at in (row - 1, row))
+        upper, lower = (
+            (middle + (v1 - middle) * at / rows, ridge + (eaves - ridge) * at / rows) for at in (row - 1, row)
+        )
         posts = _spread(inset((u0, u1), -3), 17)
         for start, end in zip(posts, posts[1:]):
             tongue = ((start + end) / 2, lower[0] + 5, lower[1] - 3)

@@ -111,9 +111,17 @@ def flag(scene, u, v, h, color, height=60):
 
 def jet(scene, *place, reach=26, fall=26):
     """Water that springs from a point and falls all around it."""
-    arcs = "".join(f"M0,0Q{reach * x * 0.7},{-30 + y} {reach * x},{fall + y}" for x, y in ((-1, 0), (1, 0), (-0.45, 11), (0.45, 11)))
+    arcs = "".join(
+        f"M0,0Q{reach * x * 0.7},{-30 + y} {reach * x},{fall + y}"
+        for x, y in ((-1, 0), (1, 0), (-0.45, 11), (0.45, 11))
+    )
     drops = dot(-reach, fall, 3, WHITE) + dot(reach, fall, 3, WHITE)
-    move(scene, stroke(arcs, SKY, 3.6, 0.85) + stroke(arcs, WHITE, 1.5, stroke_dasharray="7 5") + drops, place, pulse(1.07, 0.93, 6))
+    move(
+        scene,
+        stroke(arcs, SKY, 3.6, 0.85) + stroke(arcs, WHITE, 1.5, stroke_dasharray="7 5") + drops,
+        place,
+        pulse(1.07, 0.93, 6),
+    )
 
 
 def ripples(scene, *place):

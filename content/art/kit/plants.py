@@ -4,7 +4,9 @@ import math
 import random
 
 from .palette import CYPRESS, GOLD, LEAF, LIME, ORANGE, RED, WALNUT, WHITE, WOOD, dark, light, mix
-from .svg import ball, clipped, dot, edged, fill, group, oval, polyline, ring_points, rod, rosette, scatter, solid, stroke
+from .svg import (
+    ball, clipped, dot, edged, fill, group, oval, polyline, ring_points, rod, rosette, scatter, solid, stroke,
+)
 
 
 def _dabs(chance, count, rx, ry, color, size):
@@ -31,23 +33,27 @@ def foliage(rx, ry, color=LEAF, seed=0):
 def trunk(height, width, color=WOOD):
     w, h = width / 2, height
     bole = f"M{-w * 1.8},1Q{-w * 0.6},{-h * 0.2} {-w},{-h}H{w}Q{w * 0.6},{-h * 0.2} {w * 1.8},1Q0,6 {-w * 1.8},1Z"
-    return rod(f"M0,{-h * 0.5}l{-h * 0.35},{-h * 0.5}M0,{-h * 0.55}l{h * 0.35},{-h * 0.5}", color, w) + solid(bole, color)
+    return rod(f"M0,{-h * 0.5}l{-h * 0.35},{-h * 0.5}M0,{-h * 0.55}l{h * 0.35},{-h * 0.5}", color, w) + solid(
+        bole, color
+    )
 
 
 def tree(color=LEAF, seed=0, fruit=""):
     """About 130 wide and 160 high."""
     clumps = ((22, -118, 33, 0.05), (-18, -126, 34, 0), (38, -86, 30, 0.14), (-37, -88, 31, 0.04), (0, -88, 36, 0))
-    crown = "".join(
-        group(foliage(r, r * 0.88, dark(color, shade), seed + x), at=(x, y)) for x, y, r, shade in clumps
-    )
+    crown = "".join(group(foliage(r, r * 0.88, dark(color, shade), seed + x), at=(x, y)) for x, y, r, shade in clumps)
     places = [(-42, -84), (-22, -128), (12, -132), (34, -108), (44, -78), (8, -76), (-12, -100)]
     return trunk(70, 14, mix(WOOD, WALNUT, 0.5)) + crown + (scatter(fruit, places) if fruit else "")
 
 
 def cypress(height=130, color=CYPRESS):
     w = height * 0.17
-    outline = f"M0,-8C{-w * 1.9},-12 {-w * 0.9},{-height * 0.7} 2,{-height}C{w * 0.7},{-height * 0.7} {w * 1.9},-12 0,-8Z"
-    leaves = group(_dabs(random.Random(height), int(height * 1.3), w * 1.2, height / 2, color, 3.4), at=(0, -height / 2))
+    outline = (
+        f"M0,-8C{-w * 1.9},-12 {-w * 0.9},{-height * 0.7} 2,{-height}C{w * 0.7},{-height * 0.7} {w * 1.9},-12 0,-8Z"
+    )
+    leaves = group(
+        _dabs(random.Random(height), int(height * 1.3), w * 1.2, height / 2, color, 3.4), at=(0, -height / 2)
+    )
     return rod("M0,0V-14", WALNUT, 5) + solid(outline, color) + clipped(outline, leaves)
 
 
@@ -77,7 +83,9 @@ def palm(height=125, lean=10, fruit=ORANGE):
         for turn, shade, size in fans
         for side in (1, -1)
     )
-    bunches = scatter(ball(0, 0, 3.6, fruit), [(-9, 8), (-5, 13), (-11, 15), (6, 9), (10, 14), (4, 16)]) if fruit else ""
+    bunches = (
+        scatter(ball(0, 0, 3.6, fruit), [(-9, 8), (-5, 13), (-11, 15), (6, 9), (10, 14), (4, 16)]) if fruit else ""
+    )
     return stem + group(fronds, bunches, at=(lean, -height))
 
 
@@ -110,7 +118,13 @@ def tuft(color=LEAF, height=20):
     blade = f"M-2,0Q-3,{-height * 0.6} 2,{-height}Q1,{-height * 0.5} 2,0Z"
     return "".join(
         group(edged(blade, tone, 0.4), rotate=turn)
-        for turn, tone in ((48, dark(color, 0.15)), (-50, color), (22, color), (-24, light(color)), (0, light(color, 0.15)))
+        for turn, tone in (
+            (48, dark(color, 0.15)),
+            (-50, color),
+            (22, color),
+            (-24, light(color)),
+            (0, light(color, 0.15)),
+        )
     )
 
 

@@ -3,10 +3,10 @@
 import random
 
 from .iso import cuboid, line, on_left, on_right, on_top
-from .palette import CLAY, GOLD, IRON, PINE, SAND, SOIL, STONE, STRAW, WALNUT, WHITE, WOOD, YELLOW, dark, light
-from .plants import shrub
+from .palette import CLAY, GOLD, GRASS, IRON, PINE, SAND, SOIL, STONE, STRAW, WALNUT, WHITE, WOOD, YELLOW, dark, light
+from .plants import shrub, tuft
 from .svg import (
-    ball, box, dot, edged, fill, glow, group, oval, polygon, ring_points, rod, rosette, scatter, solid, stroke,
+    box, dot, edged, fill, glow, group, oval, polygon, polyline, ring_points, rod, rosette, scatter, solid, stroke,
 )
 from .turned import cap, hoop, lathe, tub
 from .vessels import mound, pouch, sack
@@ -42,7 +42,9 @@ def potted(bloom=None):
 
 def haystack():
     stack = solid("M-28,-2Q-26,-40 0,-46Q26,-40 28,-2Q0,14-28,-2Z", STRAW)
-    return stack + stroke("M-16,-26l-4,12M-4,-36l-3,12M8,-30l3,12M-8,-12l-1,12M16,-14l2,11M4,-10v10", dark(STRAW, 0.25), 1.2)
+    return stack + stroke(
+        "M-16,-26l-4,12M-4,-36l-3,12M8,-30l3,12M-8,-12l-1,12M16,-14l2,11M4,-10v10", dark(STRAW, 0.25), 1.2
+    )
 
 
 def log_pile(length=70):
@@ -65,10 +67,16 @@ def plank_pile():
 def table(wares, length=90, cloth=None):
     """Runs along u; `wares` are icons."""
     half = length / 2
-    legs = "".join(rod(line((u, v, 0), (u, v, 32)), WALNUT, 3.5) for u, v in ((half - 5, -15), (5 - half, 15), (half - 5, 15)))
+    legs = "".join(
+        rod(line((u, v, 0), (u, v, 32)), WALNUT, 3.5) for u, v in ((half - 5, -15), (5 - half, 15), (half - 5, 15))
+    )
     top = cuboid((-half, half), (-20, 20), (14 if cloth else 29, 36), cloth or WOOD)
     places = [length * ((index + 0.5) / len(wares) - 0.5) for index in range(len(wares))]
-    return legs + top + "".join(group(standing(ware, 0.27), at=(u * 0.64, u * 0.45 - 26)) for u, ware in zip(places, wares))
+    return (
+        legs
+        + top
+        + "".join(group(standing(ware, 0.27), at=(u * 0.64, u * 0.45 - 26)) for u, ware in zip(places, wares))
+    )
 
 
 def spread(cloth, h=0, scale=1):
@@ -78,23 +86,79 @@ def spread(cloth, h=0, scale=1):
 
 def wheel(radius, color=WOOD, spokes=8):
     hub = dot(0, 0, radius * 0.2, dark(color))
-    return rosette(rod(f"M0,0V{-radius}", light(color), radius * 0.09), spokes) + rod(oval(0, 0, radius), color, radius * 0.18) + hub
+    return (
+        rosette(rod(f"M0,0V{-radius}", light(color), radius * 0.09), spokes)
+        + rod(oval(0, 0, radius), color, radius * 0.18)
+        + hub
+    )
 
 
 def lantern():
-    cage = edged("M-5,-4L-7,-16H7L5,-4Z", YELLOW) + edged("M-9,-16L0,-24L9,-16Z", GOLD) + edged(box(-5, -4, 10, 3), GOLD)
+    cage = (
+        edged("M-5,-4L-7,-16H7L5,-4Z", YELLOW) + edged("M-9,-16L0,-24L9,-16Z", GOLD) + edged(box(-5, -4, 10, 3), GOLD)
+    )
     return glow(0, -10, 17, YELLOW, 0.45) + cage
 
 
 def rock(radius=30, color=STONE, seed=0):
     chance = random.Random(seed)
-    rim = [(x * chance.uniform(0.85, 1.12), y * chance.uniform(0.85, 1.1)) for x, y in ring_points(7, radius, radius * 0.8)]
+    rim = [
+        (x * chance.uniform(0.85, 1.12), y * chance.uniform(0.85, 1.1)) for x, y in ring_points(7, radius, radius * 0.8)
+    ]
     rim = [(x, min(y, radius * 0.55)) for x, y in rim]
     peak = (-radius * 0.1, -radius * 0.12)
-    tones = (light(color, 0.15), dark(color, 0.22), dark(color, 0.34), dark(color, 0.16), color, light(color, 0.3), light(color, 0.5))
+    tones = (
+        light(color, 0.15),
+        dark(color, 0.22),
+        dark(color, 0.34),
+        dark(color, 0.16),
+        color,
+        light(color, 0.3),
+        light(color, 0.5),
+    )
     facets = "".join(fill(polygon([peak, a, b]), tone) for a, b, tone in zip(rim, rim[1:] + rim[:1], tones))
-    crown = fill(polygon([(peak[0] + (x - peak[0]) * 0.5, peak[1] - 3 + (y - peak[1]) * 0.45) for x, y in rim]), light(color, 0.36))
+    crown = fill(
+        polygon([(peak[0] + (x - peak[0]) * 0.5, peak[1] - 3 + (y - peak[1]) * 0.45) for x, y in rim]),
+        light(color, 0.36),
+    )
     return group(edged(polygon(rim), color, 1.8), facets, crown, at=(0, -radius * 0.35))
+
+
+def crag(radius, height, color, seed=0):
+    """A cliff of layered stone with a grassy top."""
+    chance = random.Random(seed)
+    foot = [
+        (x * reach, y * reach)
+        for x, y in ring_points(13, radius, radius * 0.62)
+        for reach in [chance.uniform(0.86, 1.08)]
+    ]
+    top = [(x * 0.78, y * 0.78 - height + chance.uniform(-5, 5)) for x, y in foot]
+    faces = ""
+    for index in sorted(range(len(foot)), key=lambda index: foot[index][1] + foot[index - 1][1]):
+        edges = [(foot[at], top[at]) for at in (index - 1, index)]
+        facing = (foot[index][0] + foot[index - 1][0]) / radius / 2 + chance.uniform(-0.25, 0.25)
+        tone = dark(color, 0.12 + facing * 0.28) if facing > -0.4 else light(color, 0.12)
+        face = polygon([*edges[0], *reversed(edges[1])])
+        layers = (level / height + chance.uniform(-0.02, 0.02) for level in range(16, height - 6, 21))
+        strata = "".join(
+            polyline([(x0 + (x1 - x0) * at, y0 + (y1 - y0) * at) for (x0, y0), (x1, y1) in edges]) for at in layers
+        )
+        faces += (
+            edged(face, tone, 0.5)
+            + stroke(strata, dark(tone, 0.22), 1.6)
+            + group(stroke(strata, light(tone, 0.25), 1.2), at=(0, 1.6))
+        )
+    turf = "".join(oval(x * 0.44, y * 0.44 - height, radius * 0.24, radius * 0.16) for x, y in foot) + oval(
+        0, -height, radius * 0.45, radius * 0.28
+    )
+    tufts = scatter(tuft(height=13), [(x * 0.5, y * 0.5 - height) for x, y in foot[::4]])
+    return (
+        faces
+        + edged(polygon(top), light(color, 0.35))
+        + group(fill(turf, dark(GRASS)), at=(0, 2))
+        + fill(turf, GRASS)
+        + tufts
+    )
 
 
 def anvil():

@@ -195,7 +195,11 @@ def carved(content, material):
     """The drawing as a statue: only its light and shade are kept, in tones of one material."""
     tones = (dark(material, 0.8), dark(material, 0.4), dark(material, 0.04), light(material, 0.5))
     ramps = "".join(
-        element(f"feFunc{channel}", type="table", tableValues=" ".join(number(int(tone[i : i + 2], 16) / 255) for tone in tones))
+        element(
+            f"feFunc{channel}",
+            type="table",
+            tableValues=" ".join(number(int(tone[i : i + 2], 16) / 255) for tone in tones),
+        )
         for channel, i in (("R", 1), ("G", 3), ("B", 5))
     )
     return filtered(content, element("feColorMatrix", type="saturate", values=0), element("feComponentTransfer", ramps))

@@ -57,12 +57,15 @@ def ringed(feature, height, radius, step=36):
     """Repeats a flat feature round the visible half."""
     turns = [turn for turn in range(-3 * step, 3 * step + 1, step) if abs(turn) < 80]
     return "".join(
-        group(feature, at=surface_point(height, radius, turn), scale=(math.cos(math.radians(turn)), 1)) for turn in turns
+        group(feature, at=surface_point(height, radius, turn), scale=(math.cos(math.radians(turn)), 1))
+        for turn in turns
     )
 
 
 def tiled_hoop(height, radius, width=9, color=LAPIS):
-    return hoop(height, radius, color, width) + ringed(fill(star(0, 0, width * 0.45, width * 0.2, 4), WHITE), height, radius, 22)
+    return hoop(height, radius, color, width) + ringed(
+        fill(star(0, 0, width * 0.45, width * 0.2, 4), WHITE), height, radius, 22
+    )
 
 
 def finial(size=1):
@@ -106,7 +109,9 @@ def minaret(height, wall, color=TURQUOISE, radius=13):
     shaft = lathe(((0, radius * 1.15), (height, radius * 0.85)), wall)
     bands = "".join(tiled_hoop(height * at, radius * (1.15 - 0.3 * at), 7, color) for at in (0.3, 0.55, 0.8))
     balcony = lathe(((height - 10, radius * 0.85), (height, radius * 1.4), (height + 7, radius * 1.4)), LAPIS)
-    lantern = cylinder(radius * 0.75, 20, wall) + ringed(fill("M-2,0v-9l2,-3l2,3v9Z", dark(LAPIS)), 3, radius * 0.75, 45)
+    lantern = cylinder(radius * 0.75, 20, wall) + ringed(
+        fill("M-2,0v-9l2,-3l2,3v9Z", dark(LAPIS)), 3, radius * 0.75, 45
+    )
     top = group(lantern, group(dome(radius, color, 0.1), at=(0, -20)), at=(0, -height - 7))
     return shaft + bands + balcony + cap(height + 7, radius * 1.4, light(wall)) + top
 

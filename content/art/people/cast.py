@@ -3,8 +3,8 @@
 from icons import ITEMS
 from kit.figures import Person
 from kit.palette import (
-    CLAY, CRIMSON, GOLD, IRON, LAPIS, LEAF, ORANGE, PINK, PLASTER, RED, SAND, SKIN, SLATE, STRAW, TURQUOISE, VIOLET, WALNUT,
-    WHITE, WOOD, dark, mix,
+    CLAY, CRIMSON, GOLD, IRON, LAPIS, LEAF, ORANGE, PINK, PLASTER, RED, SAND, SKIN, SLATE, STRAW, TURQUOISE, VIOLET,
+    WALNUT, WHITE, WOOD, dark, mix,
 )
 
 TANNED = mix(SKIN, CLAY, 0.3)

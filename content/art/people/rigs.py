@@ -52,7 +52,9 @@ def _walk(animation, scale):
 def _cheer(animation, scale):
     shuttle(0, -70 * scale, 3)(animation, "figure")
     for part, sign in (("leftArm", -1), ("rightArm", 1)):
-        animation.rotate(part, [(0, 0), (0.15, 115 * sign), (0.35, 85 * sign), (0.5, 115 * sign), (0.8, 105 * sign), (1, 0)])
+        animation.rotate(
+            part, [(0, 0), (0.15, 115 * sign), (0.35, 85 * sign), (0.5, 115 * sign), (0.8, 105 * sign), (1, 0)]
+        )
 
 
 def _turn_away(animation):
@@ -84,7 +86,9 @@ def walker_rig(name, person):
 def portrait_rig(name, person):
     def sprite(part, drawing):
         svg = document(drawing, (-140, -260, 280, 420), PORTRAIT_RESOLUTION)
-        return Picture(f"{name}-{part}", "portraits", svg, (0.5, 160 / 420), pixels_per_unit=100 * PORTRAIT_RESOLUTION, trim=True)
+        return Picture(
+            f"{name}-{part}", "portraits", svg, (0.5, 160 / 420), pixels_per_unit=100 * PORTRAIT_RESOLUTION, trim=True
+        )
 
     rig = Rig(name, "overlay", 100, PORTRAIT_SCALE)
     _assemble(rig, person, sprite, 1)
