@@ -10,8 +10,8 @@ from pipeline.rig import Rig
 
 from .kinds import KINDS
 
-# Texels per drawn pixel: one texel per screen pixel at the usual zoom.
-RESOLUTION = 0.75
+# Texels per drawn pixel: about one texel per screen pixel at the usual zoom.
+RESOLUTION = 0.72
 LOOP_SECONDS = 4
 RESTING = ("idle", "free", "wait", "storageFree")
 WORKING = ("working", "busy")

@@ -152,7 +152,7 @@ def meadow_flowers(*colors):
 def waterfall_rig():
     rig = world_rig("waterfall", "map")
     sheet = "M-96,-196L-30,-240Q8,-226 16,-170L44,-24Q10,26-52,30L-66,-130Q-72,-184-96,-196Z"
-    cliff = group(props.crag(170, 190, CRAG, 2), at=(-80, -50)) + rod("M-170,-272Q-110,-262-66,-220", WATER, 54)
+    cliff = group(props.crag(170, 190, CRAG, 2), at=(-80, -50)) + fill(oval(-84, -236, 70, 38), WATER)
     fall = gradient(sheet, [(0, WATER), (0.35, light(WATER, 0.4)), (1, light(SKY, 0.6))])
     banks = "".join(
         group(props.crag(r, h, CRAG, r), at=at) for at, r, h in (((84, -56), 66, 120), ((-128, 30), 78, 110))

@@ -26,7 +26,7 @@ def _bubble(outline):
 
 
 def product_slices():
-    """Rows run from the bottom up. Each slice stands on its pivot, and the outer ones touch it with their inner edge."""
+    """Rows run from the bottom up. A slice stands on its pivot; an outer one has it at its inner edge."""
     bubble = _bubble(box(14, 14, 3 * SLICE - 28, 3 * SLICE - 28, 42))
     for index in range(9):
         row, column = divmod(index, 3)

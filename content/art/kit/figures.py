@@ -49,7 +49,8 @@ def arm(person, tool=""):
 
 def torso(person, from_behind=False):
     hem, flare = (-28, 84) if person.wears_dress else (-70, 68)
-    outline = f"M-24,-236H24Q54,-228 55,-196Q52,-160 54,-144L{flare},{hem}Q0,{hem + 24} {-flare},{hem}L-54,-144Q-52,-160-55,-196Q-54,-228-24,-236Z"
+    chest = "M-54,-144Q-52,-160-55,-196Q-54,-228-24,-236H24Q54,-228 55,-196Q52,-160 54,-144"
+    outline = f"{chest}L{flare},{hem}Q0,{hem + 24} {-flare},{hem}Z"
     motifs = scatter(
         fill(star(0, 0, 8, 3.5, 4), light(person.coat, 0.55)), [(x, y) for x in (-40, 44) for y in (-190, -108)]
     )

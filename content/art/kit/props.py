@@ -124,41 +124,35 @@ def rock(radius=30, color=STONE, seed=0):
     return group(edged(polygon(rim), color, 1.8), facets, crown, at=(0, -radius * 0.35))
 
 
+def _cliff_face(chance, corners, tone):
+    """Breaks the face between two upright edges into ledges that catch the light differently."""
+    foot_a, top_a, top_b, foot_b = corners
+
+    def between(start, end, share):
+        return tuple(a + (b - a) * share for a, b in zip(start, end))
+
+    low, high = between(foot_a, top_a, chance.uniform(0.2, 0.7)), between(foot_b, top_b, chance.uniform(0.3, 0.8))
+    lower = fill(polygon([foot_a, low, high, foot_b]), dark(tone, 0.09))
+    chip = fill(polygon([low, high, between(high, top_b, 0.5)]), light(tone, 0.2))
+    return edged(polygon(corners), tone, 0.3) + lower + chip + stroke(polyline([low, high]), dark(tone, 0.2), 1)
+
+
 def crag(radius, height, color, seed=0):
-    """A cliff of layered stone with a grassy top."""
+    """A cliff with a grassy top."""
     chance = random.Random(seed)
-    foot = [
-        (x * reach, y * reach)
-        for x, y in ring_points(13, radius, radius * 0.62)
-        for reach in [chance.uniform(0.86, 1.08)]
-    ]
-    top = [(x * 0.78, y * 0.78 - height + chance.uniform(-5, 5)) for x, y in foot]
+    reaches = [chance.uniform(0.8, 1.14) for _ in range(11)]
+    foot = [(x * reach, y * reach) for (x, y), reach in zip(ring_points(11, radius, radius * 0.62), reaches)]
+    top = [(x * 0.7, y * 0.7 - height + chance.uniform(-9, 9)) for x, y in foot]
     faces = ""
     for index in sorted(range(len(foot)), key=lambda index: foot[index][1] + foot[index - 1][1]):
-        edges = [(foot[at], top[at]) for at in (index - 1, index)]
-        facing = (foot[index][0] + foot[index - 1][0]) / radius / 2 + chance.uniform(-0.25, 0.25)
-        tone = dark(color, 0.12 + facing * 0.28) if facing > -0.4 else light(color, 0.12)
-        face = polygon([*edges[0], *reversed(edges[1])])
-        layers = (level / height + chance.uniform(-0.02, 0.02) for level in range(16, height - 6, 21))
-        strata = "".join(
-            polyline([(x0 + (x1 - x0) * at, y0 + (y1 - y0) * at) for (x0, y0), (x1, y1) in edges]) for at in layers
-        )
-        faces += (
-            edged(face, tone, 0.5)
-            + stroke(strata, dark(tone, 0.22), 1.6)
-            + group(stroke(strata, light(tone, 0.25), 1.2), at=(0, 1.6))
-        )
-    turf = "".join(oval(x * 0.44, y * 0.44 - height, radius * 0.24, radius * 0.16) for x, y in foot) + oval(
-        0, -height, radius * 0.45, radius * 0.28
-    )
+        facing = (foot[index][0] + foot[index - 1][0]) / radius / 2 + chance.uniform(-0.35, 0.35)
+        tone = dark(color, 0.08 + facing * 0.3) if facing > -0.25 else light(color, 0.16)
+        faces += _cliff_face(chance, (foot[index - 1], top[index - 1], top[index], foot[index]), tone)
+    lobes = "".join(oval(x * 0.42, y * 0.42 - height, radius * 0.22, radius * 0.15) for x, y in foot)
+    turf = lobes + oval(0, -height, radius * 0.45, radius * 0.28)
     tufts = scatter(tuft(height=13), [(x * 0.5, y * 0.5 - height) for x, y in foot[::4]])
-    return (
-        faces
-        + edged(polygon(top), light(color, 0.35))
-        + group(fill(turf, dark(GRASS)), at=(0, 2))
-        + fill(turf, GRASS)
-        + tufts
-    )
+    summit = edged(polygon(top), light(color, 0.35)) + group(fill(turf, dark(GRASS)), at=(0, 2)) + fill(turf, GRASS)
+    return faces + summit + tufts
 
 
 def anvil():

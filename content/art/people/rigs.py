@@ -11,7 +11,7 @@ from pipeline.rig import Rig
 from .cast import TUTORS, WALKERS
 
 WALKER_SCALE = 0.22
-PORTRAIT_RESOLUTION = 0.95
+PORTRAIT_RESOLUTION = 0.9
 # A portrait is shown this much larger than it is drawn: about 500 canvas units tall.
 PORTRAIT_SCALE = 1.25
 

@@ -5,38 +5,10 @@ import math
 
 from PIL import Image
 
+from .packing import Packer
+
 MAX_PAGE_SIZE = 4096
 MARGIN = 1
-
-
-class Skyline:
-    """Puts each rectangle as high up the page as it fits below those already placed."""
-
-    def __init__(self, width):
-        self.width = width
-        self.steps = [(0, 0)]
-
-    @property
-    def height(self):
-        return max(y for _, y in self.steps)
-
-    def place(self, width, height):
-        y, x = min((self._floor(index, width), x) for index, (x, _) in enumerate(self.steps) if x + width <= self.width)
-        end = x + width
-        resumed = [step_y for step_x, step_y in self.steps if step_x <= end][-1]
-        before = [step for step in self.steps if step[0] < x]
-        after = [step for step in self.steps if step[0] > end]
-        self.steps = before + [(x, y + height), (end, resumed)] + after
-        return x, y
-
-    def _floor(self, first, width):
-        end = self.steps[first][0] + width
-        floor = 0
-        for x, y in self.steps[first:]:
-            if x >= end:
-                break
-            floor = max(floor, y)
-        return floor
 
 
 def write_atlas(name, rasters, folder):
@@ -50,19 +22,21 @@ def write_atlas(name, rasters, folder):
 
 
 def _write_page(rasters, path):
-    sizes = [(raster.image.width + 2 * MARGIN, raster.image.height + 2 * MARGIN) for raster in rasters]
-    skyline = Skyline(_page_width(sizes))
-    corners = [skyline.place(*size) for size in sizes]
-    if skyline.height > MAX_PAGE_SIZE:
+    # Names for the same drawing share one rectangle.
+    distinct = {raster.picture.svg: raster for raster in rasters}
+    sizes = {
+        svg: (raster.image.width + 2 * MARGIN, raster.image.height + 2 * MARGIN) for svg, raster in distinct.items()
+    }
+    packer = Packer(_page_width(sizes.values()))
+    corners = {svg: [edge + MARGIN for edge in packer.place(*size)] for svg, size in sizes.items()}
+    if packer.height > MAX_PAGE_SIZE:
         raise ValueError(f"the sprites of {path.name} do not fit on one page")
 
-    page = Image.new("RGBA", (skyline.width, skyline.height))
-    sprites = {}
-    for raster, (x, y) in zip(rasters, corners):
-        _paste(page, raster, x + MARGIN, y + MARGIN)
-        sprites[raster.picture.name] = _describe(raster, x + MARGIN, y + MARGIN)
+    page = Image.new("RGBA", (packer.width, packer.height))
+    for svg, raster in distinct.items():
+        _paste(page, raster, *corners[svg])
     page.save(path, compress_level=3)
-    return sprites
+    return {raster.picture.name: _describe(raster, *corners[raster.picture.svg]) for raster in rasters}
 
 
 def _page_width(sizes):
