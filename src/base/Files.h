@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace marnavo {
+
+// Empty when the file can't be read.
+std::optional<std::string> ReadFile(const std::string& path);
+
+// Replaces the file in one step, creating its folders: a kill leaves the old content or the new, never a mix.
+// Throws std::system_error.
+void WriteFile(const std::string& path, std::string_view bytes, int mode = 0644);
+
+// Whether a name from outside can only mean a file directly inside a folder.
+bool IsPlainFileName(std::string_view name);
+
+} // namespace marnavo
