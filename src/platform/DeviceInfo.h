@@ -17,6 +17,8 @@ struct DeviceInfo {
     std::string locale;
     // The name of the local standard time: "+0330", "CET".
     std::string timeZone;
+    // East of Greenwich, without daylight saving.
+    int standardUtcOffsetMinutes = 0;
 
     std::string language() const { return locale.substr(0, locale.find('_')); }
 };

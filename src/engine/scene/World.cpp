@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include "base/Loom.h"
+#include "base/ProcessState.h"
 #include "base/Scheduler.h"
 #include "base/Ulvlogger.h"
 
@@ -30,6 +31,7 @@ World::~World() {
     sceneRequests.clear();
     Scheduler::Reset();
     graveyard.clear();
+    EndProcessState();
     Scheduler::Reset();
     currentWorld = nullptr;
 }

@@ -32,7 +32,8 @@ DeviceInfo DescribeDevice(const std::string& id) {
             .model = std::string("Desktop ") + system.machine,
             .operatingSystem = std::string(system.sysname) + " " + system.release,
             .locale = SystemLocale(),
-            .timeZone = tzname[0]};
+            .timeZone = tzname[0],
+            .standardUtcOffsetMinutes = static_cast<int>(-timezone / 60)};
 }
 
 } // namespace
