@@ -13,6 +13,10 @@
 #include <csignal>
 #include <thread>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace marnavo {
 namespace {
 
@@ -59,12 +63,17 @@ bool Engine::exists() {
 }
 
 Window& Engine::window() {
-    if (!_window)
-        _window = std::make_unique<Window>(
-            Window::Options{.title = _options.title,
-                            .size = _options.size,
-                            .offscreen = _options.headless,
-                            .renderer = _options.softwareRenderer ? Renderer::Kind::software : Renderer::Kind::best});
+    if (_window)
+        return *_window;
+#if __has_feature(address_sanitizer)
+    // The graphics driver never frees its configuration, and is unloaded before a suppression could name it.
+    const __lsan::ScopedDisabler ignoreDriverLeaks;
+#endif
+    _window = std::make_unique<Window>(
+        Window::Options{.title = _options.title,
+                        .size = _options.size,
+                        .offscreen = _options.headless,
+                        .renderer = _options.softwareRenderer ? Renderer::Kind::software : Renderer::Kind::best});
     return *_window;
 }
 
