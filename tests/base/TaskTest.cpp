@@ -128,6 +128,7 @@ TEST_F(TaskTest, OwnerEndedWhileItsTaskIsOnTheStackStopsItAtTheNextWait) {
 
 TEST_F(TaskTest, AbandonedSourceCancelsItsTask) {
     const Task<> waiting = worker.Await(TaskSource<int>().task());
+    Scheduler::Tick();
     EXPECT_TRUE(waiting.done());
     EXPECT_FALSE(waiting.succeeded());
 }
