@@ -65,6 +65,7 @@ protected:
 
 private:
     Task<> Init();
+    void CheckSceneLoading();
     void SendAnalyticInfo();
     void EnterState(Events::StateChangeEventArgs change);
     void FinishLoading();
@@ -86,6 +87,7 @@ private:
 
     LoadingStates state = LoadingStates::loadingUser;
     std::deque<Events::StateChangeEventArgs> pendingChanges;
+    Timer scenePolling;
     std::string prevMessage;
     std::optional<WallTime> prevTime;
 };

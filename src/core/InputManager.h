@@ -66,7 +66,8 @@ private:
 
     // Empty once the press has begun to move.
     std::optional<Vec3> pressPosition;
-    Vec3 reservedPosition;
+    // Of the last `moved` of this press.
+    std::optional<Vec3> reservedPosition;
     float stationaryTime = 0;
     bool stationaryAvailable = true;
     bool moveStarted = false;

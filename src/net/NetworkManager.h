@@ -75,6 +75,7 @@ private:
     Task<> SendBatch();
     void AcceptReply(const NetworkResult& result);
     Task<> AbandonRefusedBatch(int response);
+    void ClearLists();
     void LogEventBatch() const;
     void ScheduleFlush();
     void UpdateAgileFlushStatus();

@@ -18,7 +18,8 @@ public:
 
     // False when start-up must stop. Fails when a version is malformed.
     Task<bool> CheckClientVersion();
-    void ShowForceUpdatePopup();
+    // However the player answers, the game quits.
+    Task<> ShowForceUpdatePopup();
     // True when the player chose to update.
     Task<bool> ShowNoticeUpdatePopup(bool onSplash);
     void UpdateButtonClicked();

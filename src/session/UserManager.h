@@ -57,8 +57,9 @@ protected:
     Task<> OnLoaderKilled() override;
 
 private:
-    void BeginRequest();
-    void ReportSignupFailure(const std::exception& error, const NetworkResult* result);
+    // Gives the base address that the request goes to.
+    std::string BeginRequest();
+    void ReportSignupFailure(const std::exception& error, const NetworkResult& result);
     void ReportLoadRequestFailure(const NetworkRequestException& error);
     void ShowLoadErrorUnlessShown(const NetworkResult& result);
     void ServerSelector_PreferredServerUpdated(const PreferredServerUpdatedEventArgs& args);

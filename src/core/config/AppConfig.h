@@ -28,6 +28,8 @@ public:
 
     static inline bool DEBUG = true;
 
+    // The package identifier, by which the stores know the game.
+    std::string applicationId;
     std::string bundleVersion;
     Connection connection = Connection::mycountry;
     Market market = Market::Cafebazaar;
@@ -48,6 +50,7 @@ public:
     std::string serverVersion;
     std::vector<ServerConnectionInfo> base_url;
 
+    std::string support_mail;
     std::string smartlook_appId;
     std::string moderator_user;
     // iterations$salt$digest of PBKDF2-HMAC-SHA256, the last two in hex.

@@ -7,12 +7,11 @@
 namespace marnavo {
 
 class SoundSource;
+enum class SoundChannel;
 
 // The player's two sound switches, and the one source that plays the effects.
 class SoundManager : public LoadingStateHandler, public Singleton<SoundManager> {
 public:
-    Ref<SoundSource> commonSourceSFX;
-
     bool backgroundMusicEnabled() const;
     bool sfxSoundsEnabled() const;
     void SetBackgroundMusicEnabled(bool enabled);
@@ -27,7 +26,10 @@ protected:
     Task<> OnLoaderKilled() override;
 
 private:
+    void PlayLoop(const std::string& name, SoundChannel channel);
     void ApplySwitches() const;
+
+    Ref<SoundSource> commonSourceSFX;
 };
 
 } // namespace marnavo

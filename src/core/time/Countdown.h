@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Object.h"
+#include "base/Ref.h"
 
 namespace marnavo {
 
@@ -8,6 +8,13 @@ namespace marnavo {
 class Countdown : public Object {
 public:
     using Handler = std::function<void(int remaining, int elapsed, int total)>;
+
+    Countdown() = default;
+    // Falls silent as soon as `owner` has ended, which for a component is before its members are destroyed.
+    explicit Countdown(Object* owner) : owner(owner) {}
+
+    bool orphaned() const { return !owner; }
+    bool BelongsTo(const Object* object) const { return owner == object; }
 
     // Calls back at once and then every second, also for the step that stops it. A second start replaces the first.
     // `offset` counts as already elapsed.
@@ -21,6 +28,7 @@ public:
 private:
     void Check();
 
+    Ref<Object> owner = this;
     Handler countdownCallback;
     int counterTotalTime = 0;
     int startSecond = 0;

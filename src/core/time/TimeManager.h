@@ -27,18 +27,13 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
-    struct CallerCountdown {
-        Ref<Object> caller;
-        std::unique_ptr<Countdown> countdown;
-    };
-
     Task<> StartPulse();
     void FireChangeEvent();
-    Countdown* FindCountdown(const Object* caller) const;
+    std::shared_ptr<Countdown> FindCountdown(const Object* caller) const;
 
     bool initialized = false;
     int previousChangeEventTimestamp = 0;
-    std::vector<CallerCountdown> countdowns;
+    std::vector<std::shared_ptr<Countdown>> countdowns;
 };
 
 } // namespace marnavo

@@ -3,8 +3,6 @@
 #include "base/Clock.h"
 #include "base/Task.h"
 
-#include <optional>
-
 namespace marnavo {
 
 // The one "now" of the game: the device's clock plus the offset to the server's. It also watches the device's clock,
@@ -19,7 +17,6 @@ public:
     static Task<bool> Initialize();
     // Whether the clock can be trusted for a new game event. After a pause it waits for the server's word.
     static Task<bool> ValidateTime();
-    static Task<std::optional<WallTime>> GetServerUtcTime(int triesCount);
 
     static void OnApplicationSuspend();
     static void OnApplicationResume();

@@ -1,0 +1,25 @@
+#include "app/Application.h"
+
+#include "app/Scenes.h"
+#include "core/AppController.h"
+#include "core/SceneNames.h"
+#include "core/resources/ResourceManager.h"
+#include "engine/scene/World.h"
+
+namespace marnavo {
+
+Application::Application(const ApplicationOptions& options)
+    : _engine({.title = "Marnavo",
+               .size = {static_cast<float>(options.width), static_cast<float>(options.height)},
+               .headless = options.headless,
+               .assetsFolder = options.assetsFolder}) {
+    if (options.configuration)
+        ResourceManager::ReplaceTextAsset("app-data", *options.configuration);
+    AppConfig::ReloadCurrent();
+    AppController::MAP_VISIT = false;
+
+    DefineScenes(_engine.world());
+    _engine.world().LoadScene(SceneNames::preload);
+}
+
+} // namespace marnavo

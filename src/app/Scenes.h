@@ -1,0 +1,9 @@
+#pragma once
+
+namespace marnavo {
+
+class World;
+
+void DefineScenes(World& world);
+
+} // namespace marnavo
