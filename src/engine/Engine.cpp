@@ -7,15 +7,12 @@
 #include "engine/audio/Mixer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/DriverCall.h"
 #include "engine/scene/World.h"
 
 #include <SDL.h>
 #include <csignal>
 #include <thread>
-
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace marnavo {
 namespace {
@@ -65,10 +62,7 @@ bool Engine::exists() {
 Window& Engine::window() {
     if (_window)
         return *_window;
-#if __has_feature(address_sanitizer)
-    // The graphics driver never frees its configuration, and is unloaded before a suppression could name it.
-    const __lsan::ScopedDisabler ignoreDriverLeaks;
-#endif
+    const DriverCall opening;
     _window = std::make_unique<Window>(
         Window::Options{.title = _options.title,
                         .size = _options.size,

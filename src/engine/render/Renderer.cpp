@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "base/Ulvlogger.h"
+#include "engine/render/DriverCall.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -49,11 +50,13 @@ std::size_t Renderer::textureMemory() const {
 }
 
 void Renderer::Present(const DrawList& list, Color background) {
+    const DriverCall drawing;
     Draw(list, background);
     SDL_RenderPresent(_device.get());
 }
 
 Bitmap Renderer::Capture(const DrawList& list, Color background) {
+    const DriverCall drawing;
     Bitmap picture(static_cast<int>(list.targetSize().x), static_cast<int>(list.targetSize().y));
     const DeviceTexture target = CreateTexture(picture.width(), picture.height(), SDL_TEXTUREACCESS_TARGET);
     if (!target || SDL_SetRenderTarget(_device.get(), target.get()) != 0)
