@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/Any.h"
+#include "core/QovrelObject.h"
+#include "ui/GUIUtils.h"
+
+namespace marnavo {
+
+class CanvasGroup;
+class TextLocalization;
+
+// The alert: a line that rises over the interface for two and a half seconds. A new one replaces the last.
+//
+//     LogManager::instance()->Alert("warehouse_full", LogManager::Type::info, {}, LogManager::AlertPosition::top);
+class LogManager : public QovrelObject, private Singleton<LogManager> {
+public:
+    MARNAVO_NESTED_ENUM(Type, error, warning, info);
+    // Canvas units above the centre.
+    enum class AlertPosition { top = 280, middle = 0, bottom = -280 };
+
+    float moveOffset = 30;
+    Ref<TextLocalization> textLocalization;
+    Ref<CanvasGroup> logCanvasGroup;
+
+    // Made on first use.
+    static Ref<LogManager> instance();
+
+    // `param` fills the placeholders of the key's text. A colour of all zeros means white.
+    void Alert(const std::string& key, Type type = Type::info, Color color = {},
+               AlertPosition alertPosiotion = AlertPosition::middle, const AnyList& param = {});
+
+private:
+    friend class Singleton<LogManager>;
+
+    void OnCreated() override;
+    void Show(AlertPosition position);
+    void FadeOut();
+
+    Timer pendingShow;
+};
+
+} // namespace marnavo

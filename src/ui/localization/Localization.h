@@ -1,0 +1,73 @@
+#pragma once
+
+#include "base/Any.h"
+#include "core/QovrelObject.h"
+#include "core/config/Connection.h"
+#include "ui/localization/Locales.h"
+
+namespace marnavo {
+
+class EnhancedCatalog;
+struct LocalizationData;
+struct StreamingAssetLoadEventArgs;
+
+// Turns keys into texts. It survives restarts with its catalog, which comes from the server, else from the copy of
+// the last one that the server sent, else from the game's own files.
+class Localization : public QovrelObject, public Singleton<Localization> {
+public:
+    using Locales = marnavo::Locales;
+
+    Event<> LoadComplete;
+
+    // `serverLess` installs a local catalog unless there is one; any other connection asks the server.
+    void FetchData(Connection connection);
+    Task<> GetLocalizationIfNotCache();
+    bool loaded() const { return catalog != nullptr; }
+
+    // Each '#' of the text takes the next argument. The key itself comes back when it has no text, or when the text
+    // asks for more arguments than there are.
+    std::string GetString(std::string_view key, const AnyList& args = {}) const;
+    template <class... Args>
+    std::string GetString(std::string_view key, const Args&... args) const {
+        return GetString(key, AnyList{Any(args)...});
+    }
+    bool HasValueForKey(std::string_view key) const;
+    // The last number of the unbroken run of keys that begins with `startIndex`; empty when that one is missing.
+    std::optional<int> GetIndexedKeysEndIndex(const std::string& keyPrefix, int startIndex) const;
+    // "# of #" gives "{0} of {1}".
+    static std::string NormalizeString(std::string_view input);
+
+    // The player's choice, or else the device's language.
+    static Locales locale();
+    // Fonts and direction follow at once, the texts with the next catalog from the server.
+    static void SetLocale(Locales value);
+    static Locales GetDeviceLanguage();
+
+    static bool isRTL();
+    static bool isLTR() { return !isRTL(); }
+    static bool shouldReshape() { return isRTL(); }
+    static std::string direction() { return isRTL() ? "rtl" : "ltr"; }
+    static bool useHinduDigits() { return locale() == Locales::fa_IR; }
+
+    // In the locale's digits.
+    static std::string GetNumbers(std::string_view number, bool extended = false);
+    static std::string GetNumbers(int number, bool extended = false);
+    static std::string GetNumbers(float number, bool extended = false);
+    // The same with group separators.
+    static std::string GetIntegralNumber(int number, bool extended = false);
+
+protected:
+    void OnCreated() override;
+
+private:
+    void LoadLocalCatalog();
+    void StreamingAssetLoader_CompleteHandler(const StreamingAssetLoadEventArgs& args);
+    void StreamingAssetLoader_ErrorHandler(const StreamingAssetLoadEventArgs& args);
+    Task<> FetchFromServer();
+    void InstallServerReply(const LocalizationData& localizationData);
+    void Install(std::shared_ptr<const EnhancedCatalog> newCatalog);
+
+    std::shared_ptr<const EnhancedCatalog> catalog;
+};
+
+} // namespace marnavo

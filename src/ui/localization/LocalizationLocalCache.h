@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace marnavo {
+
+class EnhancedCatalog;
+
+// The last catalog that the server sent, as one file that is named by its hash.
+class LocalizationLocalCache {
+public:
+    // Both are empty when nothing is cached.
+    struct Entry {
+        std::string hash;
+        std::shared_ptr<const EnhancedCatalog> catalog;
+    };
+
+    static std::string localizationCachePath();
+
+    // Saves nothing under a hash that is no plain file name.
+    static void SaveLocalization(std::string_view catalog, const std::string& localizationHash);
+    static void RemoveAlllocalizationCaches();
+    static void EnsureLogPathExists();
+
+    // Throws when the file is missing or damaged.
+    static Entry GetLatestLocalization();
+    // Logs that, and answers as if nothing were cached.
+    static Entry GetLatestLocalizationHashIfExists();
+};
+
+} // namespace marnavo

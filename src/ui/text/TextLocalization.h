@@ -1,0 +1,56 @@
+#pragma once
+
+#include "base/Any.h"
+#include "engine/scene/Component.h"
+
+namespace marnavo {
+
+enum class Alignment;
+class Font;
+class Text;
+
+// The way to show a text. It sits beside a Text, resolves keys, picks the locale's font, and shapes and wraps
+// right-to-left text. It does so again whenever it is enabled.
+class TextLocalization : public Component {
+public:
+    // For Persian text that the renderer wraps itself: stack the lines upward.
+    bool persianLineWrap = false;
+    // Break Persian text into lines here, from its right end.
+    bool persianMultilineEnhancement = true;
+
+    // `input` is a key with `localize`, and the text itself without.
+    void SetText(bool localize, std::string_view input, const AnyList& args = {});
+    template <class... Args>
+    void SetText(bool localize, std::string_view input, const Args&... args) {
+        SetText(localize, input, AnyList{Any(args)...});
+    }
+
+    bool localize() const { return isKey; }
+    const std::string& localizationKey() const { return keyOrLiteral; }
+    // What the player reads, before shaping.
+    std::string resolvedText() const;
+
+    // For its colour, or for digits that need no shaping.
+    Text& text() const;
+    void SetTextAlignment(Alignment alignment);
+
+    static const Font& GetFontForCurrentLocale();
+    // `others` are ASCII characters.
+    static std::string ReplaceWithArray(std::string input, char alternative, std::string_view others);
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void Apply();
+    void Rect_Resized();
+
+    bool isKey = false;
+    // Empty until the first SetText; until then the Text is left as it is.
+    bool wasSet = false;
+    std::string keyOrLiteral;
+    AnyList arguments;
+    // The width that the Persian text was broken for.
+    std::optional<float> wrappedWidth;
+};
+
+} // namespace marnavo
