@@ -63,6 +63,7 @@ private:
     void EnterForeground();
     Task<> ScheduleLocalNotifications();
 
+    Timer reloadTimer;
     bool restartAttempt = false;
     SemaphoreQueue reloadSemaphore{1, 1};
 };
