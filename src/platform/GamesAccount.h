@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/EnumNames.h"
 #include "base/Task.h"
 
 #include <string>
@@ -15,7 +16,7 @@ struct GamesUser {
     std::vector<std::string> friendIds;
 };
 
-enum class SignInStatus { success, canceled, unavailable };
+MARNAVO_ENUM(SignInStatus, success, canceled, unavailable);
 
 // The player's account with the phone's games service.
 class GamesAccount {
