@@ -1,0 +1,45 @@
+// Reads arbitrary bytes as records. The first byte picks the protocol and the record.
+
+#include "net/thrift/ChatRecords.h"
+#include "net/thrift/CoopRecords.h"
+#include "net/thrift/EventRecords.h"
+#include "net/thrift/LoadRecords.h"
+#include "net/thrift/ScriptRecords.h"
+
+#include <cstdlib>
+
+namespace {
+
+using namespace marnavo;
+
+// Whatever reads must also print, write, and read back as the same bytes.
+template <class T>
+void RoundTrip(std::string_view bytes, Protocol protocol) {
+    T record;
+    try {
+        record.Read(bytes, protocol);
+    } catch (const WireError&) {
+        (void)record.ToString();
+        return;
+    }
+    (void)record.ToJson();
+    const std::string written = record.Write();
+    if (Decode<T>(written)->Write() != written)
+        std::abort();
+}
+
+constexpr void (*targets[])(std::string_view, Protocol) = {
+    RoundTrip<LoadData>,          RoundTrip<NetworkEventBatch>, RoundTrip<script::Script>,
+    RoundTrip<NetworkResultData>, RoundTrip<ChatMessageData>,   RoundTrip<CoopMQTTNotification>,
+    RoundTrip<OfferDataList>,     RoundTrip<script::Statement>,
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    targets[data[0] / 2 % std::size(targets)](bytes, data[0] % 2 == 0 ? Protocol::compact : Protocol::json);
+    return 0;
+}

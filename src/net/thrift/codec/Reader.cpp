@@ -1,0 +1,150 @@
+#include "net/thrift/codec/Reader.h"
+
+#include <thrift/protocol/TProtocol.h>
+
+#include <algorithm>
+#include <bit>
+
+namespace marnavo::wire {
+
+using namespace apache::thrift::protocol;
+
+namespace {
+
+void RequireFields(const RecordSchema& schema, std::uint64_t seen) {
+    const std::uint64_t missing = schema.requiredMask & ~seen;
+    if (missing == 0)
+        return;
+    if (!schema.dialect.checksPresence)
+        throw WireError(WireError::Kind::invalidData, "");
+    throw schema.fields[static_cast<std::size_t>(std::countr_zero(missing))].NotSetError();
+}
+
+} // namespace
+
+void Reader::Read(WireRecord& record) {
+    const NestingLevel level(depth);
+    const RecordSchema& schema = record.Schema();
+    std::uint64_t seen = 0;
+
+    protocol.readStructBegin(ignored);
+    for (;;) {
+        TType type = T_STOP;
+        std::int16_t id = 0;
+        protocol.readFieldBegin(ignored, type, id);
+        if (type == T_STOP)
+            break;
+
+        const auto field = std::ranges::find(schema.fields, id, &Field::id);
+        if (field != schema.fields.end() && static_cast<TType>(field->codec->type) == type) {
+            field->codec->read(*this, field->locate(record));
+            seen |= std::uint64_t{1} << (field - schema.fields.begin());
+        } else {
+            Skip(type);
+        }
+        protocol.readFieldEnd();
+    }
+    protocol.readStructEnd();
+    RequireFields(schema, seen);
+}
+
+void Reader::Read(bool& value) {
+    protocol.readBool(value);
+}
+
+void Reader::Read(std::int16_t& value) {
+    protocol.readI16(value);
+}
+
+void Reader::Read(std::int32_t& value) {
+    protocol.readI32(value);
+}
+
+void Reader::Read(std::int64_t& value) {
+    protocol.readI64(value);
+}
+
+void Reader::Read(double& value) {
+    protocol.readDouble(value);
+}
+
+void Reader::Read(std::string& value) {
+    protocol.readString(value);
+}
+
+void Reader::Read(Binary& value) {
+    value = std::string();
+    protocol.readBinary(value);
+}
+
+std::uint32_t Reader::BeginList() {
+    TType element = T_STOP;
+    std::uint32_t count = 0;
+    protocol.readListBegin(element, count);
+    return count;
+}
+
+void Reader::EndList() {
+    protocol.readListEnd();
+}
+
+std::uint32_t Reader::BeginMap() {
+    TType key = T_STOP;
+    TType value = T_STOP;
+    std::uint32_t count = 0;
+    protocol.readMapBegin(key, value, count);
+    return count;
+}
+
+void Reader::EndMap() {
+    protocol.readMapEnd();
+}
+
+// Thrift's own skip keeps a depth count of its own, and a skipped value must count against ours.
+void Reader::Skip(int type) {
+    const NestingLevel level(depth);
+    TType key = T_STOP;
+    TType element = T_STOP;
+    std::uint32_t count = 0;
+
+    switch (type) {
+    case T_STRUCT: SkipFields(); break;
+    case T_LIST:
+    case T_SET: // both protocols encode a set as they do a list
+        for (protocol.readListBegin(element, count); count > 0; --count)
+            Skip(element);
+        EndList();
+        break;
+    case T_MAP:
+        for (protocol.readMapBegin(key, element, count); count > 0; --count) {
+            Skip(key);
+            Skip(element);
+        }
+        EndMap();
+        break;
+    case T_STRING: protocol.readString(ignored); break;
+    case T_BOOL:
+    case T_BYTE:
+    case T_I16:
+    case T_I32:
+    case T_I64:
+    case T_DOUBLE: protocol.skip(static_cast<TType>(type)); break;
+    default: throw WireError(WireError::Kind::invalidData, "unknown type code " + std::to_string(type));
+    }
+}
+
+void Reader::SkipFields() {
+    protocol.readStructBegin(ignored);
+    for (;;) {
+        TType type = T_STOP;
+        std::int16_t id = 0;
+        protocol.readFieldBegin(ignored, type, id);
+        if (type == T_STOP)
+            break;
+        Skip(type);
+        protocol.readFieldEnd();
+    }
+    protocol.readStructEnd();
+}
+
+} // namespace marnavo::wire

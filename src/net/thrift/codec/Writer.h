@@ -1,0 +1,104 @@
+#pragma once
+
+#include "net/thrift/codec/Schema.h"
+
+namespace apache::thrift::protocol {
+class TProtocol;
+}
+
+namespace marnavo::wire {
+
+// The type code of a member, element, key or value. The argument only selects the overload.
+constexpr Type TypeOf(const bool*) {
+    return Type::boolean;
+}
+constexpr Type TypeOf(const std::int16_t*) {
+    return Type::i16;
+}
+constexpr Type TypeOf(const std::int32_t*) {
+    return Type::i32;
+}
+constexpr Type TypeOf(const std::int64_t*) {
+    return Type::i64;
+}
+constexpr Type TypeOf(const double*) {
+    return Type::real;
+}
+constexpr Type TypeOf(const std::string*) {
+    return Type::text;
+}
+template <class T>
+constexpr Type TypeOf(const std::shared_ptr<T>*) {
+    return Type::record;
+}
+template <class T>
+constexpr Type TypeOf(const std::vector<T>*) {
+    return Type::list;
+}
+template <class K, class V>
+constexpr Type TypeOf(const OrderedMap<K, V>*) {
+    return Type::map;
+}
+template <class T>
+constexpr Type TypeOf(const Optional<T>*) {
+    return TypeOf(static_cast<const T*>(nullptr));
+}
+
+template <class T>
+inline constexpr Type typeOf = TypeOf(static_cast<const T*>(nullptr));
+
+// Writes records to a Thrift protocol.
+class Writer {
+public:
+    explicit Writer(apache::thrift::protocol::TProtocol& protocol) : protocol(protocol) {}
+
+    void Write(const WireRecord& record);
+    void Write(bool value);
+    void Write(std::int16_t value);
+    void Write(std::int32_t value);
+    void Write(std::int64_t value);
+    void Write(double value);
+    void Write(const std::string& value);
+    void Write(const Binary& value);
+
+    template <class T>
+    void Write(const std::shared_ptr<T>& record) {
+        if (!record)
+            throw WireError(WireError::Kind::invalidData, "a nested record is absent");
+        Write(*record);
+    }
+
+    template <class T>
+    void Write(const std::vector<T>& list) {
+        BeginList(typeOf<T>, list.size());
+        for (const T& element : list)
+            Write(element);
+        EndList();
+    }
+
+    template <class K, class V>
+    void Write(const OrderedMap<K, V>& map) {
+        BeginMap(typeOf<K>, typeOf<V>, map.size());
+        for (const auto& [key, value] : map) {
+            Write(key);
+            Write(value);
+        }
+        EndMap();
+    }
+
+    template <class T>
+    void Write(const Optional<T>& member) {
+        Write(*member);
+    }
+
+private:
+    void BeginList(Type element, std::size_t count);
+    void EndList();
+    void BeginMap(Type key, Type value, std::size_t count);
+    void EndMap();
+
+    apache::thrift::protocol::TProtocol& protocol;
+    int depth = 0;
+};
+
+} // namespace marnavo::wire
