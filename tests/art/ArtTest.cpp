@@ -1,0 +1,165 @@
+#include "base/Files.h"
+#include "base/Strings.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/render/Texture.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "model/MapElementType.h"
+#include "model/ResourceType.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+namespace marnavo {
+namespace {
+
+using Names = std::vector<std::string>;
+using Row = std::map<std::string, std::string>;
+using Kind = MapElementType;
+
+std::vector<Row> ReadTable(const std::string& path, std::string_view separator = "\t") {
+    Names columns;
+    std::vector<Row> rows;
+    for (const auto& line : Split(ReadFile(MARNAVO_SOURCE_DIR "/content/" + path).value(), "\n")) {
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        const Names cells = Split(line, separator);
+        if (columns.empty()) {
+            columns = cells;
+            continue;
+        }
+        Row& row = rows.emplace_back();
+        for (std::size_t column = 0; column < std::min(cells.size(), columns.size()); ++column)
+            row[Trim(columns[column])] = Trim(cells[column]);
+    }
+    return rows;
+}
+
+Row RowOf(Kind kind) {
+    const auto rows = ReadTable("city/kinds.tsv");
+    const auto found = std::ranges::find(rows, EnumName(kind), [](const Row& row) { return row.at("name"); });
+    if (found == rows.end())
+        throw std::runtime_error(EnumName(kind) + " is missing from kinds.tsv");
+    return *found;
+}
+
+bool IsBetween(Kind kind, Kind first, Kind last) {
+    return kind >= first && kind <= last;
+}
+
+Names AnimationsAskedOf(Kind kind) {
+    if (kind == Kind::farm || kind == Kind::garden)
+        return {"idle", "wait"};
+    if (IsBetween(kind, Kind::mill, Kind::carpetWorks))
+        return {"idle", "working", "free", "wait", "busy", "ready", "storageReady", "storageFree"};
+    if (IsBetween(kind, Kind::bush, Kind::impossibleExtension))
+        return {"idle", "squirrel"};
+    if (kind == Kind::harborShip || kind == Kind::coopShip)
+        return {"idle", "moving"};
+    if (kind == Kind::lighthouse)
+        return {"idle", "fire-effect"};
+    return {"idle"};
+}
+
+class ArtTest : public testing::Test {
+protected:
+    void SetUp() override { assets.Open(MARNAVO_ASSETS_DIR); }
+
+    void ExpectRig(const std::string& path, const Names& skins, const Names& animations) {
+        SCOPED_TRACE(path);
+        const auto rig = assets.GetSkeleton(path + "_SkeletonData");
+        ASSERT_TRUE(rig);
+        const auto showsSomething = [](const SkeletonData::Skin& skin) {
+            return std::ranges::any_of(skin, [](const auto& picture) { return picture.sprite != nullptr; });
+        };
+        EXPECT_TRUE(!skins.empty() || showsSomething(rig->defaultSkin));
+        for (const auto& skin : skins)
+            EXPECT_TRUE(rig->skins.contains(skin) && showsSomething(rig->skins.at(skin))) << skin;
+        for (const auto& animation : animations)
+            EXPECT_TRUE(rig->animations.contains(animation)) << animation;
+    }
+
+    AssetStore& assets = AssetStore::instance();
+};
+
+TEST_F(ArtTest, EveryKindHasTheRigThatItsDecoratorAsksFor) {
+    for (const Kind kind : EnumValues<Kind>()) {
+        const std::string name = EnumName(kind);
+        if (IsBetween(kind, Kind::farmer, Kind::smithy)) {
+            ExpectRig("world/char-" + name, {}, {"idle-left", "idle-right", "walk-left", "walk-right", "happiness"});
+            ExpectRig("overlay/" + name, {}, {"idle"});
+        } else if (IsBetween(kind, Kind::falcon, Kind::stripedFish)) {
+            ExpectRig("map/" + name, {}, {"idle"});
+        } else if (kind != Kind::none) {
+            Names skins;
+            for (int skin = 0; skin < ParseInt(RowOf(kind).at("skins")).value(); ++skin)
+                skins.push_back("skin-" + std::to_string(skin));
+            ExpectRig("world/" + name, skins, AnimationsAskedOf(kind));
+        }
+    }
+    ExpectRig("overlay/mentor", {}, {"idle"});
+    ExpectRig("overlay/harborman", {}, {"idle", "competition"});
+    ExpectRig("map/waterfall", {}, {"animation"});
+}
+
+TEST_F(ArtTest, EveryFootprintHasItsCoversFloorsAndArrows) {
+    std::set<std::pair<int, int>> footprints;
+    for (const Row& row : ReadTable("city/kinds.tsv"))
+        footprints.emplace(ParseInt(row.at("size")).value(), ParseInt(row.at("depth")).value());
+
+    for (const auto [width, depth] : footprints) {
+        const auto upTo = [&](int limit) {
+            return "-" + std::to_string(std::min(width, limit)) + "x" + std::to_string(std::min(depth, limit));
+        };
+        ExpectRig("world/Covers", {}, {"underConstruction" + upTo(13), "opening" + upTo(13)});
+        ExpectRig("world/Arrows", {}, {"show-" + std::to_string(std::min(width, 5))});
+        for (const char* floor : {"dirt", "stony", "bricky", "calcareous", "marble", "gravel", "bricky2", "kashi"})
+            ExpectRig("world/Block", {floor + upTo(5)}, {});
+    }
+    ExpectRig("world/CoverExtension", {"underConstruction", "opening"}, {});
+}
+
+TEST_F(ArtTest, EveryItemHasAnIcon) {
+    for (const ResourceType item : EnumValues<ResourceType>())
+        EXPECT_TRUE(assets.GetSprite("gui", EnumName(item))) << EnumName(item);
+}
+
+TEST_F(ArtTest, EveryRawGoodGrowsAtItsFactoryAndHasAToken) {
+    const std::set<std::string> sources{"farm", "garden", "cow", "goat", "hen", "mine"};
+    for (const Row& good : ReadTable("rules/goods.table", "|")) {
+        const std::string& name = good.at("name");
+        const std::string& factory = good.at("factory:text");
+        if (!sources.contains(factory))
+            continue;
+        ExpectRig("world/" + factory, {}, {"busy-" + name, "ready-" + name});
+        EXPECT_TRUE(assets.GetSprite("gui", name + "Req")) << name;
+    }
+}
+
+TEST_F(ArtTest, AllPagesTogetherFitTheTextureBudget) {
+    std::set<TexturePtr> pages;
+    for (const auto& file : std::filesystem::directory_iterator(MARNAVO_ASSETS_DIR "/atlases")) {
+        if (file.path().extension() != ".json")
+            continue;
+        for (const auto& [name, sprite] : *assets.GetAtlas(file.path().stem()))
+            pages.insert(sprite->texture);
+    }
+    std::size_t bytes = 0;
+    for (const auto& page : pages)
+        bytes += page->bitmap().pixels().size_bytes();
+    EXPECT_GT(bytes, 0u);
+    EXPECT_LT(bytes, 64u << 20);
+}
+
+TEST_F(ArtTest, EverySoundThatTheGameNamesExists) {
+    for (const char* path : {"others/tap", "others/coin", "others/order-done", "others/reward", "others/level-up",
+                             "others/like", "others/unlike", "others/log-info", "others/log-error", "mapElements/snap",
+                             "mapElements/placement", "mapElements/construction", "mapElements/ship-horn-high-pitch",
+                             "mapElements/ship-horn-low-pitch", "music/theme", "music/ambient"})
+        EXPECT_TRUE(assets.GetSound(path)) << path;
+}
+
+} // namespace
+} // namespace marnavo
