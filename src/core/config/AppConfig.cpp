@@ -73,12 +73,6 @@ void AppConfig::PrepareAppConfig() {
     Validate();
 }
 
-std::vector<ServerConnectionInfo> AppConfig::servers() const {
-    std::vector<ServerConnectionInfo> found = base_url;
-    std::erase_if(found, [this](const auto& server) { return server.connection != connection; });
-    return found;
-}
-
 std::string AppConfig::GetBaseURL(bool withVersion) const {
     return ServerSelector::currentServerBaseUrl().url + (withVersion ? serverVersion : "");
 }

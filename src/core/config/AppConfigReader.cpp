@@ -113,6 +113,8 @@ AppConfig AppConfig::Load(std::string_view xml) {
     Read(root, "smartlook_appId", config.smartlook_appId);
     Read(root, "moderator_user", config.moderator_user);
     Read(root, "moderator_pass", config.moderator_pass);
+    Read(root, "js_bundle_key", config.js_bundle_key);
+    Read(root, "js_cache_password", config.js_cache_password);
     Read(root, "support_mail", config.support_mail);
     Read(root, "attribution_GooglePlay", config.attribution_GooglePlay);
     Read(root, "attribution_other", config.attribution_other);
@@ -126,6 +128,12 @@ AppConfig AppConfig::Load(std::string_view xml) {
 
     config.Validate();
     return config;
+}
+
+std::vector<ServerConnectionInfo> AppConfig::servers() const {
+    std::vector<ServerConnectionInfo> found = base_url;
+    std::erase_if(found, [this](const auto& server) { return server.connection != connection; });
+    return found;
 }
 
 void AppConfig::Validate() const {
