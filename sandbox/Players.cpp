@@ -1,0 +1,49 @@
+#include "sandbox/Players.h"
+
+#include "base/Format.h"
+#include "sandbox/Secrets.h"
+
+namespace marnavo::sandbox {
+
+Players::Players(Database& database) : database(database) {
+    database.Run("CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, name BLOB UNIQUE, city BLOB)");
+    database.Run("CREATE TABLE IF NOT EXISTS tokens (digest BLOB PRIMARY KEY, kind INTEGER, player INTEGER)");
+}
+
+void Players::Add(LoadData& city) {
+    // The client takes the sender 1 for the system.
+    city.id = database.Value("INSERT INTO players (id) SELECT coalesce(max(id), 1000) + 1 FROM players RETURNING id")
+                  .As<std::int64_t>();
+    for (std::int64_t number = city.id; city.name.empty() || FindByName(city.name); ++number)
+        city.name = Format("Town{0}", number);
+    city.invitationCode = Format("{0:X6}", city.id * 7919);
+    Save(city);
+}
+
+void Players::Save(const LoadData& city) {
+    database.Run("UPDATE players SET name = ?, city = ? WHERE id = ?", {*city.name, city.Write(), city.id});
+}
+
+std::shared_ptr<LoadData> Players::Load(std::int64_t id) {
+    return Decode<LoadData>(database.Value("SELECT city FROM players WHERE id = ?", {id}).As<std::string>());
+}
+
+std::optional<std::int64_t> Players::FindByName(const std::string& name) {
+    return database.Value("SELECT id FROM players WHERE name = ?", {name}).Get<std::int64_t>();
+}
+
+std::string Players::Issue(Token kind, std::int64_t playerId) {
+    // A player has one session: the client's temporary ids hold only until the next load, from whichever device.
+    if (kind == Token::session)
+        database.Run("DELETE FROM tokens WHERE kind = ? AND player = ?", {kind, playerId});
+    std::string secret = NewSecret();
+    database.Run("INSERT INTO tokens VALUES (?, ?, ?)", {Digest(secret), kind, playerId});
+    return secret;
+}
+
+std::optional<std::int64_t> Players::FindByToken(Token kind, const std::string& secret) {
+    return database.Value("SELECT player FROM tokens WHERE digest = ? AND kind = ?", {Digest(secret), kind})
+        .Get<std::int64_t>();
+}
+
+} // namespace marnavo::sandbox

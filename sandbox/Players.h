@@ -1,0 +1,29 @@
+#pragma once
+
+#include "net/thrift/LoadRecords.h"
+#include "sandbox/Database.h"
+
+namespace marnavo::sandbox {
+
+// The stored players, and the secrets by which a device or a session proves to be one of them.
+class Players {
+public:
+    enum class Token { credential, session };
+
+    explicit Players(Database& database);
+
+    // Gives the record its id, and a name unless it has one.
+    void Add(LoadData& city);
+    void Save(const LoadData& city);
+    std::shared_ptr<LoadData> Load(std::int64_t id);
+    std::optional<std::int64_t> FindByName(const std::string& name);
+
+    // Only its digest is stored.
+    std::string Issue(Token kind, std::int64_t playerId);
+    std::optional<std::int64_t> FindByToken(Token kind, const std::string& secret);
+
+private:
+    Database& database;
+};
+
+} // namespace marnavo::sandbox

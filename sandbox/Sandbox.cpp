@@ -1,0 +1,167 @@
+#include "sandbox/Sandbox.h"
+
+#include "base/Clock.h"
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/Strings.h"
+#include "net/thrift/WireError.h"
+#include "sandbox/features/Features.h"
+
+#include <filesystem>
+
+namespace marnavo::sandbox {
+namespace {
+
+constexpr std::string_view cookiePrefix = "session=";
+
+std::string DatabasePath(const std::string& dataFolder) {
+    if (dataFolder.empty())
+        return {};
+    std::filesystem::create_directories(dataFolder);
+    return dataFolder + "/sandbox.db";
+}
+
+} // namespace
+
+int Now() {
+    return static_cast<int>(Clock::UnixSeconds());
+}
+
+std::int64_t Call::playerId() const {
+    const auto id = sandbox.players().FindByToken(Players::Token::session, sessionToken().value_or(""));
+    if (!id)
+        throw Refusal(401, "no such session");
+    return *id;
+}
+
+City& Call::city() {
+    return opened ? *opened : opened.emplace(sandbox.OpenCity(playerId()));
+}
+
+void Call::SaveCity() {
+    if (opened)
+        sandbox.players().Save(opened->data());
+}
+
+std::string Call::SessionCookie(const std::string& token) {
+    return Format("{0}{1}; Path=/; HttpOnly", cookiePrefix, token);
+}
+
+std::optional<std::string> Call::sessionToken() const {
+    for (const std::string& piece : Split(request.cookies, ";"))
+        if (const std::string cookie = Trim(piece); cookie.starts_with(cookiePrefix))
+            return cookie.substr(cookiePrefix.size());
+    return std::nullopt;
+}
+
+Sandbox::Sandbox(Options options)
+    : settings(std::move(options)),
+      store(DatabasePath(settings.dataFolder)),
+      playerStore(store),
+      handlers(AllFeatures()),
+      game(Decode<LoadData>(ReadPacked("texts/load-data.bin"))),
+      rules(game->scriptAST) {
+    ReadPacked("sandbox/" + settings.city + ".city");
+}
+
+Response Sandbox::Handle(const Request& request) {
+    const std::scoped_lock lock(mutex);
+    const auto refuse = [&](int code, const std::exception& error) {
+        Log(Format("{0} answered {1}: {2}", request.path, code, error.what()));
+        return Response{.code = code};
+    };
+    try {
+        const RequestHandler handler = handlers.requests.GetOr(request.path);
+        if (!handler)
+            throw Refusal(404, "unknown path");
+        Response response;
+        store.Transact([&] {
+            Call call(*this, request);
+            response = handler(call);
+            call.SaveCity();
+        });
+        return response;
+    } catch (const Refusal& refusal) {
+        return refuse(refusal.code, refusal);
+    } catch (const WireError& error) {
+        return refuse(400, error);
+    } catch (const std::exception& error) {
+        return refuse(500, error);
+    }
+}
+
+void Sandbox::Log(const std::string& line) const {
+    if (settings.log)
+        settings.log(line);
+}
+
+City Sandbox::OpenCity(std::int64_t playerId) {
+    return {playerStore.Load(playerId), rules};
+}
+
+std::int64_t Sandbox::AddPlayer(const std::string& cityName, const std::string& playerName) {
+    const auto city = Decode<LoadData>(ReadPacked("sandbox/" + cityName + ".city"));
+    city->name = playerName;
+    playerStore.Add(*city);
+    return city->id;
+}
+
+void Sandbox::AttachGame(LoadData& reply, std::string_view cachedScriptHash) const {
+    reply.serverTime = Now();
+    reply.scriptHash = *game->scriptHash;
+    if (cachedScriptHash != *game->scriptHash)
+        reply.scriptAST = game->scriptAST;
+    reply.jsScript = *game->jsScript;
+    reply.jsScriptIV = *game->jsScriptIV;
+    reply.jsScriptHash = *game->jsScriptHash;
+}
+
+bool Sandbox::ApplyBatch(std::int64_t playerId, const NetworkEventBatch& batch) {
+    std::optional<City> city = OpenCity(playerId);
+    std::vector<const NetworkEvent*> accepted;
+    std::int64_t lastSeen = city->data().lastSequenceNumber;
+    bool allAccepted = true;
+
+    for (const auto& event : batch.events) {
+        if (event->sequenceNumber <= lastSeen)
+            continue;
+        lastSeen = event->sequenceNumber;
+        try {
+            Apply(*city, *event);
+            accepted.push_back(event.get());
+        } catch (const std::exception& error) {
+            Log(Format("Event {0} ({1}) refused: {2}", *event->type, event->sequenceNumber, error.what()));
+            allAccepted = false;
+            // It may have got half way, so the city is made again without it.
+            city.emplace(OpenCity(playerId));
+            for (const NetworkEvent* earlier : accepted)
+                Apply(*city, *earlier);
+        }
+    }
+
+    city->data().lastSequenceNumber = lastSeen;
+    playerStore.Save(city->data());
+    for (const NetworkEvent* event : accepted)
+        applied.push_back(*event);
+    return allAccepted;
+}
+
+void Sandbox::Apply(City& city, const NetworkEvent& event) {
+    // The client's corrected clock is good to a few seconds.
+    constexpr int clockTolerance = 10;
+    const EventHandler handler = handlers.events.GetOr(*event.type);
+    Require(handler != nullptr, "unknown event");
+    Require(event.timestamp >= 0 && event.timestamp <= Now() + clockTolerance, "its time has not come");
+    handler(city, {Parameters(*event.parameters), event.timestamp});
+    city.CatchUpLevel();
+    FillOrderBoard(city);
+}
+
+std::string Sandbox::ReadPacked(const std::string& name) const {
+    const std::string path = settings.assetsFolder + "/" + name;
+    if (auto bytes = ReadFile(path))
+        return *std::move(bytes);
+    throw std::runtime_error("Cannot read " + path);
+}
+
+} // namespace marnavo::sandbox

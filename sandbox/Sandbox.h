@@ -1,0 +1,111 @@
+#pragma once
+
+#include "net/thrift/EventRecords.h"
+#include "sandbox/City.h"
+#include "sandbox/Http.h"
+#include "sandbox/Players.h"
+
+#include <mutex>
+
+namespace marnavo::sandbox {
+
+class Sandbox;
+
+struct Options {
+    // The build's assets, with the packed sample game.
+    std::string assetsFolder;
+    // Empty keeps the players in memory.
+    std::string dataFolder;
+    // What a new player starts with: a file of content/city.
+    std::string city = "new";
+    // Told to the client, so that it finds the log service and the broker.
+    int port = 8470;
+    int brokerPort = 8471;
+    // Gets every line of the sandbox's log, if set.
+    std::function<void(const std::string&)> log;
+};
+
+// One request, inside its transaction.
+class Call {
+public:
+    Call(Sandbox& sandbox, const Request& request) : sandbox(sandbox), request(request) {}
+
+    Sandbox& sandbox;
+    const Request& request;
+
+    Parameters form() const { return Parameters::FromForm(request.body); }
+    // False for a client that plays from its built-in city and so has never signed in.
+    bool hasSession() const { return sessionToken().has_value(); }
+    // Refused with 401 without a valid session.
+    std::int64_t playerId() const;
+    // The session's city. What is changed in it is stored when the handler returns.
+    City& city();
+    void SaveCity();
+
+    static std::string SessionCookie(const std::string& token);
+
+private:
+    std::optional<std::string> sessionToken() const;
+
+    std::optional<City> opened;
+};
+
+// One game event of a batch.
+struct GameEvent : Parameters {
+    // When the player acted, which may be long before the batch arrives.
+    int time = 0;
+};
+
+using RequestHandler = Response (*)(Call&);
+// Throws Refusal, which undoes what it has changed.
+using EventHandler = void (*)(City&, const GameEvent&);
+
+// What the files in features/ fill in.
+struct Handlers {
+    OrderedMap<std::string, RequestHandler> requests;
+    OrderedMap<std::string, EventHandler> events;
+};
+
+// The whole server but its socket. Handle may be called from any thread.
+class Sandbox {
+public:
+    // Throws when the sample game or the data folder is unusable.
+    explicit Sandbox(Options options);
+
+    Response Handle(const Request& request);
+
+    const Options& options() const { return settings; }
+    Database& database() { return store; }
+    Players& players() { return playerStore; }
+    void Log(const std::string& line) const;
+
+    City OpenCity(std::int64_t playerId);
+    // A new player with one of the sample cities. Returns the id.
+    std::int64_t AddPlayer(const std::string& cityName, const std::string& playerName = {});
+    // Everything that a load sends besides the city: the rules, the bundle and the time.
+    void AttachGame(LoadData& reply, std::string_view cachedScriptHash) const;
+
+    // Applies those events that the player's city has not seen yet, and stores it. Returns false when one was refused;
+    // that one is logged and skipped for good, and the others still count.
+    bool ApplyBatch(std::int64_t playerId, const NetworkEventBatch& batch);
+    // Every event applied since the start, oldest first.
+    const std::vector<NetworkEvent>& appliedEvents() const { return applied; }
+
+private:
+    std::string ReadPacked(const std::string& name) const;
+    void Apply(City& city, const NetworkEvent& event);
+
+    Options settings;
+    std::mutex mutex;
+    Database store;
+    Players playerStore;
+    Handlers handlers;
+    // The built-in load record, of which the rules and the bundle are used.
+    std::shared_ptr<LoadData> game;
+    ScriptEvaluator rules;
+    std::vector<NetworkEvent> applied;
+};
+
+int Now();
+
+} // namespace marnavo::sandbox

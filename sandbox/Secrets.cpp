@@ -1,0 +1,26 @@
+#include "sandbox/Secrets.h"
+
+#include "base/Strings.h"
+
+#include <openssl/rand.h>
+#include <openssl/sha.h>
+
+#include <stdexcept>
+
+namespace marnavo::sandbox {
+
+std::string NewSecret() {
+    std::string bytes(16, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(bytes.size())) != 1)
+        throw std::runtime_error("The system gives no random bytes");
+    return ToHex(bytes);
+}
+
+std::string Digest(std::string_view bytes) {
+    std::string digest(SHA256_DIGEST_LENGTH, '\0');
+    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+           reinterpret_cast<unsigned char*>(digest.data()));
+    return ToHex(digest);
+}
+
+} // namespace marnavo::sandbox

@@ -1,0 +1,17 @@
+#include "sandbox/features/Features.h"
+
+namespace marnavo::sandbox {
+
+Handlers AllFeatures() {
+    Handlers handlers;
+    AddSession(handlers);
+    AddServices(handlers);
+    AddBuildings(handlers);
+    AddProduction(handlers);
+    AddOrders(handlers);
+    AddTrade(handlers);
+    AddProgress(handlers);
+    return handlers;
+}
+
+} // namespace marnavo::sandbox

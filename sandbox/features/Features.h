@@ -1,0 +1,33 @@
+#pragma once
+
+#include "sandbox/Sandbox.h"
+
+namespace marnavo::sandbox {
+
+Handlers AllFeatures();
+
+void AddSession(Handlers& handlers);
+void AddServices(Handlers& handlers);
+void AddBuildings(Handlers& handlers);
+void AddProduction(Handlers& handlers);
+void AddOrders(Handlers& handlers);
+void AddTrade(Handlers& handlers);
+void AddProgress(Handlers& handlers);
+
+// What the features need of each other.
+
+// The building that the event's "buildingId" names.
+BuildingData& BuildingOf(City& city, const GameEvent& event);
+
+// Takes the event's "gems".
+void PayGems(City& city, const GameEvent& event);
+// If the player paid for what `bill` lacked, with gems or by watching a video, takes the gems and supplies the goods.
+void BuyShortfall(City& city, const GameEvent& event, const Goods& bill);
+
+void FillOrderBoard(City& city);
+// Finishes what the factory would have finished by `time`, and starts what waits.
+void AdvanceProduction(City& city, FactoryData& factory, int time);
+// Brings the city up to `time`, and replaces the client's temporary ids with real ones.
+void PrepareForLoad(City& city, int time);
+
+} // namespace marnavo::sandbox

@@ -1,0 +1,113 @@
+#include "base/Format.h"
+#include "net/thrift/LoginRecords.h"
+#include "net/thrift/ServiceRecords.h"
+#include "sandbox/features/Features.h"
+
+namespace marnavo::sandbox {
+namespace {
+
+using Token = Players::Token;
+
+Response StartSession(Sandbox& sandbox, std::int64_t playerId, const std::string& credential,
+                      std::string_view cachedScriptHash) {
+    City city = sandbox.OpenCity(playerId);
+    PrepareForLoad(city, Now());
+    city.profile().Set("service.host", Format("127.0.0.1:{0}", sandbox.options().port));
+    city.profile().Set("broker.port", ToString(sandbox.options().brokerPort));
+    sandbox.players().Save(city.data());
+
+    LoadData& reply = city.data();
+    reply.salt = credential;
+    reply.settingsData->count = CountOf(city.profile());
+    sandbox.AttachGame(reply, cachedScriptHash);
+    return {.body = reply.Write(), .setCookie = Call::SessionCookie(sandbox.players().Issue(Token::session, playerId))};
+}
+
+Response SignUp(Call& call) {
+    call.form().Text("udid");
+    const std::int64_t playerId = call.sandbox.AddPlayer(call.sandbox.options().city);
+    return StartSession(call.sandbox, playerId, call.sandbox.players().Issue(Token::credential, playerId), {});
+}
+
+Response Load(Call& call) {
+    const auto login = Decode<LoginRequestData>(call.request.body);
+    const auto playerId = call.sandbox.players().FindByToken(Token::credential, login->salt);
+    if (!playerId)
+        throw Refusal(404, "no player has this credential");
+    if (login->recoveryBatch)
+        call.sandbox.ApplyBatch(*playerId, *login->recoveryBatch);
+    return StartSession(call.sandbox, *playerId, login->salt, login->cachedScriptHash);
+}
+
+// The host's city as it stands, without anything private. Nothing is stored.
+Response Visit(Call& call) {
+    call.playerId();
+    const auto hostId = call.sandbox.players().FindByName(call.form().Text("name"));
+    if (!hostId)
+        throw Refusal(404, "no player has this name");
+    City city = call.sandbox.OpenCity(*hostId);
+    PrepareForLoad(city, Now());
+
+    LoadData& reply = city.data();
+    reply.settingsData = std::make_shared<SettingsLoadData>(StringMap(), true, 0);
+    reply.invitationCode = "";
+    reply.emailAddress = "";
+    reply.phoneNumber = "";
+    call.sandbox.AttachGame(reply, {});
+    return {reply.Write()};
+}
+
+// A batch with a refused event is answered 409, on which the client loads the city as the sandbox has it.
+Response FireEvents(Call& call) {
+    const auto batch = Decode<NetworkEventBatch>(call.request.body);
+    NetworkResultData result;
+    result.serverTime = Now();
+    if (!call.hasSession())
+        return {result.Write()};
+    if (!call.sandbox.ApplyBatch(call.playerId(), *batch))
+        return {.code = 409};
+    // The whole board, so that a reply that gets lost costs no order.
+    result.orders = *call.sandbox.players().Load(call.playerId())->orders;
+    return {result.Write()};
+}
+
+Response SetProfileValue(Call& call) {
+    const Parameters form = call.form();
+    if (form.Text("key").starts_with("sandbox."))
+        throw Refusal(403, "that key is not the client's");
+    ProfileSettingsData reply;
+    reply.data = {};
+    if (call.hasSession()) {
+        call.city().profile().Set(form.Text("key"), form.Text("value"));
+        reply.data = call.city().profile();
+    }
+    return {reply.Write()};
+}
+
+} // namespace
+
+void PrepareForLoad(City& city, int time) {
+    for (BuildingData* building : city.buildings()) {
+        building->id = static_cast<int>(*building->id2);
+        if (building->status == underConstruction && building->finishTime <= time)
+            building->status = opening;
+    }
+    for (const auto& factory : city.data().factories) {
+        AdvanceProduction(city, *factory, time);
+        for (const auto* line : {&factory->productLine, &factory->storageLine})
+            for (const auto& slot : *line)
+                if (slot->id < 0)
+                    slot->id = city.NewId();
+    }
+    FillOrderBoard(city);
+}
+
+void AddSession(Handlers& handlers) {
+    handlers.requests["player/signup"] = SignUp;
+    handlers.requests["player/load"] = Load;
+    handlers.requests["player/visit"] = Visit;
+    handlers.requests["player/profile"] = SetProfileValue;
+    handlers.requests["event/fire"] = FireEvents;
+}
+
+} // namespace marnavo::sandbox

@@ -1,0 +1,205 @@
+#include "tools/packer/RulesPacker.h"
+
+#include "base/Format.h"
+#include "base/Strings.h"
+#include "model/MapElementType.h"
+#include "model/ResourceType.h"
+#include "rules/ScriptCompiler.h"
+#include "tools/packer/Source.h"
+
+namespace marnavo::packer {
+namespace {
+
+using script::Instance;
+using script::Script;
+
+template <class Record>
+Record* FindNamed(const std::vector<std::shared_ptr<Record>>& list, std::string_view name) {
+    const auto found = std::ranges::find_if(list, [&](const auto& record) { return *record->name == name; });
+    return found == list.end() ? nullptr : found->get();
+}
+
+template <class Record>
+void Append(std::vector<std::shared_ptr<Record>>& list, const std::vector<std::shared_ptr<Record>>& more) {
+    for (const auto& record : more) {
+        if (FindNamed(list, *record->name))
+            throw std::runtime_error(*record->name + " is defined twice");
+        list.push_back(record);
+    }
+}
+
+std::pair<std::string, int> SplitPair(const std::string& word, std::string_view separator) {
+    const auto sides = Split(word, separator);
+    if (sides.size() != 2)
+        throw std::runtime_error(Format("'{0}' lacks its '{1}'", word, separator));
+    return {sides[0], ToNumber(sides[1])};
+}
+
+// "wheat:2 egg:1"
+std::string ItemList(const std::string& cell) {
+    std::vector<std::string> entries;
+    for (const std::string& word : Words(cell)) {
+        const auto [item, count] = SplitPair(word, ":");
+        if (!ParseEnum<ResourceType>(item))
+            throw std::runtime_error("there is no item " + item);
+        entries.push_back(Format(R"([name: "{0}", value: {1}])", item, count));
+    }
+    return "[" + Join(entries, ", ") + "]";
+}
+
+// The body of a formula that gives the value of the highest step that `variable` has reached, and 0 below them all.
+std::string Steps(std::string_view variable, const OrderedMap<int, std::string>& steps) {
+    std::string body = "{ ";
+    std::string value = "0";
+    for (const auto& [from, next] : steps)
+        body += Format("if ({0} < {1}) {{ return {2}; }} ", variable, from, std::exchange(value, next));
+    return body + "return " + value + "; }";
+}
+
+// "1=4 2=5"
+std::string ByLevel(const std::string& cell) {
+    OrderedMap<int, std::string> steps;
+    for (const std::string& word : Words(cell)) {
+        const auto [level, value] = SplitPair(word, "=");
+        steps.Add(ToNumber(level), ToString(value));
+    }
+    return "formula " + Steps("_player.level", steps);
+}
+
+std::string CellToSource(const std::string& cell, std::string_view form) {
+    if (form == "text")
+        return '"' + cell + '"';
+    if (form == "items")
+        return ItemList(cell);
+    if (form == "byLevel")
+        return ByLevel(cell);
+    if (!ParseDouble(cell))
+        throw std::runtime_error(Format("'{0}' is not a number", cell));
+    return cell;
+}
+
+class RulesPacker {
+public:
+    explicit RulesPacker(const std::string& contentFolder) : content(contentFolder) {}
+
+    std::shared_ptr<Script> Pack() {
+        for (const std::string& path : FilesIn(content + "/rules", ".rules"))
+            At(path, [&] { AddText(WithoutComments(ReadSource(path))); });
+        for (const std::string& path : FilesIn(content + "/rules", ".table"))
+            if (!path.ends_with("/levels.table"))
+                ForEachRow(path, &RulesPacker::AddInstance);
+        ForEachRow(content + "/city/kinds.tsv", &RulesPacker::AddFootprint);
+        AddProductLists();
+        AddLevels();
+        CopyDefaults();
+        return tree;
+    }
+
+private:
+    // The lines stay, so that the compiler's line numbers hold.
+    static std::string WithoutComments(const std::string& text) {
+        std::vector<std::string> lines = Split(text, "\n");
+        for (std::string& line : lines)
+            if (Trim(line).starts_with('#'))
+                line.clear();
+        return Join(lines, "\n");
+    }
+
+    static void Set(Instance& instance, std::string_view attribute, const std::string& source) {
+        const auto compiled = ScriptCompiler::Compile(Format("instance row {{ set {0} = {1}; }}", attribute, source));
+        Append(instance.attributes, compiled->instances.front()->attributes);
+    }
+
+    void ForEachRow(const std::string& path, void (RulesPacker::*add)(const Row&)) {
+        for (const Row& row : ReadTable(path))
+            At(row.place, [&] { (this->*add)(row); });
+    }
+
+    Instance& InstanceNamed(const std::string& name) const {
+        if (Instance* instance = FindNamed(tree->instances, name))
+            return *instance;
+        throw std::runtime_error("there is no instance " + name);
+    }
+
+    void AddText(const std::string& text) {
+        const auto part = ScriptCompiler::Compile(text);
+        Append(tree->constants, part->constants);
+        Append(tree->formulas, part->formulas);
+        Append(tree->models, part->models);
+        Append(tree->instances, part->instances);
+    }
+
+    // The name is set in the tree, because the text form has no digits in names.
+    Instance& NewInstance(const std::string& name) {
+        const auto instances = *ScriptCompiler::Compile("instance row {}")->instances;
+        instances.front()->name = name;
+        Append(tree->instances, instances);
+        return *instances.front();
+    }
+
+    void AddInstance(const Row& row) {
+        const std::string& name = row.Text("name");
+        if (!ParseEnum<ResourceType>(name) && !ParseEnum<MapElementType>(name))
+            throw std::runtime_error(name + " is neither an item nor a kind of building");
+        if (!FindNamed(tree->models, row.Text("model")))
+            throw std::runtime_error("there is no model " + row.Text("model"));
+
+        Instance& instance = NewInstance(name);
+        instance.parent = row.Text("model");
+        for (const auto& [heading, cell] : row.cells)
+            if (const auto column = Split(heading, ":"); heading != "name" && heading != "model")
+                Set(instance, column.front(), CellToSource(cell, column.size() > 1 ? column.back() : ""));
+    }
+
+    // Ships, walkers and animals have nothing but this.
+    void AddFootprint(const Row& row) {
+        Instance* known = FindNamed(tree->instances, row.Text("name"));
+        Instance& instance = known ? *known : NewInstance(row.Text("name"));
+        Set(instance, "tileX", ToString(row.Int("size")));
+        Set(instance, "tileY", ToString(row.Int("depth")));
+    }
+
+    void AddProductLists() {
+        OrderedMap<Instance*, std::vector<std::string>> products;
+        for (const Row& row : ReadTable(content + "/rules/goods.table"))
+            At(row.place,
+               [&] { products[&InstanceNamed(row.Text("factory:text"))].push_back('"' + row.Text("name") + '"'); });
+        for (const auto& [factory, names] : products)
+            Set(*factory, "availableProducts", "[" + Join(names, ", ") + "]");
+    }
+
+    void AddLevels() {
+        OrderedMap<int, std::string> maxXp;
+        OrderedMap<int, std::string> rewards;
+        for (const Row& row : ReadTable(content + "/rules/levels.table"))
+            At(row.place, [&] {
+                maxXp.Add(row.Int("level"), ToString(row.Int("maxXp")));
+                rewards.Add(row.Int("level"), ItemList(row.Text("rewards:items")));
+            });
+        Set(InstanceNamed("player"), "maxXp", "formula " + Steps("_player.level", maxXp));
+        Set(InstanceNamed("player"), "levelUpRewards", "formula " + Steps("_player.level", rewards));
+        AddText("formula get_max_xp_by_level(l) " + Steps("l", maxXp));
+    }
+
+    void CopyDefaults() {
+        for (const auto& instance : tree->instances)
+            for (auto* model = FindNamed(tree->models, *instance->parent); model;
+                 model = FindNamed(tree->models, *model->parent))
+                if (const Instance* defaults = FindNamed(tree->instances, "_" + *model->name))
+                    for (const auto& attribute : defaults->attributes)
+                        if (!FindNamed(instance->attributes, *attribute->name))
+                            instance->attributes.push_back(attribute);
+        std::erase_if(tree->instances, [](const auto& instance) { return instance->name.starts_with('_'); });
+    }
+
+    std::string content;
+    std::shared_ptr<Script> tree = ScriptCompiler::Compile("");
+};
+
+} // namespace
+
+std::shared_ptr<Script> PackRules(const std::string& contentFolder) {
+    return RulesPacker(contentFolder).Pack();
+}
+
+} // namespace marnavo::packer
