@@ -135,7 +135,7 @@ private:
     void Fill() {
         std::vector<std::string> kinds = city.rules().GetAllInstancesOfModel("building");
         std::erase_if(kinds, [&](const std::string& kind) { return city.IsA(kind, "landmark"); });
-        // One of each kind a round. Obstacles, which would take the most room, come only once.
+        // One of each kind a round.
         while (!kinds.empty())
             std::erase_if(kinds, [&](const std::string& kind) {
                 return Count(kind) == city.Attribute(kind, "constructionLimit").AsInt() || !PlaceAnywhere(kind);

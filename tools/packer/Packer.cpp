@@ -3,8 +3,8 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Strings.h"
-#include "jshost/BundleCipher.h"
 #include "sandbox/Secrets.h"
+#include "tools/packer/BundleCipher.h"
 #include "tools/packer/CityPlan.h"
 #include "tools/packer/RulesPacker.h"
 #include "tools/packer/Source.h"
@@ -20,6 +20,13 @@ namespace {
 
 using sandbox::City;
 
+pugi::xml_document ReadXml(const std::string& path) {
+    pugi::xml_document document;
+    if (const auto parsed = document.load_string(ReadSource(path).c_str()); !parsed)
+        throw ContentError(path + ": " + parsed.description());
+    return document;
+}
+
 // The kind itself, then its models from the nearest up.
 std::vector<std::string> Lineage(const ScriptEvaluator& rules, const std::string& kind) {
     std::vector<std::string> names{kind};
@@ -29,11 +36,7 @@ std::vector<std::string> Lineage(const ScriptEvaluator& rules, const std::string
 }
 
 std::string PackAssetsData(const std::string& content, City& city) {
-    const std::string path = content + "/city/assets-data.xml";
-    pugi::xml_document document;
-    if (const auto parsed = document.load_string(ReadSource(path).c_str()); !parsed)
-        throw ContentError(path + ": " + parsed.description());
-
+    const pugi::xml_document document = ReadXml(content + "/city/assets-data.xml");
     OrderedMap<std::string, StringMap> looks;
     for (const Row& row : ReadTable(content + "/city/looks.table"))
         looks.Set(row.Text("name"), row.cells);
@@ -82,7 +85,8 @@ void AttachBundle(LoadData& record, const std::string& content, City& city) {
     const std::string hash = sandbox::Digest(text);
     record.jsScriptHash = hash;
     record.jsScriptIV = hash.substr(0, 32);
-    record.jsScript = EncipherBundle(text, record.jsScriptIV);
+    const std::string key = ReadXml(content + "/app-data.xml").document_element().child_value("js_bundle_key");
+    record.jsScript = EncipherBundle(text, key, FromHex(record.jsScriptIV).value());
 }
 
 } // namespace
