@@ -5,10 +5,14 @@
 #include "engine/Window.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/Mixer.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerDispatcher.h"
+#include "engine/input/SdlInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/DriverCall.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
 
 #include <SDL.h>
 #include <csignal>
@@ -27,6 +31,11 @@ void NoteQuitSignal(int) {
     quitSignalled = 1;
 }
 
+void ReadInput() {
+    Input::instance().BeginFrame();
+    PointerDispatcher::Dispatch();
+}
+
 Color Background() {
     const Ref<Camera> camera = Camera::main();
     return camera ? camera->background.WithAlpha(1) : Color{0, 0, 0, 1};
@@ -40,6 +49,9 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)), _world(std
     Display::SetSize(_options.headless ? _options.size : window().pixelSize());
     if (!_options.headless)
         Mixer::instance().Open();
+    Input::instance().Reset();
+    _world->InputPhase.AddIfAbsent(&ReadInput);
+    _world->LayoutPhase.AddIfAbsent(&Canvas::LayOutAll);
     currentEngine = this;
 }
 
@@ -133,7 +145,7 @@ void Engine::Handle(const SDL_Event& event) {
         default: break;
         }
         break;
-    default: break;
+    default: PostSdlEvent(event, _window->pixelSize(), _window->pixelsPerPoint()); break;
     }
 }
 
@@ -164,6 +176,7 @@ void Engine::Cull() {
 const DrawList& Engine::DrawCulled() {
     _drawList.Reset(Display::size());
     _view.Draw(_drawList);
+    Canvas::DrawScreen(_drawList);
     return _drawList;
 }
 

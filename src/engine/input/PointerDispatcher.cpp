@@ -1,0 +1,136 @@
+#include "engine/input/PointerDispatcher.h"
+
+#include "base/ProcessState.h"
+#include "base/Ulvlogger.h"
+#include "engine/input/Input.h"
+#include "engine/input/Pointer.h"
+#include "engine/render/Display.h"
+#include "engine/widgets/Canvas.h"
+
+namespace marnavo {
+namespace {
+
+// Of the window's height.
+constexpr float dragThreshold = 0.015f;
+
+template <class Handler>
+Node* NearestWith(Node* node) {
+    const auto listens = [](const auto& component) {
+        return component->running() && dynamic_cast<Handler*>(component.get());
+    };
+    while (node && std::ranges::none_of(node->components(), listens))
+        node = node->parent();
+    return node;
+}
+
+class Pointer {
+public:
+    void Follow(const Input& input) {
+        event.delta = input.mouseWentDown() ? Vec2() : input.mousePosition() - event.position;
+        event.position = input.mousePosition();
+        event.wheelNotches = input.wheelNotches();
+
+        overInterface.reset();
+        if (!input.mouseHeld() && !input.mouseWentUp() && event.wheelNotches == Vec2())
+            return;
+        const Ref<Node> hit = Canvas::Raycast(event.position);
+        overInterface = hit != nullptr;
+
+        if (event.wheelNotches != Vec2())
+            Send(NearestWith<WheelHandler>(hit), &WheelHandler::OnScroll);
+        if (input.mouseWentUp()) {
+            Release(input.mouseCanceled() ? nullptr : hit);
+        } else if (input.mouseHeld()) {
+            Hover(hit);
+            if (input.mouseWentDown())
+                Press(hit);
+            else
+                Drag();
+        }
+    }
+
+    bool IsOverInterface() {
+        if (!overInterface)
+            overInterface = Canvas::Raycast(event.position) != nullptr;
+        return *overInterface;
+    }
+
+private:
+    template <class Handler>
+    void Send(const Ref<Node>& node, void (Handler::*method)(const PointerEvent&)) const {
+        for (std::size_t i = 0; node && i < node->components().size(); ++i) {
+            Component& component = *node->components()[i];
+            if (auto* handler = dynamic_cast<Handler*>(&component); handler && component.running())
+                Guarded([&] { (handler->*method)(event); });
+        }
+    }
+
+    void Press(Node* hit) {
+        event.pressPosition = event.position;
+        pressed = NearestWith<PressHandler>(hit);
+        clicked = NearestWith<ClickHandler>(hit);
+        dragged = NearestWith<DragHandler>(hit);
+        Send(pressed, &PressHandler::OnPointerDown);
+        Send(dragged, &DragHandler::OnPotentialDrag);
+    }
+
+    void Drag() {
+        if (!dragged || event.delta == Vec2())
+            return;
+        if (!event.dragging) {
+            if ((event.position - event.pressPosition).length() < dragThreshold * Display::size().y)
+                return;
+            event.dragging = true;
+            clicked = nullptr;
+            Send(dragged, &DragHandler::OnBeginDrag);
+            if (pressed != dragged)
+                Send(std::exchange(pressed, nullptr), &PressHandler::OnPointerUp);
+        }
+        Send(dragged, &DragHandler::OnDrag);
+    }
+
+    void Release(Node* hit) {
+        const Ref<Node> target = clicked == NearestWith<ClickHandler>(hit) ? clicked : nullptr;
+        Send(pressed, &PressHandler::OnPointerUp);
+        Send(target, &ClickHandler::OnPointerClick);
+        if (event.dragging)
+            Send(dragged, &DragHandler::OnEndDrag);
+        Hover(nullptr);
+        pressed = clicked = dragged = nullptr;
+        event.dragging = false;
+    }
+
+    void Hover(Node* hit) {
+        std::vector<Ref<Node>> now;
+        for (Node* node = NearestWith<HoverHandler>(hit); node; node = NearestWith<HoverHandler>(node->parent()))
+            now.emplace_back(node);
+        const std::vector<Ref<Node>> before = std::exchange(hovered, now);
+        for (const Ref<Node>& node : before) {
+            if (std::ranges::count(now, node) == 0)
+                Send(node, &HoverHandler::OnPointerExit);
+        }
+        for (const Ref<Node>& node : now) {
+            if (std::ranges::count(before, node) == 0)
+                Send(node, &HoverHandler::OnPointerEnter);
+        }
+    }
+
+    PointerEvent event;
+    std::optional<bool> overInterface;
+    Ref<Node> pressed;
+    Ref<Node> clicked;
+    Ref<Node> dragged;
+    std::vector<Ref<Node>> hovered;
+};
+
+} // namespace
+
+void PointerDispatcher::Dispatch() {
+    ProcessState<Pointer>().Follow(Input::instance());
+}
+
+bool PointerDispatcher::IsPointerOverInterface() {
+    return ProcessState<Pointer>().IsOverInterface();
+}
+
+} // namespace marnavo

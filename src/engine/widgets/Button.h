@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/widgets/Selectable.h"
+
+namespace marnavo {
+
+// Needs a graphic that takes touches, on its node or below it.
+class Button : public Selectable, public ClickHandler {
+public:
+    Event<> Clicked;
+
+    void OnPointerClick(const PointerEvent&) override {
+        if (interactable())
+            Clicked.RaiseGuarded();
+    }
+};
+
+} // namespace marnavo

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/input/Pointer.h"
+#include "engine/widgets/RectTransform.h"
+
+namespace marnavo {
+
+// Moves a content that is larger than its viewport: by dragging, with inertia, and with edges that give and spring
+// back.
+class ScrollView : public Component, public DragHandler, public WheelHandler {
+public:
+    enum class MovementType { Unrestricted, Elastic, Clamped };
+
+    Ref<RectTransform> content;
+    // The content's parent. Without one, this node.
+    Ref<RectTransform> viewport;
+    bool horizontal = true;
+    bool vertical = true;
+    MovementType movementType = MovementType::Elastic;
+    // Seconds that the return to an edge takes, roughly.
+    float elasticity = 0.1f;
+    // Scales the pull beyond an edge.
+    float rubberScale = 1;
+    bool inertia = true;
+    // The share of the velocity that is left after a second.
+    float decelerationRate = 0.135f;
+    // Units for a notch of the wheel.
+    float scrollSensitivity = 90;
+    Vec2 velocity;
+
+    // With the normalised position, in a frame in which the content moved or a size changed.
+    Event<Vec2> ValueChanged;
+
+    // 0 shows the content's left or bottom end, 1 its right or top end.
+    Vec2 normalizedPosition() const { return {NormalizedPosition(0), NormalizedPosition(1)}; }
+    virtual float NormalizedPosition(int axis) const;
+    virtual void SetNormalizedPosition(int axis, float value);
+
+    bool dragging() const { return isDragging; }
+    void StopMovement() { velocity = {}; }
+
+    void OnPotentialDrag(const PointerEvent&) override { StopMovement(); }
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent&) override { isDragging = false; }
+    void OnScroll(const PointerEvent& event) override;
+
+protected:
+    void OnDisabled() override;
+
+    // Both in the viewport's space.
+    Rect viewBounds() const { return view().rect(); }
+    Rect contentBounds() const { return content->RectIn(view().node()); }
+
+    void SetContentAnchoredPosition(Vec2 position);
+    // The content has moved: a list that makes its cells as they come into view does so now.
+    virtual void UpdateItems() {}
+    // Moves the content without disturbing a drag or the velocity.
+    void Shift(Vec2 offset);
+
+private:
+    void OnLateFrame() override;
+    void Coast(Vec2 offset, float seconds);
+    void ReportChanges();
+
+    RectTransform& view() const { return viewport ? *viewport : RectOf(node()); }
+    // The content's bounds, grown around its pivot to cover the view.
+    Rect coveredBounds() const;
+    // What brings the content back to the view's edge after it has moved by `delta`.
+    Vec2 CalculateOffset(Vec2 delta) const;
+    Vec2 LocalPointer(const PointerEvent& event) const;
+
+    bool isDragging = false;
+    Vec2 pointerStart;
+    Vec2 contentStart;
+    Vec2 previousPosition;
+    Rect previousView;
+    Rect previousContent;
+};
+
+} // namespace marnavo

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/text/TextLayout.h"
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/layout/Layout.h"
+
+namespace marnavo {
+
+struct GlyphPicture;
+
+// Draws its characters from left to right in the order given. It lays them out again only after a change.
+class Text : public Graphic, public Measurable {
+public:
+    // In canvas units. A width of 0 draws none.
+    struct Outline {
+        float width = 0;
+        Color color{0, 0, 0, 1};
+        // A second outline this far below the first, as a shadow.
+        float drop = 0;
+    };
+
+    const std::string& text() const { return content; }
+    void SetText(std::string value);
+
+    const TextStyle& style() const { return look; }
+    void SetStyle(const TextStyle& value);
+    void SetFont(const Font& font) { Restyle(&TextStyle::font, &font); }
+    void SetFontSize(float size) { Restyle(&TextStyle::size, size); }
+    void SetLineSpacing(float factor) { Restyle(&TextStyle::lineSpacing, factor); }
+    void SetAlignment(Alignment alignment) { Restyle(&TextStyle::alignment, alignment); }
+
+    const Outline& outline() const { return rim; }
+    void SetOutline(const Outline& value);
+
+    // For the rectangle as it is now.
+    const TextLayout& layout() const;
+
+    Extent Measure(int axis) const override;
+    void Draw(const Paint& paint) const override;
+
+protected:
+    void OnEnabled() override { Layout::MarkDirty(node()); }
+
+private:
+    struct PlacedGlyph {
+        const GlyphPicture* picture;
+        // From the rectangle's bottom left corner.
+        Rect rect;
+        std::optional<Color> color;
+    };
+
+    template <class Field>
+    void Restyle(Field TextStyle::* field, Field value) {
+        TextStyle changed = look;
+        changed.*field = value;
+        SetStyle(changed);
+    }
+    void Invalidate();
+    std::vector<PlacedGlyph> PlaceGlyphs(float density, float outlineWidth) const;
+
+    std::string content;
+    TextStyle look;
+    Outline rim;
+
+    mutable TextLayout laidOut;
+    mutable std::optional<Vec2> laidOutFor;
+    mutable std::optional<float> unbrokenWidth;
+    // The height at one width.
+    mutable std::optional<Vec2> measuredBlock;
+    mutable std::vector<PlacedGlyph> fillGlyphs;
+    mutable std::vector<PlacedGlyph> outlineGlyphs;
+    mutable float glyphDensity = 0;
+};
+
+} // namespace marnavo
