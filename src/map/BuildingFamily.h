@@ -1,0 +1,9 @@
+#pragma once
+
+#include "model/MapElementType.h"
+
+namespace marnavo {
+
+enum class BuildingFamily { other, supports, factories, obstacles, decoratives, blocks, residencies };
+
+} // namespace marnavo

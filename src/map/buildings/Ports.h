@@ -1,0 +1,27 @@
+#pragma once
+
+#include "map/buildings/Building.h"
+
+namespace marnavo {
+
+// A building that trades with the world outside, once it has been repaired.
+class Port : public Building {
+public:
+    std::shared_ptr<PortData> portData;
+
+    using Building::Init;
+    void Init(std::shared_ptr<PortData> data);
+    bool Select(bool holdSelect) override;
+};
+
+class Caravansary : public Port {};
+
+class Harbor : public Port {};
+
+// Where the player meets friends, once it has been repaired.
+class Club : public Building {
+public:
+    bool Select(bool holdSelect) override;
+};
+
+} // namespace marnavo

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "map/MapElement.h"
+#include "map/tiles/TilesData.h"
+
+namespace marnavo {
+
+// The grid: where its tiles are in the world, who stands on them, and which are free.
+//
+// A record holds the low corner of its footprint. An element stands in the middle of its footprint, on the "centre
+// tile" at corner + size / 2: in the middle of that tile along an odd side, and on its low edge along an even one.
+class TileManager2 : public QovrelObject, public Singleton<TileManager2> {
+public:
+    // Reads the asset "tiles-data".
+    TileManager2();
+    explicit TileManager2(TilesData grid);
+
+    TilesData& tilesData() { return _tilesData; }
+    std::vector<TileData>& tiles() { return _tilesData.tiles; }
+    // From the grid's low corner to the world's origin.
+    Vec3 mapOffset() const { return _mapOffset; }
+
+    // Off the grid, an index is -1 and a tile is null.
+    int GetTileIndex(int x, int z) const;
+    int GetTileIndex(Vec3 globalPosition) const;
+    TileData* GetTile(int x, int z);
+    TileData* GetTile(Vec3 position);
+    IntVector2 GetTilePosition(Vec3 globalPosition) const;
+    Ref<MapElement> GetMapElementByPosition(IntVector2 position);
+    Vec3 TransformPointToLocal(Vec3 globalPoint) const { return globalPoint + _mapOffset; }
+
+    // Footprints
+
+    TileData* GetCenterTile(int x, int z, IntVector2 size) { return GetTile(x + size.x / 2, z + size.z / 2); }
+    TileData* GetCenterTile(const MapElement& element);
+    // Where an element stands whose centre tile has that `globalPosition`.
+    Vec3 GetCenterPosition(Vec3 globalPosition, IntVector2 blockSize) const;
+    IntVector2 GetCornerTile(Vec3 position, IntVector2 size);
+    // Under the element where it stands now, whatever its record says.
+    TileBlock GetTiles(const MapElement& element);
+    TileBlock GetTiles(const TileData& center, IntVector2 size) { return BlockAround(center.coordinates(), size); }
+    std::vector<int> GetTilesIndexes(int x, int z, IntVector2 size) const;
+
+    // Who stands where
+
+    // Takes the tiles that the record names, and gives the element's position there.
+    Vec3 Place(MapElement& element);
+    void SetElement(MapElement& element);
+    Vec3 GetPlace(const MapElement& element);
+    Vec3 PlaceByTransformPosition(MapElement& element);
+    // Frees those tiles under the element that it holds.
+    void ClearTiles(const MapElement& element);
+    void ClearPlacedOnElement(const MapElement& element);
+
+    // What is free. A warning is the alert that asks for the bridge.
+
+    bool IsTileAvailable(const TileData* tile, bool showWarning) const;
+    bool IsTileLevelAvailable(const TileData& tile, bool showWarning) const;
+    bool AreTilesAvailable(const TileBlock& block, bool showWarn) const;
+
+    // Writes a free corner near the point into the element's record, and gives its position. Empty on a full map.
+    std::optional<Vec3> FindEmptySpot(MapElement& element, Vec3 prefredPoint);
+    // A road beside that kind, or any for `none`, with no other customer within a block of the size `offset`.
+    TileData* GetNearRoadTileOf(MapElementType placedAroundType, IntVector2 offset);
+    // The same, and the road is taken by the element.
+    TileData* PlaceNearRoadTileOf(MapElement& toBePlacedElement, MapElementType placedAroundType, IntVector2 offset);
+    TileData* GetRandomRoadTile();
+
+private:
+    TileBlock BlockAround(IntVector2 center, IntVector2 size);
+    static void NeedBridge();
+
+    TilesData _tilesData;
+    Vec3 _mapOffset;
+};
+
+} // namespace marnavo

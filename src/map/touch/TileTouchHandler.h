@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/LoadingStateHandler.h"
+#include "core/events/InputEvent.h"
+#include "map/MapElement.h"
+#include "map/tiles/TilesData.h"
+
+namespace marnavo {
+
+// Turns touches on its node's collider, the ground, into selecting, picking up, dragging and dropping.
+class TileTouchHandler : public LoadingStateHandler {
+public:
+    // The building that is being placed from the menu.
+    static inline Ref<MapElement> PREVIEWED_ELEMENT;
+    // The element that is picked up. Its tiles are free meanwhile.
+    static inline Ref<MapElement> DISPLACED_ELEMENT;
+    static inline bool IS_DISPLACED_ELEMENT_BEGAN_TO_MOVE = false;
+
+    static void ClearDisplacedElement();
+
+protected:
+    using Touch = InputEvent::TouchEventArgs;
+
+    Task<> OnLoaderKilled() override;
+    virtual void InputManager_EndedHandler(const Touch& touch);
+    virtual void Building_OnEditModeChangedHandler(const BuildingEvent::EditModeEventArgs& args);
+    // Ends the drag, and tells whether the touch that began on this handler's collider has also ended on it.
+    bool EndTouch(const Touch& touch);
+
+    // Null once the touch has become a drag or a pinch.
+    TileData* tileTouchBegan = nullptr;
+
+private:
+    bool HasTouchedMap(const Touch& touch) const;
+    TileData* touchedTile() const;
+    bool IsCameraMoved() const;
+    Ref<MapElement> TappedElement() const;
+
+    void InputManager_BeganHandler(const Touch& touch);
+    void InputManager_StationaryHandler(const Touch& touch);
+    void InputManager_MoveBeganHandler(const Touch& touch);
+    void InputManager_MovedHandler(const Touch& touch);
+    void InputManager_ZoomHandler() { tileTouchBegan = nullptr; }
+
+    void DoTouchUp();
+    void DisplaceMapElement();
+    void CreateDisplaceElement(MapElement& element);
+    void PlaceDisplacedElement();
+    static void GoToEditMode();
+    static void DispatchMoveEvent(MapElement& element, Vec3 position, const TileBlock& block, bool isEnd);
+
+    int reservedTouchId = 0;
+    // The ground under the touch when it began.
+    Vec3 reservedPosition;
+    // Where the picked-up element goes back to.
+    Vec3 reservedElementPosition;
+};
+
+// On an element that has a collider of its own, and so is tapped where it is seen.
+class MapElementTouchHandler : public TileTouchHandler {
+public:
+    Ref<MapElement> mapElement;
+
+protected:
+    void InputManager_EndedHandler(const Touch& touch) override;
+    void Building_OnEditModeChangedHandler(const BuildingEvent::EditModeEventArgs&) override {}
+};
+
+// Finds its character by itself.
+class CharacterTouchHandler : public MapElementTouchHandler {
+protected:
+    void OnCreated() override;
+};
+
+} // namespace marnavo
