@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/QovrelObject.h"
+#include "model/MapElementType.h"
 #include "rules/ScriptEvaluator.h"
 
 namespace marnavo {
@@ -41,7 +42,27 @@ public:
     }
     std::string GetConstant(std::string_view name) { return evaluator.GetConstant(name); }
 
+    // What a level allows. To ask about another level, the player's own is changed for the time of one read.
+
+    // A construction limit that is none.
+    static constexpr int unlimited = -1;
+
+    // The construction limit at the player's level, and at another.
+    int GetNumberOfAvailables(std::string_view instance);
+    int GetNumberOfAvailablesUntilLevel(MapElementType kind, int level);
+    // How many more of each kind the level allows than the player's own does, and than the one before it does.
+    OrderedMap<MapElementType, int> GetUnlockBuildingsInLevel(int level);
+    OrderedMap<MapElementType, int> GetAvailableBuildingsInLevel(int level);
+    // 1 for a kind that names none, and 0 with a warning for one that the script lacks.
+    int GetBuildingUnlockLevel(const std::string& instance);
+    std::vector<std::string> GetUnlockProductsInLevel(int level);
+    // The first level, from the player's to 15 above it, at which one more can be built; 0 when there is none.
+    int GetBuildingAvailabilityLevel(MapElementType kind);
+    int GetMinXpForPlayerLevel(int level);
+
 private:
+    int ReadAtLevel(std::string_view attribute, std::string_view instance, int level);
+
     // Passes the "_player" names on to whichever player there is at the time.
     struct CurrentPlayer : IContext {
         Variant getVariable(std::string_view name) override;
@@ -50,6 +71,7 @@ private:
 
     CurrentPlayer currentPlayer;
     ScriptEvaluator evaluator;
+    OrderedMap<std::string, int> buildingUnlockLevelsCache;
 };
 
 } // namespace marnavo
