@@ -51,8 +51,8 @@ public:
     std::vector<ServerConnectionInfo> base_url;
 
     // 32 characters each. The first is the one with which the server enciphers its bundle.
-    std::string js_bundle_key = "marnavo-sample-bundle-key-000001";
-    std::string js_cache_password = "Vq7#kP2m!xR9$wL4^tZ8&nB5*cH3@fJ6";
+    std::string js_bundle_key;
+    std::string js_cache_password;
 
     std::string support_mail;
     std::string smartlook_appId;
