@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/OrderedMap.h"
+#include "base/Singleton.h"
+#include "ui/toasts/BaseToast.h"
+
+#include <deque>
+
+namespace marnavo {
+
+// Slides toasts in and out, one at a time. Its node is inactive while there is none.
+class ToastManager : public QovrelObject, public Singleton<ToastManager> {
+public:
+    using Type = ToastType;
+
+    static constexpr std::size_t toastQueueMaxLength = 2;
+
+    // A toast that is offered while the queue is full is dropped.
+    void AddToQueue(ToastQueueData data);
+    // Ends the live toast before its time.
+    void Finish();
+
+    Ref<BaseToast> liveToast() const { return live; }
+
+private:
+    Ref<BaseToast> GetToast(Type type);
+    void Show();
+    void Hide();
+    void OnHideTransitionCompleted();
+    // How far below its resting place a toast waits, in canvas units.
+    float offsetY() const;
+
+    OrderedMap<Type, Ref<BaseToast>> toastsPool;
+    std::deque<ToastQueueData> toastsQueue;
+    Ref<BaseToast> live;
+    Timer stay;
+};
+
+} // namespace marnavo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/LoadingStateHandler.h"
+#include "core/events/PlayerEvent.h"
+
+namespace marnavo {
+
+class Image;
+class Text;
+
+// A widget of the HUD that shows one thing about the player. The rules script says, by the name of its class, at
+// which levels it is shown; a subclass that replaces OnMapLoaded without calling it is always shown.
+class Indicator : public LoadingStateHandler {
+public:
+    Ref<Image> iconImage;
+    // May be absent.
+    Ref<Text> indicatorText;
+
+    // Something was gained.
+    void PunchAnimation();
+    // Something needs attention.
+    void ShakeAnimation();
+
+protected:
+    Task<> OnMapLoaded() override;
+    virtual void Indicator_OnLevelupCheck();
+
+    // In the locale's digits.
+    void UpdateLabel(std::string_view text);
+    void UpdateLabel(int value) { UpdateLabel(std::to_string(value)); }
+    void PunchIfAnimated(const PlayerEvent::PlayerGUIUpdateArgs& args);
+
+    int showLevel = 0;
+    // The first level at which it is hidden again.
+    int hideLevel = 0;
+
+private:
+    void SettleIcon();
+    bool IsInLevelWindow() const;
+};
+
+} // namespace marnavo
