@@ -3,6 +3,7 @@
 #include "base/Ulvlogger.h"
 #include "core/time/Countdown.h"
 #include "engine/render/Camera.h"
+#include "map/camera/CameraPan.h"
 
 namespace marnavo {
 
@@ -13,6 +14,12 @@ Ref<Camera> QovrelObject::_mainCamera() const {
     if (!mainCamera)
         mainCamera = Camera::main();
     return mainCamera;
+}
+
+Ref<CameraPan> QovrelObject::_cameraPan() const {
+    if (!cameraPan && _mainCamera())
+        cameraPan = mainCamera->node().GetInParents<CameraPan>();
+    return cameraPan;
 }
 
 void QovrelObject::StartCountdown(int totalTime, CountdownHandler callback, bool autoStop, int offset) {

@@ -1,0 +1,187 @@
+#include "core/GameManager.h"
+
+#include "base/Ulvlogger.h"
+#include "core/AppController.h"
+#include "core/InputManager.h"
+#include "core/SceneNames.h"
+#include "core/UserPrefs.h"
+#include "core/device/DeepLinkManager.h"
+#include "core/device/LocalNotificationManager.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+#include "map/SceneManager.h"
+#include "net/NetworkManager.h"
+#include "net/ServerSelector.h"
+#include "progress/training/TrainingManager.h"
+#include "session/UserManager.h"
+#include "shop/analytics/AnalyticController.h"
+#include "ui/popups/BaseConfirmPopup.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/Navigator.h"
+
+namespace marnavo {
+namespace {
+
+void ReleaseTouchOnMap() {
+    if (const auto scene = SceneManager::instance())
+        scene->DispatchEarthTouch(false);
+}
+
+} // namespace
+
+bool GameManager::IsLogicalErrors(int httpStatusCode) {
+    constexpr std::array refusals{HttpStatus::BadRequest, HttpStatus::Forbidden, HttpStatus::NotFound,
+                                  HttpStatus::NotAcceptable, HttpStatus::Conflict};
+    return std::ranges::count(refusals, httpStatusCode) > 0;
+}
+
+std::optional<GameManager::PopupTexts> GameManager::TextsFor(int httpStatusCode, NetworkResultStatus status) const {
+    if (status == NetworkResultStatus::NetworkError || status == NetworkResultStatus::Unknown ||
+        httpStatusCode == InternetConnectionErrorResponseCode || httpStatusCode == HttpStatus::RequestTimeout)
+        return PopupTexts{"no_internet_connection_title", "no_internet_connection_message"};
+
+    constexpr std::array explained{
+        HttpStatus::Unauthorized,       HttpStatus::MethodNotAllowed,    HttpStatus::Gone,
+        HttpStatus::PreconditionFailed, HttpStatus::InternalServerError, HttpStatus::ServiceUnavailable};
+    if (std::ranges::count(explained, httpStatusCode) > 0)
+        return PopupTexts{"", "response_" + ToString(httpStatusCode)};
+    return std::nullopt;
+}
+
+bool GameManager::HasPopupFor(int httpStatusCode, NetworkResultStatus status) const {
+    return TextsFor(httpStatusCode, status).has_value();
+}
+
+void GameManager::HandleServerErrorCode(int httpStatusCode, NetworkResultStatus status) {
+    Ulvlogger::LogErrorFormat("ServerErrorCode: Received {0} ({1}), status: {2}", HttpStatus::Name(httpStatusCode),
+                              httpStatusCode, status);
+    if (const auto texts = TextsFor(httpStatusCode, status))
+        OpenReloadGamePopUp(texts->title, texts->message, "retry_button", EnumName(status));
+}
+
+void GameManager::OpenReloadGamePopUp(const std::string& errorTitle, const std::string& errorMessage,
+                                      const std::string& buttonMessage, const std::string& extraLogMessage) {
+    const std::string extra = extraLogMessage.empty() ? "" : "_" + extraLogMessage;
+    AnalyticController::LogEvent("Reload:" + errorTitle + ":" + errorMessage + extra);
+    ServerSelector::SelectBestServer();
+
+    const AnyMap bundle{{"title", errorTitle}, {"message", errorMessage}, {"buttons", AnyList{buttonMessage}}};
+    const auto popup = _popupManager()->Add<BaseConfirmPopup>(PopupType::noInternetConnection, bundle);
+    popup->OnAccept.AddIfAbsent(this, &GameManager::ReloadPopup_SelectHandler);
+    popup->OnCancel.AddIfAbsent(this, &GameManager::ReloadPopup_SelectHandler);
+    // The back key closes it without an answer.
+    popup->OnClosed.AddIfAbsent(this, &GameManager::ReloadPopup_SelectHandler);
+}
+
+void GameManager::OpenLoadErrorPopUp() {
+    OpenReloadGamePopUp("load_player_error_title", "load_player_error_message");
+}
+
+void GameManager::ReloadPopup_SelectHandler() {
+    if (!reloadTimer.pending())
+        reloadTimer = After(500ms, [this] { Reload(true); });
+}
+
+void GameManager::Reload(bool newSession) {
+    if (newSession)
+        CurrentSessionGuid = Guid::New();
+    VisitMap("", false);
+}
+
+void GameManager::ReloadToInGameLoadedPlayer() {
+    const std::string salt = UserManager::GetSalt();
+    UserPrefs::DeleteAll(AppController::connection());
+    UserManager::SetSalt(salt);
+    Reload(false);
+}
+
+Task<> GameManager::VisitMap(std::string mapVisitName, bool flushEvents) {
+    const auto slot = co_await reloadSemaphore.WaitAsync();
+    try {
+        restartAttempt = true;
+        if (TrainingManager::IsInputLocked())
+            co_await _networkManager()->ClearAndIgnoreBatchEventList();
+        if (flushEvents)
+            co_await _networkManager()->FlushBatchList();
+        UserManager::SetMapVisitName(mapVisitName);
+        _appController()->OnDestroyEnd.Add(this, &GameManager::AppController_OnDestroyEnd);
+        _appController()->node().Destroy();
+        OnStartingGameRestart.Raise();
+    } catch (const std::exception& error) {
+        Ulvlogger::LogException(error);
+    }
+}
+
+void GameManager::AppController_OnDestroyEnd() {
+    Guarded(ReleaseTouchOnMap);
+    if (!std::exchange(restartAttempt, false))
+        return;
+    OnGameRestarted.RaiseGuarded();
+    const auto app = _appController();
+    const bool fromTheStart = !app || app->loadingState() == LoadingStates::loadingUser;
+    World::current().LoadScene(fromTheStart ? SceneNames::preload : SceneNames::loading);
+}
+
+Task<> GameManager::OnLoaderKilled() {
+    _inputManager()->KeyDown.AddIfAbsent(this, &GameManager::InputManager_KeyDown);
+    DeepLinkManager::Init();
+    return {};
+}
+
+void GameManager::InputManager_KeyDown(const InputEvent::KeyboardEventArgs& args) {
+    if (args.keyCode != Key::escape || TrainingManager::IsInputLocked())
+        return;
+    if (!_popupManager()->openPopups().empty())
+        _popupManager()->RemoveLast();
+    else if (!_navigator()->IsAnyScreenOpen())
+        Exit(false, "", "exit_desc");
+    else
+        _navigator()->Pop(true);
+}
+
+void GameManager::Exit(bool forceExit, const std::string& errorTitle, const std::string& errorMessage) {
+    if (forceExit)
+        return ForceExit();
+    const AnyMap bundle{{"title", errorTitle}, {"message", errorMessage}};
+    const auto popup = _popupManager()->Add<BaseConfirmPopup>(PopupType::ExitConfirm, bundle);
+    popup->OnAccept.AddIfAbsent(this, &GameManager::ForceExit);
+}
+
+void GameManager::ForceExit() {
+    ScheduleLocalNotifications();
+    Engine::instance().Quit();
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (!AppController::isGameLoaded())
+        return;
+    Ulvlogger::Log("APLICATION PAUSE " + ToString(paused));
+    try {
+        if (paused)
+            EnterBackground();
+        else
+            EnterForeground();
+    } catch (const std::exception& error) {
+        Ulvlogger::LogError(std::string("OnApplicationPause: ") + error.what());
+    }
+}
+
+void GameManager::EnterBackground() {
+    if (!TrainingManager::IsInputLocked())
+        _networkManager()->StartFlushingBatchList();
+    ScheduleLocalNotifications();
+    ReleaseTouchOnMap();
+}
+
+void GameManager::EnterForeground() {
+    LocalNotificationManager::CancelAllLocalNotifications();
+    LocalNotificationManager::ClearLocalNotifications();
+    ServerSelector::SelectBestServer();
+}
+
+Task<> GameManager::ScheduleLocalNotifications() {
+    return {};
+}
+
+} // namespace marnavo
