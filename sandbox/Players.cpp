@@ -28,6 +28,10 @@ std::shared_ptr<LoadData> Players::Load(std::int64_t id) {
     return Decode<LoadData>(database.Value("SELECT city FROM players WHERE id = ?", {id}).As<std::string>());
 }
 
+bool Players::Exists(std::int64_t id) {
+    return !database.Value("SELECT 1 FROM players WHERE id = ?", {id}).isNull();
+}
+
 std::optional<std::int64_t> Players::FindByName(const std::string& name) {
     return database.Value("SELECT id FROM players WHERE name = ?", {name}).Get<std::int64_t>();
 }

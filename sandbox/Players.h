@@ -8,7 +8,7 @@ namespace marnavo::sandbox {
 // The stored players, and the secrets by which a device or a session proves to be one of them.
 class Players {
 public:
-    enum class Token { credential, session };
+    enum class Token { credential, session, restoreCode };
 
     explicit Players(Database& database);
 
@@ -16,6 +16,7 @@ public:
     void Add(LoadData& city);
     void Save(const LoadData& city);
     std::shared_ptr<LoadData> Load(std::int64_t id);
+    bool Exists(std::int64_t id);
     std::optional<std::int64_t> FindByName(const std::string& name);
 
     // Only its digest is stored.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/thrift/EventRecords.h"
+#include "sandbox/Accounts.h"
 #include "sandbox/City.h"
 #include "sandbox/Http.h"
 #include "sandbox/Players.h"
@@ -77,6 +78,7 @@ public:
     const Options& options() const { return settings; }
     Database& database() { return store; }
     Players& players() { return playerStore; }
+    Accounts& accounts() { return accountStore; }
     void Log(const std::string& line) const;
 
     City OpenCity(std::int64_t playerId);
@@ -99,6 +101,7 @@ private:
     std::mutex mutex;
     Database store;
     Players playerStore;
+    Accounts accountStore{store};
     Handlers handlers;
     // The built-in load record, of which the rules and the bundle are used.
     std::shared_ptr<LoadData> game;

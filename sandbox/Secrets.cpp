@@ -2,6 +2,7 @@
 
 #include "base/Strings.h"
 
+#include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
@@ -21,6 +22,17 @@ std::string Digest(std::string_view bytes) {
     SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
            reinterpret_cast<unsigned char*>(digest.data()));
     return ToHex(digest);
+}
+
+std::string PasswordHash(std::string_view password, std::string_view salt) {
+    constexpr int iterations = 20'000;
+    std::string hash(SHA256_DIGEST_LENGTH, '\0');
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                          reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
+                          iterations, EVP_sha256(), SHA256_DIGEST_LENGTH,
+                          reinterpret_cast<unsigned char*>(hash.data())) != 1)
+        throw std::runtime_error("A password could not be hashed");
+    return ToHex(hash);
 }
 
 } // namespace marnavo::sandbox

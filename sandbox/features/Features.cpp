@@ -5,6 +5,7 @@ namespace marnavo::sandbox {
 Handlers AllFeatures() {
     Handlers handlers;
     AddSession(handlers);
+    AddAccount(handlers);
     AddServices(handlers);
     AddBuildings(handlers);
     AddProduction(handlers);

@@ -7,6 +7,7 @@ namespace marnavo::sandbox {
 Handlers AllFeatures();
 
 void AddSession(Handlers& handlers);
+void AddAccount(Handlers& handlers);
 void AddServices(Handlers& handlers);
 void AddBuildings(Handlers& handlers);
 void AddProduction(Handlers& handlers);
@@ -15,6 +16,12 @@ void AddTrade(Handlers& handlers);
 void AddProgress(Handlers& handlers);
 
 // What the features need of each other.
+
+// Whether the load request names its city by a password or a code, and not by the device's credential.
+bool IsSignIn(const LoginRequestData& login);
+// The city that it names, if it proves its right to it.
+std::optional<std::int64_t> SignIn(Sandbox& sandbox, const LoginRequestData& login);
+bool LikesCity(Call& call, std::int64_t hostId);
 
 // The building that the event's "buildingId" names.
 BuildingData& BuildingOf(City& city, const GameEvent& event);

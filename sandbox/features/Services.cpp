@@ -29,11 +29,11 @@ Response SendCatalog(Call& call) {
     return {reply.Write()};
 }
 
-// Answers with the key under which the bundle is kept.
+// Answers with the key under which the bundle is kept, which the client expects to look like a GUID.
 Response ReceiveLogs(Call& call) {
     if (!call.request.body.starts_with("\x1F\x8B"))
         throw Refusal(400, "not a gzip bundle");
-    const std::string key = Digest(call.request.body).substr(0, 12);
+    const std::string key = Digest(call.request.body).substr(0, 32);
     if (const std::string& folder = call.sandbox.options().dataFolder; !folder.empty())
         WriteFile(Format("{0}/logs/{1}.gz", folder, key), call.request.body);
     call.sandbox.Log("Received logs under the key " + key);
@@ -47,10 +47,6 @@ Response ListFriends(Call&) {
     return {reply.Write()};
 }
 
-Response TellEmailState(Call&) {
-    return {VerifyEmailData().Write()};
-}
-
 Response NotFound(Call&) {
     return {.code = 404};
 }
@@ -61,7 +57,6 @@ void AddServices(Handlers& handlers) {
     handlers.requests["event/timesync"] = TellTime;
     handlers.requests["player/localization"] = SendCatalog;
     handlers.requests["v1/upload"] = ReceiveLogs;
-    handlers.requests["player/verifyEmail"] = TellEmailState;
 
     // The sample game has no downloadable pictures, friends, tribes or seasons.
     handlers.requests["settings/getGraphics"] = [](Call&) { return Response{"[]"}; };

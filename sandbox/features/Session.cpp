@@ -29,13 +29,24 @@ Response SignUp(Call& call) {
     return StartSession(call.sandbox, playerId, call.sandbox.players().Issue(Token::credential, playerId), {});
 }
 
+Response LoadOnAnotherDevice(Sandbox& sandbox, const LoginRequestData& login) {
+    const auto playerId = SignIn(sandbox, login);
+    if (!playerId)
+        return {.code = 404};
+    return StartSession(sandbox, *playerId, sandbox.players().Issue(Token::credential, *playerId),
+                        login.cachedScriptHash);
+}
+
 Response Load(Call& call) {
     const auto login = Decode<LoginRequestData>(call.request.body);
     const auto playerId = call.sandbox.players().FindByToken(Token::credential, login->salt);
+    // Whichever city is asked for, the batch is that of the one which the device has been playing.
+    if (playerId && login->recoveryBatch)
+        call.sandbox.ApplyBatch(*playerId, *login->recoveryBatch);
+    if (IsSignIn(*login))
+        return LoadOnAnotherDevice(call.sandbox, *login);
     if (!playerId)
         throw Refusal(404, "no player has this credential");
-    if (login->recoveryBatch)
-        call.sandbox.ApplyBatch(*playerId, *login->recoveryBatch);
     return StartSession(call.sandbox, *playerId, login->salt, login->cachedScriptHash);
 }
 
@@ -50,6 +61,7 @@ Response Visit(Call& call) {
 
     LoadData& reply = city.data();
     reply.settingsData = std::make_shared<SettingsLoadData>(StringMap(), true, 0);
+    reply.didILikeThisCity = LikesCity(call, *hostId);
     reply.invitationCode = "";
     reply.emailAddress = "";
     reply.phoneNumber = "";
