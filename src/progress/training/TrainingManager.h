@@ -1,28 +1,140 @@
 #pragma once
 
 #include "core/LoadingStateHandler.h"
+#include "core/events/BuildingEvent.h"
 #include "core/events/Events.h"
+#include "core/events/FactoryEvent.h"
+#include "core/events/NetEvent.h"
+#include "progress/training/TrainingData.h"
+#include "ui/screens/ScreenEvent.h"
+
+#include <deque>
 
 namespace marnavo {
 
-// Leads a new player through the steps of the tutorial.
+class MentorPopup;
+class Overlay;
+
+// Leads a new player through the steps of the tutorial. Its queue also gives every level-up its turn, for the whole
+// of the game: the player's level rises here.
 class TrainingManager : public LoadingStateHandler, public Singleton<TrainingManager> {
 public:
+    // Carries only the key.
+    Event<const TrainingStep&> OnFocusEvent;
+    // The step, and whether another dialog follows it.
+    Event<const TrainingStep&, bool> OnDialogEvent;
+    // The name of a kind of building.
+    Event<const std::string&> OnOpenBuilding;
+    // After every OnStepFinished, also one that changed nothing. Both steps are always there.
     Events::TrainingStepChanged StepChanged;
-    // The presentation of a level-up has ended.
+    Event<> OnLevelupStarts;
+    // The player has confirmed the level-up popup.
     Event<> OnLevelupEnds;
+    Events::LoadStartHandler LoadStart;
+    Events::LoadCompleteHandler LoadComplete;
+
+    Ref<Node> tasksOverlayParent;
+    // What dims the map behind the settings screen.
+    Ref<Overlay> overlay;
 
     // Whether a manager exists and blocks free input.
     static bool IsInputLocked() { return instance() && instance()->locked(); }
-    bool locked() const { return false; }
+    bool locked() const;
+    static void SetAllInputsEnabled(bool enabled);
 
-    std::string currentStepKey() const { return "finished"; }
+    // Without steps until the loading page has gone, and for good during a visit or with `skipTraining`.
+    const TrainingData& trainingData() const { return data; }
+    // How many times the game was started with the tutorial out of the way.
+    int numRun() const { return runs; }
+
+    std::string currentStepKey() const { return stepKey; }
+    // Null while there are no steps.
+    std::shared_ptr<TrainingStep> GetCurrentStep() const { return data.steps.GetOr(stepKey); }
     // Whether that step lies before the current one.
-    bool PassedFrom(const std::string& /*key*/) const { return true; }
+    bool PassedFrom(const std::string& key) const;
+
     // Finishes the current step if it has that key.
-    void OnStepFinished(const std::string& /*key*/) {}
+    void OnStepFinished(std::string key);
+    // Goes on with the step after that one.
+    void GoToNextStep(std::string lastStepKey);
     // Works out the current step from the player's load record.
-    void ValidateKey() {}
+    void ValidateKey();
+    void SendStepToServer();
+
+    void AddLevelupToQueue();
+    void LevelupController_OnAnimationCompleted();
+
+    void BuildingStateChangeHandler(Building* building, const BuildingEvent::StateArgs& args);
+    void ProduceWheatShowTrainingIndicatorIfNecessary();
+
+protected:
+    Task<> OnMapLoaded() override;
+    Task<> OnLoaderKilled() override;
+
+private:
+    enum class TrainingType { tutorial, levelup };
+    struct TrainingQueueData {
+        TrainingType type;
+        std::string key;
+    };
+
+    bool hasSteps() const { return !data.traningSteps.empty(); }
+    void LoadFromScript();
+    void NumRunUpdate();
+    Task<> AwaitLanguageChoice();
+    void ScheduleSendStep();
+
+    std::string nextStepKey() const;
+    bool nextStepIsDialog() const;
+    std::shared_ptr<TrainingStep> StepOrBlank(const std::string& key) const;
+    void FinishCurrentStep() { OnStepFinished(stepKey); }
+    void Advance();
+    Task<> SendFinishedStepToAnylytics(std::string key);
+    void TrainingQueueMoveToNext();
+
+    // TrainingManagerSteps.cpp: what each kind of step shows
+    void ShowStep(const TrainingStep& step);
+    void Present(const TrainingStep& step);
+    void DialogEventFire(const TrainingStep& step);
+    void OpenPopup();
+    void OpenNamePopup();
+    void SelectName_Accepthandler() { OnStepFinished("select_name"); }
+    void OpenInvitationPopup();
+    void Invitation_AcceptHandler();
+
+    // TrainingManagerTriggers.cpp: what finishes a step without a listener
+    void ListenToCity();
+    void BeginWait(const std::string& key);
+    void NetworkManager_EventAddedHandler(const NetEvent::NetworkEventAddedArgs& args);
+    bool AddAndCheckStepCount(const std::string& key, int maxCount);
+    void NetworkManager_EventAddedHandlerForSingleFactories(const NetEvent::NetworkEventAddedArgs& args);
+    void SingleFactories_ConstructionStateChange(const BuildingEvent::StateArgs& args);
+    void Hen_WorkingStateChange(const FactoryEvent::FactoryStateArgs& args);
+    void Navigator_OnPushHandler(const ScreenEvent::Args& args);
+    void Navigator_OnPopHandler(const ScreenEvent::Args& args);
+    void ReturnToProperStep();
+    void Draggable_RemovedHandler();
+    void PointAt(Building& farm);
+    void TileTouchHandler_OnMapElementSelectHandler(const BuildingEvent::MapElementSelectEventArgs& args);
+
+    // TrainingManagerLevelUp.cpp
+    void ShowLevelUPAnimation();
+    void ShowLevelupPopup();
+    void FinishStepUnlockedByLevel();
+
+    TrainingData data;
+    std::string stepKey;
+    int runs = 0;
+    Ref<MentorPopup> dialog;
+    // The kind whose construction ended last, until a step has waited for it.
+    std::string latestBuiltBuilding;
+    OrderedMap<std::string, int> stepDoneCount;
+
+    std::deque<TrainingQueueData> trainingQueue;
+    // The item that is shown has not let go of the queue yet.
+    bool traningQueueIsInProcess = false;
+    // From the start of a level-up until its popup is confirmed. Nothing else leaves the queue meanwhile.
+    bool levelupInProgress = false;
 };
 
 } // namespace marnavo
