@@ -1,0 +1,62 @@
+#include "support/PlaytestFixture.h"
+
+#include "base/Strings.h"
+#include "engine/scene/World.h"
+#include "tools/playtest/CitySummary.h"
+
+#include <filesystem>
+
+namespace marnavo {
+
+PlaytestFixture::PlaytestFixture(std::string city)
+    : Playtest({.assetsFolder = MARNAVO_ASSETS_DIR, .city = std::move(city)}) {}
+
+void PlaytestFixture::TearDown() {
+    if (HasFailure() && World::exists())
+        Shot(Replace(testing::UnitTest::GetInstance()->current_test_info()->name(), "/", "-") + "-failure");
+    Kill();
+
+    std::vector<std::string> errors = log().messages(Ulvlogger::LogLevel::Error);
+    std::ranges::copy_if(serverLog(), std::back_inserter(errors), [](const std::string& line) {
+        return Contains(line, " refused: ") || Contains(line, "unknown path") || Contains(line, "answered 500");
+    });
+    for (const std::string& error : errors)
+        if (std::ranges::none_of(allowedErrors, [&](const std::string& text) { return Contains(error, text); }))
+            ADD_FAILURE() << "Unexpected error: " << error;
+}
+
+bool PlaytestFixture::Logged(std::string_view text) {
+    return std::ranges::any_of(log().messages(), [&](const std::string& line) { return Contains(line, text); });
+}
+
+std::vector<StringMap> PlaytestFixture::Sent(std::string_view eventName) {
+    SendEvents();
+    std::vector<StringMap> found;
+    for (const NetworkEvent& event : server().appliedEvents())
+        if (*event.type == eventName)
+            found.push_back(*event.parameters);
+    return found;
+}
+
+void PlaytestFixture::ExpectSameAfterRestart() {
+    SendEvents();
+    const std::vector<std::string> before = SummariseCity();
+    Restart();
+    const std::vector<std::string> after = SummariseCity();
+
+    std::vector<std::string> lost;
+    std::vector<std::string> gained;
+    std::ranges::set_difference(before, after, std::back_inserter(lost));
+    std::ranges::set_difference(after, before, std::back_inserter(gained));
+    EXPECT_EQ(lost, gained) << "what the restart took away, and what it brought instead";
+}
+
+void PlaytestFixture::Shot(const std::string& name) {
+    const char* folder = std::getenv("MARNAVO_SHOTS");
+    if (!folder)
+        return;
+    std::filesystem::create_directories(folder);
+    SaveScreenshot(Format("{0}/{1}-{2}.png", folder, name, options().locale));
+}
+
+} // namespace marnavo

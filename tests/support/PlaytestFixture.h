@@ -1,0 +1,35 @@
+#pragma once
+
+#include "tools/playtest/Playtest.h"
+
+#include <gmock/gmock.h>
+
+namespace marnavo {
+
+// A playtest that fails on any error in the game's log, and on any event that the sandbox refused, unless the test
+// expects it. It starts nothing by itself: set options(), then call Start(). For another city, derive:
+//
+//     struct TutorialTest : PlaytestFixture { TutorialTest() : PlaytestFixture("new") {} };
+class PlaytestFixture : public testing::Test, public Playtest {
+protected:
+    explicit PlaytestFixture(std::string city = "grown");
+    void TearDown() override;
+
+    // Errors and refusals that contain this text are part of the test.
+    void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }
+    bool Logged(std::string_view text);
+
+    // Sends what is waiting, and gives the parameters of every event of that name that the sandbox has applied.
+    std::vector<StringMap> Sent(std::string_view eventName);
+
+    // The end of a playtest: a restart must bring back the city, stock, currencies, queues and orders as they are.
+    void ExpectSameAfterRestart();
+
+    // Saves NAME-LOCALE.png in the folder that the variable MARNAVO_SHOTS names, and does nothing without it.
+    void Shot(const std::string& name);
+
+private:
+    std::vector<std::string> allowedErrors;
+};
+
+} // namespace marnavo

@@ -1,0 +1,148 @@
+#include "tools/playtest/Playtest.h"
+
+#include "base/Files.h"
+#include "base/Random.h"
+#include "base/Strings.h"
+#include "core/AppController.h"
+#include "engine/scene/World.h"
+#include "net/NetworkManager.h"
+#include "net/http/CurlTransport.h"
+#include "tools/playtest/Screen.h"
+
+#include <thread>
+
+namespace marnavo {
+namespace {
+
+void ReplaceElement(std::string& xml, const std::string& name, const std::string& value) {
+    const std::string open = "<" + name + ">";
+    const std::string close = "</" + name + ">";
+    if (const std::size_t start = xml.find(open); start != std::string::npos)
+        xml.replace(start, xml.find(close, start) - start, open + value);
+    else
+        xml.insert(xml.rfind("</"), open + value + close);
+}
+
+} // namespace
+
+Playtest::Playtest(PlaytestOptions options) : settings(std::move(options)), device(settings.dataFolder) {
+    Random::Seed(settings.seed);
+    if (!settings.server.empty()) {
+        transport = std::make_unique<CurlTransport>();
+        return;
+    }
+    manualClock.emplace();
+    ownServer.emplace(sandbox::Options{.assetsFolder = settings.assetsFolder,
+                                       .city = settings.city,
+                                       .log = [this](const std::string& line) { serverLines.push_back(line); }});
+    transport = std::make_unique<SandboxTransport>(*ownServer);
+}
+
+Playtest::~Playtest() = default;
+
+void Playtest::Launch() {
+    Kill();
+    device.device().locale = settings.locale;
+    application.emplace(ApplicationOptions{.width = settings.width,
+                                           .height = settings.height,
+                                           .headless = true,
+                                           .configuration = Configuration(),
+                                           .assetsFolder = settings.assetsFolder});
+}
+
+void Playtest::Start() {
+    Launch();
+    WaitUntilLoaded();
+}
+
+void Playtest::Restart() {
+    SendEvents();
+    Quit();
+    Start();
+}
+
+void Playtest::Quit() {
+    app().engine().Quit();
+    Step();
+    Kill();
+}
+
+void Playtest::WaitUntilLoaded() {
+    WaitUntil("the game to load", AppController::isGameLoaded, 30s);
+    Play(0.2s);
+}
+
+void Playtest::SendEvents() {
+    const Ref<NetworkManager> manager = NetworkManager::instance();
+    if (!manager)
+        return;
+    Step();
+    manager->StartFlushingBatchList();
+    WaitUntil("the server to take the events", [&] { return !manager || manager->allEventsAcknowledged(); });
+}
+
+void Playtest::Step(Seconds length) {
+    if (manualClock)
+        manualClock->Advance(length);
+    else
+        std::this_thread::sleep_for(length);
+    if (application)
+        application->Step();
+}
+
+void Playtest::Play(Seconds span) {
+    for (int frames = CeilToInt(span / frameLength); frames > 0; --frames)
+        Step();
+}
+
+void Playtest::Skip(Seconds span) {
+    const int frames = std::clamp(CeilToInt(span / 0.25s), 1, 120);
+    for (int frame = 0; frame < frames; ++frame)
+        Step(span / frames);
+    Play(0.1s);
+}
+
+void Playtest::WaitUntil(const std::string& what, const std::function<bool()>& condition, Seconds patience) {
+    const Seconds deadline = Clock::Monotonic() + patience;
+    while (!condition()) {
+        if (Clock::Monotonic() > deadline)
+            throw PlaytestFailure(Format("Waited in vain for {0}. On the screen:\n{1}", what, screen::Describe()));
+        Step();
+    }
+}
+
+bool Playtest::Shows(std::string_view path) const {
+    return !screen::Find(path).empty();
+}
+
+Node& Playtest::WaitFor(const std::string& path) {
+    WaitUntil(path, [&] { return Shows(path); });
+    return *screen::Find(path).front();
+}
+
+void Playtest::WaitUntilGone(const std::string& path) {
+    WaitUntil(path + " to go", [&] { return !Shows(path); });
+}
+
+std::string Playtest::TextOf(const std::string& path) {
+    return Join(screen::Texts(WaitFor(path)), " | ");
+}
+
+void Playtest::WaitForText(const std::string& text) {
+    WaitUntil('"' + text + '"', [&] { return Contains(Join(screen::Texts(World::current().root()), "\n"), text); });
+}
+
+void Playtest::SaveScreenshot(const std::string& pngPath) {
+    app().engine().SaveScreenshot(pngPath);
+}
+
+std::string Playtest::Configuration() const {
+    std::string xml = ReadFile(settings.assetsFolder + "/texts/app-data.xml").value();
+    if (!settings.server.empty())
+        xml = Replace(xml, "http://127.0.0.1:8470/", settings.server);
+    for (const auto& [name, value] : settings.settings)
+        ReplaceElement(xml, name, value);
+    return xml;
+}
+
+} // namespace marnavo

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "app/Application.h"
+#include "base/Ulvlogger.h"
+#include "engine/scene/Node.h"
+#include "platform/recording/RecordingPlatform.h"
+#include "tools/playtest/SandboxTransport.h"
+
+namespace marnavo {
+
+class MapElement;
+
+// A step that could not be played. The message says what was on the screen instead.
+class PlaytestFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct PlaytestOptions {
+    std::string assetsFolder;
+    // What a new player starts with.
+    std::string city = "grown";
+    // The device's language.
+    std::string locale = "en_US";
+    int width = 1280;
+    int height = 720;
+    // Elements of app-data.xml to replace: {{"skipTraining", "true"}}.
+    StringMap settings;
+    // "http://127.0.0.1:8470/" plays in real time against that server instead of the sandbox in this process.
+    std::string server;
+    // Empty for a temporary one.
+    std::string dataFolder;
+    std::uint64_t seed = 1;
+};
+
+// The real client, headless, under a clock that only the playtest moves, and a finger to play it with. A step that
+// needs a node waits for it, and throws PlaytestFailure when it does not come. Screen.h says how nodes are named.
+class Playtest {
+public:
+    explicit Playtest(PlaytestOptions options);
+    ~Playtest();
+
+    // Starting and stopping
+
+    // Starts the client and returns before its first frame. One that is running is dropped as by a kill.
+    void Launch();
+    // Launch, then play until the loading page has gone.
+    void Start();
+    // Lets the waiting events reach the server, closes the client as its window would, and starts it again.
+    void Restart();
+    void Quit();
+    void Kill() { application.reset(); }
+    void WaitUntilLoaded();
+    // Plays until the server has acknowledged every event.
+    void SendEvents();
+
+    // Time
+
+    void Step(Seconds length = frameLength);
+    // Frame by frame.
+    void Play(Seconds span);
+    // In long frames, for waits of minutes or hours.
+    void Skip(Seconds span);
+    void WaitUntil(const std::string& what, const std::function<bool()>& condition, Seconds patience = 10s);
+
+    // The interface
+
+    bool Shows(std::string_view path) const;
+    Node& WaitFor(const std::string& path);
+    void WaitUntilGone(const std::string& path);
+    // The texts at and below the node, joined by " | ".
+    std::string TextOf(const std::string& path);
+    // Waits until some visible text contains this.
+    void WaitForText(const std::string& text);
+
+    // Waits until the node can be touched and stands still, scrolling its list to it if need be.
+    Vec2 PointOf(const std::string& path);
+    void Tap(const std::string& path) { Tap(PointOf(path)); }
+    // Into the field that has the caret.
+    void Type(const std::string& text);
+    void Back();
+
+    // The map. Both move the camera first if the place is out of sight or under the interface.
+
+    Vec2 PointOfTile(int x, int z);
+    Vec2 PointOf(const MapElement& element);
+    void TapTile(int x, int z) { Tap(PointOfTile(x, z)); }
+    void Tap(const MapElement& element) { Tap(PointOf(element)); }
+
+    // The finger, in pixels
+
+    void Tap(Vec2 point);
+    // Long enough to pick a building up.
+    void Hold(Vec2 point);
+    void Drag(Vec2 from, Vec2 to);
+    void Press(Vec2 point);
+    void MoveTo(Vec2 point);
+    void Release();
+
+    void SaveScreenshot(const std::string& pngPath);
+
+    // What lies around the client
+
+    PlaytestOptions& options() { return settings; }
+    Application& app() { return application.value(); }
+    RecordingPlatform& platform() { return device; }
+    ManualClock& clock() { return manualClock.value(); }
+    sandbox::Sandbox& server() { return ownServer.value(); }
+    SandboxTransport& network() { return dynamic_cast<SandboxTransport&>(*transport); }
+    LogRecorder& log() { return recorder; }
+    const std::vector<std::string>& serverLog() const { return serverLines; }
+
+    static constexpr Seconds frameLength = 1.0s / 30;
+
+private:
+    std::string Configuration() const;
+    void ScrollTowards(Node& node);
+    Vec2 PointOnGround(Vec3 place);
+
+    PlaytestOptions settings;
+    LogRecorder recorder;
+    std::vector<std::string> serverLines;
+    std::optional<ManualClock> manualClock;
+    RecordingPlatform device;
+    std::optional<sandbox::Sandbox> ownServer;
+    std::unique_ptr<HttpTransport> transport;
+    std::optional<Application> application;
+    Vec2 finger;
+};
+
+} // namespace marnavo

@@ -1,0 +1,119 @@
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/ScrollView.h"
+#include "map/MapElement.h"
+#include "map/camera/CameraPan.h"
+#include "map/tiles/TileManager2.h"
+#include "tools/playtest/Playtest.h"
+#include "tools/playtest/Screen.h"
+
+namespace marnavo {
+
+Vec2 Playtest::PointOf(const std::string& path) {
+    std::optional<Vec2> point;
+    int framesOutOfReach = 0;
+    WaitUntil(path + " to be touchable", [&] {
+        const auto nodes = screen::Find(path);
+        const auto before = std::exchange(point, nodes.empty() ? std::nullopt : screen::TouchPoint(*nodes.front()));
+        // Not at once: a screen that is sliding in puts its nodes out of reach too.
+        if (!point && !nodes.empty() && ++framesOutOfReach % 20 == 0)
+            ScrollTowards(*nodes.front());
+        return point && before && (*point - *before).length() < 1;
+    });
+    return *point;
+}
+
+void Playtest::ScrollTowards(Node& node) {
+    const Ref<ScrollView> list = node.GetInParents<ScrollView>();
+    if (!list)
+        return;
+    const Rect view = RectOf(list->node()).worldRect();
+    const Vec2 offset = view.center() - node.position().xy();
+    const Vec2 pull{list->horizontal ? std::clamp(offset.x, -view.width, view.width) : 0,
+                    list->vertical ? std::clamp(offset.y, -view.height, view.height) : 0};
+    if (!view.Contains(node.position().xy()))
+        Drag(view.center() - pull * 0.4f, view.center() + pull * 0.4f);
+}
+
+void Playtest::Type(const std::string& text) {
+    Input::instance().Post(TextTyped{text});
+    Play(2 * frameLength);
+}
+
+void Playtest::Back() {
+    for (const bool down : {true, false}) {
+        Input::instance().Post(KeyChanged{Key::escape, down});
+        Step();
+    }
+}
+
+Vec2 Playtest::PointOfTile(int x, int z) {
+    const TileData* tile = TileManager2::instance()->GetTile(x, z);
+    if (!tile)
+        throw PlaytestFailure(Format("There is no tile {0} {1}", x, z));
+    return PointOnGround(tile->globalPosition);
+}
+
+Vec2 Playtest::PointOf(const MapElement& element) {
+    return PointOnGround(element.node().position());
+}
+
+Vec2 Playtest::PointOnGround(Vec3 place) {
+    const Ref<Camera> camera = Camera::main();
+    const auto pixel = [&] { return camera->WorldToScreen(place).xy(); };
+    const auto settle = [&] {
+        Vec2 before = pixel();
+        Step();
+        WaitUntil("the camera to rest", [&] { return (std::exchange(before, pixel()) - pixel()).length() < 0.5f; });
+    };
+    settle();
+    if (!Rect{0.1f, 0.1f, 0.8f, 0.8f}.Contains(camera->WorldToViewport(place).xy()) || Canvas::Raycast(pixel())) {
+        camera->node().GetInParents<CameraPan>()->Moveto(place);
+        settle();
+    }
+    return pixel();
+}
+
+void Playtest::Tap(Vec2 point) {
+    Press(point);
+    Release();
+}
+
+void Playtest::Hold(Vec2 point) {
+    Press(point);
+    Play(0.8s);
+    Release();
+}
+
+// It rests before it lets go, so that nothing is flung.
+void Playtest::Drag(Vec2 from, Vec2 to) {
+    Press(from);
+    MoveTo(to);
+    Play(0.15s);
+    Release();
+}
+
+void Playtest::Press(Vec2 point) {
+    finger = point;
+    Input::instance().Post(MouseButtonChanged{point, true});
+    Step();
+}
+
+void Playtest::MoveTo(Vec2 point) {
+    const Vec2 from = finger;
+    const int frames = std::clamp(CeilToInt((point - from).length() / 25), 3, 16);
+    for (int frame = 1; frame <= frames; ++frame) {
+        finger = Lerp(from, point, static_cast<float>(frame) / frames);
+        Input::instance().Post(MouseMoved{finger});
+        Step();
+    }
+}
+
+void Playtest::Release() {
+    Input::instance().Post(MouseButtonChanged{finger, false});
+    Play(2 * frameLength);
+}
+
+} // namespace marnavo

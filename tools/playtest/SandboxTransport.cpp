@@ -1,0 +1,36 @@
+#include "tools/playtest/SandboxTransport.h"
+
+#include "base/Strings.h"
+
+namespace marnavo {
+
+Task<HttpResponse> SandboxTransport::Send(HttpRequest request) {
+    requests.push_back(request);
+    std::optional<HttpResponse> response = intercept ? intercept(request) : std::nullopt;
+    if (!response)
+        response = Forward(request);
+    if (latency >= request.timeout)
+        response = {.outcome = HttpResponse::Outcome::timedOut};
+    co_await Delay(response->outcome == HttpResponse::Outcome::timedOut ? request.timeout : latency);
+    co_return *response;
+}
+
+HttpResponse SandboxTransport::Forward(const HttpRequest& request) {
+    const auto reply =
+        server.Handle({PathOf(request), request.body, Join(HeaderValues(request.headers, "Cookie"), "; ")});
+    HttpResponse response{.code = reply.code, .body = reply.body};
+    if (!reply.setCookie.empty())
+        response.headers.push_back({"Set-Cookie", reply.setCookie});
+    return response;
+}
+
+int SandboxTransport::CountRequests(std::string_view path) const {
+    return static_cast<int>(std::ranges::count(requests, path, PathOf));
+}
+
+std::string SandboxTransport::PathOf(const HttpRequest& request) {
+    const std::string address = Split(Split(request.url, "?").front(), "://").back();
+    return address.substr(address.find('/') + 1);
+}
+
+} // namespace marnavo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "net/http/HttpTransport.h"
+#include "sandbox/Sandbox.h"
+
+namespace marnavo {
+
+// Hands the client's requests to a sandbox in the same process, and answers in the next frame.
+class SandboxTransport : public HttpTransport, public Object {
+public:
+    explicit SandboxTransport(sandbox::Sandbox& server) : server(server) {}
+
+    // Sees each request first. What it returns is the answer, and the sandbox is not asked; to lose or garble the
+    // sandbox's own answer, call Forward from it.
+    std::function<std::optional<HttpResponse>(const HttpRequest&)> intercept;
+    Seconds latency = 0s;
+    // Everything sent so far.
+    std::vector<HttpRequest> requests;
+
+    Task<HttpResponse> Send(HttpRequest request) override;
+    HttpResponse Forward(const HttpRequest& request);
+    int CountRequests(std::string_view path) const;
+
+    // "event/fire"
+    static std::string PathOf(const HttpRequest& request);
+
+private:
+    sandbox::Sandbox& server;
+};
+
+} // namespace marnavo

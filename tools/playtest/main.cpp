@@ -1,0 +1,169 @@
+#include "base/Strings.h"
+#include "tools/playtest/Playtest.h"
+#include "tools/playtest/Screen.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace marnavo {
+namespace {
+
+constexpr const char* usage = R"(marnavo-playtest [OPTION]... [SCRIPT]
+Plays the real client without a window, from SCRIPT or standard input.
+
+  --city NAME    new, grown (the default) or full
+  --locale NAME  fa_IR, en_US (the default), ar_SA, tr_TR or ru_RU
+  --size WxH     1280x720
+  --out DIR      where screenshots go (the current folder)
+  --data DIR     the client's data folder (a temporary one)
+  --server URL   play in real time against this server instead of a sandbox in the process
+
+The game is loaded before the first line. One command a line; "#" begins a comment.
+
+  wait NODE           until it is visible          gone NODE      until it is not
+  tap PLACE           hold PLACE                   drag PLACE to PLACE [to PLACE]...
+  type TEXT           back                         expect TEXT    until it is shown somewhere
+  play SECONDS        frame by frame               skip SECONDS   in long frames
+  restart             shot NAME                    saves NAME.png
+  print               the visible nodes that have a text or take touches
+
+A NODE is a name, or names from the outside in: simpleConfirm_Popup/accept. NAME#2 is the third of that name.
+A PLACE is a NODE, "tile X Z" or "pixel X Y" (from the bottom left).
+A failed step names its line, saves failure.png and ends with status 1. So does an error in the game's log.
+)";
+
+struct Invocation {
+    PlaytestOptions options;
+    std::string outputFolder = ".";
+    std::string scriptPath;
+};
+
+int Number(const std::string& word) {
+    if (const auto number = ParseInt(word))
+        return *number;
+    throw std::invalid_argument("'" + word + "' is not a number");
+}
+
+Invocation ParseArguments(const std::vector<std::string>& words) {
+    Invocation run;
+    run.options.assetsFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../assets";
+    const OrderedMap<std::string, std::string*> texts{{"--city", &run.options.city},
+                                                      {"--locale", &run.options.locale},
+                                                      {"--out", &run.outputFolder},
+                                                      {"--data", &run.options.dataFolder},
+                                                      {"--server", &run.options.server}};
+    for (auto word = words.begin(); word != words.end(); ++word) {
+        const bool hasValue = word + 1 != words.end();
+        if (std::string* text = texts.GetOr(*word); text && hasValue) {
+            *text = *++word;
+        } else if (*word == "--size" && hasValue) {
+            const auto sides = Split(*++word, "x");
+            run.options.width = Number(sides.front());
+            run.options.height = Number(sides.back());
+        } else if (word->starts_with("--")) {
+            throw std::invalid_argument(*word + " is unknown or lacks its value; see --help");
+        } else {
+            run.scriptPath = *word;
+        }
+    }
+    return run;
+}
+
+Vec2 Locate(Playtest& game, const std::string& place) {
+    const auto words = Split(Trim(place), " ");
+    if (words.size() == 3 && words[0] == "tile")
+        return game.PointOfTile(Number(words[1]), Number(words[2]));
+    if (words.size() == 3 && words[0] == "pixel")
+        return {static_cast<float>(Number(words[1])), static_cast<float>(Number(words[2]))};
+    return game.PointOf(Trim(place));
+}
+
+void DragThrough(Playtest& game, const std::string& route) {
+    std::vector<Vec2> points;
+    for (const std::string& place : Split(route, " to "))
+        points.push_back(Locate(game, place));
+    game.Press(points.front());
+    for (const Vec2 point : std::span(points).subspan(1))
+        game.MoveTo(point);
+    game.Play(0.15s);
+    game.Release();
+}
+
+Seconds Span(const std::string& text) {
+    if (const auto seconds = ParseDouble(text))
+        return Seconds(*seconds);
+    throw std::invalid_argument("'" + text + "' is not a number of seconds");
+}
+
+void RunCommand(Playtest& game, const std::string& line, const std::string& outputFolder) {
+    const std::string command = Split(line, " ").front();
+    const std::string rest = Trim(line.substr(command.size()));
+    const OrderedMap<std::string, std::function<void()>> commands{
+        {"wait", [&] { game.WaitFor(rest); }},
+        {"gone", [&] { game.WaitUntilGone(rest); }},
+        {"tap", [&] { game.Tap(Locate(game, rest)); }},
+        {"hold", [&] { game.Hold(Locate(game, rest)); }},
+        {"drag", [&] { DragThrough(game, rest); }},
+        {"type", [&] { game.Type(rest); }},
+        {"back", [&] { game.Back(); }},
+        {"expect", [&] { game.WaitForText(rest); }},
+        {"play", [&] { game.Play(Span(rest)); }},
+        {"skip", [&] { game.Skip(Span(rest)); }},
+        {"restart", [&] { game.Restart(); }},
+        {"shot", [&] { game.SaveScreenshot(outputFolder + "/" + rest + ".png"); }},
+        {"print", [&] { std::cout << screen::Describe(); }},
+    };
+    if (!commands.contains(command))
+        throw std::invalid_argument("unknown command; see --help");
+    commands.at(command)();
+}
+
+bool RunScript(const Invocation& run, std::istream& script) {
+    std::filesystem::create_directories(run.outputFolder);
+    Playtest game(run.options);
+    std::string step = "start";
+    bool played = true;
+    try {
+        game.Start();
+        std::string line;
+        for (int number = 1; std::getline(script, line); ++number) {
+            step = Format("line {0}: {1}", number, line);
+            if (const std::string command = Trim(line); !command.empty() && !command.starts_with('#'))
+                RunCommand(game, command, run.outputFolder);
+        }
+    } catch (const std::exception& error) {
+        std::cerr << step << ": " << error.what() << '\n';
+        game.SaveScreenshot(run.outputFolder + "/failure.png");
+        played = false;
+    }
+    for (const std::string& line : game.serverLog())
+        std::cerr << "sandbox: " << line << '\n';
+    for (const std::string& message : game.log().messages(Ulvlogger::LogLevel::Warn))
+        std::cerr << "log: " << message << '\n';
+    return played && game.log().messages(Ulvlogger::LogLevel::Error).empty();
+}
+
+bool Run(const std::vector<std::string>& words) {
+    if (std::ranges::count(words, "--help") > 0)
+        return (std::cout << usage).good();
+    const Invocation run = ParseArguments(words);
+    if (run.scriptPath.empty())
+        return RunScript(run, std::cin);
+    std::ifstream script(run.scriptPath);
+    if (!script)
+        throw std::invalid_argument("cannot read " + run.scriptPath);
+    return RunScript(run, script);
+}
+
+} // namespace
+} // namespace marnavo
+
+int main(int argc, char** argv) {
+    try {
+        return marnavo::Run({argv + 1, argv + argc}) ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::cerr << "marnavo-playtest: " << error.what() << '\n';
+        return 2;
+    }
+}
