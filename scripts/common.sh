@@ -1,0 +1,16 @@
+# Sourced by the other scripts: stops at the first failure and works from the repository's root.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+fail() {
+    echo "$1" >&2
+    exit 1
+}
+
+# build PRESET [TARGET]...
+build() {
+    local preset=$1
+    shift
+    [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING
+    cmake --build "build/$preset" --target "${@:-all}"
+}
