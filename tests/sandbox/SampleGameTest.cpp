@@ -1,0 +1,98 @@
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/ScopeGuard.h"
+#include "base/Strings.h"
+#include "tools/packer/CityPlan.h"
+#include "tools/packer/Packer.h"
+#include "tools/packer/RulesPacker.h"
+#include "tools/packer/Source.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace marnavo::packer {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SampleGameTest : public testing::Test {
+protected:
+    int Number(const std::string& instance, const char* attribute) {
+        return city.Attribute(instance, attribute).AsInt();
+    }
+
+    // The most people that the houses allowed at the city's level hold before any upgrade.
+    int PossiblePopulation() {
+        int people = 0;
+        for (const std::string& house : rules.GetAllInstancesOfModel("home"))
+            people += Number(house, "constructionLimit") * Number(house, "populationRatio");
+        return people;
+    }
+
+    ScriptEvaluator rules{PackRules(MARNAVO_SOURCE_DIR "/content")};
+    sandbox::City city{NewCityRecord(), rules};
+};
+
+TEST_F(SampleGameTest, EveryGoodCanBeMadeAtItsLevelAndIsWorthMaking) {
+    const auto goods = rules.GetAllInstancesOfModel("product");
+    EXPECT_EQ(goods.size(), 112u);
+    std::set<std::string> makeable;
+    for (const std::string& good : goods) {
+        SCOPED_TRACE(good);
+        city.data().level = Number(good, "unlockLevel");
+        const std::string factory = city.Attribute(good, "factory").AsString();
+        EXPECT_GT(Number(factory, "constructionLimit"), 0);
+        EXPECT_LE(Number(factory, "firstRequiredPopulation"), PossiblePopulation());
+
+        int outlay = Number(good, "cost");
+        for (const auto& [item, count] : sandbox::ToGoods(city.Attribute(good, "requirements"))) {
+            const std::string input = EnumName(item);
+            EXPECT_TRUE(makeable.contains(input) && Number(input, "unlockLevel") <= city.data().level) << input;
+            outlay += count * Number(input, "price");
+        }
+        EXPECT_GT(Number(good, "price"), outlay);
+        makeable.insert(good);
+    }
+}
+
+TEST_F(SampleGameTest, EveryLevelBringsANewGood) {
+    std::set<int> levels;
+    for (const std::string& good : rules.GetAllInstancesOfModel("product"))
+        levels.insert(Number(good, "unlockLevel"));
+    EXPECT_EQ(levels.size(), 40u);
+    EXPECT_EQ(*levels.rbegin(), 40);
+}
+
+TEST(Packer, RefusesBadContentWithItsFileAndLine) {
+    const struct {
+        std::string file;
+        const char* addedLine;
+        const char* complaint;
+    } cases[] = {
+        {"rules/materials.table", "sack | material | soon", "'soon' is not a number"},
+        {"rules/materials.table", "wheat | material | 1", "defined twice"},
+        {"rules/levels.table", "41 | 5 | gold:1", "no item gold"},
+        {"rules/houses.table", "castle | home", "castle"},
+        {"city/new.city", "place farm 1 53 45", "no room for the farm"},
+        {"city/new.city", "place farm 1 90 45", "no room for the farm"},
+    };
+    std::string folder = fs::temp_directory_path() / "marnavo-content-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    const ScopeGuard removing([&] { fs::remove_all(folder); });
+    fs::copy(MARNAVO_SOURCE_DIR "/content", folder, fs::copy_options::recursive);
+    fs::remove(folder + "/city/full.city");
+
+    for (const auto& [file, addedLine, complaint] : cases) {
+        const std::string text = ReadSource(folder + "/" + file);
+        WriteFile(folder + "/" + file, text + addedLine);
+        const std::string place = Format("{0}:{1}: ", file, Split(text, "\n").size());
+        EXPECT_THAT(
+            [&] { Pack(folder, folder + "/assets"); },
+            testing::ThrowsMessage<ContentError>(AllOf(testing::HasSubstr(place), testing::HasSubstr(complaint))));
+        WriteFile(folder + "/" + file, text);
+    }
+}
+
+} // namespace
+} // namespace marnavo::packer

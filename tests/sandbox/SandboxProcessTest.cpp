@@ -1,0 +1,61 @@
+#include "base/ScopeGuard.h"
+#include "base/Strings.h"
+#include "sandbox/Sandbox.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <filesystem>
+
+namespace marnavo::sandbox {
+namespace {
+
+// The real program on a free port. It ends by SIGKILL.
+class SandboxProcess {
+public:
+    explicit SandboxProcess(const std::string& dataFolder)
+        : output(popen(("echo $$; exec '" MARNAVO_BIN_DIR "/marnavo-sandbox' --port 0 --data " + dataFolder).c_str(),
+                       "r")) {
+        if (std::fscanf(output, "%d Listening on http://127.0.0.1:%d", &process, &port) != 2)
+            throw std::runtime_error("The sandbox did not start");
+    }
+
+    ~SandboxProcess() {
+        kill(process, SIGKILL);
+        pclose(output);
+    }
+
+    httplib::Response Post(const char* path, const std::string& body, const std::string& cookie = {}) const {
+        return httplib::Client("127.0.0.1", port)
+            .Post(path, {{"Cookie", cookie}}, body, "application/x-www-form-urlencoded")
+            .value();
+    }
+
+private:
+    std::FILE* output;
+    int process = 0;
+    int port = 0;
+};
+
+TEST(SandboxProcess, LosesNoAcknowledgedBatchWhenKilled) {
+    std::string folder = std::filesystem::temp_directory_path() / "marnavo-sandbox-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    const ScopeGuard removing([&] { std::filesystem::remove_all(folder); });
+
+    const auto signUp = SandboxProcess(folder).Post("/player/signup", "udid=test&");
+    const auto city = Decode<LoadData>(signUp.body);
+    for (int round = 1; round <= 3; ++round) {
+        // Longer than the 8 KiB to which servers like to limit a form.
+        const StringMap parameters{{"gems", "1"}, {"padding", std::string(20'000, 'x')}};
+        const NetworkEventBatch batch(
+            {std::make_shared<NetworkEvent>("OnSkipTradeCenterWait", Now(), parameters, round)});
+        const std::string cookie = Split(signUp.get_header_value("Set-Cookie"), ";").front();
+        ASSERT_EQ(SandboxProcess(folder).Post("/event/fire", batch.Write(), cookie).status, 200);
+    }
+
+    Sandbox reopened({.assetsFolder = MARNAVO_ASSETS_DIR, .dataFolder = folder});
+    EXPECT_EQ(reopened.OpenCity(city->id).data().pearl, city->pearl - 3);
+}
+
+} // namespace
+} // namespace marnavo::sandbox

@@ -1,0 +1,163 @@
+#include "sandbox/Sandbox.h"
+
+#include "base/Clock.h"
+#include "base/Format.h"
+#include "base/Strings.h"
+#include "net/thrift/LoginRecords.h"
+
+#include <gmock/gmock.h>
+
+namespace marnavo::sandbox {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+// A client reduced to its requests.
+struct Client {
+    explicit Client(Sandbox& server) : server(server) { Adopt(server.Handle({"player/signup", "udid=test&"})); }
+
+    void Adopt(const Response& reply) {
+        ASSERT_EQ(reply.code, 200);
+        cookie = Split(reply.setCookie, ";").front();
+        city = Decode<LoadData>(reply.body);
+        sequence = city->lastSequenceNumber;
+    }
+
+    void Load(std::shared_ptr<NetworkEventBatch> recovery = nullptr) {
+        LoginRequestData login;
+        login.deviceUDID = "test";
+        login.clientVersion = "1.0.0";
+        login.osVersion = "test";
+        login.salt = *city->salt;
+        login.cachedScriptHash = *city->scriptHash;
+        login.recoveryBatch = std::move(recovery);
+        Adopt(server.Handle({"player/load", login.Write()}));
+    }
+
+    void Add(const std::string& type, StringMap parameters) {
+        batch->events.push_back(std::make_shared<NetworkEvent>(type, Now(), std::move(parameters), ++sequence));
+    }
+
+    int Fire() { return server.Handle({"event/fire", batch->Write(), cookie}).code; }
+    int Stock(ResourceType item) const { return city->storage.GetOr(static_cast<int>(item)); }
+
+    const FactoryData& Factory(MapElementType kind, std::size_t index = 0) const {
+        auto ofKind = *city->factories;
+        std::erase_if(ofKind, [&](const auto& each) { return each->baseData->type != static_cast<int>(kind); });
+        return *ofKind.at(index);
+    }
+
+    void Produce(const FactoryData& factory, int slot, const std::string& product) {
+        Add("OnCreateProductStarted", {{"product", product},
+                                       {"queueId", ToString(factory.productLine[slot]->id)},
+                                       {"buildingId", ToString(*factory.baseData->id2)}});
+    }
+
+    Sandbox& server;
+    std::string cookie;
+    std::shared_ptr<LoadData> city;
+    std::int64_t sequence = 0;
+    std::shared_ptr<NetworkEventBatch> batch = std::make_shared<NetworkEventBatch>();
+};
+
+class SandboxTest : public testing::Test {
+protected:
+    ManualClock clock;
+    std::vector<std::string> log;
+    Sandbox server{
+        {.assetsFolder = MARNAVO_ASSETS_DIR, .city = "grown", .log = [this](auto line) { log.push_back(line); }}};
+    Client player{server};
+};
+
+TEST_F(SandboxTest, AnEventCountsOnceHoweverOftenItArrives) {
+    const int wheat = player.Stock(ResourceType::wheat);
+    player.Produce(player.Factory(MapElementType::mill), 0, "flour");
+    EXPECT_EQ(player.Fire(), 200);
+    EXPECT_EQ(player.Fire(), 200);
+    player.Produce(player.Factory(MapElementType::mill), 1, "flour");
+    player.Load(player.batch);
+    player.Load(player.batch);
+    EXPECT_EQ(player.Stock(ResourceType::wheat), wheat - 4);
+    EXPECT_EQ(server.appliedEvents().size(), 2u);
+}
+
+TEST_F(SandboxTest, TemporaryIdsHoldAcrossBatchesUntilTheNextLoad) {
+    player.Add("OnCreateStarted", {{"buildingId", "-1"}, {"building", "mill"}, {"x", "46"}, {"y", "28"}});
+    ASSERT_EQ(player.Fire(), 200);
+    clock.Advance(10s);
+    player.Add("OnOpen", {{"buildingId", "-1"}});
+    for (const char* queue : {"-1", "-2"})
+        player.Add("OnCreateProductStarted", {{"product", "flour"}, {"queueId", queue}, {"buildingId", "-1"}});
+    clock.Advance(30s);
+    player.Load(player.batch);
+
+    const FactoryData& mill = player.Factory(MapElementType::mill, 1);
+    EXPECT_GT(mill.baseData->id, 0);
+    EXPECT_EQ(mill.baseData->level, 1);
+    EXPECT_EQ(mill.storageLine[0]->status, storageReady) << "finished while the game was closed";
+    EXPECT_EQ(mill.productLine[1]->finishTime, Now() + 10) << "started when the first one was done";
+    EXPECT_GT(mill.productLine[1]->id, 0);
+}
+
+TEST_F(SandboxTest, ARefusedEventChangesNothingAndSparesTheOthers) {
+    const auto before = player.city;
+    const FactoryData& bakery = player.Factory(MapElementType::bakery);
+    const std::string bakeryId = ToString(*bakery.baseData->id2);
+    player.Add("OnCollect", {{"product", "bread"}, {"queueId", "1"}, {"buildingId", bakeryId}});
+    player.Add("OnSkipTradeCenterWait", {{"gems", "-50"}});
+    player.Add("OnSomethingNew", {});
+    // This one takes flour and eggs before it finds the cream missing.
+    player.Produce(bakery, 0, "pancake");
+    player.Produce(bakery, 0, "bread");
+    EXPECT_EQ(player.Fire(), 409);
+    EXPECT_THAT(log, Contains(HasSubstr("OnSomethingNew")));
+
+    player.Load(player.batch);
+    EXPECT_EQ(server.appliedEvents().size(), 1u);
+    EXPECT_EQ(player.city->pearl, before->pearl);
+    EXPECT_EQ(player.Stock(ResourceType::flour), before->storage.at(static_cast<int>(ResourceType::flour)) - 2);
+    EXPECT_EQ(player.Stock(ResourceType::egg), before->storage.at(static_cast<int>(ResourceType::egg)));
+}
+
+TEST_F(SandboxTest, ASessionReachesOnlyItsOwnPlayer) {
+    Client neighbour(server);
+    const std::string own = neighbour.city->Write();
+    player.Produce(player.Factory(MapElementType::mill), 0, "flour");
+    ASSERT_EQ(player.Fire(), 200);
+    ASSERT_EQ(server.Handle({"player/profile", "key=push.token&value=secret", player.cookie}).code, 200);
+    neighbour.Load();
+    EXPECT_EQ(*neighbour.city->storage, *Decode<LoadData>(own)->storage);
+
+    const Response visit = server.Handle({"player/visit", "name=" + *player.city->name, neighbour.cookie});
+    EXPECT_EQ(Decode<LoadData>(visit.body)->id, player.city->id);
+    EXPECT_THAT(visit.body, testing::Not(HasSubstr("secret")));
+    EXPECT_THAT(visit.body, testing::Not(HasSubstr(*player.city->salt)));
+}
+
+TEST_F(SandboxTest, BadRequestsGetTheirCodes) {
+    player.Add("OnStressTest", {});
+    const struct {
+        Request request;
+        int code;
+    } cases[] = {
+        {{"player/load", "\xFF\xFF\xFF"}, 400},
+        {{"event/fire", "garbage", player.cookie}, 400},
+        {{"player/profile", "value=1", player.cookie}, 400},
+        {{"event/fire", player.batch->Write(), "session=guessed"}, 401},
+        {{"event/fire", player.batch->Write(), "session=" + *player.city->salt}, 401},
+        {{"player/profile", "key=sandbox.lastId&value=0", player.cookie}, 403},
+        {{"player/visit", "name=x'+OR+1=1--", player.cookie}, 404},
+        {{"player/localization", "lang=..%2F..%2Ftexts"}, 404},
+        {{"no/such/path"}, 404},
+    };
+    for (const auto& [request, code] : cases)
+        EXPECT_EQ(server.Handle(request).code, code) << request.path << " " << request.body;
+    EXPECT_THAT(log, Contains(HasSubstr("no/such/path")));
+
+    EXPECT_EQ(server.Handle({"event/fire", player.batch->Write()}).code, 200) << "without a session nothing is stored";
+    EXPECT_TRUE(server.appliedEvents().empty());
+}
+
+} // namespace
+} // namespace marnavo::sandbox
