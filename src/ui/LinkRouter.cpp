@@ -3,6 +3,9 @@
 #include "core/Toolbox.h"
 #include "core/resources/ResourceKinds.h"
 #include "engine/scene/Template.h"
+#include "map/SceneManager.h"
+#include "map/buildings/Building.h"
+#include "map/camera/CameraPan.h"
 #include "platform/Platform.h"
 #include "platform/SystemShell.h"
 #include "ui/GUIUtils.h"
@@ -28,9 +31,44 @@ Kind ParseKind(const std::string& text, PrefabType folder, const std::string& su
     return *kind;
 }
 
+// The first building whose kind has the screen's name.
+Ref<Building> FindOwner(ScreenType type) {
+    const Ref<SceneManager> scene = SceneManager::instance();
+    if (!scene) {
+        Ulvlogger::Log("There is no map in which to look for the screen's building.");
+        return nullptr;
+    }
+    for (const Ref<MapElement>& element : scene->mapElements.all()) {
+        if (element && element->typeString == EnumName(type))
+            return element.As<Building>();
+    }
+    return nullptr;
+}
+
+// Tells the player when it is not.
+bool IsReady(Building& building) {
+    const auto alert = [](const std::string& key, const AnyList& arguments) {
+        LogManager::instance()->Alert(key, LogManager::Type::info, {}, LogManager::AlertPosition::top, arguments);
+    };
+    const std::string name = Localization::instance()->GetString(building.typeString);
+    if (building.locked()) {
+        alert("locked_building_with_name", {name, building.unlockLevel()});
+        return false;
+    }
+    if (building.level() == 0 || building.state() != Building::State::normal) {
+        alert("need_unlock_building", {name});
+        building._cameraPan()->Moveto(building.node().position());
+        return false;
+    }
+    return true;
+}
+
 // False when the screen's building is not ready for it.
 bool OpenScreen(ScreenType type, const Any& payload) {
-    Navigator::instance()->Push(type, {.payload = payload});
+    const Ref<Building> owner = FindOwner(type);
+    if (owner && !IsReady(*owner))
+        return false;
+    Navigator::instance()->Push(type, {.owner = owner, .payload = payload});
     return true;
 }
 

@@ -2,10 +2,10 @@
 
 #include "core/QovrelObject.h"
 #include "core/events/EventEnums.h"
+#include "engine/tween/Ease.h"
 
 namespace marnavo {
 
-enum class Ease;
 class Image;
 class Text;
 

@@ -24,7 +24,7 @@ public:
     bool visible() const { return isVisible; }
     void SetVisible(bool value);
     void UpdateVisiblity();
-    // It may stick out of the viewport by 10 units.
+    // Bar the owner's `overhang`.
     bool IsFullyVisible() const;
 
 private:

@@ -7,16 +7,16 @@
 
 namespace marnavo {
 
-class GridLayout;
 class ScrollView;
-class Tween;
 
-// A list of up to a few hundred rows, on a node with a grid layout whose parent may be a scroll view's viewport.
+// A list of up to a few hundred rows, on a node with a grid layout whose parent may be a scroll view.
 // Rows get their renderers on the frame after SetData, and only while they are in view.
 class ListUI : public Component {
 public:
     // Builds a cell, whose node carries a BaseItemRenderer.
     Builder itemRenderer;
+    // How far a row may stick out of the viewport and still have a renderer.
+    Vec2 overhang{10, 10};
 
     // The selection changed by a tap. Carries the row's item.
     ListEvent::ListEventHandler Change;
@@ -66,12 +66,13 @@ private:
 
     void CreateItemPlaceHolder(int index);
     void ItemPlaceHolder_StateChangedHandler(ItemPlaceHolder* sender, const ListEvent::ListItemStateChangeArgs& args);
+    void UpdateVisibility();
     void InstantiateItem(ItemPlaceHolder& placeHolder);
     void DestroyItem(BaseItemRenderer& renderer);
     void SetPlaceHoldersCurrentStates(int selected);
     bool HasRow(int index) const;
     Ref<ItemPlaceHolder> ScrollTarget(int index);
-    void ScrollAlong(int axis, float target, Seconds duration, Seconds delay);
+    void ScrollAlong(int axis, const ItemPlaceHolder& row, Seconds duration, Seconds delay);
 
     std::shared_ptr<AnyList> rows;
     std::vector<Ref<ItemPlaceHolder>> cells;

@@ -25,6 +25,8 @@ Box MakeColumn(Node& node, const Flow& flow = {});
 
 // Cells of one size; an incomplete last line is centred.
 Box Grid(Node& parent, std::string name, Vec2 cell, int columns);
+// `lines` columns when `fixedAxis` is 0, and that many rows when it is 1.
+GridLayout& MakeGrid(Node& node, Vec2 cell, float spacing, int fixedAxis, int lines);
 
 // An empty rectangle whose children place themselves with At and Fill.
 Box Area(Node& parent, std::string name);

@@ -14,6 +14,9 @@ Widget<Image> Picture(Node& parent, std::string name, const std::string& sprite,
 Image& Back(Node& node, Surface surface);
 Image& Back(Node& node, const std::string& sprite);
 
+// Lets a node take touches, also where it draws nothing.
+void CatchTouches(Node& node);
+
 // Slowly turning rays, for behind a reward.
 Widget<Image> Shine(Node& parent, float size);
 

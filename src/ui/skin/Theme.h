@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/EnumNames.h"
 #include "base/Math.h"
 
 namespace marnavo::skin {
@@ -22,7 +23,7 @@ constexpr float touchSize = 88;
 constexpr float buttonHeight = 104;
 
 // Green agrees or pays, red refuses or destroys, gold rewards, and the blues are for everything else.
-enum class Tone { green, turquoise, gold, red, lapis, grey };
+MARNAVO_ENUM(Tone, green, turquoise, gold, red, lapis, grey);
 
 enum class Look {
     // Dark, for parchment.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "engine/text/Alignment.h"
 #include "ui/skin/Theme.h"
 
 namespace marnavo {
@@ -9,6 +10,7 @@ class BaseScreen;
 class BaseTabButtonItemRenderer;
 class Button;
 class CustomSlider;
+class GridLayout;
 class Image;
 class InputField;
 class ListUI;
@@ -22,6 +24,11 @@ class ToggleButton;
 } // namespace marnavo
 
 namespace marnavo::skin {
+
+// For the current locale.
+Alignment AlignmentOf(Anchor anchor);
+// If its parent is a column, lets the node take the whole width.
+void SpanColumn(Node& node);
 
 // What Widget's methods do, for a node that is at hand as such.
 void SetWidth(Node& node, float width);

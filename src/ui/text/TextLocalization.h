@@ -1,11 +1,12 @@
 #pragma once
 
 #include "base/Any.h"
+#include "base/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/text/Alignment.h"
 
 namespace marnavo {
 
-enum class Alignment;
 class Font;
 class Text;
 
@@ -17,6 +18,8 @@ public:
     bool persianLineWrap = false;
     // Break Persian text into lines here, from its right end.
     bool persianMultilineEnhancement = true;
+
+    Event<> Changed;
 
     // `input` is a key with `localize`, and the text itself without.
     void SetText(bool localize, std::string_view input, const AnyList& args = {});
@@ -30,7 +33,7 @@ public:
     // What the player reads, before shaping.
     std::string resolvedText() const;
 
-    // For its colour, or for digits that need no shaping.
+    // For its colour. What is set on it directly is replaced when this is next enabled.
     Text& text() const;
     void SetTextAlignment(Alignment alignment);
 
@@ -40,16 +43,14 @@ public:
 
 private:
     void OnCreated() override;
-    void OnEnabled() override;
+    void OnEnabled() override { Apply(); }
     void Apply();
     void Rect_Resized();
 
     bool isKey = false;
-    // Empty until the first SetText; until then the Text is left as it is.
-    bool wasSet = false;
     std::string keyOrLiteral;
     AnyList arguments;
-    // The width that the Persian text was broken for.
+    // The width that a Persian text was broken for.
     std::optional<float> wrappedWidth;
 };
 

@@ -1,0 +1,152 @@
+#include "ui/localization/Localization.h"
+
+#include "base/Strings.h"
+#include "base/Ulvlogger.h"
+#include "core/AppController.h"
+#include "core/Toolbox.h"
+#include "core/resources/StreamingAssetLoader.h"
+#include "engine/scene/World.h"
+#include "net/NetworkManager.h"
+#include "net/thrift/ServiceRecords.h"
+#include "ui/localization/EnhancedCatalog.h"
+#include "ui/localization/LocalizationLocalCache.h"
+
+namespace marnavo {
+namespace {
+
+void LogUnreadableCatalog(std::string_view error) {
+    Ulvlogger::LogFormat("Can't read localization file from streamingassets, error : {0}", error);
+}
+
+} // namespace
+
+void Localization::OnCreated() {
+    World::current().KeepAcrossScenes(node());
+}
+
+void Localization::FetchData(Connection connection) {
+    if (connection != Connection::serverLess)
+        GetLocalizationIfNotCache();
+    else if (loaded())
+        LoadComplete.Raise();
+    else
+        LoadLocalCatalog();
+}
+
+void Localization::LoadLocalCatalog() {
+    Ulvlogger::Log("Try loading localization data from local...");
+    if (const auto cached = LocalizationLocalCache::GetLatestLocalizationHashIfExists(); cached.catalog) {
+        Install(cached.catalog);
+        return;
+    }
+
+    Ulvlogger::Log("Couldn't Load localization data from cache. Will load fFrom StreamingAssets instead.");
+    StreamingAssetLoader loader;
+    loader.Complete.Add(this, &Localization::StreamingAssetLoader_CompleteHandler);
+    loader.Error.Add(this, &Localization::StreamingAssetLoader_ErrorHandler);
+    loader.LoadFile(Format("locale/{0}/LC_MESSAGES/{0}.mo", locale()));
+}
+
+void Localization::StreamingAssetLoader_CompleteHandler(const StreamingAssetLoadEventArgs& args) {
+    try {
+        Install(std::make_shared<EnhancedCatalog>(args.result));
+    } catch (const CatalogError& error) {
+        LogUnreadableCatalog(error.what());
+    }
+}
+
+void Localization::StreamingAssetLoader_ErrorHandler(const StreamingAssetLoadEventArgs& args) {
+    LogUnreadableCatalog(args.error);
+}
+
+Task<> Localization::GetLocalizationIfNotCache() {
+    try {
+        co_await FetchFromServer();
+    } catch (const std::exception& error) {
+        Ulvlogger::LogErrorFormat("Failed to load localization: {0}", error.what());
+    }
+}
+
+Task<> Localization::FetchFromServer() {
+    const StringMap parameters{{"type", "gettextThrift"},
+                               {"lang", EnumName(locale())},
+                               {"hash", LocalizationLocalCache::GetLatestLocalizationHashIfExists().hash}};
+    const NetworkResult result = co_await NetworkManager::SendAPIRequestAsync(
+        {.url = AppController::baseURL() + AppConfig::DEF_LOCALIZATION_URL,
+         .content = Toolbox::ConvertDicToKeyValueStringWithEscape(parameters)});
+
+    if (result.stale()) // It may be in the language that the player has just left.
+        co_return;
+    if (result.response == HttpStatus::OK)
+        InstallServerReply(*Decode<LocalizationData>(result.data));
+    else
+        Ulvlogger::LogErrorFormat("Failed to load localization. ({0}, {1})", HttpStatus::Name(result.response),
+                                  result.status);
+}
+
+void Localization::InstallServerReply(const LocalizationData& localizationData) {
+    const std::string& hash = localizationData.hash;
+    if (Trim(hash).empty()) {
+        Ulvlogger::LogError("Hash localization is empty!!");
+        return;
+    }
+
+    if (localizationData.data.IsSet()) {
+        Ulvlogger::Log("Load data localization from server...");
+        // Read first, so that a damaged download does not replace a sound cached copy.
+        const auto downloaded = std::make_shared<EnhancedCatalog>(localizationData.data);
+        LocalizationLocalCache::SaveLocalization(localizationData.data, hash);
+        Install(downloaded);
+        return;
+    }
+
+    const auto cached = LocalizationLocalCache::GetLatestLocalization();
+    if (!cached.catalog)
+        Ulvlogger::LogError("localizaion dosn't load from local too!!! ");
+    Install(cached.catalog ? cached.catalog : catalog);
+}
+
+void Localization::Install(std::shared_ptr<const EnhancedCatalog> newCatalog) {
+    catalog = std::move(newCatalog);
+    LoadComplete.Raise();
+}
+
+std::string Localization::GetString(std::string_view key, const AnyList& args) const {
+    std::string problem = "No catalog is installed.";
+    try {
+        if (catalog) {
+            const std::string text = NormalizeString(catalog->GetString(key));
+            return args.empty() ? text : FormatList(text, args);
+        }
+    } catch (const FormatError& error) {
+        problem = error.what();
+    }
+    if (AppController::developmentMode())
+        Ulvlogger::LogWarningFormat("Localization key {0} not found in {1}\n{2}", key, locale(), problem);
+    return std::string(key);
+}
+
+bool Localization::HasValueForKey(std::string_view key) const {
+    return catalog && catalog->HasValueForKey(key);
+}
+
+std::optional<int> Localization::GetIndexedKeysEndIndex(const std::string& keyPrefix, int startIndex) const {
+    int next = startIndex;
+    while (HasValueForKey(keyPrefix + std::to_string(next)))
+        ++next;
+    return next > startIndex ? std::optional(next - 1) : std::nullopt;
+}
+
+std::string Localization::NormalizeString(std::string_view input) {
+    std::string text;
+    int placeholders = 0;
+    for (const char ch : input) {
+        if (ch == '#')
+            text += '{' + std::to_string(placeholders++) + '}';
+        else
+            text += ch;
+    }
+    return text;
+}
+
+} // namespace marnavo

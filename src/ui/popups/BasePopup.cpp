@@ -1,0 +1,44 @@
+#include "ui/popups/BasePopup.h"
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "ui/popups/PopupManager.h"
+
+namespace marnavo {
+
+void BasePopup::Open(const Any& data) {
+    bundle = data.map();
+    payload = bundle["payload"].map();
+    if (!overlay)
+        return;
+
+    closesOnOverlay = bundle["overlayEnabled"].GetOr(false);
+    overlay->SetInteractable(closesOnOverlay);
+    overlay->Clicked.Clear();
+    if (closesOnOverlay)
+        overlay->Clicked.Add(this, &BasePopup::OverlayClicked);
+}
+
+void BasePopup::OverlayClicked() {
+    Close();
+}
+
+void BasePopup::Closed() {
+    OnClosed.Raise(this, {type, this});
+}
+
+void BasePopup::Close() {
+    _popupManager()->RemoveWithAnimation(type);
+}
+
+void BasePopup::Popup_OverlayAlpha(float alpha) {
+    Image& overlayImage = *overlay->node().Get<Image>();
+    overlayImage.SetColor(overlayImage.color().WithAlpha(alpha));
+}
+
+void BasePopup::ReadText(std::string_view key, std::string& text) const {
+    if (bundle.Has(key))
+        text = bundle[key].GetOr<std::string>();
+}
+
+} // namespace marnavo

@@ -1,0 +1,118 @@
+#include "ui/skin/Lists.h"
+
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/layout/GridLayout.h"
+#include "engine/widgets/layout/LayoutElement.h"
+#include "ui/localization/Localization.h"
+#include "ui/renderers/BaseTabButtonItemRenderer.h"
+#include "ui/skin/Skin.h"
+
+namespace marnavo::skin {
+namespace {
+
+// Between a well's edge and its viewport, and between that and the cells.
+constexpr float rim = 6;
+constexpr float margin = 14;
+
+template <class List = ListUI>
+List& MakeList(Node& node, const ListShape& shape, int fixedAxis) {
+    MakeGrid(node, shape.cellSize, shape.gap, fixedAxis, shape.lines);
+    auto& list = node.Add<List>();
+    list.itemRenderer = shape.cell;
+    return list;
+}
+
+Widget<ListUI> WholeList(Node& parent, std::string name, const ListShape& shape, int fixedAxis) {
+    Node& node = Area(parent, std::move(name));
+    node.Add<ContentFitter>(true, true);
+    return {node, MakeList(node, shape, fixedAxis)};
+}
+
+// A well of that size, which a column makes as wide as itself.
+Node& Well(Node& parent, std::string name, Vec2 size) {
+    Node& well = Area(parent, std::move(name)).Size(size.x, size.y);
+    SpanColumn(well);
+    Back(well, Surface::well);
+    return well;
+}
+
+// Its content grows along `axis`: downward, or else from the side where the lines of the locale start.
+template <class View = ScrollView>
+View& Scroller(Node& frame, int axis, bool fromRight = Localization::isRTL()) {
+    Node& viewport = Area(frame, "viewport").Fill(rim, rim);
+    CatchTouches(viewport);
+    viewport.Add<RectMask>();
+
+    RectTransform& content = RectOf(Area(viewport, "rows").Fill());
+    const float side = fromRight ? 1 : 0;
+    content.SetAnchors(axis == 0 ? Vec2{side, 0} : Vec2{0, 1}, axis == 0 ? Vec2{side, 1} : Vec2{1, 1});
+    content.SetPivot(axis == 0 ? Vec2{side, 0.5f} : Vec2{0.5f, 1});
+    content.node().Add<ContentFitter>(axis == 0, axis == 1);
+
+    auto& view = viewport.Add<View>();
+    view.viewport = RectOf(viewport);
+    view.content = content;
+    view.horizontal = axis == 0;
+    view.vertical = axis == 1;
+    return view;
+}
+
+// Around a block of `lines` cells each way.
+Vec2 WellSize(const ListShape& shape, Vec2 lines) {
+    const Vec2 gaps = (lines - Vec2{1, 1}) * shape.gap;
+    return shape.cellSize.Scaled(lines) + gaps + Vec2{1, 1} * (2 * (rim + margin));
+}
+
+Widget<ListUI> ScrollingList(Node& parent, std::string name, const ListShape& shape, int axis) {
+    Vec2 lines{2, 2};
+    lines[1 - axis] = static_cast<float>(shape.lines);
+    Node& well = Well(parent, std::move(name), WellSize(shape, lines));
+    Node& rows = Scroller(well, axis).content->node();
+    ListUI& list = MakeList(rows, shape, 1 - axis);
+    list.overhang = shape.cellSize; // Rows slide under the well's edge.
+    rows.Get<GridLayout>()->padding = Padding::Around({margin, margin});
+    return {well, list};
+}
+
+} // namespace
+
+Widget<ListUI> RowList(Node& parent, std::string name, const ListShape& shape) {
+    return WholeList(parent, std::move(name), shape, 1);
+}
+
+Widget<ListUI> ColumnList(Node& parent, std::string name, const ListShape& shape) {
+    return WholeList(parent, std::move(name), shape, 0);
+}
+
+Widget<ListUI> HorizontalList(Node& parent, std::string name, const ListShape& shape) {
+    return ScrollingList(parent, std::move(name), shape, 0);
+}
+
+Widget<ListUI> VerticalList(Node& parent, std::string name, const ListShape& shape) {
+    return ScrollingList(parent, std::move(name), shape, 1);
+}
+
+Widget<ListUI> Tabs(Node& parent, std::string name, Builder cell, float tabWidth) {
+    const Widget<ListUI> tabs =
+        RowList(parent, std::move(name), {.cellSize = {tabWidth, touchSize + 4}, .cell = std::move(cell), .gap = 8});
+    GridLayout& grid = *tabs.node().Get<GridLayout>();
+    grid.childAlignment = AlignmentOf(Anchor::bottomStart);
+    grid.padding = Padding::Around({28, 0});
+    return tabs.Height(grid.cellSize.y);
+}
+
+void TabFace(BaseTabButtonItemRenderer& renderer) {
+    Node& cell = MakeRow(renderer.node(), {.gap = 8, .padding = {22, 0}});
+    cell.Get<LineLayout>()->padding.top = 10;
+    renderer.background = Back(cell, "9slice-tab-top-normal");
+    renderer.icon = Icon(cell, "icon", {}, 64).Hidden();
+    renderer.title = Label(cell, "title", {}, Look::light);
+}
+
+Box ScrollColumn(Node& parent, std::string name) {
+    Node& well = Well(parent, std::move(name), {800, 400});
+    return {well, MakeColumn(Scroller(well, 1).content->node(), {.padding = {30, 24}, .align = Anchor::top})};
+}
+
+} // namespace marnavo::skin

@@ -1,0 +1,109 @@
+#include "ui/skin/Pictures.h"
+
+#include "core/resources/ResourceManager.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/layout/LayoutElement.h"
+#include "ui/localization/Localization.h"
+#include "ui/panels/CustomSlider.h"
+#include "ui/skin/Boxes.h"
+#include "ui/skin/Labels.h"
+
+namespace marnavo::skin {
+namespace {
+
+// In the order of Surface.
+constexpr const char* surfaceSprites[] = {"9slice-frame", "skin-well", "skin-panel", "skin-panel-dark", "skin-pill"};
+
+class Turning : public Component {
+    void OnFrame() override {
+        node().SetLocalEulerAngles({0, 0, static_cast<float>(std::fmod(World::current().time() * -20, 360))});
+    }
+};
+
+template <class Kind>
+Widget<Kind> MakeBar(Node& parent, std::string name, Tone tone) {
+    Node& bar = Picture(parent, std::move(name), "skin-bar").Size(400, 48);
+    SpanColumn(bar);
+    auto& slider = bar.Add<Kind>();
+    slider.SetInteractable(false);
+    slider.rightToLeft = Localization::isRTL();
+    slider.fillRect = RectOf(Picture(Area(bar, "track").Fill(6, 6), "fill", "skin-fill-" + EnumName(tone)).Fill());
+    return {bar, slider};
+}
+
+} // namespace
+
+Widget<Image> Icon(Node& parent, std::string name, const std::string& sprite, float size) {
+    const Widget<Image> icon = Picture(parent, std::move(name), sprite).Size(size, size);
+    icon->preserveAspect = true;
+    if (sprite.empty())
+        icon->SetSprite(nullptr);
+    return icon;
+}
+
+Widget<Image> Picture(Node& parent, std::string name, const std::string& sprite, Color tint) {
+    Node& node = Area(parent, std::move(name));
+    auto& image = node.Add<Image>();
+    if (!sprite.empty())
+        image.SetSprite(ResourceManager::GetSprite(sprite));
+    image.SetColor(tint);
+    image.SetNativeSize();
+    return {node, image};
+}
+
+Image& Back(Node& node, Surface surface) {
+    return Back(node, surfaceSprites[static_cast<int>(surface)]);
+}
+
+Image& Back(Node& node, const std::string& sprite) {
+    RectOf(node);
+    auto& image = node.GetOrAdd<Image>();
+    image.SetSprite(ResourceManager::GetSprite(sprite));
+    image.SetAlpha(1);
+    image.raycastTarget = true;
+    return image;
+}
+
+void CatchTouches(Node& node) {
+    RectOf(node);
+    if (!node.Get<Image>())
+        node.Add<Image>().SetAlpha(0);
+    node.Get<Image>()->raycastTarget = true;
+}
+
+Widget<Image> Shine(Node& parent, float size) {
+    const Widget<Image> shine = Icon(parent, "shine", "skin-shine", size).At(Anchor::center);
+    shine.node().Add<Turning>();
+    return shine;
+}
+
+Slot ItemSlot(Node& parent, std::string name, float size) {
+    const Box box = Area(parent, std::move(name)).Size(size, size);
+    Back(box, "skin-slot");
+    const Widget<Image> icon = Icon(box, "icon", {}, size * 0.72f).At(Anchor::center, {0, size * 0.05f});
+    return {
+        box, icon,
+        Number(box, "count", size < 140 ? Look::lightSmall : Look::light).Width(size - 12).At(Anchor::bottom, {0, -2})};
+}
+
+Amount IconAmount(Node& parent, std::string name, const std::string& sprite, Look look) {
+    const Box box = Row(parent, std::move(name), {.gap = 10});
+    const Widget<Text> count = Number(box, "count", look);
+    const Widget<Image> icon = Icon(box, "icon", sprite, count->style().size * 1.6f);
+    icon.node().SetAsFirstSibling();
+    return {box, icon, count};
+}
+
+Widget<Slider> Bar(Node& parent, std::string name, Tone tone) {
+    return MakeBar<Slider>(parent, std::move(name), tone);
+}
+
+Widget<CustomSlider> LabelledBar(Node& parent, std::string name, Tone tone) {
+    const Widget<CustomSlider> bar = MakeBar<CustomSlider>(parent, std::move(name), tone);
+    bar->label = Number(bar, "label", Look::lightSmall).Fill(16, 0);
+    return bar;
+}
+
+} // namespace marnavo::skin

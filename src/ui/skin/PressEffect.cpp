@@ -1,0 +1,53 @@
+#include "ui/skin/PressEffect.h"
+
+#include "core/resources/SoundManager.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Selectable.h"
+
+namespace marnavo::skin {
+namespace {
+
+constexpr float pressedScale = 0.95f;
+constexpr float pressedShade = 0.88f;
+
+void Shade(Node& node, float shade) {
+    Color& tint = node.GetOrAdd<CanvasGroup>().tint;
+    tint = {shade, shade, shade, tint.a};
+}
+
+} // namespace
+
+void PressEffect::OnCreated() {
+    if (const Ref<Selectable> button = node().Get<Selectable>()) {
+        button->LookChanged.Add(this, &PressEffect::ShowInteractable);
+        ShowInteractable();
+    }
+}
+
+void PressEffect::ShowInteractable() {
+    node().GetOrAdd<CanvasGroup>().grey = !node().Get<Selectable>()->interactable();
+}
+
+void PressEffect::OnPointerDown(const PointerEvent&) {
+    const Ref<Selectable> button = node().Get<Selectable>();
+    if (restingScale || (button && !(button->enabled() && button->interactable())))
+        return;
+
+    restingScale = node().localScale();
+    node().SetLocalScale(*restingScale * pressedScale);
+    Shade(node(), pressedShade);
+    if (const Ref<SoundManager> sounds = SoundManager::instance())
+        sounds->Play("tap", AudioType::others, 0.6f);
+}
+
+void PressEffect::OnPointerUp(const PointerEvent&) {
+    if (!restingScale)
+        return;
+    // Unless an animation has taken the scale over meanwhile.
+    if (node().localScale() == *restingScale * pressedScale)
+        node().SetLocalScale(*restingScale);
+    restingScale.reset();
+    Shade(node(), 1);
+}
+
+} // namespace marnavo::skin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/input/Pointer.h"
+#include "engine/scene/Node.h"
+
+namespace marnavo::skin {
+
+// Makes its node sink and click under a finger, and turn grey while its button is not interactable.
+class PressEffect : public Component, public PressHandler {
+public:
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+
+private:
+    void OnCreated() override;
+    void OnDisabled() override { OnPointerUp({}); }
+    void ShowInteractable();
+
+    std::optional<Vec3> restingScale;
+};
+
+} // namespace marnavo::skin

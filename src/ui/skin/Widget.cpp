@@ -1,0 +1,71 @@
+#include "ui/skin/Widget.h"
+
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/layout/LayoutElement.h"
+#include "engine/widgets/layout/LayoutGroup.h"
+#include "ui/localization/Localization.h"
+
+namespace marnavo::skin {
+namespace {
+
+void StopFitting(Node& node, int axis) {
+    if (const Ref<ContentFitter> fitter = node.Get<ContentFitter>())
+        fitter->SetFits(axis, false);
+}
+
+void SetLength(Node& node, int axis, float length) {
+    RectOf(node).SetSize(axis, length);
+    node.GetOrAdd<LayoutElement>().SetFixed(axis, length);
+    StopFitting(node, axis);
+}
+
+} // namespace
+
+Alignment AlignmentOf(Anchor anchor) {
+    const auto leftToRight = static_cast<Alignment>(anchor);
+    return Localization::isRTL() ? Mirrored(leftToRight) : leftToRight;
+}
+
+void SetWidth(Node& node, float width) {
+    SetLength(node, 0, width);
+}
+
+void SetHeight(Node& node, float height) {
+    SetLength(node, 1, height);
+}
+
+void SetGrowth(Node& node, float weight) {
+    const Ref<LineLayout> line = node.parent()->Get<LineLayout>();
+    const int axis = line ? line->axis() : 0;
+    auto& element = node.GetOrAdd<LayoutElement>();
+    element.SetMin(axis, 0);
+    element.SetFlexible(axis, weight);
+    if (axis == 0)
+        element.SetPreferred(axis, 0);
+    if (!element.IsComplete(1 - axis))
+        element.SetFlexible(1 - axis, 1);
+}
+
+void SpanColumn(Node& node) {
+    if (const Ref<LineLayout> line = node.parent()->Get<LineLayout>(); line && line->axis() == 1)
+        node.GetOrAdd<LayoutElement>().SetFlexible(0, 1);
+}
+
+void PinTo(Node& node, Anchor anchor, Vec2 offset) {
+    const Vec2 fromTopLeft = FractionsOf(AlignmentOf(anchor));
+    const Vec2 point{fromTopLeft.x, 1 - fromTopLeft.y};
+    node.GetOrAdd<LayoutElement>().SetIgnoreLayout(true);
+    RectTransform& rect = RectOf(node);
+    rect.SetAnchors(point, point);
+    rect.SetPivot(point);
+    rect.SetAnchoredPosition({Localization::isRTL() ? -offset.x : offset.x, offset.y});
+}
+
+void FillParent(Node& node, Vec2 inset) {
+    node.GetOrAdd<LayoutElement>().SetIgnoreLayout(true);
+    StopFitting(node, 0);
+    StopFitting(node, 1);
+    RectOf(node).Stretch(inset);
+}
+
+} // namespace marnavo::skin

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/renderers/ListButtonData.h"
+#include "ui/tooltips/BaseToolTipTrigger.h"
+
+namespace marnavo {
+
+// The action menu: one button for each ListButtonData of its data.
+class ButtonListTooltip : public BaseTooltip {
+public:
+    Ref<ListUI> buttonList;
+
+    void SetData(const Any& data) override;
+
+private:
+    Vec2 PlaceBeside(Vec2 trigger, Vec2 size, Vec2 screen) const override;
+};
+
+// Opens the action menu of a row. The end of any later touch closes it, after a tap on a button has been heard.
+class ButtonListTooltipTrigger : public BaseListToolTipTrigger {
+public:
+    ButtonListTooltipTrigger() { toolTipItem = "ButtonListTooltip"; }
+
+    std::vector<ListButtonData::Type> buttonTypes;
+
+    void OnPointerUp(const PointerEvent& event) override;
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    virtual void ButtonList_OnItemClicked(ListUI* sender, const ListEvent::ListChangeEventArgs& args);
+    // Fills `data` from `buttonTypes`.
+    virtual void SetData();
+
+private:
+    void TouchEndHandler();
+    void ToolTipManager_OnTooltipShow(BaseTooltip* tooltip);
+    void StopListeningToMenu();
+};
+
+} // namespace marnavo
