@@ -24,15 +24,17 @@ struct Vertex {
 // Its corners in order around it.
 using Quad = std::array<Vertex, 4>;
 
-// What one frame shows, from back to front. Neighbours with the same texture and clip share a draw call.
+// What one frame shows, from back to front. A quad joins a recent draw call with its texture and clip when
+// nothing added since lies under it, so the pictures and the texts of a list take a few calls and not two a row.
 // A null texture fills with the colour alone.
 class DrawList {
 public:
     struct Batch {
         std::shared_ptr<const Texture> texture;
         Rect clip;
-        std::size_t firstQuad = 0;
-        std::size_t quadCount = 0;
+        std::vector<Quad> quads;
+        // Around the quads.
+        Rect bounds;
     };
 
     explicit DrawList(Vec2 targetSize = {0, 0}) { Reset(targetSize); }
@@ -53,14 +55,16 @@ public:
     const Rect& clip() const { return _clips.back(); }
 
     Vec2 targetSize() const { return {_clips.front().width, _clips.front().height}; }
-    std::span<const Quad> quads() const { return _quads; }
-    std::span<const Batch> batches() const { return _batches; }
+    std::span<const Batch> batches() const { return {_batches.data(), _batchCount}; }
+    std::size_t quadCount() const;
 
 private:
-    Batch& BatchFor(const Texture* texture);
+    void Add(const Texture* texture, const Quad& quad, const Rect& bounds);
+    Batch& BatchFor(const Texture* texture, const Rect& bounds);
 
-    std::vector<Quad> _quads;
+    // Those beyond the count are spare, and kept for their memory.
     std::vector<Batch> _batches;
+    std::size_t _batchCount = 0;
     std::vector<Rect> _clips;
 };
 

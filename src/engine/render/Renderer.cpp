@@ -110,13 +110,13 @@ void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
     // SDL counts rows downwards, and refuses a whole batch for one texture coordinate outside 0..1.
     const Vec2 size = upload ? upload->size : Vec2{1, 1};
     _vertices.clear();
-    for (const Quad& quad : list.quads().subspan(batch.firstQuad, batch.quadCount))
+    for (const Quad& quad : batch.quads)
         for (const Vertex& vertex : quad)
             _vertices.push_back({{vertex.position.x, height - vertex.position.y},
                                  {Clamp01(vertex.texel.x / size.x), Clamp01(vertex.texel.y / size.y)},
                                  vertex.color});
 
-    const std::size_t indexCount = batch.quadCount * 6;
+    const std::size_t indexCount = batch.quads.size() * 6;
     while (_indices.size() < indexCount) {
         const auto first = static_cast<int>(_indices.size() / 6 * 4);
         _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});

@@ -94,7 +94,7 @@ TEST_F(RenderTest, CullsWhatIsOffScreenAndBatchesByTexture) {
 
     EXPECT_TRUE(seen.isVisible() && atTheEdge.isVisible());
     EXPECT_FALSE(outside.isVisible());
-    EXPECT_EQ(engine.BuildDrawList().quads().size(), 2);
+    EXPECT_EQ(engine.BuildDrawList().quadCount(), 2);
     EXPECT_EQ(engine.BuildDrawList().batches().size(), 1);
 }
 
@@ -110,9 +110,21 @@ TEST_F(RenderTest, ParticlesFlyBetweenTheirDelayAndTheEndOfTheirLife) {
     std::vector<std::size_t> shown;
     for (int look = 0; look < 4; ++look) {
         Run(0.4s);
-        shown.push_back(engine.BuildDrawList().quads().size());
+        shown.push_back(engine.BuildDrawList().quadCount());
     }
     EXPECT_THAT(shown, testing::ElementsAre(0, 5, testing::_, 0));
+}
+
+TEST(DrawList, AQuadJoinsAnEarlierCallOnlyWhenNothingLiesBetween) {
+    const SpritePtr glyph = Square(red);
+    DrawList list({100, 100});
+    for (const float x : {0.0f, 20.0f, 40.0f}) {
+        list.AddRect(nullptr, {x, 0, 10, 10}, {}, {}, red);
+        list.AddRect(glyph->texture.get(), {x + 2, 2, 6, 6}, {}, {}, red);
+    }
+    EXPECT_EQ(list.batches().size(), 2);
+    list.AddRect(nullptr, {0, 0, 10, 10}, {}, {}, red);
+    EXPECT_EQ(list.batches().size(), 3);
 }
 
 TEST(DrawList, ClipsNestAndDropWhatLiesOutside) {
@@ -125,7 +137,7 @@ TEST(DrawList, ClipsNestAndDropWhatLiesOutside) {
     list.AddRect(nullptr, {0, 0, 30, 30}, {}, {}, red);
 
     ASSERT_EQ(list.batches().size(), 2);
-    EXPECT_EQ(list.quads().size(), 2);
+    EXPECT_EQ(list.quadCount(), 2);
     EXPECT_EQ(list.batches()[0].clip, (Rect{40, 10, 20, 20}));
     EXPECT_EQ(list.batches()[1].clip, (Rect{10, 10, 50, 50}));
 }

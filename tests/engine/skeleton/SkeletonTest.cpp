@@ -31,7 +31,7 @@ struct SkeletonTest : testing::Test, Object {
     Quad Drawn(std::size_t index) const {
         DrawList list({200, 200});
         skeleton.Draw(list, Affine::Placing({100, 100}));
-        return list.quads()[index];
+        return list.batches()[0].quads[index];
     }
 
     Vec3 SailPosition() const { return Vec3::From((Drawn(0)[0].position + Drawn(0)[2].position) / 2 - Vec2{100, 100}); }
