@@ -4,6 +4,8 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/layout/GridLayout.h"
 #include "engine/widgets/layout/LayoutElement.h"
+#include "ui/lists/PaginatedListUI.h"
+#include "ui/lists/RecyclerVerticalScroll.h"
 #include "ui/localization/Localization.h"
 #include "ui/renderers/BaseTabButtonItemRenderer.h"
 #include "ui/skin/Skin.h"
@@ -14,6 +16,7 @@ namespace {
 // Between a well's edge and its viewport, and between that and the cells.
 constexpr float rim = 6;
 constexpr float margin = 14;
+constexpr float pagerWidth = 116;
 
 template <class List = ListUI>
 List& MakeList(Node& node, const ListShape& shape, int fixedAxis) {
@@ -91,6 +94,43 @@ Widget<ListUI> HorizontalList(Node& parent, std::string name, const ListShape& s
 
 Widget<ListUI> VerticalList(Node& parent, std::string name, const ListShape& shape) {
     return ScrollingList(parent, std::move(name), shape, 1);
+}
+
+Widget<PaginatedListUI> PagedList(Node& parent, std::string name, const ListShape& shape) {
+    const Vec2 size = WellSize(shape, {3, static_cast<float>(shape.lines)});
+    Node& strip = Area(parent, std::move(name)).Size(size.x + 2 * pagerWidth, size.y);
+    SpanColumn(strip);
+    Node& well = Well(strip, "well", size);
+    FillParent(well, {pagerWidth, 0});
+
+    auto& list = MakeList<PaginatedListUI>(Scroller(well, 0, false).content->node(), shape, 1);
+    GridLayout& grid = *list.node().Get<GridLayout>();
+    grid.startCorner = GridLayout::Corner::upperLeft;
+    grid.padding = Padding::Around({margin, margin});
+
+    // It pages from left to right in every locale.
+    const bool mirrored = Localization::isRTL();
+    list.prevButton = RoundButton(strip, "previous", "skin-glyph-left").At(mirrored ? Anchor::end : Anchor::start);
+    list.nextButton = RoundButton(strip, "next", "skin-glyph-right").At(mirrored ? Anchor::start : Anchor::end);
+    return {strip, list};
+}
+
+Widget<RecyclerVerticalScroll> RecycledList(Node& parent, std::string name, const ListShape& shape) {
+    const bool evenCells = shape.cellSize != Vec2();
+    Node& well = Well(parent, std::move(name),
+                      evenCells ? WellSize(shape, {static_cast<float>(shape.lines), 2}) : Vec2{800, 400});
+    auto& list = Scroller<RecyclerVerticalScroll>(well, 1);
+    Node& rows = list.content->node();
+    if (evenCells)
+        MakeGrid(rows, shape.cellSize, shape.gap, 0, shape.lines).padding = Padding::Around({margin, margin});
+    else
+        MakeColumn(rows, {.gap = shape.gap, .padding = {margin, margin}, .align = Anchor::top});
+
+    list.rendererView = [build = shape.cell](Node& cell) {
+        SpanColumn(cell);
+        build(cell);
+    };
+    return {well, list};
 }
 
 Widget<ListUI> Tabs(Node& parent, std::string name, Builder cell, float tabWidth) {
