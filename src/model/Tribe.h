@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/Event.h"
+#include "rules/IContext.h"
+
+namespace marnavo {
+
+struct NetworkResult;
+struct TribeData;
+
+// The player's own tribe, as last fetched. A new one asks the server at once.
+class Tribe : public Object, public IContext {
+public:
+    enum class DataState { None, NotInitialized, Initialized };
+    enum class TribeRole { NONE, MEMBER, ELDER, CREATOR };
+    enum class TribeStatus { OPEN, INVITE_ONLY, CLOSE };
+    using TribeDataChanged = Event<Tribe*>;
+
+    TribeDataChanged DataChanged;
+    // Null while the player has no tribe.
+    std::shared_ptr<TribeData> tribeData;
+
+    Tribe() { RequestTribeData(); }
+
+    void RequestTribeData();
+    // At most one in two seconds; the others are dropped.
+    void ScheduleTribeDataRequest();
+    // The server has answered at least once.
+    bool IsTribeDataCatched() const { return tribeDataState == DataState::Initialized; }
+    void FireDataChanged() { DataChanged.Raise(this); }
+    void RemoveTribeData();
+
+    // 0 without a tribe.
+    int level() const;
+    void SetLevel(int value);
+    bool CheckMembership(std::string_view name) const;
+    static int unlockLevel();
+    static int MaxMemberCount(int tribeLevel);
+
+    Variant getVariable(std::string_view name) override;
+    void setVariable(std::string_view name, const Variant& value) override;
+    const PropertyTable& properties() const override;
+
+private:
+    void TakeReply(const NetworkResult& result);
+    void AnnounceExpulsion();
+
+    DataState tribeDataState = DataState::NotInitialized;
+    Timer requestThrottle;
+};
+
+// How another player stands to this one.
+struct PlayerRelation {
+    MARNAVO_NESTED_ENUM(Type, none, friend_, harbor, liker, tribeCreator, tribeElder, tribeMember, ranking,
+                        discoveredFriend, otherTribeMember, tribeRanking);
+};
+
+} // namespace marnavo
