@@ -1,6 +1,7 @@
 #include "base/ScopeGuard.h"
 #include "base/Strings.h"
 #include "sandbox/Sandbox.h"
+#include "support/ChildProcess.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -10,31 +11,15 @@
 namespace marnavo::sandbox {
 namespace {
 
-// The real program on a free port. It ends by SIGKILL.
-class SandboxProcess {
+class SandboxProcess : SandboxProgram {
 public:
-    explicit SandboxProcess(const std::string& dataFolder)
-        : output(popen(("echo $$; exec '" MARNAVO_BIN_DIR "/marnavo-sandbox' --port 0 --data " + dataFolder).c_str(),
-                       "r")) {
-        if (std::fscanf(output, "%d Listening on http://127.0.0.1:%d", &process, &port) != 2)
-            throw std::runtime_error("The sandbox did not start");
-    }
-
-    ~SandboxProcess() {
-        kill(process, SIGKILL);
-        pclose(output);
-    }
+    explicit SandboxProcess(const std::string& dataFolder) : SandboxProgram("--data " + dataFolder) {}
 
     httplib::Response Post(const char* path, const std::string& body, const std::string& cookie = {}) const {
         return httplib::Client("127.0.0.1", port)
             .Post(path, {{"Cookie", cookie}}, body, "application/x-www-form-urlencoded")
             .value();
     }
-
-private:
-    std::FILE* output;
-    int process = 0;
-    int port = 0;
 };
 
 TEST(SandboxProcess, LosesNoAcknowledgedBatchWhenKilled) {

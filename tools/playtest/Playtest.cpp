@@ -34,6 +34,8 @@ Playtest::Playtest(PlaytestOptions options) : settings(std::move(options)), devi
     manualClock.emplace();
     ownServer.emplace(sandbox::Options{.assetsFolder = settings.assetsFolder,
                                        .city = settings.city,
+                                       // Nobody listens there, so a playtest never disturbs a real broker.
+                                       .brokerPort = 1,
                                        .log = [this](const std::string& line) { serverLines.push_back(line); }});
     transport = std::make_unique<SandboxTransport>(*ownServer);
 }

@@ -1,0 +1,156 @@
+#include "session/UpdateManager.h"
+
+#include "base/ProcessState.h"
+#include "base/Ulvlogger.h"
+#include "core/AppController.h"
+#include "core/Toolbox.h"
+#include "engine/Engine.h"
+#include "model/Player.h"
+#include "platform/Platform.h"
+#include "platform/SystemShell.h"
+#include "progress/training/TrainingManager.h"
+#include "rules/ScriptEngine.h"
+#include "ui/alerts/LogManager.h"
+#include "ui/popups/BaseConfirmPopup.h"
+#include "ui/popups/PopupManager.h"
+
+#include <filesystem>
+
+namespace marnavo {
+namespace {
+
+constexpr int leastLevelForNotice = 3;
+
+int CurrentVersion() {
+    return Toolbox::GetVersionCode(AppController::bundleVersion());
+}
+
+// `kind` is FORCE_VERSION or NOTICE_VERSION, of which each phone has its own.
+int Threshold(const std::string& kind) {
+    const PlatformKind platform = Platform::instance().device().kind;
+    const char* suffix = platform == PlatformKind::android ? "_ANDROID" : platform == PlatformKind::ios ? "_IOS" : "";
+    return Toolbox::GetVersionCode(ScriptEngine::instance()->GetConstant(kind + suffix));
+}
+
+void OpenStorePage() {
+    Platform::instance().shell().OpenUrl(AppController::appConfig().GetStoreURL());
+}
+
+// Whether the player pressed the first button. Closing the popup in any other way is a no.
+Task<bool> AskToUpdate(std::string message, std::string firstButton, std::string secondButton) {
+    const AnyMap bundle{
+        {"title", "popup_update_title"}, {"message", message}, {"buttons", AnyList{firstButton, secondButton}}};
+    const auto popup = PopupManager::instance()->Add<BaseConfirmPopup>(PopupType::confirmList2, bundle);
+
+    // The subscriptions end with it.
+    Object listener;
+    const TaskSource<bool> answer;
+    popup->OnAccept.Add(&listener, [answer](const BaseConfirmPopup::BasePopupArgs& args) {
+        answer.SetResult(args.payload["selectedIndex"].Get<int>() == 0);
+    });
+    popup->OnClosed.Add(&listener, [answer] { answer.SetResult(false); });
+    co_return co_await answer.task();
+}
+
+} // namespace
+
+UpdateManager::Status& UpdateManager::status() {
+    return ProcessState<Status>();
+}
+
+bool UpdateManager::SelfhostUpdateSupported() {
+    if (!AppController::isSelfhostUpdatedMarket())
+        return false;
+    try {
+        const VariantMap arguments{{"market", EnumName(AppController::market())}, {"version", CurrentVersion()}};
+        return _scriptEngine()->EvaluateFormula("selfhost_updater_enabled", arguments).AsInt() == 1;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+Task<bool> UpdateManager::CheckClientVersion() {
+    const int current = CurrentVersion();
+    const int force = Threshold("FORCE_VERSION");
+    const int notice = Threshold("NOTICE_VERSION");
+    Ulvlogger::LogFormat("current version:{0} ,  force version:{1} ,  notice version:{2}", current, force, notice);
+    if (current >= force && current >= notice) {
+        ClearCache();
+        co_return true;
+    }
+
+    const bool forced = current < force;
+    status().available = true;
+    status().forced = forced;
+    if (SelfhostUpdateSupported())
+        InitializeSelfhostUpdater(forced);
+    else if (forced)
+        ShowForceUpdatePopup();
+    else
+        co_await ShowNoticeUpdatePopup(true);
+    co_return !forced;
+}
+
+Task<> UpdateManager::ShowForceUpdatePopup() {
+    Ulvlogger::LogDebug("UpdateManager: Showing force update popup");
+    if (co_await AskToUpdate("popup_update_force_message", "popup_update_button_0", "popup_update_force_button_1"))
+        OpenStorePage();
+    Engine::instance().Quit();
+}
+
+Task<bool> UpdateManager::ShowNoticeUpdatePopup(bool onSplash) {
+    if (!onSplash && (TrainingManager::IsInputLocked() || _player()->level() < leastLevelForNotice))
+        co_return false;
+    while (!onSplash && !AppController::isGameLoaded())
+        co_await Delay(1s);
+
+    Ulvlogger::LogDebug("UpdateManager: Showing notice update popup");
+    const bool selfhosted = SelfhostUpdateSupported();
+    if (onSplash && selfhosted) {
+        Ulvlogger::LogError("Selfhost notice update is not valid for splash screen");
+        co_return false;
+    }
+    if (!co_await AskToUpdate(selfhosted ? "popup_update_notice_selfhost_message" : "popup_update_notice_message",
+                              selfhosted ? "popup_update_notice_button_install" : "popup_update_button_0",
+                              "popup_update_notice_button_1"))
+        co_return false;
+
+    if (selfhosted)
+        After(0.1s, [this] { InstallSelfhostedUpdate(); });
+    else
+        OpenStorePage();
+    if (onSplash)
+        Engine::instance().Quit();
+    co_return true;
+}
+
+void UpdateManager::UpdateButtonClicked() {
+    if (!IsUpdateAvailable())
+        Ulvlogger::LogWarning("UpdateManager: Update button clicked but no update available");
+    else if (!SelfhostUpdateSupported() || DownloadFinished())
+        ShowNoticeUpdatePopup(false);
+    else
+        LogManager::instance()->Alert("selfhost_updater_preparing_update", LogManager::Type::info,
+                                      GUIUtils::GetColor(GUIUtils::Colors::availabledWhite),
+                                      LogManager::AlertPosition::top);
+}
+
+std::string UpdateManager::LocalPath() {
+    return Platform::instance().dataFolder() + "/update.apk";
+}
+
+void UpdateManager::ClearCache() {
+    std::error_code staysForTheNextStart;
+    std::filesystem::remove(LocalPath(), staysForTheNextStart);
+}
+
+void UpdateManager::InitializeSelfhostUpdater(bool showDownloadingPopup) {
+    if (showDownloadingPopup)
+        ShowForceUpdatePopup();
+}
+
+void UpdateManager::InstallSelfhostedUpdate() {
+    OpenStorePage();
+}
+
+} // namespace marnavo
