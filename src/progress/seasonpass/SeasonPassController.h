@@ -1,0 +1,11 @@
+#pragma once
+
+namespace marnavo {
+
+// The player's standing in the season pass. No season runs in this client.
+class SeasonPassController {
+public:
+    static double playerSeasonPassPot() { return 0; }
+};
+
+} // namespace marnavo
