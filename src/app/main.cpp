@@ -1,0 +1,64 @@
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "base/Files.h"
+#include "core/config/AppConfig.h"
+#include "engine/assets/AssetStore.h"
+#include "net/http/CurlTransport.h"
+#include "platform/desktop/DesktopPlatform.h"
+
+#include <iostream>
+
+namespace marnavo {
+namespace {
+
+constexpr int exitBadUsage = 2;
+
+// Before the window opens, so that a mistake in the file is the first thing that the user hears of.
+std::string ReadConfiguration(const CommandLine& line) {
+    const std::string path = line.configurationFile.value_or(AssetStore::instance().folder() + "/texts/app-data.xml");
+    try {
+        const auto xml = ReadFile(path);
+        if (!xml)
+            throw ConfigurationError("the file can't be opened");
+        AppConfig::Load(*xml);
+        return *xml;
+    } catch (const ConfigurationError& error) {
+        throw ConfigurationError("can't use the configuration " + path + ": " + error.what());
+    }
+}
+
+void Run(const CommandLine& line) {
+    if (line.help) {
+        std::cout << CommandLine::usage;
+        return;
+    }
+    const std::string configuration = ReadConfiguration(line);
+    if (line.version) {
+        std::cout << "Marnavo " << AppConfig::Load(configuration).bundleVersion << '\n';
+        return;
+    }
+    DesktopPlatform platform(line.dataFolder);
+    CurlTransport transport;
+    Application({.width = line.width, .height = line.height, .configuration = configuration}).Run();
+}
+
+} // namespace
+} // namespace marnavo
+
+int main(int argc, char** argv) {
+    using namespace marnavo;
+    CommandLine line;
+    try {
+        line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "marnavo: " << error.what() << "\nTry 'marnavo --help'.\n";
+        return exitBadUsage;
+    }
+    try {
+        Run(line);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "marnavo: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,47 @@
+#include "shop/analytics/AnalyticController.h"
+#include "shop/analytics/AnalyticsServices.h"
+#include "support/BareGameTest.h"
+
+namespace marnavo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+MARNAVO_ENUM(Reason, TradeCenter);
+
+class AnalyticsTest : public BareGameTest {
+protected:
+    std::vector<std::string> TakeCalls() {
+        std::vector<std::string> texts;
+        for (const AnalyticsCall& call : std::exchange(services.calls, {})) {
+            texts.push_back(Format("{0} {1}", call.service, call.name));
+            for (const auto& [key, value] : call.values)
+                texts.back() += " " + value;
+        }
+        return texts;
+    }
+
+    RecordingAnalyticsServices services;
+};
+
+TEST_F(AnalyticsTest, AnEventReachesTheServicesOfItsName) {
+    AnalyticController::LogEvent("Tutorial Steps", {{"StepName", "welcome"}});
+    AnalyticController::LogEvent("DailyReward", {{"day", "3"}});
+    AnalyticController::LogEvent("MapElementSelected");
+    AnalyticController::LogResourceEvent("Gem", -5, Reason::TradeCenter, "  ");
+    EXPECT_THAT(TakeCalls(), ElementsAre("GameAnalytics tut:welcome", "AppMetrica marnavo_dailyReward_day_3",
+                                         "GameAnalytics Gem Sink 5 TradeCenter ---"));
+}
+
+TEST_F(AnalyticsTest, AMissingParameterOrTrackerEndsOnlyThatEvent) {
+    AnalyticController::LogEvent("PurchaseFlowStarted", {{"Market", "Myket"}});
+    AnalyticController::LogEvent("VideoAds", {{"Source", "s"}, {"AdZone", "z"}, {"Completion", "c"}});
+    EXPECT_THAT(TakeCalls(), ElementsAre("AppMetrica PurchaseFlowStarted Myket",
+                                         "GameAnalytics VideoAds:Sources:AdZonez_Completionc"));
+    EXPECT_THAT(log.messages(Ulvlogger::LogLevel::Error),
+                ElementsAre(HasSubstr("log event : PurchaseFlowStarted."), HasSubstr("log event : VideoAds.")));
+}
+
+} // namespace
+} // namespace marnavo

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <csignal>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+namespace marnavo {
+
+// A program that runs beside a test, and ends by SIGKILL.
+class ChildProcess {
+public:
+    explicit ChildProcess(const std::string& command) : output(popen(("echo $$; exec " + command).c_str(), "r")) {
+        process = std::stoi(ReadLine());
+    }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    ~ChildProcess() {
+        kill(process, SIGKILL);
+        pclose(output);
+    }
+
+    // Waits for the next line of its output.
+    std::string ReadLine() const {
+        char line[1024];
+        if (!std::fgets(line, sizeof line, output))
+            throw std::runtime_error("The program has ended");
+        return line;
+    }
+
+private:
+    std::FILE* output;
+    int process = 0;
+};
+
+// The real sandbox on a free port.
+class SandboxProgram : ChildProcess {
+public:
+    explicit SandboxProgram(const std::string& options)
+        : ChildProcess("'" MARNAVO_BIN_DIR "/marnavo-sandbox' --port 0 " + options) {
+        if (std::sscanf(ReadLine().c_str(), "Listening on http://127.0.0.1:%d", &port) != 1)
+            throw std::runtime_error("The sandbox did not start");
+    }
+
+    int port = 0;
+};
+
+} // namespace marnavo
