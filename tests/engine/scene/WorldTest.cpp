@@ -137,6 +137,7 @@ TEST_F(WorldTest, ReparentingKeepsTheLocalOrTheWorldPlacement) {
     node.SetParent(scene);
     EXPECT_EQ(node.position(), (Vec3{0, 0, 1}));
 
+    node.SetLocalRotation({});
     node.SetLocalScale({2, 4, 0});
     EXPECT_EQ(node.ToLocal({2, 2, 5}), (Vec3{1, 0.5f, 0}));
 }
