@@ -8,6 +8,7 @@
 #include "core/PreloadProcess.h"
 #include "core/SceneNames.h"
 #include "core/device/FirebaseManager.h"
+#include "core/diagnostics/CrashMonitoringManager.h"
 #include "core/resources/DynamicAssetsManager.h"
 #include "core/resources/SoundManager.h"
 #include "core/time/TimeManager.h"
@@ -19,6 +20,8 @@
 #include "net/NetworkManager.h"
 #include "progress/training/TrainingManager.h"
 #include "rules/ScriptEngine.h"
+#include "session/RateUsSystem.h"
+#include "session/ServerMessageManager.h"
 #include "session/SocialManager.h"
 #include "session/UpdateManager.h"
 #include "session/UserManager.h"
@@ -47,7 +50,7 @@ void BuildPreload(Node& scene) {
 void BuildLoading(Node& scene) {
     Node& controller = scene.AddChild("AppController");
     controller.Add<AppController>();
-    Add<DynamicAssetsManager, FirebaseManager>(controller);
+    Add<DynamicAssetsManager, FirebaseManager, CrashMonitoringManager>(controller);
     BuildLoadingPage(scene);
 }
 
@@ -56,7 +59,7 @@ void BuildMain(Node& scene) {
     BuildGuiServices(scene);
     Add<GameManager, NetworkManager, TimeManager, InputManager, SoundManager>(scene);
     Add<ScriptEngine, JsScriptEngine, Player>(scene);
-    Add<UserManager, UpdateManager, SocialManager>(scene);
+    Add<UserManager, UpdateManager, SocialManager, ServerMessageManager, RateUsSystem>(scene);
     Add<ChatWatchdogHandler, UserMQTTNotificationManager>(scene);
     BuildMap(scene);
     BuildNavigator(scene);

@@ -180,8 +180,9 @@ void GameManager::EnterForeground() {
     ServerSelector::SelectBestServer();
 }
 
-Task<> GameManager::ScheduleLocalNotifications() {
-    return {};
+void GameManager::ScheduleLocalNotifications() {
+    if (AppController::isGameLoaded() && !AppController::MAP_VISIT)
+        reminders.ScheduleLocalNotifications();
 }
 
 } // namespace marnavo

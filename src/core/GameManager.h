@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "base/SemaphoreQueue.h"
 #include "core/LoadingStateHandler.h"
+#include "core/device/ReminderPlanner.h"
 #include "core/events/InputEvent.h"
 #include "net/NetworkResultStatus.h"
 
@@ -61,9 +62,10 @@ private:
     void InputManager_KeyDown(const InputEvent::KeyboardEventArgs& args);
     void EnterBackground();
     void EnterForeground();
-    Task<> ScheduleLocalNotifications();
+    void ScheduleLocalNotifications();
 
     Timer reloadTimer;
+    ReminderPlanner reminders;
     bool restartAttempt = false;
     SemaphoreQueue reloadSemaphore{1, 1};
 };

@@ -6,10 +6,14 @@
 
 namespace marnavo {
 
+struct PushSubscription;
+
 // Registers the device with the push service. It outlives restarts.
 class PushNotificationManager : public Object {
 public:
-    // Made on first use.
+    PushNotificationManager();
+
+    // Made on first use, which must come after the player has been loaded.
     static Ref<PushNotificationManager> instance();
 
     // Empty while the device is not subscribed. Never log it.
@@ -18,6 +22,9 @@ public:
     static void UpdatePushToken();
 
     void SetTag(const std::string& tagName, int value);
+
+private:
+    void OnSubscriptionChanged(const PushSubscription& current);
 };
 
 } // namespace marnavo

@@ -2,8 +2,11 @@
 
 #include "core/LoadingStateHandler.h"
 #include "core/events/Events.h"
+#include "net/thrift/RecordsFwd.h"
 
 namespace marnavo {
+
+struct NetworkResult;
 
 // Links the game's account to the player's account with the device's games service.
 class SocialManager : public LoadingStateHandler, public Singleton<SocialManager> {
@@ -18,10 +21,25 @@ public:
     static bool authenticated();
     bool connected() const;
 
+    // With `saveUser` the server is asked which city is linked to the games account, and the player may switch to it.
+    // The switch is offered only a few times, unless `forceConfirm`.
     Task<> Authenticate(bool saveUser, bool forceConfirm);
     void dispatchEvent(ResultType type, const std::string& message);
 
+protected:
+    void OnStart() override;
+
 private:
+    void SetSocialData();
+    void StopListeningToUserManager();
+    void UserManager_OnFailure(const NetworkResult* result);
+    Task<> UserManager_OnSendPlayerSocialInfo(std::string reply);
+    Task<> OfferSwitch(std::shared_ptr<PlayerRecord> linked, int limit);
+    Task<> SwitchTo(std::string salt);
+    void DispatchLoadExistUserCanceledEvent();
+    void DispatchLoadExistButCurrentUserSelectedAgainEvent();
+
+    bool alwaysOfferSwitch = false;
     ResultType resultType = ResultType::authenticationFailed;
 };
 

@@ -10,11 +10,11 @@
 #include "platform/SystemShell.h"
 #include "progress/training/TrainingManager.h"
 #include "rules/ScriptEngine.h"
+#include "session/update/SelfhostUpdater.h"
+#include "session/update/UpdatePackage.h"
 #include "ui/alerts/LogManager.h"
 #include "ui/popups/BaseConfirmPopup.h"
 #include "ui/popups/PopupManager.h"
-
-#include <filesystem>
 
 namespace marnavo {
 namespace {
@@ -75,7 +75,7 @@ Task<bool> UpdateManager::CheckClientVersion() {
     const int notice = Threshold("NOTICE_VERSION");
     Ulvlogger::LogFormat("current version:{0} ,  force version:{1} ,  notice version:{2}", current, force, notice);
     if (current >= force && current >= notice) {
-        ClearCache();
+        UpdatePackage::ClearCache();
         co_return true;
     }
 
@@ -83,7 +83,7 @@ Task<bool> UpdateManager::CheckClientVersion() {
     status().available = true;
     status().forced = forced;
     if (SelfhostUpdateSupported())
-        InitializeSelfhostUpdater(forced);
+        SelfhostUpdater::instance().InitializeSelfhostUpdater(forced);
     else if (forced)
         ShowForceUpdatePopup();
     else
@@ -116,7 +116,7 @@ Task<bool> UpdateManager::ShowNoticeUpdatePopup(bool onSplash) {
         co_return false;
 
     if (selfhosted)
-        After(0.1s, [this] { InstallSelfhostedUpdate(); });
+        After(0.1s, [] { SelfhostUpdater::instance().InstallSelfhostedUpdate(); });
     else
         OpenStorePage();
     if (onSplash)
@@ -135,22 +135,22 @@ void UpdateManager::UpdateButtonClicked() {
                                       LogManager::AlertPosition::top);
 }
 
-std::string UpdateManager::LocalPath() {
-    return Platform::instance().dataFolder() + "/update.apk";
+bool UpdateManager::DownloadFinished() {
+    return SelfhostUpdater::instance().DownloadFinished();
 }
 
-void UpdateManager::ClearCache() {
-    std::error_code staysForTheNextStart;
-    std::filesystem::remove(LocalPath(), staysForTheNextStart);
+double UpdateManager::DownloadedFraction() {
+    return SelfhostUpdater::instance().DownloadedFraction();
 }
 
-void UpdateManager::InitializeSelfhostUpdater(bool showDownloadingPopup) {
-    if (showDownloadingPopup)
-        ShowForceUpdatePopup();
+Task<> UpdateManager::OnLoaderKilled() {
+    SelfhostUpdater::instance().ForgetStatusPopup();
+    return {};
 }
 
-void UpdateManager::InstallSelfhostedUpdate() {
-    OpenStorePage();
+void UpdateManager::OnApplicationPause(bool paused) {
+    if (!paused)
+        SelfhostUpdater::instance().ResumeAfterPermissionPage();
 }
 
 } // namespace marnavo

@@ -10,8 +10,8 @@ public:
     // These keep their values across restarts.
     static bool IsUpdateAvailable() { return status().available; }
     static bool IsUpdateForced() { return status().forced; }
-    static bool DownloadFinished() { return status().downloadFinished; }
-    static double DownloadedFraction() { return status().downloadedFraction; }
+    static bool DownloadFinished();
+    static double DownloadedFraction();
 
     // Whether this market's client fetches its own updates.
     static bool SelfhostUpdateSupported();
@@ -24,20 +24,17 @@ public:
     Task<bool> ShowNoticeUpdatePopup(bool onSplash);
     void UpdateButtonClicked();
 
+protected:
+    Task<> OnLoaderKilled() override;
+    void OnApplicationPause(bool paused) override;
+
 private:
     struct Status {
         bool available = false;
         bool forced = false;
-        bool downloadFinished = false;
-        double downloadedFraction = 0;
     };
 
     static Status& status();
-    static std::string LocalPath();
-    static void ClearCache();
-
-    void InitializeSelfhostUpdater(bool showDownloadingPopup);
-    void InstallSelfhostedUpdate();
 };
 
 } // namespace marnavo

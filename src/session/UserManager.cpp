@@ -1,7 +1,6 @@
 #include "session/UserManager.h"
 
 #include "base/ProcessState.h"
-#include "base/Strings.h"
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
 #include "core/GameManager.h"
@@ -14,7 +13,6 @@
 #include "net/thrift/EventRecords.h"
 #include "net/thrift/LoadRecords.h"
 #include "net/thrift/LoginRecords.h"
-#include "net/thrift/ServiceRecords.h"
 #include "session/DeviceIdentity.h"
 #include "session/PushNotificationManager.h"
 #include "shop/analytics/AnalyticController.h"
@@ -259,22 +257,6 @@ Task<> UserManager::OnLoaderKilled() {
     if (!isMapVisitMode())
         CheckVerifiedEmail();
     return {};
-}
-
-Task<> UserManager::CheckVerifiedEmail() {
-    if (isEmailVerified())
-        co_return;
-    try {
-        const NetworkResult result = co_await NetworkManager::SendAPIRequestAsync(
-            {.url = AppController::baseURL() + AppConfig::DEF_VERIFYEMAIL_URL});
-        const auto reply = result.ok() ? Decode<VerifyEmailData>(result.data) : nullptr;
-        if (!reply || !reply->isVerified || Trim(reply->verifiedEmail).empty())
-            co_return;
-        _registeredEmailVerified = reply->verifiedEmail;
-        OnVerifiedEmail.Raise();
-    } catch (const std::exception& error) {
-        Ulvlogger::LogException(error);
-    }
 }
 
 } // namespace marnavo

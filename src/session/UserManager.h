@@ -2,6 +2,7 @@
 
 #include "core/LoadingStateHandler.h"
 #include "core/events/Events.h"
+#include "net/ApiCall.h"
 #include "net/NetworkResult.h"
 #include "net/thrift/RecordsFwd.h"
 #include "session/UserFailure.h"
@@ -21,6 +22,15 @@ public:
     Event<> OnLoadPlayerSuccess;
     // The result is null when there was no reply to speak of.
     Event<FailureType, const NetworkResult*> OnFailure;
+    // A restore code or a confirmation code has loaded its account.
+    Event<> OnRestoreSuccess;
+    // The server has taken the name.
+    Event<> OnSendPlayerInfo;
+    Event<> OnEmailRegistered;
+    Event<> OnPasswordRecoveryInfo;
+    // Carries a PlayerRecord of the city that the games account leads to.
+    Event<std::string> OnSendPlayerSocialInfo;
+    Event<> OnCleareGooglePlayInfo;
     Event<std::string> OnPhoneVerified;
     Event<> OnVerifiedEmail;
 
@@ -49,6 +59,30 @@ public:
     static bool isMapVisitMode() { return !GetMapVisitName().empty(); }
     static std::string GetDeviceUniqueIdentifier();
 
+    // Signing in to another account, which makes its credential this device's. A refusal raises OnFailure.
+    void Load(const std::string& password, const std::string& username);
+    void Load(const GamesUser& localUser);
+    void RestoreAccount(const std::string& restoreCode);
+    void LoadAccountWithConfirmationCode(const std::string& email, const std::string& phone, const std::string& code);
+
+    // Each of these ends in its own event or in OnFailure.
+    void SelectName(const std::string& username, const std::string& password = {}, const std::string& email = {});
+    void RegisterEmail(const std::string& email);
+    void RecoverPassword(const std::string& email);
+    // With a callback, that gets the reply instead.
+    void SetSocialData(const GamesUser& user, const char* url, CallbackHandler callback = {});
+    void CleareGooglePlayInfo(const GamesUser& user);
+    static std::string GetGPDataBytes(const GamesUser& user);
+
+    // These give the reply's HTTP code, or whether it was 200, and fail when there is no reply.
+    Task<int> RegisterPhone(std::string phone);
+    Task<int> VerifyPhone(std::string phone, std::string code);
+    Task<bool> RequestConfirmationCode(std::optional<std::string> email, std::optional<std::string> phone);
+
+    // What the server has accepted since the last restart.
+    const std::string& registeredEmail() const { return _registeredEmail; }
+    const std::string& registeredPhone() const { return _registeredPhone; }
+
     Task<> CheckVerifiedEmail();
     bool isEmailVerified() const { return !_registeredEmailVerified.empty(); }
     const std::string& registeredEmailVerified() const { return _registeredEmailVerified; }
@@ -57,6 +91,9 @@ protected:
     Task<> OnLoaderKilled() override;
 
 private:
+    Task<> SignIn(std::shared_ptr<LoginRequestData> request, FailureType failureType, CallbackHandler callback);
+    void Restore(std::shared_ptr<LoginRequestData> request, FailureType failureType);
+    void Post(ApiCall call, FailureType failureType, CallbackHandler succeeded);
     // Gives the base address that the request goes to.
     std::string BeginRequest();
     void ReportSignupFailure(const std::exception& error, const NetworkResult& result);
@@ -67,6 +104,8 @@ private:
     std::shared_ptr<LoadData> _loadedData;
     // A request has been sent, and no failure reported since.
     bool registerationRequestSent = false;
+    std::string _registeredEmail;
+    std::string _registeredPhone;
     std::string _registeredEmailVerified;
 };
 

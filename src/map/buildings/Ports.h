@@ -4,6 +4,8 @@
 
 namespace marnavo {
 
+struct Ship;
+
 // A building that trades with the world outside, once it has been repaired.
 class Port : public Building {
 public:
@@ -16,7 +18,11 @@ public:
 
 class Caravansary : public Port {};
 
-class Harbor : public Port {};
+class Harbor : public Port {
+public:
+    // Null while the harbor has none.
+    std::shared_ptr<Ship> ship;
+};
 
 // Where the player meets friends, once it has been repaired.
 class Club : public Building {

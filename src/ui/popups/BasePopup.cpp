@@ -12,11 +12,17 @@ void BasePopup::Open(const Any& data) {
     if (!overlay)
         return;
 
-    closesOnOverlay = bundle["overlayEnabled"].GetOr(false);
-    overlay->SetInteractable(closesOnOverlay);
+    closesOnOverlay = false;
+    overlay->SetInteractable(false);
     overlay->Clicked.Clear();
-    if (closesOnOverlay)
-        overlay->Clicked.Add(this, &BasePopup::OverlayClicked);
+    if (bundle["overlayEnabled"].GetOr(false))
+        EnableOverlay();
+}
+
+void BasePopup::EnableOverlay() {
+    closesOnOverlay = true;
+    overlay->SetInteractable(true);
+    overlay->Clicked.AddIfAbsent(this, &BasePopup::OverlayClicked);
 }
 
 void BasePopup::OverlayClicked() {

@@ -37,6 +37,8 @@ public:
     bool isOpen() const { return phase == Phase::open; }
 
 protected:
+    // Lets a tap on the background close this opening, whatever its bundle says.
+    void EnableOverlay();
     // Takes the bundle's entry, if it has one. An entry that is no text gives the empty text.
     void ReadText(std::string_view key, std::string& text) const;
 

@@ -2,6 +2,7 @@
 
 #include "core/resources/ResourceManager.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/layout/LayoutElement.h"
@@ -77,6 +78,12 @@ Widget<Image> Shine(Node& parent, float size) {
     const Widget<Image> shine = Icon(parent, "shine", "skin-shine", size).At(Anchor::center);
     shine.node().Add<Turning>();
     return shine;
+}
+
+Widget<Image> Spinner(Node& parent, std::string name, float size) {
+    const Widget<Image> spinner = Icon(parent, std::move(name), "skin-spinner", size).Hidden();
+    Tween::ScaleTo(spinner, {.x = 0.8f, .y = 0.8f}, 0.4s).Easing(Ease::inOutSine).PingPong();
+    return spinner;
 }
 
 Slot ItemSlot(Node& parent, std::string name, float size) {

@@ -20,6 +20,9 @@ void CatchTouches(Node& node);
 // Slowly turning rays, for behind a reward.
 Widget<Image> Shine(Node& parent, float size);
 
+// Pulses while something is under way. It starts hidden.
+Widget<Image> Spinner(Node& parent, std::string name, float size = 64);
+
 // An item's icon in a sunk square, with a count at its foot.
 struct Slot {
     Box box;

@@ -1,0 +1,112 @@
+#include "core/device/FirebaseManager.h"
+
+#include "base/Ulvlogger.h"
+#include "jshost/JsScript.h"
+#include "platform/CloudMessaging.h"
+#include "platform/LocalNotifications.h"
+#include "platform/Platform.h"
+
+namespace marnavo {
+namespace {
+
+CloudMessaging& Service() {
+    return Platform::instance().cloudMessaging();
+}
+
+void RequestNotificationPermissionIfNeeded() {
+    try {
+        LocalNotifications& notifications = Platform::instance().notifications();
+        if (notifications.permission() != NotificationPermission::allowed)
+            notifications.RequestPermission();
+    } catch (const std::exception& error) {
+        Ulvlogger::LogWarning("FirebaseManager/RequestNotificationPermissionIfNeeded: failed with error " +
+                              Describe(error));
+    }
+}
+
+void CreateFirebaseChannelIfNeeded() {
+    try {
+        Platform::instance().notifications().RegisterChannel(
+            {.id = FirebaseManager::FirebaseChannelId, .name = "Push Messages", .description = "Push Messages"});
+    } catch (const std::exception& error) {
+        Ulvlogger::LogWarning("FirebaseManager/CreateFirebaseChannelIfNeeded: failed with error " + Describe(error));
+    }
+}
+
+} // namespace
+
+void FirebaseManager::OnCreated() {
+    Init();
+    LoadingStateHandler::OnCreated();
+}
+
+Task<> FirebaseManager::Init() {
+    try {
+        isFirebaseReady = co_await Service().CheckDependencies();
+    } catch (const std::exception& error) {
+        Ulvlogger::LogError("FirebaseManager/Init: failed with error " + Describe(error));
+        co_return;
+    }
+    if (isFirebaseReady) {
+        InitFirebaseMessaging();
+        co_return;
+    }
+    // Only a phone is expected to have the service.
+    const bool isPhone = Platform::instance().device().kind != PlatformKind::desktop;
+    Ulvlogger::Log(isPhone ? Ulvlogger::LogLevel::Error : Ulvlogger::LogLevel::Info,
+                   "FirebaseManager/Init: Could not resolve all Firebase dependencies: Unavailable");
+}
+
+void FirebaseManager::InitFirebaseMessaging() {
+    Service().OnTokenReceived.Add(this, &FirebaseManager::OnTokenReceived);
+    Service().OnMessageReceived.Add(this, &FirebaseManager::OnMessageReceived);
+    RequestNotificationPermissionIfNeeded();
+    CreateFirebaseChannelIfNeeded();
+    Ulvlogger::LogInfo("FirebaseManager/InitFirebaseMessaging: Firebase Messaging initialized.");
+}
+
+void FirebaseManager::OnTokenReceived(const std::string& token) {
+    pushToken = token;
+    Ulvlogger::LogInfo("FirebaseManager/OnTokenReceived: Received a token from Firebase.");
+}
+
+void FirebaseManager::OnMessageReceived(const CloudMessage& message) {
+    const std::string prefix = "FirebaseManager/OnMessageReceived: ";
+    Ulvlogger::LogInfo(prefix + "FCM message from: " + message.sender + ", id: " + message.id);
+    if (message.notification)
+        Ulvlogger::LogInfo(prefix + "Title: " + message.notification->title + " Body: " + message.notification->body);
+    for (const auto& [key, value] : message.data)
+        Ulvlogger::LogInfo(prefix + "msg.Data " + key + " = " + value);
+}
+
+Task<> FirebaseManager::OnLoaderKilled() {
+    JsScript::Player::SavePushNotificationToken("Firebase", pushToken);
+    return LoadingStateHandler::OnLoaderKilled();
+}
+
+void FirebaseManager::LogEvent(const std::string& eventName, const std::string& parameterName,
+                               const std::string& parameterValue) {
+    if (isFirebaseReady)
+        Service().LogEvent(eventName, parameterName, parameterValue);
+}
+
+Task<std::string> FirebaseManager::GetFirebaseInstanceId() {
+    if (!isFirebaseReady) {
+        Ulvlogger::LogWarning("GetFirebaseInstanceId Failed because Firebase is not enabled!");
+        co_return "";
+    }
+    Ulvlogger::LogInfo("GetFirebaseInstanceId: About to get Firebase instance ID");
+    try {
+        const std::string id = co_await Service().GetInstanceId();
+        if (id.empty())
+            Ulvlogger::LogWarning("GetFirebaseInstanceId: The Firebase instance id is empty");
+        else
+            Ulvlogger::LogInfo("GetFirebaseInstanceId: Firebase instance ID " + id);
+        co_return id;
+    } catch (const std::exception& error) {
+        Ulvlogger::LogWarning("GetFirebaseInstanceId Failed to get AppInstanceId: " + Describe(error));
+        throw;
+    }
+}
+
+} // namespace marnavo

@@ -1,0 +1,53 @@
+#include "core/diagnostics/AutoLogUploader.h"
+
+#include "base/Ulvlogger.h"
+#include "core/diagnostics/LogCompressor.h"
+#include "core/diagnostics/LogUploader.h"
+#include "net/NetworkManager.h"
+#include "net/thrift/InboxRecords.h"
+#include "social/chat/UserMQTTNotificationManager.h"
+
+namespace marnavo {
+namespace {
+
+constexpr int autoLogUploadRequest = 3;
+
+void ReportFinish(const std::string& logKey, const std::string& status) {
+    NetworkManager::instance()->AddEvent("OnAutoLogUploadFinish", {{"logKey", logKey}, {"status", status}}, true);
+}
+
+Task<> UserMQTTNotificationManager_GeneralNotificationReceivedHandler(ChatEvent::UserMQTTNotificationArgs args) {
+    try {
+        if (args.data->type == autoLogUploadRequest)
+            co_await AutoLogUploader::AutoLogUpload();
+    } catch (const std::exception& error) {
+        Ulvlogger::LogErrorFormat("UserMQTTNotificationManager_GeneralNotificationReceivedHandler failed: {0}",
+                                  Describe(error));
+    }
+}
+
+} // namespace
+
+void AutoLogUploader::Init() {
+    UserMQTTNotificationManager::GeneralNotificationReceived.AddIfAbsent(
+        &UserMQTTNotificationManager_GeneralNotificationReceivedHandler);
+}
+
+Task<> AutoLogUploader::AutoLogUpload() {
+    Ulvlogger::LogInfo("AutoLogUpload request received.");
+    std::string bundle;
+    try {
+        bundle = LogCompressor::Compress();
+    } catch (const std::exception& error) {
+        Ulvlogger::LogWarning("AutoLogUpload: Compress failed. Will ignore.");
+        ReportFinish("null", std::string("CompressFailed: ") + error.what());
+        co_return;
+    }
+
+    const UploadResult result = co_await LogUploader::UploadAsync(bundle, LogUploadMetadataModel::OfCurrentPlayer());
+    if (result.Status != UploadStatus::Success)
+        Ulvlogger::LogWarning("AutoLogUpload: Upload failed.");
+    ReportFinish(result.Key, EnumName(result.Status));
+}
+
+} // namespace marnavo

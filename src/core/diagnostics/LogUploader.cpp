@@ -1,0 +1,70 @@
+#include "core/diagnostics/LogUploader.h"
+
+#include "base/Files.h"
+#include "base/Strings.h"
+#include "base/Ulvlogger.h"
+#include "core/AppController.h"
+#include "core/Toolbox.h"
+#include "core/config/ConfigController.h"
+#include "model/Player.h"
+#include "net/http/HttpTransport.h"
+
+namespace marnavo {
+namespace {
+
+// 32 hexadecimal digits, bare or in the five usual groups; those may stand in braces or parentheses.
+bool IsGuid(std::string_view text) {
+    if (text.size() == 38 &&
+        ((text.front() == '{' && text.back() == '}') || (text.front() == '(' && text.back() == ')')))
+        text = text.substr(1, 36);
+    const bool grouped = text.size() == 36 && text[8] == '-' && text[13] == '-' && text[18] == '-' && text[23] == '-';
+    const std::string digits = grouped ? Replace(text, "-", "") : std::string(text);
+    return digits.size() == 32 && FromHex(digits);
+}
+
+std::string KeyIn(std::string answer) {
+    if (answer.size() > 1 && answer.starts_with('"'))
+        answer = answer.substr(1, answer.size() - 2);
+    if (!IsGuid(answer))
+        throw std::runtime_error("Invalid response '" + answer + "'.");
+    return answer;
+}
+
+} // namespace
+
+LogUploadMetadataModel LogUploadMetadataModel::OfCurrentPlayer() {
+    return {.PlayerId = Player::instance()->id()};
+}
+
+Task<UploadResult> LogUploader::UploadAsync(std::string filePath, LogUploadMetadataModel metadata) {
+    for (int attempt = 0; attempt < uploadTryCount; ++attempt) {
+        try {
+            co_return UploadResult{UploadStatus::Success, co_await SendLogFile(filePath, metadata)};
+        } catch (const std::exception& error) {
+            Ulvlogger::LogInfoFormat("Failed to upload log file. ({0})", error.what());
+        }
+    }
+    co_return UploadResult{};
+}
+
+Task<std::string> LogUploader::SendLogFile(std::string filePath, LogUploadMetadataModel metadata) {
+    // Read before the first wait, during which another packing may delete the file.
+    std::optional<std::string> bundle = ReadFile(filePath);
+    if (!bundle)
+        throw std::runtime_error("Cannot read " + filePath);
+
+    const std::string host =
+        co_await ConfigController::GetServiceHostName(serviceName, EnumName(AppController::connection()));
+    const std::string uploadEndPoint = host + "/v1/upload";
+    const HttpResponse response = co_await HttpTransport::instance().Send(
+        {.method = "POST",
+         .url = uploadEndPoint + "?metadata=" + Toolbox::EscapeURL(Format(R"({{"PlayerId":{0}}})", metadata.PlayerId)),
+         .headers = {{"Content-Type", "application/octet-stream"}},
+         .body = std::move(*bundle),
+         .timeout = uploadTimeout});
+    if (!response.succeeded())
+        throw std::runtime_error(response.code ? Format("HTTP {0}", response.code) : response.error);
+    co_return KeyIn(response.body);
+}
+
+} // namespace marnavo

@@ -1,0 +1,113 @@
+#include "core/device/DeepLinkManager.h"
+#include "core/device/ReminderPlanner.h"
+#include "engine/scene/World.h"
+#include "model/Player.h"
+#include "model/ProfileKeyValueManager.h"
+#include "net/NetworkManager.h"
+#include "net/thrift/EventRecords.h"
+#include "net/thrift/InboxRecords.h"
+#include "session/SettingsFixture.h"
+
+namespace marnavo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct PhoneTest : SettingsFixture, testing::WithParamInterface<PlatformKind> {
+    PhoneTest() { platform().SetKind(GetParam()); }
+};
+
+TEST_P(PhoneTest, RemindersAreScheduledOnLeavingAndCancelledOnReturn) {
+    Start();
+    RecordingNotifications& device = platform().notifications();
+    EXPECT_EQ(device.permission(), NotificationPermission::allowed);
+    EXPECT_EQ(device.channels.at("notifChannel").importance, NotificationChannel::Importance::high);
+    EXPECT_TRUE(device.channels.contains("firebase_channel"));
+
+    Player::instance()->dailyRewardLastCollected = static_cast<int>(Clock::UnixSeconds()) - 23 * 3600;
+    World::current().NotifyPause(true);
+    Play(0.5s);
+    std::map<std::int64_t, std::string> texts;
+    for (const LocalNotification& notification : device.scheduled) {
+        EXPECT_EQ(notification.title, "Marnavo");
+        EXPECT_THAT(notification.text, testing::Not(HasSubstr("notification_")));
+        texts[notification.delaySeconds] = notification.text;
+    }
+    EXPECT_EQ(texts[3 * 3600], "Your daily reward is ready!");
+    EXPECT_TRUE(texts.contains(86400) && texts.contains(259200) && texts.contains(604800));
+
+    World::current().NotifyPause(false);
+    EXPECT_THAT(device.scheduled, IsEmpty());
+}
+
+TEST_P(PhoneTest, ThePushTokenReachesTheProfileButNotTheLog) {
+    Start();
+    EXPECT_TRUE(platform().push().enabled);
+    EXPECT_EQ(platform().push().externalUserId, ToString(Player::instance()->id()));
+
+    platform().push().Subscribe("secret-push-token");
+    Play(0.5s);
+    Restart();
+    EXPECT_EQ(ProfileKeyValueManager::instance()->Settings().GetOr("push.token"), "secret-push-token");
+    EXPECT_THAT(LastBodySentTo("player/load"), HasSubstr("secret-push-token"));
+    EXPECT_FALSE(Logged("secret-push-token"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, PhoneTest, testing::Values(PlatformKind::android, PlatformKind::ios));
+
+TEST(ReminderPlanner, EachTimeSlotIsGivenOutOnce) {
+    const std::pair<int, bool> claims[] = {{0, false},  {600, true},    {300, false},  {10800, false},
+                                           {601, true}, {10799, false}, {10801, true}, {99999, false}};
+    ReminderPlanner planner;
+    for (const auto& [seconds, granted] : claims)
+        EXPECT_EQ(planner.CheckTimeSlot(seconds), granted) << seconds;
+}
+
+using MessagesTest = SettingsFixture;
+
+TEST_F(MessagesTest, TwoServerMessagesWaitForAClearScreenAndEachIsShown) {
+    Start();
+    OpenSettings(settingsTab);
+    for (const char* text : {"First news", "Second news"}) {
+        const auto reply = std::make_shared<NetworkResultData>();
+        reply->serverMessage = std::make_shared<InboxMessage>();
+        reply->serverMessage->type = 1;
+        reply->serverMessage->body = text;
+        NetworkManager::instance()->EventsReceived.Raise(NetworkManager::instance(), {reply});
+    }
+    NetworkManager::instance()->EventsReceived.Raise(NetworkManager::instance(), {});
+    Play(1s);
+    EXPECT_FALSE(Shows("serverMessage_Popup"));
+
+    Tap("settings_Screen/close");
+    WaitForText("First news");
+    Tap("serverMessage_Popup/close");
+    WaitForText("Second news");
+}
+
+TEST(DeepLinkManager, ALinkReachesEveryHandlerWhosePatternItContains) {
+    RecordingPlatform device;
+    World world;
+    std::vector<std::string> heard;
+    const auto note = [&](std::string who) {
+        return [&heard, who](const std::string& url) { heard.push_back(who + url); };
+    };
+    device.shell().launchUrl = "marnavo://?popup=a";
+    DeepLinkManager::RegisterDeepLinkHandler("popup=[a-z]", note("1 "));
+    DeepLinkManager::RegisterDeepLinkHandler("screen", note("2 "));
+    DeepLinkManager::RegisterDeepLinkHandler("screen", [](const std::string&) { throw std::runtime_error("no"); });
+    DeepLinkManager::RegisterDeepLinkHandler("^marnavo", note("3 "));
+
+    DeepLinkManager::Init();
+    DeepLinkManager::Init();
+    device.shell().OnLinkActivated.Raise("marnavo://?screen=b");
+    DeepLinkManager::UnregisterDeepLinkHandler("screen");
+    device.shell().OnLinkActivated.Raise("marnavo://?screen=c");
+    EXPECT_THAT(heard, ElementsAre("1 marnavo://?popup=a", "3 marnavo://?popup=a", "2 marnavo://?screen=b",
+                                   "3 marnavo://?screen=c"));
+}
+
+} // namespace
+} // namespace marnavo

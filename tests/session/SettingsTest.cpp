@@ -1,0 +1,121 @@
+#include "core/Toolbox.h"
+#include "core/resources/SoundManager.h"
+#include "engine/scene/World.h"
+#include "model/Player.h"
+#include "model/ProfileKeyValueManager.h"
+#include "session/SettingsFixture.h"
+
+namespace marnavo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::SizeIs;
+
+struct SettingsTest : SettingsFixture {
+    void SwitchLanguageTo(const std::string& locale) {
+        OpenSettings(settingsTab);
+        Shot("settings");
+        Tap("languageRow/language");
+        Tap(locale);
+        Shot("language");
+        ExpectRestartAfter([&] { Tap("apply"); });
+    }
+
+    // Whether the first tab is the rightmost.
+    bool TabsRunLeftwards() {
+        OpenSettings(profileTab);
+        Shot("settings-profile");
+        OpenSettings(contactTab);
+        Shot("settings-contact");
+        return PointOf("tabs/cell#1").x > PointOf("tabs/cell#3").x;
+    }
+
+    std::string ReportBug() {
+        const std::size_t opened = platform().shell().openedUrls.size();
+        OpenSettings(contactTab);
+        Tap("bug_report");
+        WaitUntil("the report page", [&] { return platform().shell().openedUrls.size() > opened; });
+        return platform().shell().openedUrls.back();
+    }
+};
+
+TEST_F(SettingsTest, ALanguageChangeTakesEffectInBothDirectionsOfWriting) {
+    Start();
+    SwitchLanguageTo("fa_IR");
+    EXPECT_TRUE(TabsRunLeftwards());
+    WaitForText("گزارش مشکل");
+
+    SwitchLanguageTo("en_US");
+    EXPECT_FALSE(TabsRunLeftwards());
+    WaitForText("Report a problem");
+}
+
+TEST_F(SettingsTest, TheSoundSwitchesOutliveTheGame) {
+    Start();
+    OpenSettings(settingsTab);
+    Tap("musicRow/music");
+    Restart();
+    EXPECT_FALSE(SoundManager::instance()->backgroundMusicEnabled());
+    EXPECT_TRUE(SoundManager::instance()->sfxSoundsEnabled());
+}
+
+TEST_F(SettingsTest, ABugReportCarriesTheKeyOfTheUploadedLogsOrTheFailure) {
+    Start();
+    const std::string tail = Format("pid={0}&l=en&", Player::instance()->id());
+    EXPECT_THAT(ReportBug(), MatchesRegex(".*/report\\?logKey=[0-9a-f]{32}&logUploadStatus=Success&" + tail));
+    EXPECT_THAT(Toolbox::GZipDecompress(LastBodySentTo("v1/upload")), HasSubstr("player initialized"));
+
+    network().intercept = [](const HttpRequest& request) {
+        const bool isUpload = SandboxTransport::PathOf(request) == "v1/upload";
+        return isUpload ? std::optional(HttpResponse{.code = 200, .body = "x&evil=1"}) : std::nullopt;
+    };
+    EXPECT_THAT(ReportBug(), testing::EndsWith("/report?logUploadStatus=UploadFailed&" + tail));
+    EXPECT_EQ(network().CountRequests("v1/upload"), 3);
+}
+
+TEST_F(SettingsTest, RatingOpensTheStoreAndIsRemembered) {
+    Start();
+    OpenSettings(contactTab);
+    Tap("rate");
+    Restart();
+    EXPECT_THAT(platform().shell().openedUrls, ElementsAre(HasSubstr("/rate?id=")));
+    EXPECT_EQ(ProfileKeyValueManager::instance()->rateUsDone(), 1);
+}
+
+using CrashReportTest = SettingsFixture;
+
+TEST_F(CrashReportTest, AKillIsReportedOnceWithTheLogsAndAClosedWindowIsNot) {
+    Start();
+    Restart();
+    Play(3s);
+    EXPECT_THAT(Sent("OnCrashReportReceived"), IsEmpty());
+
+    Kill();
+    Start();
+    Play(3s);
+    Restart();
+    Play(3s);
+    const std::vector<StringMap> reports = Sent("OnCrashReportReceived");
+    ASSERT_THAT(reports, SizeIs(1));
+    EXPECT_THAT(reports[0].at("lastAvailableStatus"), MatchesRegex("Status:Ok,CurrentTime:.*,Market:GooglePlay"));
+    EXPECT_EQ(reports[0].at("logUploadStatus"), "Success");
+    EXPECT_EQ(network().CountRequests("v1/upload"), 1);
+}
+
+TEST_F(CrashReportTest, AKillInTheBackgroundIsNoCrashEvenAfterFocusAndResumeBothCame) {
+    Start();
+    World::current().NotifyFocus(true);
+    World::current().NotifyPause(false);
+    World::current().NotifyPause(true);
+    Play(4s);
+    Kill();
+    Start();
+    Play(3s);
+    EXPECT_THAT(Sent("OnCrashReportReceived"), IsEmpty());
+}
+
+} // namespace
+} // namespace marnavo
