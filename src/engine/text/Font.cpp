@@ -29,11 +29,14 @@ public:
 private:
     void Define(const std::vector<std::string>& words) {
         std::vector<FontFace*> typefaces;
+        bool persianDigits = false;
         for (const std::string& file : std::span(words).subspan(1)) {
-            if (FontFace* face = Face(file))
+            if (file == "+persian-digits")
+                persianDigits = true;
+            else if (FontFace* face = Face(file))
                 typefaces.push_back(face);
         }
-        const Font& font = fonts.try_emplace(words[0], std::move(typefaces)).first->second;
+        const Font& font = fonts.try_emplace(words[0], std::move(typefaces), persianDigits).first->second;
         first = first ? first : &font;
     }
 
@@ -85,6 +88,8 @@ bool Font::Covers(char32_t code) const {
 Font::Glyph Font::Find(char32_t code) const {
     if (DrawsNothing(code) || faces_.empty())
         return {};
+    if (persianDigits_ && code >= 0x0660 && code <= 0x0669)
+        code += 0x06F0 - 0x0660;
     for (FontFace* face : faces_) {
         if (const uint32_t index = face->IndexOf(code))
             return {face, index, face->Advance(index)};

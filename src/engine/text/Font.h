@@ -29,7 +29,8 @@ public:
     static const Font& Named(std::string_view name);
     static const Font& Default();
 
-    explicit Font(std::vector<FontFace*> faces) : faces_(std::move(faces)) {}
+    // With `persianDigits` the Arabic-Indic digits are drawn in their Persian shapes.
+    Font(std::vector<FontFace*> faces, bool persianDigits) : faces_(std::move(faces)), persianDigits_(persianDigits) {}
 
     const Glyph& GlyphOf(char32_t code) const;
     // False when the character would be drawn as an empty box.
@@ -40,6 +41,7 @@ private:
     Glyph Find(char32_t code) const;
 
     std::vector<FontFace*> faces_;
+    bool persianDigits_;
     mutable std::unordered_map<char32_t, Glyph> glyphs_;
 };
 

@@ -3,6 +3,7 @@
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
 #include "core/UserPrefs.h"
+#include "model/Player.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Platform.h"
 #include "ui/localization/Localization.h"
@@ -32,7 +33,8 @@ Locales GlobalLanguage(const DeviceInfo& device) {
 
     if (const auto exact = ParseEnum<Locales>(device.locale))
         return *exact;
-    return device.locale == "tr_CY" ? Locales::tr_TR : Locales::en_US;
+    const std::string country = Player::instance() ? Player::instance()->countryCode() : "";
+    return device.locale == "tr_CY" || country == "TR" || country == "CY" ? Locales::tr_TR : Locales::en_US;
 }
 
 } // namespace

@@ -26,6 +26,8 @@ void CustomSlider::SetRange(float min, float max) {
 }
 
 void CustomSlider::OnValueChanged(float newValue) {
+    if (!label)
+        return;
     std::string text = LabelFor(roundNum ? std::floor(newValue) : newValue);
     if (IsTextPersian(text)) // A time of days is written in words.
         text = PersianFixer::Fix(text, false, false);
