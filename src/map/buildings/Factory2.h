@@ -5,7 +5,7 @@
 
 namespace marnavo {
 
-class FactorySlot;
+struct FactorySlot;
 class Producer;
 class Product;
 
