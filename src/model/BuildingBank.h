@@ -7,7 +7,7 @@
 namespace marnavo {
 
 // How many buildings of each kind the player has. Asking for or changing a kind that is not held throws.
-class BuildingBank : public Exposed, public IContext {
+class BuildingBank : public Object, public IContext {
 public:
     Event<BuildingBank*> CountChanged;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Exposed.h"
+#include "base/Object.h"
 #include "model/ResourceType.h"
 #include "rules/IContext.h"
 
@@ -9,7 +9,7 @@
 namespace marnavo {
 
 // How many of each item the warehouse holds. A count may fall below 0. The rules script names a count by its type.
-class StorageBank : public Exposed, public IContext {
+class StorageBank : public Object, public IContext {
 public:
     using ChangeHandler = std::function<void(ResourceType type, int newCount, int oldCount)>;
 
