@@ -73,7 +73,8 @@ public:
 
     Player();
 
-    // Fills the player from `loadedData`. False when that has no settings, and a new load has been asked for.
+    // Fills the player from the UserManager's load reply. False when that has no settings, and a new load has been
+    // asked for.
     bool Init();
 
     std::int64_t id() const { return _id; }
@@ -156,7 +157,6 @@ public:
 
 protected:
     void OnCreated() override;
-    void OnStart() override;
     Task<> OnLoaderKilled() override;
 
 private:
