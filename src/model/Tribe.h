@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/EnumNames.h"
 #include "base/Event.h"
 #include "rules/IContext.h"
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/Player.h"
+
+namespace marnavo {
+
+// Every direct spending of gems goes through here. The game event that carries the gems is the caller's.
+class PurchaseManager : public QovrelObject, public Singleton<PurchaseManager> {
+public:
+    bool HasEnoughGems(int gemCount) const { return _player()->pearl() >= gemCount; }
+    // With too few gems it spends nothing and sends the player to the shop.
+    bool TryToConsumeGem(int gemCount, Player::Reason reasonEvent, const std::string& reasonId = {});
+    // Throws std::invalid_argument with too few gems.
+    void ConsumeGems(int gemCount, Player::Reason reasonEvent, const std::string& reasonId = {});
+};
+
+} // namespace marnavo
