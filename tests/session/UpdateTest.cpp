@@ -13,15 +13,13 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// A million times "a" is a standard test vector. It takes four ranges.
-const std::string package(1'000'000, 'a');
-constexpr char packageDigest[] = "7707D6AE4E027C70EEA2A935C2296F21";
-
 TEST(UpdatePackage, ADownloadGoesOnFromTheRangeThatWasCutOff) {
+    // Exactly four ranges.
+    const std::string package(1 << 20, 'a');
     std::vector<std::size_t> offsets;
     httplib::Server server;
     server.Get("/game.apk.md5",
-               [](const auto&, auto& reply) { reply.set_content(packageDigest + std::string("\n"), "text/plain"); });
+               [](const auto&, auto& reply) { reply.set_content("7202826a7791073fe2787f0c94603278\n", "text/plain"); });
     server.Get("/game.apk", [&](const auto&, httplib::Response& reply) {
         reply.set_content_provider(package.size(), "application/octet-stream",
                                    [&](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
@@ -52,6 +50,10 @@ TEST(UpdatePackage, ADownloadGoesOnFromTheRangeThatWasCutOff) {
     EXPECT_TRUE(ReadFile(UpdatePackage::LocalPath()) == package);
     EXPECT_THAT(offsets, ElementsAre(0, 262144, 262144, 524288, 786432));
 }
+
+// A million times "a" is a standard test vector. Its last range is a short one.
+const std::string package(1'000'000, 'a');
+constexpr char packageDigest[] = "7707D6AE4E027C70EEA2A935C2296F21";
 
 // The client is too old to play, on the market that hosts its own updates.
 struct ForcedUpdateTest : SettingsFixture {
