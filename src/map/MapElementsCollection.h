@@ -15,7 +15,6 @@ public:
 
     void Add(MapElement& element);
     bool Remove(MapElement& element);
-    void Clear();
     // A copy without the destroyed ones.
     std::vector<Ref<MapElement>> all() const;
     std::vector<Ref<MapElement>> GetAll(MapElementType type) const;
