@@ -3,7 +3,7 @@
 #include "base/PropertyTable.h"
 #include "core/AppController.h"
 #include "map/tiles/TileManager2.h"
-#include "model/assets/AssetsData.h"
+#include "model/AssetsData.h"
 #include "net/NetworkManager.h"
 #include "net/thrift/CityRecords.h"
 #include "progress/training/TrainingFocusListener.h"

@@ -3,7 +3,7 @@
 #include "base/Ulvlogger.h"
 #include "map/buildings/Building.h"
 #include "map/tiles/TileManager2.h"
-#include "model/assets/AssetsData.h"
+#include "model/AssetsData.h"
 #include "net/thrift/CityRecords.h"
 
 namespace marnavo {

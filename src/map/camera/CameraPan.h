@@ -63,7 +63,7 @@ private:
     void Move(const Touch& touch, bool release);
     void InputManager_ZoomBegan(const Touch& touch);
     void InputManager_Zoom(const Touch& touch);
-    void InputManager_ZoomEnded(const Touch& touch);
+    void InputManager_ZoomEnded();
 
     // In the target's local space: as the rules give it, and shrunk by the extra zoom.
     Rect boundary;

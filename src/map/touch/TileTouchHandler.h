@@ -50,6 +50,7 @@ private:
     static void DispatchMoveEvent(MapElement& element, Vec3 position, const TileBlock& block, bool isEnd);
 
     int reservedTouchId = 0;
+    int pickUpTouchId = 0;
     // The ground under the touch when it began.
     Vec3 reservedPosition;
     // Where the picked-up element goes back to.

@@ -1,0 +1,58 @@
+#include "map/touch/ElementInView.h"
+
+#include "map/SceneManager.h"
+#include "map/decorators/BodyDecorator.h"
+#include "map/tiles/TileManager2.h"
+
+namespace marnavo {
+namespace {
+
+// In tiles along the line of sight: no picture hides more ground behind it.
+constexpr float tallest = 5;
+constexpr float step = 0.5f;
+// Roofs are domes and gables, so a picture is taken for a box that ends this far below its highest point.
+constexpr float roofAllowance = 0.85f;
+
+// How many tiles of ground the picture hides behind the element's footprint.
+float HiddenTiles(const MapElement& element) {
+    const auto body = element.node().GetInChildren<BodyDecorator>();
+    if (!body || !body->skeletonAnimation)
+        return 0;
+    const float top = body->skeletonAnimation->bounds().max().y / TileManager2::instance()->tilesData().tileSize;
+    return std::min(tallest, top * roofAllowance - element.size().x * 0.4f);
+}
+
+// The point of the ground that lies that many tiles further down the screen.
+Vec3 Nearer(Vec3 groundPoint, float tiles) {
+    return groundPoint + Vec3{1, 0, -1} * tiles * TileManager2::instance()->tilesData().tileSize;
+}
+
+bool IsFlat(const MapElement* element) {
+    return !element || SceneManager::GetBuildingFamily(element->type) == BuildingFamily::blocks;
+}
+
+} // namespace
+
+bool Covers(const MapElement& element, Vec3 groundPoint) {
+    TileManager2& grid = *TileManager2::instance();
+    const TileBlock footprint = grid.GetTiles(element);
+    for (float tiles = HiddenTiles(element); tiles > 0; tiles -= step)
+        if (const TileData* tile = grid.GetTile(Nearer(groundPoint, tiles));
+            tile && std::ranges::count(footprint, tile))
+            return true;
+    return false;
+}
+
+Ref<MapElement> ElementInView(Vec3 groundPoint) {
+    TileManager2& grid = *TileManager2::instance();
+    const auto elementAt = [&](Vec3 point) { return grid.GetMapElementByPosition(grid.GetTilePosition(point)); };
+    const auto standingThere = elementAt(groundPoint);
+    if (!IsFlat(standingThere))
+        return standingThere;
+    for (float tiles = tallest; tiles > 0; tiles -= step)
+        if (const auto nearer = elementAt(Nearer(groundPoint, tiles)); !IsFlat(nearer) && HiddenTiles(*nearer) >= tiles)
+            return nearer;
+    return standingThere;
+}
+
+} // namespace marnavo
