@@ -67,9 +67,9 @@ public:
     virtual int unlockLevel();
     virtual bool locked();
     virtual bool upgradable() { return GetVariable("upgradable").AsBool(); }
-    virtual Requirements constructionRequirements();
-    virtual Requirements openingReward();
-    virtual Requirements upgradeRequirements();
+    virtual std::shared_ptr<Requirements> constructionRequirements();
+    virtual std::shared_ptr<Requirements> openingReward();
+    virtual std::shared_ptr<Requirements> upgradeRequirements();
 
     Variant getVariable(std::string_view name) override;
     void setVariable(std::string_view name, const Variant& value) override;
@@ -127,7 +127,7 @@ private:
     void InitNewRecord(const std::string& name);
     void StartConstruction(Payment payment, bool selectIfNotLocked);
     void OfferMissingRequirements();
-    void EnterConstruction();
+    void StartConstructionCountdown();
     void OpenIfInstant();
     void GiveOpeningReward();
     void CountdownCallback(int remaining, int elapsed, int total);

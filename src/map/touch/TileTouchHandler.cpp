@@ -79,7 +79,7 @@ void TileTouchHandler::InputManager_StationaryHandler(const Touch& touch) {
     if (AppController::MAP_VISIT || TrainingManager::IsInputLocked() || Building::EDIT_MODE())
         return;
     if (HasTouchedMap(touch) && touch.id == reservedTouchId)
-        DisplaceMapElement();
+        DisplaceMapElement(TappedElement());
 }
 
 void TileTouchHandler::InputManager_MoveBeganHandler(const Touch& touch) {
@@ -129,13 +129,12 @@ void TileTouchHandler::InputManager_EndedHandler(const Touch& touch) {
 
     const bool onUnmovedElement = DISPLACED_ELEMENT && !IS_DISPLACED_ELEMENT_BEGAN_TO_MOVE && !tile->mapElement &&
                                   Holds(_tileManager2()->GetTiles(*DISPLACED_ELEMENT), tile);
-    // The finger that has picked the element up has not yet said where it goes.
-    if (touch.id == pickUpTouchId)
-        return;
     if (Building::EDIT_MODE()) {
+        // Lifting the finger that picked an element up keeps it picked up, now with its tools.
+        const auto held = touch.id == pickUpTouchId && tileTouchBegan ? DISPLACED_ELEMENT : nullptr;
         if (DISPLACED_ELEMENT && tileTouchBegan && !tile->mapElement)
             PlaceDisplacedElement();
-        DisplaceMapElement();
+        DisplaceMapElement(held ? held : TappedElement());
     } else if (!DISPLACED_ELEMENT) {
         DoTouchUp();
     } else if (tile == tileTouchBegan && !onUnmovedElement) {
@@ -156,8 +155,7 @@ void TileTouchHandler::DoTouchUp() {
         element->Select(false);
 }
 
-void TileTouchHandler::DisplaceMapElement() {
-    const auto element = TappedElement();
+void TileTouchHandler::DisplaceMapElement(Ref<MapElement> element) {
     if (PREVIEWED_ELEMENT || !element)
         return;
     PlaceDisplacedElement();
@@ -193,7 +191,7 @@ void TileTouchHandler::GoToEditMode() {
     if (Building::EDIT_MODE())
         return;
     Building::SetEditMode(true);
-    _navigator()->Push(ScreenType::editmode, {.owner = DISPLACED_ELEMENT});
+    _navigator()->Push(ScreenType::editmode);
 }
 
 void TileTouchHandler::DispatchMoveEvent(MapElement& element, Vec3 position, const TileBlock& block, bool isEnd) {

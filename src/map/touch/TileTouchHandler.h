@@ -43,7 +43,7 @@ private:
     void InputManager_ZoomHandler() { tileTouchBegan = nullptr; }
 
     void DoTouchUp();
-    void DisplaceMapElement();
+    void DisplaceMapElement(Ref<MapElement> element);
     void CreateDisplaceElement(MapElement& element);
     void PlaceDisplacedElement();
     static void GoToEditMode();
