@@ -57,7 +57,6 @@ private:
     T& Instantiate(const std::string& templateName);
     Building& ConstructNewBuilding(MapElementType type);
 
-    void ResetCity();
     void BuildCity(const LoadData& data);
     void BuildDecoration(const std::shared_ptr<BuildingData>& record);
     void BuildObstacle(const std::shared_ptr<BuildingData>& record);
