@@ -34,7 +34,7 @@ void CelebrationManager::OnCreated() {
 }
 
 void CelebrationManager::NetworkManager_EventAddedHandler(const NetEvent::NetworkEventAddedArgs& args) {
-    if (*args.nevent->name != "OnOpen")
+    if (*args.nevent->type != "OnOpen")
         return;
     const std::string opened = args.nevent->parameters.GetOr("building");
     for (const Celebration& celebration : celebrations)

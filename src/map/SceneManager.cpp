@@ -18,7 +18,7 @@
 #include "net/thrift/HarborRecords.h"
 #include "net/thrift/LoadRecords.h"
 #include "progress/training/TrainingManager.h"
-#include "progress/training/listeners/BuildingTrainingListener.h"
+#include "progress/training/listeners/MapListeners.h"
 #include "rules/ScriptEngine.h"
 #include "shop/analytics/AnalyticController.h"
 #include "ui/popups/PopupManager.h"

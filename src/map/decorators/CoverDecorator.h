@@ -1,0 +1,16 @@
+#pragma once
+
+#include "map/decorators/MapElementDecorator.h"
+
+namespace marnavo {
+
+// The scaffolding of a building that is being raised, the ribbon of one that waits to be opened, and the confetti.
+class CoverDecorator : public BuildingDecorator {
+protected:
+    void OnStart() override;
+    void ChangeState(BuildingState newState) override;
+    // A cover fits its footprint either way round.
+    void Flip(bool /*flip*/) override {}
+};
+
+} // namespace marnavo
