@@ -186,7 +186,6 @@ void SceneManager::AddMeAsKeyOwner(const std::string& name, Building& building) 
     if (key.empty())
         return;
     auto& listener = building.node().GetOrAdd<BuildingTrainingListener>();
-    listener.building = building;
     listener.key.push_back(key);
     listener.arrowType = TrainingFocusListener::ArrowType::World;
     arrowListenerKeys.insert(key);

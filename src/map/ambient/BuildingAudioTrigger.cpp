@@ -3,6 +3,7 @@
 #include "core/resources/SoundManager.h"
 #include "map/buildings/Factory2.h"
 #include "model/BuildingsRules.h"
+#include "model/Producer.h"
 
 namespace marnavo {
 

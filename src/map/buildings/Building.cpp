@@ -96,8 +96,8 @@ Variant Building::GetVariable(std::string_view name) {
     return _scriptEngine()->GetVariable("@" + std::string(name), RulesContext());
 }
 
-Any Building::GetJSVariable(const std::string& name) {
-    return JsScript::EventController::GetVariable(name, RulesContext());
+JsValue Building::GetJSVariable(const std::string& name) {
+    return JsScript::EventController::GetVariable(RulesContext(), name);
 }
 
 bool Building::CheckEvent(const std::string& eventName) {
@@ -232,7 +232,7 @@ void Building::GiveOpeningReward() {
         GUIAnimator::Achieve(ResourceType::xp, xp, position(), 1.5s, 0s, true);
     const auto rewards = openingReward();
     for (const auto& reward : *rewards)
-        GUIAnimator::Reward(*reward, position(), 1s, 0s, true);
+        GUIAnimator::Reward(reward, position(), 1s, 0s, true);
 }
 
 // Actions

@@ -134,7 +134,7 @@ void Building::StartConstruction(Payment payment, bool selectIfNotLocked) {
     }
     scene.DispatchBuildingConstructionStartEvent(*this);
     if (const auto achievements = AchievementController::instance())
-        StateChanged.Add(achievements.get(), &AchievementController::Building_StateChangeHandler);
+        StateChanged.Add(achievements.get(), &AchievementController::Building_StateChangedHandler);
 }
 
 void Building::OfferMissingRequirements() {

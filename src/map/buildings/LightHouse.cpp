@@ -23,7 +23,7 @@ void Tell(const std::string& key, const AnyList& parameters = {}) {
 
 void LightHouse::OnCreated() {
     SetType(Type::lighthouse);
-    unlockLevel = Coop::GetUnlockLevel();
+    unlockLevel = CoopManager::GetUnlockLevel();
     coopIsActive = _scriptEngine()->EvaluateFormula("all_have_coop_feature").AsBool();
     Building::OnEditModeChange.Add(this, &LightHouse::Building_OnEditModeChange);
 }

@@ -13,15 +13,19 @@ public:
 
     using Building::Init;
     void Init(std::shared_ptr<PortData> data);
+};
+
+class Caravansary : public Port {
+public:
     bool Select(bool holdSelect) override;
 };
 
-class Caravansary : public Port {};
 
 class Harbor : public Port {
 public:
     // Null while the harbor has none.
     std::shared_ptr<Ship> ship;
+    bool Select(bool holdSelect) override;
 };
 
 // Where the player meets friends, once it has been repaired.

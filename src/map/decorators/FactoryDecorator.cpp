@@ -3,7 +3,6 @@
 #include "base/Random.h"
 #include "map/buildings/Factory2.h"
 #include "model/BuildingsRules.h"
-#include "model/FactorySlot.h"
 #include "model/Producer.h"
 
 namespace marnavo {
@@ -64,9 +63,9 @@ void AgricultureDecorator::ResetAnimation() {
 std::string AgricultureDecorator::AnimationName() const {
     const FactoryProductState state = factory().workingState();
     if (state == FactoryProductState::busy && factory().producer())
-        return "busy-" + factory().producer()->resource->name();
+        return "busy-" + factory().producer()->name;
     if (state == FactoryProductState::ready && !factory().storage().empty() && factory().storage().front()->product)
-        return "ready-" + factory().storage().front()->product->resource->name();
+        return "ready-" + factory().storage().front()->product->name;
     return EnumName(state);
 }
 

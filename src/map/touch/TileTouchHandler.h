@@ -22,6 +22,7 @@ protected:
     using Touch = InputEvent::TouchEventArgs;
 
     Task<> OnLoaderKilled() override;
+    virtual void InputManager_StationaryHandler(const Touch& touch);
     virtual void InputManager_EndedHandler(const Touch& touch);
     virtual void Building_OnEditModeChangedHandler(const BuildingEvent::EditModeEventArgs& args);
     // Ends the drag, and tells whether the touch that began on this handler's collider has also ended on it.
@@ -37,7 +38,6 @@ private:
     Ref<MapElement> TappedElement() const;
 
     void InputManager_BeganHandler(const Touch& touch);
-    void InputManager_StationaryHandler(const Touch& touch);
     void InputManager_MoveBeganHandler(const Touch& touch);
     void InputManager_MovedHandler(const Touch& touch);
     void InputManager_ZoomHandler() { tileTouchBegan = nullptr; }
@@ -63,6 +63,7 @@ public:
     Ref<MapElement> mapElement;
 
 protected:
+    void InputManager_StationaryHandler(const Touch&) override {}
     void InputManager_EndedHandler(const Touch& touch) override;
     void Building_OnEditModeChangedHandler(const BuildingEvent::EditModeEventArgs&) override {}
 };

@@ -125,8 +125,8 @@ void CustomerMover::OrderProvider_OnCustomerOrderInit() {
 const TileData* CustomerMover::FindRoad() {
     using enum MapElementType;
     auto& customer = static_cast<CustomerCharacter&>(character());
-    const bool wantsGoods = customer.order && !customer.order->requirements->empty();
-    const MapElementType maker = wantsGoods ? customer.order->requirements->front()->resource->factory() : dealer;
+    const bool wantsGoods = customer.order && !customer.order->requirements.empty();
+    const MapElementType maker = wantsGoods ? customer.order->requirements.front().product->factory() : dealer;
     if (const TileData* road = _tileManager2()->PlaceNearRoadTileOf(customer, maker, {7, 7}))
         return road;
 

@@ -1,0 +1,87 @@
+#include "map/balloons/BalloonTriggers.h"
+
+#include "core/resources/ResourceManager.h"
+#include "map/balloons/BalloonMotion.h"
+#include "map/balloons/ProductBalloonRenderer.h"
+#include "map/buildings/Factory2.h"
+#include "model/Producer.h"
+#include "progress/achievements/AchievementController.h"
+#include "progress/training/TrainingManager.h"
+
+namespace marnavo {
+namespace {
+
+constexpr float balloonScale = 0.24f;
+// The balloon's tip over the middle of the footprint: so high, and so much more for each tile of its side.
+constexpr float leastHeight = -0.25f;
+constexpr float heightPerTile = 0.3f;
+
+} // namespace
+
+void BaseBalloonTrigger::InstantiateRenderer(const std::vector<ResourceType>& icons) {
+    if (!balloonRenderer) {
+        balloonRenderer = ResourceManager::InstantiatePrefab<ProductBalloonRenderer>(
+            "ProductBalloon", PrefabType::others, false, &owner->node());
+        balloonRenderer->node().SetLocalPosition({0, leastHeight + heightPerTile * owner->size().x, 0});
+    }
+    balloonRenderer->SetData(icons);
+    if (std::exchange(shown, icons) != icons)
+        PopBalloon(balloonRenderer->node(), balloonScale);
+}
+
+void BaseBalloonTrigger::DestroyRenderer() {
+    shown.clear();
+    if (balloonRenderer)
+        balloonRenderer->node().SetActive(false);
+}
+
+void BaseBalloonTrigger::ShrinkRenderer() {
+    if (!std::exchange(shown, {}).empty())
+        ShrinkBalloon(balloonRenderer->node());
+}
+
+void FactoryBalloonTrigger::OnCreated() {
+    owner->Selected.Add(this, &FactoryBalloonTrigger::EnableBalloon);
+    owner.As<Factory2>()->DataUpdate.Add(this, &FactoryBalloonTrigger::Factory_DataUpdate);
+    Building::OnEditModeChange.Add(this, &FactoryBalloonTrigger::EnableBalloon);
+}
+
+bool FactoryBalloonTrigger::needsBalloon() const {
+    return !thumbnails.empty() && !Building::EDIT_MODE() && !owner.As<Building>()->selected();
+}
+
+void FactoryBalloonTrigger::Factory_DataUpdate() {
+    thumbnails.clear();
+    for (const auto& slot : owner.As<Factory2>()->storage())
+        if (slot->state == FactorySlot::State::full && !std::ranges::count(thumbnails, slot->product->type))
+            thumbnails.push_back(slot->product->type);
+    if (needsBalloon())
+        InstantiateRenderer(thumbnails);
+    else
+        DestroyRenderer();
+}
+
+void FactoryBalloonTrigger::EnableBalloon() {
+    if (needsBalloon())
+        InstantiateRenderer(thumbnails);
+    else
+        ShrinkRenderer();
+}
+
+void TownHallBalloonTrigger::OnCreated() {
+    if (const auto achievements = AchievementController::instance()) {
+        achievements->OnAchievementSetterStart.Add(this, &TownHallBalloonTrigger::CheckForBalloon);
+        achievements->OnAchievementUpdate.Add(this, &TownHallBalloonTrigger::CheckForBalloon);
+    }
+}
+
+void TownHallBalloonTrigger::CheckForBalloon() {
+    const bool canCollect = !owner.As<Building>()->locked() && !TrainingManager::IsInputLocked() &&
+                            AchievementController::instance()->hasCollectableReward();
+    if (canCollect)
+        InstantiateRenderer({ResourceType::achievement});
+    else
+        DestroyRenderer();
+}
+
+} // namespace marnavo
