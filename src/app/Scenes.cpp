@@ -25,8 +25,10 @@
 #include "session/SocialManager.h"
 #include "session/UpdateManager.h"
 #include "session/UserManager.h"
+#include "shop/ads/BannerAdController.h"
 #include "social/chat/ChatWatchdogHandler.h"
 #include "social/chat/UserMQTTNotificationManager.h"
+#include "social/coop/CoopManager.h"
 #include "ui/GuiScene.h"
 #include "ui/localization/Localization.h"
 
@@ -61,6 +63,7 @@ void BuildMain(Node& scene) {
     Add<ScriptEngine, JsScriptEngine, Player>(scene);
     Add<UserManager, UpdateManager, SocialManager, ServerMessageManager, RateUsSystem>(scene);
     Add<ChatWatchdogHandler, UserMQTTNotificationManager>(scene);
+    Add<CoopManager, BannerAdController>(scene);
     BuildMap(scene);
     BuildNavigator(scene);
     BuildHud(scene);

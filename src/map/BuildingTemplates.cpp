@@ -7,6 +7,7 @@
 #include "map/MapLayers.h"
 #include "map/SceneManager.h"
 #include "map/ambient/BuildingAudioTrigger.h"
+#include "map/balloons/BalloonTriggers.h"
 #include "map/buildings/Factory2.h"
 #include "map/buildings/LightHouse.h"
 #include "map/buildings/Obstacle.h"
@@ -75,6 +76,12 @@ void BuildBuilding(Node& root) {
 template <class Body>
 void BuildFactory(Node& root) {
     BuildBuilding<Factory2, Body, FactoryAudioTrigger>(root);
+    root.Add<FactoryBalloonTrigger>().owner = root.Get<MapElement>();
+}
+
+void BuildTownHall(Node& root) {
+    BuildBuilding<TownHall>(root);
+    root.Add<TownHallBalloonTrigger>().owner = root.Get<MapElement>();
 }
 
 void BuildBlock(Node& root) {
@@ -149,7 +156,7 @@ bool RegisterTemplatesOfKinds() {
 
 const Template templates[] = {
     {kind, "BuildingPrefab", BuildBuilding<Building>},
-    {kind, "TownHallPrefab", BuildBuilding<TownHall>},
+    {kind, "TownHallPrefab", BuildTownHall},
     {kind, "StoragePrefab", BuildBuilding<Building>},
     {kind, "TradeCenterPrefab", BuildBuilding<Building>},
     {kind, "ShopPrefab", BuildBuilding<Shop>},

@@ -11,6 +11,7 @@
 #include "map/terrain/Terrain.h"
 #include "map/tiles/TileManager2.h"
 #include "map/touch/TileTouchHandler.h"
+#include "map/walkers/OrderProvider.h"
 
 namespace marnavo {
 namespace {
@@ -57,6 +58,8 @@ void BuildCity(Node& city) {
     lighthouse.SetLocalPosition(lighthouseSite);
     lighthouse.Add<LightHouseManager>();
 
+    city.AddChild("Walkers").Add<MovingCharacterBuilder>();
+    city.AddChild("Customers").Add<OrderProvider>();
     city.AddChild("ExtensionAnimationManager").Add<ExtensionAnimationManager>();
     city.AddChild("AnimatedMapElementsContainer").Add<AnimatedMapElementsManager>();
 }

@@ -96,8 +96,8 @@ Variant Building::GetVariable(std::string_view name) {
     return _scriptEngine()->GetVariable("@" + std::string(name), RulesContext());
 }
 
-JsValue Building::GetJSVariable(const std::string& name) {
-    return JsScript::EventController::GetVariable(RulesContext(), name);
+Any Building::GetJSVariable(const std::string& name) {
+    return JsScript::EventController::GetVariable(RulesContext(), name).ToAny();
 }
 
 bool Building::CheckEvent(const std::string& eventName) {
