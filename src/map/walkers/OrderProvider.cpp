@@ -42,7 +42,7 @@ void OrderProvider::NetworkManager_EventsReceivedHandler(const NetEvent::Network
         return;
     for (const auto& data : args.data->orders) {
         const auto& orders = _player()->currentOrders;
-        const auto known = std::ranges::find(orders, data->id, [](const auto& order) { return order->id; });
+        const auto known = std::ranges::find(orders, *data->id, [](const auto& order) { return order->id; });
         if (known == orders.end() || !(*known)->Equals(*data))
             AddNewOrder(*data);
     }
@@ -51,7 +51,7 @@ void OrderProvider::NetworkManager_EventsReceivedHandler(const NetEvent::Network
 void OrderProvider::AddNewOrder(const OrderData& data) {
     auto& orders = _player()->currentOrders;
     if (data.index < 0) {
-        Ulvlogger::LogErrorFormat("OrderProvider/AddNewOrder: order {0} has the index {1}.", data.id, data.index);
+        Ulvlogger::LogErrorFormat("OrderProvider/AddNewOrder: order {0} has the index {1}.", *data.id, data.index);
         return;
     }
     if (data.index >= std::ssize(orders)) {
