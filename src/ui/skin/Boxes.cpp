@@ -38,6 +38,12 @@ Box Column(Node& parent, std::string name, const Flow& flow) {
     return MakeColumn(Area(parent, std::move(name)), flow);
 }
 
+Box RatioRow(Node& parent, std::string name) {
+    const Box row = Row(parent, std::move(name), {.gap = 8});
+    row->Get<LineLayout>()->reversed = false;
+    return row;
+}
+
 Box MakeRow(Node& node, const Flow& flow) {
     return MakeLine(node, 0, flow);
 }

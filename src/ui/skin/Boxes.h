@@ -19,6 +19,9 @@ struct Flow {
 Box Row(Node& parent, std::string name, const Flow& flow = {});
 Box Column(Node& parent, std::string name, const Flow& flow = {});
 
+// A row for the pieces of "3 / 10", which runs from left to right in every locale.
+Box RatioRow(Node& parent, std::string name);
+
 // The same for a node that exists, such as the root of a template or of a list's cell.
 Box MakeRow(Node& node, const Flow& flow = {});
 Box MakeColumn(Node& node, const Flow& flow = {});

@@ -18,8 +18,14 @@ namespace {
 constexpr const char* surfaceSprites[] = {"9slice-frame", "skin-well", "skin-panel", "skin-panel-dark", "skin-pill"};
 
 class Turning : public Component {
+public:
+    explicit Turning(double degreesPerSecond) : speed(degreesPerSecond) {}
+
+private:
+    double speed;
+
     void OnFrame() override {
-        node().SetLocalEulerAngles({0, 0, static_cast<float>(std::fmod(World::current().time() * -20, 360))});
+        node().SetLocalEulerAngles({0, 0, static_cast<float>(std::fmod(World::current().time() * -speed, 360))});
     }
 };
 
@@ -76,7 +82,7 @@ void CatchTouches(Node& node) {
 
 Widget<Image> Shine(Node& parent, float size) {
     const Widget<Image> shine = Icon(parent, "shine", "skin-shine", size).At(Anchor::center);
-    shine.node().Add<Turning>();
+    shine.node().Add<Turning>(20);
     return shine;
 }
 
@@ -84,6 +90,12 @@ Widget<Image> Spinner(Node& parent, std::string name, float size) {
     const Widget<Image> spinner = Icon(parent, std::move(name), "skin-spinner", size).Hidden();
     Tween::ScaleTo(spinner, {.x = 0.8f, .y = 0.8f}, 0.4s).Easing(Ease::inOutSine).PingPong();
     return spinner;
+}
+
+Widget<Image> Spinner(Node& parent, float size) {
+    const Widget<Image> star = Icon(parent, "spinner", "skin-spinner", size);
+    star.node().Add<Turning>(180);
+    return star;
 }
 
 Slot ItemSlot(Node& parent, std::string name, float size) {

@@ -23,6 +23,9 @@ Widget<Image> Shine(Node& parent, float size);
 // Pulses while something is under way. It starts hidden.
 Widget<Image> Spinner(Node& parent, std::string name, float size = 64);
 
+// A turning star, for a wait.
+Widget<Image> Spinner(Node& parent, float size = 128);
+
 // An item's icon in a sunk square, with a count at its foot.
 struct Slot {
     Box box;

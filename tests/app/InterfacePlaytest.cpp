@@ -1,0 +1,68 @@
+#include "../ui/MoFile.h"
+#include "core/AppController.h"
+#include "engine/widgets/Slider.h"
+#include "support/PlaytestFixture.h"
+#include "ui/localization/Localization.h"
+#include "ui/localization/LocalizationLocalCache.h"
+#include "ui/popups/PopupManager.h"
+
+namespace marnavo {
+namespace {
+
+using InterfacePlaytest = PlaytestFixture;
+
+TEST_F(InterfacePlaytest, TheLoadingPageShowsATipAStoryAndAMovingBarInEveryLanguage) {
+    for (const char* locale : {"fa_IR", "en_US", "ar_SA", "tr_TR", "ru_RU"}) {
+        SCOPED_TRACE(locale);
+        options().locale = locale;
+        platform().preferences().DeleteAll();
+        Launch();
+        const Ref<Slider> bar = WaitFor("LoadingPage/progress").Get<Slider>();
+        WaitUntil("the bar moves", [&] { return bar->value() >= 28; });
+        Shot("loading");
+
+        const auto texts = [](const std::string& family, int last) {
+            std::vector<std::string> all;
+            for (int number = 1; number <= last; ++number)
+                all.push_back(Localization::instance()->GetString(family + std::to_string(number)));
+            return all;
+        };
+        EXPECT_EQ(EnumName(Localization::locale()), locale);
+        EXPECT_THAT(texts("tip__", 5), testing::Contains(TextOf("LoadingPage/tip")));
+        EXPECT_THAT(texts("loading_story_", 3), testing::Contains(TextOf("LoadingPage/story")));
+        WaitUntil("the bar is full", [&] { return bar->value() == 100; });
+        WaitUntilLoaded();
+    }
+}
+
+TEST_F(InterfacePlaytest, ACatalogWithOnlyTheFirstStoryShowsNone) {
+    Start();
+    LocalizationLocalCache::SaveLocalization(MoFile({{"loading_story_0", "never shown"}}), "one-story");
+    Launch();
+    const Ref<Slider> bar = WaitFor("LoadingPage/progress").Get<Slider>();
+    WaitUntil("the bar moves", [&] { return bar->value() > 0; });
+    EXPECT_THAT(TextOf("LoadingPage/foot"), testing::IsEmpty());
+    WaitUntilLoaded();
+}
+
+TEST_F(InterfacePlaytest, EscapeClosesThePopupThenTheScreenThenAsksWhetherToLeave) {
+    Start();
+    Tap("settings");
+    WaitFor("settings_Screen");
+    PopupManager::instance()->Add(PopupType::simpleConfirm);
+    WaitFor("simpleConfirm_Popup");
+
+    Back();
+    WaitUntilGone("simpleConfirm_Popup");
+    EXPECT_TRUE(Shows("settings_Screen"));
+    Back();
+    WaitUntilGone("settings_Screen");
+    Back();
+    WaitForText("Do you want to leave the game?");
+    Tap("ExitConfirm_Popup/cancel");
+    WaitUntilGone("ExitConfirm_Popup");
+}
+
+} // namespace
+
+} // namespace marnavo

@@ -1,0 +1,192 @@
+#include "GuiFixture.h"
+#include "engine/input/Input.h"
+#include "ui/lists/PaginatedListUI.h"
+#include "ui/lists/RecyclerVerticalScroll.h"
+#include "ui/renderers/BaseItemRenderer.h"
+#include "ui/skin/Skin.h"
+
+namespace marnavo {
+namespace {
+
+using testing::ElementsAre;
+
+class NumberRenderer : public BaseItemRenderer {
+public:
+    static inline int made = 0;
+    static inline int released = 0;
+    int shown = -1;
+
+    NumberRenderer() { ++made; }
+    void SetData(const Any& data) override { shown = data.As<int>(); }
+    void OnDestroy() override { ++released; }
+};
+
+void BuildCell(Node& cell) {
+    cell.Add<NumberRenderer>();
+    skin::Back(cell, skin::Surface::card);
+}
+
+AnyList Numbers(int count) {
+    AnyList rows;
+    for (int row = 0; row < count; ++row)
+        rows.emplace_back(row);
+    return rows;
+}
+
+class ListsTest : public GuiFixture {
+protected:
+    ListsTest() { NumberRenderer::made = NumberRenderer::released = 0; }
+
+    int Shown(const std::string& cell) { return Find(cell).GetInChildren<NumberRenderer>()->shown; }
+    Rect Bounds(const std::string& path) { return RectOf(Find(path)).worldRect(); }
+
+    const skin::ListShape shape{.cellSize = {200, 100}, .cell = BuildCell, .gap = 10};
+};
+
+TEST_F(ListsTest, ATapSelectsItsRowAndTheSettersRaiseNoChange) {
+    ListUI& list = *skin::RowList(stage(), "list", shape);
+    std::vector<int> changes;
+    list.Change.Add(
+        this, [&](const ListEvent::ListChangeEventArgs& args) { changes.push_back(args.selectedItem.As<int>()); });
+    list.SetData(AnyList{10, 20, 30});
+    EXPECT_FALSE(list.GetRenderer(0)) << "renderers come on the next frame";
+    Play(0.02s);
+
+    Tap("item_2");
+    list.SetSelectedItem(20);
+    EXPECT_THAT(changes, ElementsAre(30));
+    EXPECT_EQ(list.GetRenderer(1)->currentState(), ItemStates::selected);
+
+    list.OnItemClicked.Add(this, [] { ADD_FAILURE() << "clearing the selection is no click"; });
+    list.SetSelectedItem(99);
+    EXPECT_EQ(list.selectedIndex(), -1);
+    EXPECT_TRUE(list.selectedItem().isNull());
+    EXPECT_EQ(list.GetRenderer(1)->currentState(), ItemStates::normal);
+}
+
+TEST_F(ListsTest, InvalidateReleasesTheRenderersAndEmptiesTheCallersList) {
+    ListUI& list = *skin::RowList(stage(), "list", shape);
+    const auto rows = std::make_shared<AnyList>(Numbers(3));
+    list.InitializeCompeleted.Add(this, [] { ADD_FAILURE() << "it was cancelled"; });
+    list.SetData(rows);
+    Play(0.05s);
+    list.Invalidate(true);
+    Play(0.2s);
+    EXPECT_TRUE(rows->empty());
+    EXPECT_EQ(NumberRenderer::released, 3);
+}
+
+TEST_F(ListsTest, OnlyRowsInViewHaveRenderersAndScrollingReusesThem) {
+    ListUI& list = *skin::VerticalList(stage(), "list", shape).Height(400);
+    list.overhang = {10, 10};
+    list.SetData(Numbers(100));
+    Play(0.05s);
+    EXPECT_TRUE(list.GetRenderer(2));
+    EXPECT_FALSE(list.GetRenderer(3)) << "it sticks out";
+
+    list.scrollTo(99);
+    Play(0.6s);
+    EXPECT_EQ(Shown("item_99"), 99);
+    EXPECT_FALSE(list.GetRenderer(0));
+    EXPECT_LE(NumberRenderer::made, 8);
+}
+
+TEST_F(ListsTest, APagedListTurnsByWholeRunsOfRows) {
+    PaginatedListUI& list = *skin::PagedList(stage(), "list", shape);
+    list.SetData(Numbers(7));
+    Play(0.05s);
+    EXPECT_FALSE(list.prevButton->interactable());
+    EXPECT_EQ(list.CountVisibleItems(), 3);
+
+    for (const int firstInView : {3, 4}) {
+        Tap("next");
+        Play(0.5s);
+        EXPECT_TRUE(list.GetRenderer(firstInView));
+        EXPECT_FALSE(list.GetRenderer(firstInView - 1));
+    }
+    EXPECT_FALSE(list.nextButton->interactable());
+
+    list.SetData(Numbers(2));
+    Play(1s);
+    EXPECT_FALSE(list.nextButton->node().activeSelf());
+    EXPECT_EQ(list.CountVisibleItems(), 2);
+}
+
+class RecyclerTest : public ListsTest {
+protected:
+    RecyclerVerticalScroll& Filled(int rows, int columns = 1) {
+        skin::ListShape grid = shape;
+        grid.lines = columns;
+        RecyclerVerticalScroll& list = *skin::RecycledList(stage(), "list", grid).Height(500);
+        list.AddDataToSource(Numbers(rows));
+        list.RefillCells();
+        Play();
+        return list;
+    }
+};
+
+TEST_F(RecyclerTest, ADragMovesTheRowsWithTheFingerWhileCellsAreReused) {
+    const RecyclerVerticalScroll& list = Filled(10'000, 2);
+    const float startY = Bounds("item_0").y;
+    Press({960, 320});
+    for (float y = 350; y <= 350 + 1100; y += 10) {
+        Input::instance().Post(MouseMoved{{960, y}});
+        Play();
+    }
+    EXPECT_NEAR(Bounds("item_20").y, startY, 0.1f);
+    EXPECT_EQ(Shown("item_21"), 21);
+
+    Release({960, 1450});
+    Play(3s);
+    EXPECT_GT(list.GetCurrentIndex(true), 24) << "it coasts on";
+    EXPECT_LE(NumberRenderer::made, 20);
+}
+
+TEST_F(RecyclerTest, ScrollToCellEndsAlignedOrAtTheListsEnd) {
+    RecyclerVerticalScroll& list = Filled(60);
+    list.ScrollToCell(30, 5000);
+    Play(1s);
+    EXPECT_NEAR(Bounds("item_30").max().y, Bounds("viewport").max().y, 0.1f);
+
+    list.ScrollToCell(59, 5000);
+    Play(1s);
+    EXPECT_NEAR(Bounds("rows").y, Bounds("viewport").y, 0.1f);
+
+    list.ScrollToCell(60, 5000);
+    EXPECT_TRUE(Logged("invalid index 60"));
+}
+
+TEST_F(RecyclerTest, RefreshingWithFewerRowsThanWereScrolledPastShowsThem) {
+    RecyclerVerticalScroll& list = Filled(60);
+    list.RefillCellsFromEnd();
+    Play();
+    EXPECT_NEAR(Bounds("rows").y, Bounds("viewport").y, 0.1f);
+
+    list.AddDataToSource(Numbers(2));
+    list.RefreshCells();
+    Play();
+    EXPECT_EQ(list.GetCurrentIndex(false), 2);
+    EXPECT_EQ(Shown("item_1"), 1);
+}
+
+TEST_F(RecyclerTest, AClickReachesTheOwnerWithItsRow) {
+    struct Owner : Component, IRecyclerAware {
+        int clicked = -1;
+        void OnClickEventCalled(const ListEvent::ListCustomEventArgs& args) override { clicked = args.selectedIndex; }
+    };
+    RecyclerVerticalScroll& list = Filled(9);
+    list.listType = ListCustomFeatures::ListKinds::ClickEvent;
+    list.RefillCells();
+    Play();
+    Tap("item_1");
+    EXPECT_TRUE(Logged("Please the define the Recycler Aware"));
+
+    Owner& owner = stage().Add<Owner>();
+    list.owner = owner;
+    Tap("item_2");
+    EXPECT_EQ(owner.clicked, 2);
+}
+
+} // namespace
+
+} // namespace marnavo

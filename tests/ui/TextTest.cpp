@@ -1,0 +1,118 @@
+#include "GuiFixture.h"
+#include "MoFile.h"
+#include "base/Files.h"
+#include "base/ScopeGuard.h"
+#include "base/Strings.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "ui/alerts/LogManager.h"
+#include "ui/localization/Localization.h"
+#include "ui/localization/LocalizationLocalCache.h"
+#include "ui/shaping/PersianFixer.h"
+#include "ui/skin/Skin.h"
+#include "ui/text/AnimatedText.h"
+#include "ui/text/TextExtensions.h"
+
+namespace marnavo {
+namespace {
+
+class TextTest : public GuiFixture {
+protected:
+    static Localization& texts() { return *Localization::instance(); }
+};
+
+TEST_F(TextTest, TheCachedCatalogComesFirstAndItsPlaceholdersMustFit) {
+    LocalizationLocalCache::SaveLocalization(
+        MoFile({{"of", "# from #"}, {"tip__1", "a"}, {"tip__2", "b"}, {"tip__4", "d"}}), "abc");
+    Start(Locales::en_US);
+
+    EXPECT_EQ(texts().GetString("of", 3, 7), "3 from 7");
+    EXPECT_EQ(texts().GetString("of"), "{0} from {1}");
+    EXPECT_EQ(texts().GetString("of", 3), "of");
+    EXPECT_EQ(texts().GetString("yes"), "yes");
+    EXPECT_EQ(texts().GetIndexedKeysEndIndex("tip__", 1), 2);
+    EXPECT_EQ(texts().GetIndexedKeysEndIndex("tip__", 3), std::nullopt);
+}
+
+TEST_F(TextTest, ABrokenCacheFallsBackToTheBuiltInCatalogAndAPathIsNoHash) {
+    LocalizationLocalCache::SaveLocalization("not a catalog", "abc");
+    LocalizationLocalCache::SaveLocalization(MoFile({{"yes", "aye"}}), "../abc");
+    Start(Locales::tr_TR);
+    EXPECT_EQ(texts().GetString("yes"), "Evet");
+    EXPECT_TRUE(Logged("Cached localization is broken"));
+    EXPECT_FALSE(ReadFile(platform.dataFolder() + "/abc.localization"));
+}
+
+TEST_F(TextTest, ABrokenBuiltInCatalogIsLoggedAndKeysShowAsThemselves) {
+    WriteFile(platform.dataFolder() + "/locale/en_US/LC_MESSAGES/en_US.mo", "not a catalog");
+    AssetStore::instance().Open(platform.dataFolder());
+    const ScopeGuard restore([] { AssetStore::instance().Open(MARNAVO_ASSETS_DIR); });
+
+    auto& fresh = stage().AddChild("Localization").Add<Localization>();
+    fresh.FetchData(Connection::serverLess);
+    EXPECT_FALSE(fresh.loaded());
+    EXPECT_EQ(fresh.GetString("yes"), "yes");
+    EXPECT_TRUE(Logged("Can't read localization file from streamingassets"));
+}
+
+TEST_F(TextTest, OnlyPersianHasItsOwnDigits) {
+    EXPECT_EQ(Localization::GetIntegralNumber(1205), "1,205");
+    Localization::SetLocale(Locales::ar_SA);
+    EXPECT_EQ(Localization::GetNumbers("12:05"), "12:05");
+    Localization::SetLocale(Locales::fa_IR);
+    EXPECT_EQ(Localization::GetNumbers("12:05"), "\u0661\u0662:\u0660\u0665");
+    EXPECT_EQ(Localization::GetNumbers(2'147'483'647).size(), 20u);
+}
+
+TEST(TextExtensions, BreaksAShapedLineFromItsRightEnd) {
+    const auto wrap = [](std::string_view visual, float width) {
+        return TextExtensions::WrapRightToLeft(visual, width, [](char32_t) { return 1.0f; });
+    };
+    EXPECT_EQ(wrap("ee dd cc bb aa", 5), "bb aa\ndd cc\nee");
+    EXPECT_EQ(wrap("cc bb aa\n\ndd", 7), "bb aa\ncc\n\ndd");
+    EXPECT_EQ(wrap("gfedcba", 3), "cba\nfed\ng");
+    EXPECT_EQ(wrap("ba", 0.5f), "a\nb");
+}
+
+TEST_F(TextTest, APersianParagraphIsBrokenAgainWhenItsWidthChanges) {
+    Start(Locales::fa_IR);
+    const auto paragraph = skin::Paragraph(stage(), "text", "loading_story_1");
+    paragraph.Width(500);
+    Play();
+    const std::vector<std::string> lines = Split(Drawn("text"), "\n");
+    EXPECT_TRUE(lines.front().ends_with(PersianFixer::Fix("آنجا که رود")));
+    EXPECT_TRUE(lines.back().starts_with(PersianFixer::Fix("نرفت.")));
+    EXPECT_EQ(paragraph->text().layout().lineCount, CountOf(lines)) << "the renderer must not break any of them";
+}
+
+TEST_F(TextTest, ANewTypedTextReplacesTheOneBeingTyped) {
+    const auto paragraph = skin::TypedParagraph(stage(), "text");
+    paragraph->SetText(false, "abc");
+    Play(0.02s);
+    EXPECT_EQ(Drawn("text"), "a");
+    paragraph->SetText(false, "a longer sentence");
+    Play(0.15s);
+    EXPECT_TRUE(paragraph.node().Get<AnimatedText>()->GetAnimationActivity());
+    Play(0.5s);
+    EXPECT_EQ(Drawn("text"), "a longer sentence");
+}
+
+TEST_F(TextTest, AnAlertThatComesDuringAFadeOutGetsItsFullTime) {
+    LogManager& alerts = *LogManager::instance();
+    alerts.Alert("yes", LogManager::Type::info, {0, 0, 0, 0}, LogManager::AlertPosition::top);
+    Play(2.3s);
+    EXPECT_EQ(alerts.node().localPosition().y, 310);
+    EXPECT_EQ(alerts.textLocalization->text().color(), Color());
+
+    alerts.Alert("need_unlock_building", LogManager::Type::warning, {}, LogManager::AlertPosition::middle, {"Mill"});
+    Play(2s);
+    EXPECT_EQ(Drawn("alert"), "Mill has to be built first");
+    EXPECT_TRUE(alerts.textLocalization->text().enabled());
+    EXPECT_EQ(alerts.logCanvasGroup->alpha(), 1);
+    Play(0.6s);
+    EXPECT_EQ(alerts.logCanvasGroup->alpha(), 0);
+}
+
+} // namespace
+
+} // namespace marnavo
