@@ -56,3 +56,5 @@ BENCHMARK(ScrollRecycledList)->Arg(50)->Arg(10'000)->Unit(benchmark::kMicrosecon
 } // namespace
 
 } // namespace marnavo
+
+BENCHMARK_MAIN();

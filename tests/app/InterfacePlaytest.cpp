@@ -1,5 +1,5 @@
 #include "../ui/MoFile.h"
-#include "core/AppController.h"
+#include "core/UserPrefs.h"
 #include "engine/widgets/Slider.h"
 #include "support/PlaytestFixture.h"
 #include "ui/localization/Localization.h"
@@ -15,7 +15,7 @@ TEST_F(InterfacePlaytest, TheLoadingPageShowsATipAStoryAndAMovingBarInEveryLangu
     for (const char* locale : {"fa_IR", "en_US", "ar_SA", "tr_TR", "ru_RU"}) {
         SCOPED_TRACE(locale);
         options().locale = locale;
-        platform().preferences().DeleteAll();
+        UserPrefs::DeleteKey(UserPrefs::prefKey::latest_localization_hash);
         Launch();
         const Ref<Slider> bar = WaitFor("LoadingPage/progress").Get<Slider>();
         WaitUntil("the bar moves", [&] { return bar->value() >= 28; });
