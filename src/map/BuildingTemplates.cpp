@@ -4,6 +4,7 @@
 #include "engine/render/Collider.h"
 #include "engine/render/Particles.h"
 #include "engine/scene/Template.h"
+#include "hud/progressbars/ProgressbarFactories.h"
 #include "map/MapLayers.h"
 #include "map/SceneManager.h"
 #include "map/ambient/BuildingAudioTrigger.h"
@@ -61,6 +62,8 @@ template <class Element, class Audio = BuildingAudioTrigger>
 Element& AddElement(Node& root) {
     auto& building = root.Add<Element>();
     root.Add<Audio>().building = building;
+    root.Add<
+        std::conditional_t<std::same_as<Element, Factory2>, FactoryProgressbarFactory, BuildingProgressbarFactory>>();
     return building;
 }
 

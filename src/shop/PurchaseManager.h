@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/Events.h"
 #include "model/Player.h"
 
 namespace marnavo {
@@ -7,6 +8,14 @@ namespace marnavo {
 // Every direct spending of gems goes through here. The game event that carries the gems is the caller's.
 class PurchaseManager : public QovrelObject, public Singleton<PurchaseManager> {
 public:
+    // The store's packs have arrived, and each second of a sale with the seconds left as its offset.
+    Event<> PacksInitialized;
+    Events::TimeChangeHandler SpecialTimeChange;
+
+    // This client has no store, and so no sale.
+    bool inSpecialSelling() const { return false; }
+    float GetHighestBonusRate() const { return 0; }
+
     bool HasEnoughGems(int gemCount) const { return _player()->pearl() >= gemCount; }
     // With too few gems it spends nothing and sends the player to the shop.
     bool TryToConsumeGem(int gemCount, Player::Reason reasonEvent, const std::string& reasonId = {});

@@ -161,3 +161,10 @@ ICONS = {
         for index, metal in enumerate(LEAGUE_METALS, 1)
     },
 }
+
+# The tabs of the build menu's decorations, which look the same whether selected or not.
+ICONS |= {
+    f"subbuildingscreen4-tab{index}-{state}": ICONS[f"menu-{name}"]
+    for index, name in enumerate(("trees", "statues", "roads", "fences", "festive"))
+    for state in ("normal", "selected")
+}

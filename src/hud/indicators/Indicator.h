@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Math.h"
 #include "core/LoadingStateHandler.h"
 #include "core/events/PlayerEvent.h"
 
@@ -37,6 +38,9 @@ protected:
 private:
     void SettleIcon();
     bool IsInLevelWindow() const;
+
+    // Where the icon rests, since a shake that is cut short leaves it elsewhere.
+    std::optional<Vec2> iconPlace;
 };
 
 } // namespace marnavo

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
 #include "engine/scene/Template.h"
+#include "hud/progressbars/ProgressbarFactories.h"
 #include "map/touch/TileTouchHandler.h"
 #include "map/walkers/CharacterDecorator.h"
 #include "model/AssetsData.h"
@@ -30,6 +31,7 @@ void BuildFigure(Node& root) {
 
 void BuildCustomer(Node& root) {
     BuildFigure<CustomerCharacter, CustomerDecorator>(root);
+    root.Add<OrderProgressbarFactory>();
     // A board that faces the camera, over the figure and its balloon.
     Node& target = root.AddChild("TouchTarget");
     target.SetLocalEulerAngles(Camera::isometricAngles);

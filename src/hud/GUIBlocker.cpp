@@ -1,0 +1,17 @@
+#include "hud/GUIBlocker.h"
+
+#include "core/GameManager.h"
+#include "engine/widgets/Image.h"
+
+namespace marnavo {
+
+void GUIBlocker::OnStart() {
+    _gameManager()->OnStartingGameRestart.Add(this, [this] { blockImage->raycastTarget = true; });
+}
+
+Task<> GUIBlocker::OnLoaderKilled() {
+    blockImage->raycastTarget = false;
+    return {};
+}
+
+} // namespace marnavo

@@ -1,0 +1,161 @@
+#include "hud/HudScene.h"
+
+#include "engine/tween/Animator.h"
+#include "hud/GUIBlocker.h"
+#include "hud/ToastManager.h"
+#include "hud/UIController.h"
+#include "hud/indicators/CounterLayout.h"
+#include "hud/indicators/GemIndicator.h"
+#include "hud/indicators/LevelIndicator.h"
+#include "hud/indicators/MoneyIndicator.h"
+#include "hud/indicators/SimpleIndicators.h"
+#include "hud/progressbars/ElementProgressbar.h"
+#include "ui/GuiScene.h"
+#include "ui/IndicatorZone.h"
+#include "ui/buttons/ButtonListener.h"
+#include "ui/buttons/FeatureButtons.h"
+#include "ui/buttons/MenuButton.h"
+#include "ui/panels/MapFollowers.h"
+#include "ui/skin/Skin.h"
+
+namespace marnavo {
+namespace {
+
+using namespace skin;
+using Zone = IndicatorZone::Kind;
+
+constexpr float margin = 24;
+
+void MarkZone(Indicator& indicator, Zone kind) {
+    indicator.node().Add<IndicatorZone>(kind, indicator.iconImage->node());
+}
+
+void BuildLevel(Node& parent) {
+    Node& node = Area(parent, "LevelIndicator").Size(440, 132);
+    auto& level = node.Add<LevelIndicator>();
+    level.xpProgressbar = Bar(node, "experience", Tone::turquoise).Size(350, 52).At(Anchor::end);
+    Node& place = Area(node, "iconPlace").Size(132, 132).At(Anchor::start);
+    level.iconImage = Icon(place, "icon", "xp", 132);
+    level.indicatorText =
+        Number(level.iconImage->node(), "value", Look::lightLarge).Size(84, 72).At(Anchor::center, {0, -4});
+    MakeButton(node);
+    node.Add<ButtonListener>().popupType = PopupType::nextLevelInfo;
+    MarkZone(level, Zone::xp);
+}
+
+void BuildSaleBadge(GemIndicator& gems) {
+    Node& badge = Column(gems.node(), "sale", {.gap = 0, .padding = {26, 16}, .surface = Surface::night})
+                      .Size(220, 156)
+                      .At(Anchor::bottomEnd, {0, -156})
+                      .Hidden();
+    gems.bonusObject = badge;
+    gems.bonusSaleText = Label(badge, "title", {}, Look::lightSmall);
+    gems.bonusPercentageText = Label(badge, "bonus", {}, Look::lightSmall);
+    gems.bonusTimeText = Label(badge, "time", {}, Look::lightSmall);
+}
+
+void BuildCounters(Node& parent) {
+    Node& row = Row(parent, "counters", {.gap = 24}).At(Anchor::topEnd, {-margin, -margin - 18});
+    MarkZone(*AddCounter<PopulationIndicator>(row, "population", 250), Zone::population);
+    MarkZone(*AddCounter<StorageIndicator>(row, "box", 340), Zone::storage);
+
+    const auto money = AddCounter<MoneyIndicator>(row, "money", 310);
+    MakeButton(money).Clicked.Add(&*money, &MoneyIndicator::OnButtonClick);
+    MarkZone(*money, Zone::money);
+
+    const auto gems = AddCounter<GemIndicator>(row, "gem", 270);
+    MakeButton(gems).Clicked.Add(&*gems, &GemIndicator::OnButtonClick);
+    gems->plusSign = Icon(gems, "plus", "plus", 52).At(Anchor::end, {12, 0});
+    BuildSaleBadge(*gems);
+    MarkZone(*gems, Zone::gem);
+}
+
+void BuildButtons(Node& parent) {
+    Node& settings =
+        RoundButton(parent, "settings", "settings").Size(124, 124).At(Anchor::bottomStart, {margin, margin});
+    settings.Add<ButtonListener>().screenType = ScreenType::settings;
+
+    const auto build =
+        RoundButton(parent, "menu", "icon-build", Tone::gold).Size(190, 190).At(Anchor::bottomEnd, {-margin, margin});
+    build.node().Add<ButtonListener>().screenType = ScreenType::menu;
+    auto& badge = build.node().Add<MenuButton>();
+    badge.menuButton = build;
+    badge.menuBadgeImage = Icon(build, "badge", "ellipse", 68).At(Anchor::topStart);
+    badge.counterText = Label(badge.menuBadgeImage->node(), "count", {}, Look::lightSmall).Fill(8, 6);
+}
+
+Node& BuildOwnCity(Node& hud) {
+    Node& own = Area(hud, "ownCity").Fill();
+    BuildLevel(Row(own, "standing").At(Anchor::topStart, {margin, -margin}));
+    BuildCounters(own);
+    Node& buttons = Area(own, "buttons").Fill();
+    BuildButtons(buttons);
+    own.Add<EditModeListener>().target = buttons;
+    return own;
+}
+
+void BuildCityOwner(Node& parent) {
+    Node& row = Row(parent, "cityOwner", {.padding = {32, 20}, .surface = Surface::night})
+                    .At(Anchor::topStart, {margin, -margin});
+    auto& panel = row.Add<CityOwnerPanel>();
+    panel.levelText = Number(Icon(row, "level", "xp", 110), "value").Size(70, 60).At(Anchor::center, {0, -3});
+    panel.playerName = Label(row, "name", {}, Look::light, Anchor::start).Width(380);
+    panel.rankingButton = IconButton(row, "ranking", "cup", touchSize);
+    panel.rankText = Number(row, "rank");
+    panel.viewProfileButton = RoundButton(row, "profile", "skin-glyph-info");
+}
+
+void BuildLikeButton(Node& parent) {
+    const auto button =
+        PriceButton(parent, "like", "icon-like", {}, Tone::turquoise).At(Anchor::bottomStart, {margin, margin});
+    const Ref<Image> heart = IconOf(&*button);
+    auto& animator = button.node().Add<Animator>();
+    animator.AddState("plain", {.pose = [heart](float) { heart->grey = true; }});
+    animator.AddState("liked", {.pose = [heart](float) { heart->grey = false; }});
+    animator.AddRule("Liked", 0, "plain");
+    animator.AddRule("Liked", 1, "liked");
+
+    auto& like = button.node().Add<LikeButton>();
+    like.animator = animator;
+    like.likeText = LabelOf(&*button);
+}
+
+Node& BuildVisit(Node& hud) {
+    Node& visit = Area(hud, "visit").Fill();
+    BuildCityOwner(visit);
+    AddCounter<LikeIndicator>(visit, "icon-like", 260).At(Anchor::topEnd, {-margin, -margin - 18});
+    PriceButton(visit, "home", "icon-home", "back_to_home", Tone::gold)
+        .At(Anchor::bottomEnd, {-margin, margin})
+        .node()
+        .Add<BackToHomeButton>();
+
+    BuildLikeButton(visit);
+    return visit;
+}
+
+void BuildBlocker(Node& hud) {
+    const Widget<Image> sheet = Picture(hud, "GUIBlocker", {}, Color{}.WithAlpha(0)).Fill();
+    sheet->raycastTarget = true;
+    sheet.node().Add<GUIBlocker>().blockImage = sheet;
+}
+
+} // namespace
+
+void BuildHud(Node& scene) {
+    scene.AddChild("UIController").Add<UIController>();
+
+    Node& hud = AddCanvas(scene, "HUD", GuiLayer::hud);
+    Area(hud, "progressbars").Fill()->tag = progressbarLayerTag;
+    // Hidden indicators would miss the loading hooks, so both halves start out active.
+    Node& ownCity = BuildOwnCity(hud);
+    Node& visit = BuildVisit(hud);
+    auto& visitSetter = hud.Add<MapVisitUISetter>();
+    visitSetter.hideOnMapVisitObjects = {ownCity};
+    visitSetter.showOnMapVisitObjects = {visit};
+
+    Node& toasts = AddCanvas(scene, "Toasts", GuiLayer::toasts);
+    Area(toasts, "ToastManager").Fill()->Add<ToastManager>();
+    BuildBlocker(toasts);
+}
+
+} // namespace marnavo

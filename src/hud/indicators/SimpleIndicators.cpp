@@ -1,0 +1,38 @@
+#include "hud/indicators/SimpleIndicators.h"
+
+#include "base/Format.h"
+#include "model/Player.h"
+#include "model/StorageBank.h"
+
+namespace marnavo {
+
+Task<> PopulationIndicator::OnMapLoaded() {
+    UpdateLabel(_player()->population());
+    _player()->PopulationGUIUpdate.Add(this, [this](const PlayerEvent::PlayerGUIUpdateArgs& args) {
+        UpdateLabel(_player()->population());
+        PunchIfAnimated(args);
+    });
+    return {};
+}
+
+Task<> StorageIndicator::OnLoaderKilled() {
+    ShowFill();
+    _player()->ResourceGUIUpdate.Add(this, [this](const PlayerEvent::PlayerGUIUpdateArgs& args) {
+        PunchIfAnimated(args);
+        ShowFill();
+    });
+    return {};
+}
+
+void StorageIndicator::ShowFill() {
+    UpdateLabel(Format("{0} / {1}", std::max(_player()->storage.sum(), 0), _player()->storageMaxCapacity()));
+}
+
+Task<> LikeIndicator::OnMapLoaded() {
+    UpdateLabel(_player()->likesReceivedTotal());
+    _player()->OnLikeChanged.Add(this,
+                                 [this](const PlayerEvent::PlayerChangesArgs& args) { UpdateLabel(args.newValue); });
+    return {};
+}
+
+} // namespace marnavo

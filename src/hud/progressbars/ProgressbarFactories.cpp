@@ -1,0 +1,107 @@
+#include "hud/progressbars/ProgressbarFactories.h"
+
+#include "core/AppController.h"
+#include "core/InputManager.h"
+#include "core/resources/ResourceManager.h"
+#include "engine/scene/World.h"
+#include "hud/progressbars/OrderProgressbar.h"
+#include "hud/progressbars/SingleFactoryProgressbar.h"
+#include "map/SceneManager.h"
+#include "map/buildings/Factory2.h"
+#include "map/camera/CameraPan.h"
+#include "map/walkers/Character.h"
+#include "model/Order.h"
+#include "model/Producer.h"
+#include "progress/training/TrainingManager.h"
+
+namespace marnavo {
+
+void ProgressbarFactory::OnCreated() {
+    node().Get<MapElement>()->Selected.Add(this, &ProgressbarFactory::Building_SelectHandler);
+}
+
+void ProgressbarFactory::Building_SelectHandler(const BuildingEvent::SelectEventArgs& args) {
+    const auto input = _inputManager();
+    input->MoveBegan.RemoveAll(this);
+    input->Moved.RemoveAll(this);
+    input->ZoomBegan.RemoveAll(this);
+    if (!args.isSelected || AppController::MAP_VISIT) {
+        // It has hidden itself, and may serve another element next.
+        progressBar = nullptr;
+        return;
+    }
+    input->MoveBegan.Add(this, &ProgressbarFactory::InputManager_MoveBegan);
+    input->Moved.Add(this, &ProgressbarFactory::InputManager_Moved);
+    input->ZoomBegan.Add(this, &ProgressbarFactory::MapZoomed);
+    ShowProgressbar();
+}
+
+ElementProgressbar& ProgressbarFactory::TakeBar(const std::string& templateName) {
+    progressBar = ResourceManager::InstantiatePrefab<ElementProgressbar>(
+        templateName, PrefabType::progressbars, /*poolable=*/true, World::current().FindByTag(progressbarLayerTag));
+    return *progressBar;
+}
+
+void ProgressbarFactory::RemoveProgressbar() {
+    if (const Ref<ElementProgressbar> bar = std::exchange(progressBar, nullptr))
+        bar->Hide();
+}
+
+void ProgressbarFactory::InputManager_MoveBegan() {
+    StartingTouchPosition = _cameraPan()->raycastHit.point;
+}
+
+void ProgressbarFactory::InputManager_Moved() {
+    const Ref<CameraPan> camera = _cameraPan();
+    const float distance = (camera->raycastHit.point - StartingTouchPosition).length();
+    if (distance > moveThreshold && camera->isMoving() && !TrainingManager::IsInputLocked())
+        MapDragged();
+}
+
+Building& BuildingProgressbarFactory::building() const {
+    return *node().Get<Building>();
+}
+
+void BuildingProgressbarFactory::ShowProgressbar() {
+    if (building().state() == BuildingState::underConstruction)
+        Take<UnderConstructionProgressBar>("UnderConstructionProgressBar").Init(building());
+}
+
+void BuildingProgressbarFactory::MapDragged() {
+    if (!building().selected())
+        return;
+    if (building().isStationary)
+        RemoveProgressbar();
+    else
+        building().DeSelect();
+}
+
+void BuildingProgressbarFactory::MapZoomed() {
+    if (building().selected() && !building().isStationary && !TrainingManager::IsInputLocked())
+        building().DeSelect();
+}
+
+void FactoryProgressbarFactory::Building_SelectHandler(const BuildingEvent::SelectEventArgs& args) {
+    if (!args.isSelected || !args.isLong)
+        BuildingProgressbarFactory::Building_SelectHandler(args);
+}
+
+void FactoryProgressbarFactory::ShowProgressbar() {
+    BuildingProgressbarFactory::ShowProgressbar();
+    const Ref<Factory2> factory = node().Get<Factory2>();
+    if (factory && factory->maxQueues() == 1 && factory->workingState() == FactoryProductState::busy)
+        Take<SingleFactoryProgressbar>("SingleFactoryProgressbar").Init(*factory);
+}
+
+void OrderProgressbarFactory::OnCreated() {
+    ProgressbarFactory::OnCreated();
+    SceneManager::OnEarthTouch.Add(this, &OrderProgressbarFactory::RemoveProgressbar);
+}
+
+void OrderProgressbarFactory::ShowProgressbar() {
+    CustomerCharacter& owner = *node().Get<CustomerCharacter>();
+    if (owner.order && owner.order->orderDeliveryState() == OrderDeliveryState::waiting)
+        Take<OrderProgressbar>("OrderProgressBar").Init(owner);
+}
+
+} // namespace marnavo

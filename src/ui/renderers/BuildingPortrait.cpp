@@ -1,0 +1,20 @@
+#include "ui/renderers/BuildingPortrait.h"
+
+#include "core/resources/ResourceManager.h"
+#include "engine/widgets/SkeletonGraphic.h"
+#include "model/BuildingsRules.h"
+
+namespace marnavo {
+
+bool ShowBuildingPortrait(SkeletonGraphic& graphic, const BuildingsRules& rules) {
+    SkeletonDataPtr data = ResourceManager::GetSkeleton(rules.name, SkeletonType::world);
+    if (!data)
+        return false;
+    graphic.skeleton.SetData(std::move(data));
+    graphic.skeleton.SetSkin("skin-" + std::to_string(rules.GetSkin(std::min(1, rules.numLevels))));
+    graphic.skeleton.Play("idle", /*loop=*/true);
+    graphic.FitPose();
+    return true;
+}
+
+} // namespace marnavo

@@ -1,0 +1,77 @@
+#include "ui/renderers/menu/LevelupRenderers.h"
+
+#include "base/Ulvlogger.h"
+#include "core/resources/ResourceManager.h"
+#include "engine/widgets/SkeletonGraphic.h"
+#include "model/BuildingsRules.h"
+#include "model/Player.h"
+#include "model/Requirements.h"
+#include "ui/localization/Localization.h"
+#include "ui/renderers/BuildingPortrait.h"
+#include "ui/skin/Skin.h"
+
+namespace marnavo {
+namespace {
+
+void PopIn(Node& cell, Seconds duration, Seconds delay, Ease ease) {
+    Tween::Stop(cell);
+    cell.SetLocalScale({0, 0, 1});
+    Tween::ScaleTo(cell, {.x = 1, .y = 1}, duration).Delay(delay).Easing(ease);
+}
+
+} // namespace
+
+void LevelupBuildingItemRenderer::SetData(const Any& data) {
+    const auto rules = data.Shared<BuildingsRules>();
+    if (!rules)
+        icon->skeleton.SetData(nullptr);
+    else if (!ShowBuildingPortrait(*icon, *rules))
+        Ulvlogger::LogError(rules->name + " skeleton data not found.");
+
+    const BuildingBank& owned = _player()->buildingCount;
+    if (newBadge)
+        newBadge->node().SetActive(rules && (!owned.Contains(rules->type) || owned.Count(rules->type) == 0));
+    PopIn(node(), 0.3s, 0.3s, Ease::outBack);
+}
+
+void LevelupProductItemRenderer::SetData(const Any& data) {
+    const auto product = data.Shared<Product>();
+    icon->SetSprite(product ? ResourceManager::GetSprite(EnumName(product->type)) : nullptr);
+    PopIn(node(), 0.75s, 0.25s, Ease::outExpo);
+}
+
+void LevelupRewardItemRenderer::SetData(const Any& data) {
+    const auto reward = data.As<Requirement>();
+    icon->SetSprite(ResourceManager::GetSprite(EnumName(reward.type())));
+    UpdateValue(0);
+    counting.Stop();
+    counting = Tween::Value(node(), 0, 1, 1.5s).OnStep(this, [this, count = reward.count](double share) {
+        UpdateValue(static_cast<int>(std::lround(count * share)));
+    });
+}
+
+void LevelupRewardItemRenderer::UpdateValue(int value) {
+    label->SetText(Localization::GetNumbers(value));
+}
+
+void BuildLevelupBuildingCell(Node& cell) {
+    auto& renderer = cell.Add<LevelupBuildingItemRenderer>();
+    skin::Back(cell, "skin-slot");
+    renderer.icon = skin::Area(cell, "icon").Fill(16, 16)->Add<SkeletonGraphic>();
+    renderer.newBadge = skin::Icon(cell, "new", "badge-new", 60).At(skin::Anchor::topEnd, {10, 10});
+}
+
+void BuildLevelupProductCell(Node& cell) {
+    skin::Back(cell, "skin-slot");
+    cell.Add<LevelupProductItemRenderer>().icon = skin::Icon(cell, "icon").Fill(18, 18);
+}
+
+void BuildLevelupRewardCell(Node& cell) {
+    auto& renderer = cell.Add<LevelupRewardItemRenderer>();
+    const skin::Slot slot = skin::ItemSlot(cell, "slot");
+    slot.box.Fill();
+    renderer.icon = slot.icon;
+    renderer.label = slot.count;
+}
+
+} // namespace marnavo
