@@ -79,6 +79,7 @@ private:
     };
 
     bool hasSteps() const { return !data.traningSteps.empty(); }
+    Task<> StartTutorial();
     void LoadFromScript();
     void NumRunUpdate();
     Task<> AwaitLanguageChoice();
@@ -118,9 +119,11 @@ private:
     void TileTouchHandler_OnMapElementSelectHandler(const BuildingEvent::MapElementSelectEventArgs& args);
 
     // TrainingManagerLevelUp.cpp
+    bool HasEarnedALevel() const;
+    bool MayLevelUpNow() const;
+    void SetLevelupInProgress(bool inProgress);
     void ShowLevelUPAnimation();
     void ShowLevelupPopup();
-    void FinishStepUnlockedByLevel();
 
     TrainingData data;
     std::string stepKey;

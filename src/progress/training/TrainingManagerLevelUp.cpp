@@ -1,0 +1,69 @@
+#include "core/AppController.h"
+#include "core/InputManager.h"
+#include "map/camera/CameraPan.h"
+#include "model/Player.h"
+#include "net/NetworkManager.h"
+#include "progress/training/TrainingManager.h"
+#include "progress/training/TutorialCity.h"
+#include "session/PushNotificationManager.h"
+#include "shop/analytics/AnalyticController.h"
+#include "ui/popups/BasePopup.h"
+#include "ui/popups/PopupManager.h"
+
+namespace marnavo {
+
+bool TrainingManager::HasEarnedALevel() const {
+    return _player()->xp() >= _player()->maxXp();
+}
+
+bool TrainingManager::MayLevelUpNow() const {
+    const auto step = GetCurrentStep();
+    return !traningQueueIsInProcess && !(step && step->type == TrainingStep::Types::task);
+}
+
+void TrainingManager::AddLevelupToQueue() {
+    trainingQueue.push_back({TrainingType::levelup});
+    if (MayLevelUpNow())
+        TrainingQueueMoveToNext();
+}
+
+void TrainingManager::SetLevelupInProgress(bool inProgress) {
+    levelupInProgress = inProgress;
+    _cameraPan()->lockForTutorial = inProgress;
+    InputManager::disableForTutorial = inProgress;
+}
+
+void TrainingManager::ShowLevelUPAnimation() {
+    traningQueueIsInProcess = true;
+    SetLevelupInProgress(true);
+    OnLevelupStarts.Raise();
+    _player()->SetLevel(_player()->level() + 1);
+    After(1.25s, [this] { ShowLevelupPopup(); });
+}
+
+void TrainingManager::ShowLevelupPopup() {
+    TutorialCity::DeselectEverything();
+    _networkManager()->StartFlushingBatchList();
+    _popupManager()->Add(PopupType::levelup);
+}
+
+void TrainingManager::LevelupController_OnAnimationCompleted() {
+    OnLevelupEnds.RaiseGuarded();
+    if (!levelupInProgress)
+        return;
+    const int level = _player()->level();
+    _player()->inLevelUpAnimation = false;
+    AnalyticController::LogEvent("levelup",
+                                 {{"level", ToString(level)}, {"playerMoney", ToString(_player()->money())}});
+    if (TutorialCity::IsEndedByLevelUp(stepKey))
+        FinishCurrentStep();
+    PushNotificationManager::instance()->SetTag("Level", level);
+
+    SetLevelupInProgress(false);
+    // One gain of experience may be worth more than one level.
+    if (HasEarnedALevel())
+        trainingQueue.push_front({TrainingType::levelup});
+    TrainingQueueMoveToNext();
+}
+
+} // namespace marnavo
