@@ -207,7 +207,7 @@ Task<> TrainingManager::SendFinishedStepToAnylytics(std::string key) {
 }
 
 void TrainingManager::TrainingQueueMoveToNext() {
-    if (levelupInProgress)
+    if (levelup != LevelupPhase::none)
         return;
     traningQueueIsInProcess = false;
     if (trainingQueue.empty())

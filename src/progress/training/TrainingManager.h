@@ -14,6 +14,7 @@ namespace marnavo {
 
 class MentorPopup;
 class Overlay;
+struct NetworkEvent;
 
 // Leads a new player through the steps of the tutorial. Its queue also gives every level-up its turn, for the whole
 // of the game: the player's level rises here.
@@ -73,6 +74,7 @@ protected:
 
 private:
     enum class TrainingType { tutorial, levelup };
+    enum class LevelupPhase { none, shown, confirmed };
     struct TrainingQueueData {
         TrainingType type;
         std::string key;
@@ -107,11 +109,11 @@ private:
     void ListenToCity();
     void BeginWait(const std::string& key);
     void NetworkManager_EventAddedHandler(const NetEvent::NetworkEventAddedArgs& args);
-    bool AddAndCheckStepCount(const std::string& key, int maxCount);
+    // Counts the event if the current step counts such.
+    bool IsEndedBy(const NetworkEvent& event);
     void NetworkManager_EventAddedHandlerForSingleFactories(const NetEvent::NetworkEventAddedArgs& args);
     void SingleFactories_ConstructionStateChange(const BuildingEvent::StateArgs& args);
     void Hen_WorkingStateChange(const FactoryEvent::FactoryStateArgs& args);
-    void Navigator_OnPushHandler(const ScreenEvent::Args& args);
     void Navigator_OnPopHandler(const ScreenEvent::Args& args);
     void ReturnToProperStep();
     void Draggable_RemovedHandler();
@@ -121,9 +123,11 @@ private:
     // TrainingManagerLevelUp.cpp
     bool HasEarnedALevel() const;
     bool MayLevelUpNow() const;
-    void SetLevelupInProgress(bool inProgress);
+    void HoldMap(bool held);
     void ShowLevelUPAnimation();
     void ShowLevelupPopup();
+    void LevelupPopup_Closed();
+    void EndLevelup();
 
     TrainingData data;
     std::string stepKey;
@@ -136,8 +140,8 @@ private:
     std::deque<TrainingQueueData> trainingQueue;
     // The item that is shown has not let go of the queue yet.
     bool traningQueueIsInProcess = false;
-    // From the start of a level-up until its popup is confirmed. Nothing else leaves the queue meanwhile.
-    bool levelupInProgress = false;
+    // Nothing leaves the queue during a level-up.
+    LevelupPhase levelup = LevelupPhase::none;
 };
 
 } // namespace marnavo

@@ -27,16 +27,16 @@ void TrainingManager::AddLevelupToQueue() {
         TrainingQueueMoveToNext();
 }
 
-void TrainingManager::SetLevelupInProgress(bool inProgress) {
-    levelupInProgress = inProgress;
-    _cameraPan()->lockForTutorial = inProgress;
-    InputManager::disableForTutorial = inProgress;
+void TrainingManager::HoldMap(bool held) {
+    _cameraPan()->lockForTutorial = held;
+    InputManager::disableForTutorial = held;
 }
 
 void TrainingManager::ShowLevelUPAnimation() {
     traningQueueIsInProcess = true;
-    SetLevelupInProgress(true);
-    OnLevelupStarts.Raise();
+    levelup = LevelupPhase::shown;
+    OnLevelupStarts.RaiseGuarded();
+    HoldMap(true);
     _player()->SetLevel(_player()->level() + 1);
     After(1.25s, [this] { ShowLevelupPopup(); });
 }
@@ -44,13 +44,15 @@ void TrainingManager::ShowLevelUPAnimation() {
 void TrainingManager::ShowLevelupPopup() {
     TutorialCity::DeselectEverything();
     _networkManager()->StartFlushingBatchList();
-    _popupManager()->Add(PopupType::levelup);
+    _popupManager()->Add(PopupType::levelup)->OnClosed.AddIfAbsent(this, &TrainingManager::LevelupPopup_Closed);
 }
 
 void TrainingManager::LevelupController_OnAnimationCompleted() {
     OnLevelupEnds.RaiseGuarded();
-    if (!levelupInProgress)
+    if (levelup != LevelupPhase::shown)
         return;
+    levelup = LevelupPhase::confirmed;
+    HoldMap(false);
     const int level = _player()->level();
     _player()->inLevelUpAnimation = false;
     AnalyticController::LogEvent("levelup",
@@ -58,8 +60,18 @@ void TrainingManager::LevelupController_OnAnimationCompleted() {
     if (TutorialCity::IsEndedByLevelUp(stepKey))
         FinishCurrentStep();
     PushNotificationManager::instance()->SetTag("Level", level);
+}
 
-    SetLevelupInProgress(false);
+// The popup grants the rewards after its OK, by the player's level, so the queue must not move before it has gone.
+void TrainingManager::LevelupPopup_Closed() {
+    if (levelup == LevelupPhase::shown)
+        After(0s, [this] { ShowLevelupPopup(); });
+    else if (levelup == LevelupPhase::confirmed)
+        After(0s, [this] { EndLevelup(); });
+}
+
+void TrainingManager::EndLevelup() {
+    levelup = LevelupPhase::none;
     // One gain of experience may be worth more than one level.
     if (HasEarnedALevel())
         trainingQueue.push_front({TrainingType::levelup});
