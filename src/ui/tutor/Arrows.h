@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace marnavo {
+
+class TrainingFocusListener;
+
+// Shows the player what the tutorial wants touched. Its listener makes and destroys it.
+class BaseArrow : public Component {
+public:
+    float scale = 0.7f;
+
+    virtual void ShowArrow(TrainingFocusListener& listener) = 0;
+    Ref<TrainingFocusListener> arrowListener() const { return shownBy; }
+
+protected:
+    Ref<TrainingFocusListener> shownBy;
+};
+
+// Swings towards a part of the interface. It lives on the top canvas and follows its target from there, so that no
+// list clips it and no layout moves it.
+class UIArrow : public BaseArrow {
+public:
+    enum class arrowDirection { left, up, right, down, upLeft, downLeft, upRight, downRight };
+
+    // In canvas units.
+    float bounceDistance = 0;
+    // Drawn pointing down, with its tip on this node.
+    Ref<Node> picture;
+
+    void ShowArrow(TrainingFocusListener& listener) override;
+    // Away from the middle of the screen, so that the arrow's body is always on it.
+    static arrowDirection SetDirection(Vec2 position, Vec2 middle);
+
+private:
+    void OnLateFrame() override;
+    void BounceAnim();
+    void SetPosition();
+
+    arrowDirection direction = arrowDirection::down;
+    float swing = 0;
+};
+
+// Hangs over a building or a customer's balloon.
+class WorldArrow : public BaseArrow {
+public:
+    Vec3 positionDelta{0, 0.4f, 0};
+
+    void ShowArrow(TrainingFocusListener& listener) override;
+
+private:
+    void OnLateFrame() override;
+};
+
+} // namespace marnavo
