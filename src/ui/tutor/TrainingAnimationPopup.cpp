@@ -1,0 +1,40 @@
+#include "ui/tutor/TrainingAnimationPopup.h"
+
+#include "core/resources/SoundManager.h"
+#include "engine/tween/Animator.h"
+#include "engine/tween/Tween.h"
+#include "engine/widgets/Button.h"
+#include "progress/training/TrainingManager.h"
+
+namespace marnavo {
+
+void TrainingAnimationPopup::OnCreated() {
+    confirmButton->Clicked.Add(this, &TrainingAnimationPopup::ConfirmButton_Clicked);
+}
+
+void TrainingAnimationPopup::Open(const Any& data) {
+    BasePopup::Open(data);
+    const bool collects = bundle["state"].Get<animationState>() == animationState::collect;
+    animator->SetFloat("state", collects ? 1 : 0);
+    confirmButton->node().SetLocalScale({0, 0, 1});
+    buttonDelay.Cancel();
+    buttonDelay = After(3s, [this] { ConfirmButtonAppear(); });
+}
+
+void TrainingAnimationPopup::ConfirmButtonAppear() {
+    // An arrow that came up meanwhile has deafened every button, this one too.
+    confirmButton->SetEnabled(true);
+    Tween::ScaleTo(confirmButton->node(), {.x = 1, .y = 1}, 0.3s).Easing(Ease::outBack);
+}
+
+void TrainingAnimationPopup::ConfirmButton_Clicked() {
+    if (!isOpen())
+        return;
+    Close();
+    _soundManager()->Play("tap");
+    TrainingManager::SetAllInputsEnabled(true);
+    if (type != PopupType::factoryTraining)
+        _trainingManager()->OnStepFinished(_trainingManager()->currentStepKey());
+}
+
+} // namespace marnavo
