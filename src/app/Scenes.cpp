@@ -18,7 +18,7 @@
 #include "map/MapScene.h"
 #include "model/Player.h"
 #include "net/NetworkManager.h"
-#include "progress/training/TrainingManager.h"
+#include "progress/training/TrainingScene.h"
 #include "rules/ScriptEngine.h"
 #include "session/RateUsSystem.h"
 #include "session/ServerMessageManager.h"
@@ -67,7 +67,7 @@ void BuildMain(Node& scene) {
     BuildMap(scene);
     BuildNavigator(scene);
     BuildHud(scene);
-    Add<TrainingManager>(scene);
+    BuildTutorials(scene);
 }
 
 } // namespace

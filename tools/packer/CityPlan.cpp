@@ -53,6 +53,10 @@ public:
         else if (command == "place")
             for (std::size_t index = 3; index < words.size(); index += 2)
                 Place(words[1], ToNumber(words[2]), ToNumber(words[index]), ToNumber(words.at(index + 1)));
+        else if (command == "ripe")
+            Ripen(words.at(1), words.at(2));
+        else if (command == "order")
+            AddOrder(words.at(1), ToNumber(words.at(2)), ToNumber(words.at(3)), ToNumber(words.at(4)));
         else if (command == "fill")
             Fill();
         else
@@ -98,6 +102,21 @@ private:
     void Stock(const Arguments& words) {
         for (const std::string& word : std::span(words).subspan(1))
             city.Add(sandbox::ItemNamed(Split(word, ":").front()), ToNumber(Split(word, ":").back()));
+    }
+
+    void Ripen(const std::string& kind, const std::string& good) {
+        for (const auto& factory : city.data().factories)
+            if (EnumName(MapElementType(factory->baseData->type)) == kind) {
+                factory->storageLine.at(0)->status = sandbox::storageReady;
+                factory->storageLine.at(0)->product = static_cast<int>(sandbox::ItemNamed(good));
+            }
+    }
+
+    void AddOrder(const std::string& good, int count, int coins, int xp) {
+        auto& orders = city.data().orders;
+        const OrderedMap<int, int> bill{{static_cast<int>(sandbox::ItemNamed(good)), count}};
+        orders.push_back(std::make_shared<OrderData>(CountOf(orders), coins, xp, bill));
+        orders.back()->id = city.NewId();
     }
 
     void Place(const std::string& kind, int level, int x, int z) {

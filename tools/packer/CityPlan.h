@@ -15,6 +15,8 @@ std::shared_ptr<LoadData> NewCityRecord();
 //     own X0 Z0 X1 Z1               the plots inside this rectangle have been bought
 //     pave KIND X0 Z0 X1 Z1         a rectangle of road
 //     place KIND LEVEL X Z [X Z]...
+//     ripe KIND GOOD                that good waits to be collected in each of the kind placed so far
+//     order GOOD COUNT COINS XP     the next order on the board
 //     fill                          builds every kind that the level allows on all the free land
 //
 // The sites that the plan leaves out are added at level 0. Throws ContentError, also for buildings that overlap or

@@ -7,6 +7,7 @@
 #include "jshost/JsScript.h"
 #include "model/Player.h"
 #include "net/NetworkManager.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Platform.h"
 #include "progress/training/TrainingManager2.h"
 #include "progress/training/TutorialCity.h"

@@ -214,7 +214,7 @@ void TrainingManager2::closeAllPopupsAndScreens() {
 }
 
 void TrainingManager2::seasonPassScreenOpen() {
-    Attempt("startSeasonPassEnrollment", [] { _navigator()->Push(ScreenType::seasonPass); });
+    Attempt("startSeasonPassEnrollment", [] { _navigator()->Push(ScreenType::seasonpass); });
 }
 
 void TrainingManager2::openPiggyBankInfo() {

@@ -1,6 +1,7 @@
 #include "base/Ulvlogger.h"
 #include "map/SceneManager.h"
 #include "map/buildings/Factory2.h"
+#include "model/Producer.h"
 #include "model/ProfileKeyValueManager.h"
 #include "net/NetworkManager.h"
 #include "net/ObservableNetworkEvent.h"

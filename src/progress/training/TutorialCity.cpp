@@ -3,6 +3,7 @@
 #include "map/SceneManager.h"
 #include "map/buildings/Factory2.h"
 #include "model/Player.h"
+#include "model/Producer.h"
 #include "rules/ScriptEngine.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
