@@ -78,6 +78,16 @@ std::string CellToSource(const std::string& cell, std::string_view form) {
     return cell;
 }
 
+// The client wants every attribute in every step.
+std::string TutorialStep(const Row& row) {
+    std::vector<std::string> attributes;
+    for (const std::string name : {"key", "type", "tutor", "inBuilding", "loadSkip"})
+        attributes.push_back(name + ": " + CellToSource(row.cells.GetOr(name), "text"));
+    for (const std::string name : {"isPrimary", "closeAll", "locked", "delay"})
+        attributes.push_back(name + ": " + CellToSource(row.cells.GetOr(name, "0"), ""));
+    return "[" + Join(attributes, ", ") + "]";
+}
+
 class RulesPacker {
 public:
     explicit RulesPacker(const std::string& contentFolder) : content(contentFolder) {}
@@ -86,11 +96,12 @@ public:
         for (const std::string& path : FilesIn(content + "/rules", ".rules"))
             At(path, [&] { AddText(WithoutComments(ReadSource(path))); });
         for (const std::string& path : FilesIn(content + "/rules", ".table"))
-            if (!path.ends_with("/levels.table"))
+            if (!path.ends_with("/levels.table") && !path.ends_with("/tutorial.table"))
                 ForEachRow(path, &RulesPacker::AddInstance);
         ForEachRow(content + "/city/kinds.tsv", &RulesPacker::AddFootprint);
         AddProductLists();
         AddLevels();
+        AddTutorialSteps();
         CopyDefaults();
         return tree;
     }
@@ -179,6 +190,13 @@ private:
         Set(InstanceNamed("player"), "maxXp", "formula " + Steps("_player.level", maxXp));
         Set(InstanceNamed("player"), "levelUpRewards", "formula " + Steps("_player.level", rewards));
         AddText("formula get_max_xp_by_level(l) " + Steps("l", maxXp));
+    }
+
+    void AddTutorialSteps() {
+        std::vector<std::string> steps;
+        for (const Row& row : ReadTable(content + "/rules/tutorial.table"))
+            At(row.place, [&] { steps.push_back(TutorialStep(row)); });
+        Set(InstanceNamed("tutorialLogic"), "tutorialSteps", "[" + Join(steps, ", ") + "]");
     }
 
     void CopyDefaults() {
