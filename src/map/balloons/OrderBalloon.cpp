@@ -9,7 +9,6 @@
 #include "map/balloons/ProductBalloonRenderer.h"
 #include "model/Order.h"
 #include "model/Player.h"
-#include "progress/training/TrainingManager.h"
 #include "progress/training/listeners/MapListeners.h"
 #include "shop/ads/BannerAdController.h"
 
@@ -74,7 +73,8 @@ void OrderBalloon::Init(CustomerCharacter& customer) {
     customer.order->StateChange.Add(this, &OrderBalloon::Activate);
     // A change of stock may be announced before it is stored.
     _player()->ResourceChange.Add(this, [this] { After(0s, [this] { UpdateColor(); }); });
-    if (customer.order->index == 0 && TrainingManager::IsInputLocked())
+    // The customer may come before the tutorial has begun.
+    if (customer.order->index == 0)
         node().Add<OrderBalloonTrainingListener>();
     Activate();
 }

@@ -85,7 +85,7 @@ bool CustomerCharacter::Select(bool holdSelect) {
     const bool isLocked = IsLockedForTraining();
     if (isLocked) {
         const auto pointer = node().GetInChildren<OrderBalloonTrainingListener>();
-        if (!pointer || !pointer->arrowExists)
+        if (!pointer || !pointer->arrowExists || !isWaitingToBeServed())
             return false;
         pointer->OnStepFinished();
     }

@@ -97,6 +97,7 @@ private:
 
     // TrainingManagerSteps.cpp: what each kind of step shows
     void ShowStep(const TrainingStep& step);
+    void ClearScreenFor(const TrainingStep& step);
     void Present(const TrainingStep& step);
     void DialogEventFire(const TrainingStep& step);
     void OpenPopup();

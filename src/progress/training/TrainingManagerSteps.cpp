@@ -1,5 +1,6 @@
 #include "base/Ulvlogger.h"
 #include "jshost/JsScript.h"
+#include "map/SceneManager.h"
 #include "model/Player.h"
 #include "net/NetworkManager.h"
 #include "progress/training/TrainingManager.h"
@@ -7,6 +8,7 @@
 #include "ui/buttons/ButtonInteractionSetter.h"
 #include "ui/popups/BaseConfirmPopup.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/Navigator.h"
 #include "ui/tutor/MentorPopup.h"
 #include "ui/tutor/TrainingAnimationPopup.h"
 
@@ -49,10 +51,21 @@ void TrainingManager::ShowStep(const TrainingStep& step) {
     JsScript::TutorialController::changeTutorialState(step.type == TrainingStep::Types::wait);
     SetAllInputsEnabled(!locked());
     if (step.closeAll)
-        TutorialCity::DeselectEverything();
+        ClearScreenFor(step);
     if (!step.inBuilding.empty())
         OnOpenBuilding.Raise(step.inBuilding);
     Present(step);
+}
+
+void TrainingManager::ClearScreenFor(const TrainingStep& step) {
+    TutorialCity::DeselectEverything();
+    // A building ends its step when it is selected, and only then opens its screen.
+    After(0s, [this, step] {
+        if (stepKey != step.key || !step.inBuilding.empty())
+            return;
+        _sceneManager()->DispatchEarthTouch(true);
+        _navigator()->Pop();
+    });
 }
 
 void TrainingManager::Present(const TrainingStep& step) {

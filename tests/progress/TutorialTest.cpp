@@ -1,0 +1,162 @@
+#include "engine/widgets/RectTransform.h"
+#include "map/SceneManager.h"
+#include "map/buildings/Factory2.h"
+#include "map/walkers/Character.h"
+#include "model/Order.h"
+#include "model/Player.h"
+#include "model/Producer.h"
+#include "progress/training/TrainingFocusListener.h"
+#include "progress/training/TrainingManager.h"
+#include "progress/training/TrainingManager2.h"
+#include "support/PlaytestFixture.h"
+#include "tools/playtest/Screen.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/tutor/Arrows.h"
+
+namespace marnavo {
+namespace {
+
+constexpr char lastStep[] = "wait_level_up_2to3";
+
+// A newcomer, who touches what the arrows point at and does what the banner says.
+class TutorialTest : public PlaytestFixture {
+protected:
+    TutorialTest() : PlaytestFixture("new") {}
+
+    static std::string Step() { return TrainingManager::instance()->currentStepKey(); }
+
+    static Ref<TrainingFocusListener> PointedAt() {
+        for (const char* name : {"UI_Pointer", "World_Pointer"})
+            for (const Ref<Node>& arrow : screen::Find(name))
+                return arrow->Get<BaseArrow>()->arrowListener();
+        return nullptr;
+    }
+
+    void FollowArrow(TrainingFocusListener& target) {
+        if (const auto element = target.node().GetInParents<MapElement>())
+            Tap(*element);
+        else if (const auto point = screen::TouchPoint(target.node()))
+            Tap(*point);
+    }
+
+    void Tend(MapElementType kind, bool sow) {
+        for (const auto& factory : SceneManager::instance()->mapElements.GetAll<Factory2>(kind)) {
+            const FactoryProductState state = factory->workingState();
+            if (state == FactoryProductState::busy || (state == FactoryProductState::wait && !sow))
+                continue;
+            if (!factory->selected())
+                Tap(*factory);
+            if (state == FactoryProductState::wait)
+                Drag(PointOf("factorysingle_Screen/" + factory->allProducts().front()->name), PointOf(*factory));
+            return;
+        }
+    }
+
+    void ServeACustomer() {
+        for (const auto& element : SceneManager::instance()->mapElements.all())
+            if (const auto customer = element.As<CustomerCharacter>();
+                customer && customer->order && customer->isWaitingToBeServed() && customer->order->feasible()) {
+                Tap(*customer);
+                return Tap("order_Screen/deliver");
+            }
+        Tend(MapElementType::farm, true);
+    }
+
+    void WorkOn(const std::string& task) {
+        if (task == "task_open_residency")
+            Tap(*SceneManager::instance()->mapElements.GetAll(MapElementType::smallHut).back());
+        else if (task == "task_produce_egg")
+            Tend(MapElementType::hen, true);
+        else if (task == "task_levelup_first")
+            ServeACustomer();
+        else
+            Tend(MapElementType::farm, true);
+    }
+
+    void DoWhatIsAsked() {
+        if (Shows("levelup_Popup"))
+            Tap("levelup_Popup/ok");
+        else if (Shows("mentor_Popup"))
+            Tap("mentor_Popup/dismiss");
+        else if (Shows("eggTraining_Popup"))
+            Tap("eggTraining_Popup/confirm");
+        else if (Shows("userPass_Popup"))
+            NameTheCity();
+        else if (const auto target = PointedAt())
+            FollowArrow(*target);
+        else if (Shows("TasksOverlay_Group/task"))
+            WorkOn(Step());
+    }
+
+    void NameTheCity() {
+        Tap("userPass_Popup/name");
+        Type("Shiraz");
+        Tap("userPass_Popup/accept");
+        WaitUntilGone("userPass_Popup");
+    }
+
+    // `atNewStep` runs once for each step, when it first comes up.
+    void PlayUpTo(const std::string& goal, const std::function<void(const std::string&)>& atNewStep = {}) {
+        std::set<std::string> seen;
+        for (int moves = 0; Step() != goal; ++moves) {
+            if (moves == 300)
+                throw PlaytestFailure("The tutorial is stuck at " + Step() + ". On the screen:\n" + screen::Describe());
+            Play(1.2s);
+            if (atNewStep && seen.insert(Step()).second)
+                atNewStep(Step());
+            else
+                DoWhatIsAsked();
+        }
+        Play(1s);
+    }
+
+    void ExpectAFreePlayer() {
+        EXPECT_FALSE(TrainingManager::IsInputLocked());
+        EXPECT_THAT(PopupManager::instance()->openPopups(), testing::IsEmpty());
+        Tap("menu");
+        WaitFor("menu_Screen");
+        Back();
+        WaitUntilGone("menu_Screen");
+    }
+};
+
+TEST_F(TutorialTest, LeadsANewcomerToTheSecondLevel) {
+    if (const char* locale = std::getenv("MARNAVO_LOCALE"))
+        options().locale = locale;
+    Start();
+    const int gems = Player::instance()->pearl();
+    PlayUpTo(lastStep, [&](const std::string& step) {
+        Play(1s);
+        Shot("tutorial-" + step);
+    });
+
+    EXPECT_EQ(Player::instance()->level(), 2);
+    EXPECT_EQ(Player::instance()->playerName(), "Shiraz");
+    EXPECT_EQ(Player::instance()->pearl(), gems + 3 + 5) << "the level's reward and the mentor's gift";
+    ExpectAFreePlayer();
+    ExpectSameAfterRestart();
+    EXPECT_EQ(Step(), lastStep);
+}
+
+TEST_F(TutorialTest, SurvivesARestartAtEveryStep) {
+    Start();
+    PlayUpTo(lastStep, [&](const std::string&) { Restart(); });
+    ExpectAFreePlayer();
+}
+
+TEST_F(TutorialTest, SurvivesStrayTapsAndTheBackKey) {
+    Start();
+    PlayUpTo(lastStep, [&](const std::string&) {
+        if (!TrainingManager::IsInputLocked())
+            return;
+        Back();
+        for (const float x : {0.04f, 0.3f, 0.7f, 0.96f})
+            for (const float y : {0.07f, 0.5f, 0.93f})
+                if (TrainingManager::IsInputLocked())
+                    Tap(Vec2{x * options().width, y * options().height});
+    });
+    ExpectAFreePlayer();
+}
+
+} // namespace
+} // namespace marnavo
