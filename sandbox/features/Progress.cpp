@@ -16,6 +16,7 @@ void ReachTutorialStep(City& city, const GameEvent& event) {
 
 void AddProgress(Handlers& handlers) {
     handlers.events["OnTrainingProceed"] = ReachTutorialStep;
+    handlers.events["OnTraining2Proceed"] = FinishLesson;
 }
 
 } // namespace marnavo::sandbox
