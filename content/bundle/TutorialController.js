@@ -14,7 +14,7 @@ const TutorialController = (() => {
         _tutorial.zoomTo(1.6);
         yield _tutorial.waitSeconds(1, true);
         yield _tutorial.showDialog(["warehouse_lesson_greeting", "warehouse_lesson_advice"], true);
-        yield _tutorial.showPointer("point_storage_button");
+        yield _tutorial.showPointer("point_warehouse");
       },
     },
   ];
@@ -30,7 +30,8 @@ const TutorialController = (() => {
     const { value, done } = running.steps.next();
     running.token = value;
     if (done) {
-      _setMetadataAndSend(profileKey(running.lesson), "done");
+      // The server notes the same when it hears of the step.
+      _setMetadata(profileKey(running.lesson), "done");
       _tutorial.flush(running.lesson.key);
       running = null;
     }

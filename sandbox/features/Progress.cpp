@@ -12,6 +12,10 @@ void ReachTutorialStep(City& city, const GameEvent& event) {
     city.Perform("player", "OnTrainingProceed", {{"step", step}});
 }
 
+void FinishLesson(City& city, const GameEvent& event) {
+    city.profile().Set("lesson." + event.Text("step"), "done");
+}
+
 } // namespace
 
 void AddProgress(Handlers& handlers) {

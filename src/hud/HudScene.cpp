@@ -10,6 +10,7 @@
 #include "hud/indicators/MoneyIndicator.h"
 #include "hud/indicators/SimpleIndicators.h"
 #include "hud/progressbars/ElementProgressbar.h"
+#include "progress/training/listeners/ButtonListeners.h"
 #include "ui/GuiScene.h"
 #include "ui/IndicatorZone.h"
 #include "ui/buttons/ButtonListener.h"
@@ -77,6 +78,7 @@ void BuildButtons(Node& parent) {
 
     const auto build =
         RoundButton(parent, "menu", "icon-build", Tone::gold).Size(190, 190).At(Anchor::bottomEnd, {-margin, margin});
+    build.node().Add<ButtonTrainingListener>().key = {"point_build_menu"};
     build.node().Add<ButtonListener>().screenType = ScreenType::menu;
     auto& badge = build.node().Add<MenuButton>();
     badge.menuButton = build;

@@ -100,10 +100,10 @@ TEST_F(LevelUpQueueTest, TheBundleTeachesTheWarehouseAtTheThirdLevel) {
     Tap("mentor_Popup/dismiss");
     WaitForText("A full hold");
     Tap("mentor_Popup/dismiss");
-    WaitFor("UI_Pointer");
+    WaitFor("World_Pointer");
     Play(0.5s);
     Shot("lesson-pointer");
-    Tap("StorageIndicator");
+    TapTile(62, 46);
     WaitFor("storage_Screen");
     Play(1s);
 

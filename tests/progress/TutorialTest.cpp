@@ -57,7 +57,7 @@ protected:
             if (const auto customer = element.As<CustomerCharacter>();
                 customer && customer->order && customer->isWaitingToBeServed() && customer->order->feasible()) {
                 Tap(*customer);
-                return Tap("order_Screen/deliver");
+                return Tap("order_Screen/fill");
             }
         Tend(MapElementType::farm, true);
     }

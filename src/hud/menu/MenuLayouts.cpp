@@ -5,6 +5,7 @@
 #include "hud/menu/MenuMainView.h"
 #include "hud/menu/MenuScreen.h"
 #include "hud/menu/MenuSubView.h"
+#include "progress/training/listeners/ButtonListeners.h"
 #include "progress/training/listeners/CellListeners.h"
 #include "ui/localization/Localization.h"
 #include "ui/renderers/menu/MenuBuildingItemRenderer.h"
@@ -40,6 +41,7 @@ MenuMainView& BuildMainView(Node& parent) {
     auto& view = row.Add<MenuMainView>();
     for (const auto& [name, sprite] : categories) {
         const auto card = CategoryCard(row, name, sprite, "cate_" + std::to_string(view.categories.size()));
+        card.node().Add<ButtonTrainingListener>().key = {"point_menu_button_" + std::to_string(view.categories.size())};
         view.categories.push_back({card, CornerBadge(card, 76)});
     }
     view.shop = CategoryCard(row, "shop", "new-gem-big", "shop");

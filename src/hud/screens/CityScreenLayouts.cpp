@@ -6,6 +6,7 @@
 #include "hud/screens/EditModeScreen.h"
 #include "hud/screens/ObstacleScreen.h"
 #include "hud/screens/ResidencyScreen.h"
+#include "progress/training/listeners/ButtonListeners.h"
 #include "ui/renderers/BuildingInfoItemRenderer.h"
 #include "ui/skin/Skin.h"
 
@@ -24,6 +25,8 @@ void BuildConstruction(Node& root) {
     Label(toolbar, "title", "construction_hint", Look::lightSmall);
     Node& tools = Row(toolbar, "tools", {.gap = 36});
     screen.acceptButton = Tool(tools, "accept", "skin-glyph-check", Tone::green);
+    screen.acceptButton->node().Add<ButtonTrainingListener>().key = {"point_confirm_building_first",
+                                                                     "point_confirm_building_second"};
     screen.rotationButton = Tool(tools, "rotate", "icon-rotate", Tone::turquoise);
     screen.cancelButton = Tool(tools, "cancel", "skin-glyph-close", Tone::red);
 }
