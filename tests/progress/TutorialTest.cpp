@@ -89,7 +89,7 @@ protected:
     }
 
     void NameTheCity() {
-        Tap("userPass_Popup/name");
+        Tap("userPass_Popup/cityName");
         Type("Shiraz");
         Tap("userPass_Popup/accept");
         WaitUntilGone("userPass_Popup");
