@@ -71,7 +71,6 @@ const Template templates[] = {
     {"popups", "simpleConfirm_Popup", BuildSimpleConfirm},
     {"popups", "simpleConfirm2_Popup", BuildSimpleConfirm},
     {"popups", "timeSkipAdsConfirm_Popup", BuildSimpleConfirm},
-    {"popups", "ExitConfirm_Popup", BuildSimpleConfirm},
     {"popups", "confirmList_Popup", BuildConfirmList},
     {"popups", "confirmList2_Popup", BuildConfirmList},
     {"popups", "noInternetConnection_Popup", BuildReloadNotice},
