@@ -8,6 +8,7 @@ namespace marnavo {
 
 class CloudMessaging;
 class GamesAccount;
+class IAdsService;
 class KeyValueStore;
 class LocalNotifications;
 class PackageInstaller;
@@ -36,6 +37,8 @@ public:
     virtual CloudMessaging& cloudMessaging() = 0;
     virtual GamesAccount& gamesAccount() = 0;
     virtual PackageInstaller& installer() = 0;
+    // Null for an ad network that this device does not have.
+    virtual IAdsService* adsService(const std::string& type) = 0;
 
 protected:
     Platform();

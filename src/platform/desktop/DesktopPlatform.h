@@ -26,6 +26,7 @@ public:
     CloudMessaging& cloudMessaging() override { return _cloudMessaging; }
     GamesAccount& gamesAccount() override { return _gamesAccount; }
     PackageInstaller& installer() override { return _installer; }
+    IAdsService* adsService(const std::string&) override { return nullptr; }
 
 private:
     Installation _installation;

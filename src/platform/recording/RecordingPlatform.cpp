@@ -45,4 +45,9 @@ void RecordingPlatform::SetKind(PlatformKind kind) {
     _device.operatingSystem = OperatingSystemOf(kind);
 }
 
+RecordingAds* RecordingPlatform::adsService(const std::string& type) {
+    const auto network = _ads.find(type);
+    return network == _ads.end() ? nullptr : &network->second;
+}
+
 } // namespace marnavo
