@@ -20,6 +20,9 @@
 #include "net/NetworkManager.h"
 #include "progress/training/TrainingScene.h"
 #include "rules/ScriptEngine.h"
+#include "shop/PurchaseManager.h"
+#include "shop/ads/AdsManager.h"
+#include "progress/achievements/AchievementController.h"
 #include "session/RateUsSystem.h"
 #include "session/ServerMessageManager.h"
 #include "session/SocialManager.h"
@@ -64,6 +67,7 @@ void BuildMain(Node& scene) {
     Add<UserManager, UpdateManager, SocialManager, ServerMessageManager, RateUsSystem>(scene);
     Add<ChatWatchdogHandler, UserMQTTNotificationManager>(scene);
     Add<CoopManager, BannerAdController>(scene);
+    Add<PurchaseManager, AdsManager, AchievementController>(scene);
     BuildMap(scene);
     BuildNavigator(scene);
     BuildHud(scene);

@@ -1,5 +1,8 @@
 #include "shop/PurchaseManager.h"
 
+#include "jshost/JsScript.h"
+#include "model/StorePack.h"
+#include "net/NetworkManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
 
@@ -22,6 +25,21 @@ void PurchaseManager::ConsumeGems(int gemCount, Player::Reason reasonEvent, cons
         return;
     _player()->AddPearl(WrappingSubtract(0, gemCount), reasonEvent, reasonId);
     _player()->UpdateGemGUI(true);
+}
+
+Task<> PurchaseManager::Exchange(std::shared_ptr<const StorePack> pack) {
+    co_await JsScript::ShopController::ConsumeExchangePack(pack->key);
+
+    StringMap parameters{{"key", pack->key}};
+    if (pack->cost.type() == ResourceType::gem) {
+        parameters.Set("gems", std::to_string(pack->cost.count));
+        parameters.Set("cgem", std::to_string(_player()->pearl()));
+    }
+    _networkManager()->AddEvent("OnExchange", std::move(parameters));
+
+    _player()->UpdateGUI(pack->cost.type());
+    for (const Outcome& outcome : pack->outcomes)
+        _player()->UpdateGUI(outcome.type());
 }
 
 } // namespace marnavo

@@ -5,6 +5,8 @@
 
 namespace marnavo {
 
+class StorePack;
+
 // Every direct spending of gems goes through here. The game event that carries the gems is the caller's.
 class PurchaseManager : public QovrelObject, public Singleton<PurchaseManager> {
 public:
@@ -21,6 +23,8 @@ public:
     bool TryToConsumeGem(int gemCount, Player::Reason reasonEvent, const std::string& reasonId = {});
     // Throws std::invalid_argument with too few gems.
     void ConsumeGems(int gemCount, Player::Reason reasonEvent, const std::string& reasonId = {});
+    // Carries out an exchange pack that the bundle has accepted. When the bundle fails, nothing is sent.
+    Task<> Exchange(std::shared_ptr<const StorePack> pack);
 };
 
 } // namespace marnavo
