@@ -1,0 +1,82 @@
+#include "model/Player.h"
+#include "model/Requirements.h"
+#include "support/PlaytestFixture.h"
+#include "ui/GUIUtils.h"
+#include "ui/flying/FlyingItems.h"
+#include "ui/flying/GUIAnimator.h"
+
+namespace marnavo {
+namespace {
+
+class FlyingPlaytest : public PlaytestFixture, public Object {
+protected:
+    void SetUp() override {
+        Start();
+        Player::instance()->MoneyGUIUpdate.Add(this, [this] { ++moneyUpdates; });
+    }
+
+    static std::vector<Ref<FloatingItem>> InFlight() { return GUIUtils::_canvas().GetAllInChildren<FloatingItem>(); }
+
+    static constexpr Vec3 source{400, 200, 0};
+    int moneyUpdates = 0;
+};
+
+TEST_F(FlyingPlaytest, AGainMovesItsCounterWhenItLandsThereAndIsReused) {
+    GUIAnimator::Achieve(ResourceType::money, 0, source, 1s, 0s, false);
+    GUIAnimator::Achieve(ResourceType::money, 12, source, 1s, 0s, false);
+    ASSERT_EQ(InFlight().size(), 1u);
+    const Ref<FloatingItem> item = InFlight()[0];
+    EXPECT_EQ(TextOf("AchievedItem"), "+ 12");
+
+    Vec3 lastSeen;
+    WaitUntil("it lands", [&] {
+        lastSeen = moneyUpdates == 0 ? item->node().position() : lastSeen;
+        return moneyUpdates > 0;
+    });
+    EXPECT_LT((lastSeen - GUIUtils::GetDestination(ResourceType::money)->position()).length(), 80);
+
+    GUIAnimator::Achieve(ResourceType::wheat, 1, source, 1s, 0s, false);
+    EXPECT_EQ(InFlight().at(0), item);
+    EXPECT_EQ(TextOf("AchievedItem"), "");
+}
+
+TEST_F(FlyingPlaytest, APresentWaitsInTheMiddleUntilItIsTapped) {
+    GUIAnimator::Reward(ResourceType::money, 250, source, 1s, 0s, false);
+    Play(2s);
+    EXPECT_EQ(InFlight().at(0)->node().position().xy(), (Vec2{640, 360}));
+    Shot("present");
+    Tap(Vec2{640, 360});
+    Play(1.2s);
+    EXPECT_EQ(moneyUpdates, 1);
+    Play(3s);
+    EXPECT_EQ(moneyUpdates, 1) << "its timer must not throw it again";
+}
+
+TEST_F(FlyingPlaytest, ACostMovesTheCountersAtOnceAndSkipsWhatIsFree) {
+    const Requirements costs{{ResourceType::money, 3}, {ResourceType::egg, 0}, {ResourceType::wheat, 5}};
+    GUIAnimator::Reduce(costs, {}, 1s, 0s, false);
+    EXPECT_EQ(InFlight().size(), 2u);
+    EXPECT_EQ(moneyUpdates, 1);
+    Play(1.5s);
+    EXPECT_EQ(InFlight().size(), 1u) << "they leave a third of the duration apart";
+    Play(0.5s);
+    EXPECT_EQ(InFlight().size(), 0u);
+    EXPECT_EQ(moneyUpdates, 1);
+}
+
+TEST_F(FlyingPlaytest, ABurstSharesTheLimitAmongItsKinds) {
+    const Task<int> limit = GUIAnimator::MaxAnimationItemCount();
+    WaitUntil("the bundle answers", [&] { return limit.done(); });
+    for (const char* name : {"money", "gem", "wheat"})
+        GUIAnimator::AddExplosionItems(name, 1, false);
+    GUIAnimator::StartExplodeAnimation(source, 0.5s, 0s, false);
+
+    const int each = RoundToInt(limit.result() / 3.0);
+    EXPECT_EQ(CountOf(InFlight()), 3 * each);
+    Play(1.5s);
+    EXPECT_EQ(moneyUpdates, each);
+}
+
+} // namespace
+
+} // namespace marnavo
