@@ -93,6 +93,7 @@ def portrait_rig(name, person):
     rig = Rig(name, "overlay", 100, PORTRAIT_SCALE)
     _assemble(rig, person, sprite, 1)
     _idle(rig.animation("idle", 4), 1)
+    rig.animation("appearing", 0.7).scale("figure", [(0, 0.6, 0), (0.4, 0.6, 0), (1, 1, 1)], "outBack")
     for cheering in ("happiness", "competition"):
         _cheer(rig.animation(cheering, 1.5), 0.4)
     return rig
