@@ -29,6 +29,16 @@ void BuildCustomer(OrderScreen& screen, Node& content) {
     screen.infoText = Paragraph(speech, "talk");
 }
 
+void BuildRequirementCell(Node& cell) {
+    auto& renderer = cell.Add<RequirementItemRenderer>();
+    renderer.availableColor = good;
+    MakeColumn(cell, {.gap = 0, .padding = {8, 12}, .surface = Surface::card});
+    renderer.icon = Icon(cell, "icon", {}, 120);
+    Node& counts = Area(cell, "counts").Size(144, 52);
+    renderer.currentText = Number(counts, "has", Look::body).Size(68, 52).At(Anchor::start);
+    renderer.maxText = Number(counts, "wanted", Look::body).Size(76, 52).At(Anchor::end);
+}
+
 void BuildOrderPanel(OrderScreen& screen, Node& panel) {
     screen.requirementsListUI =
         RowList(panel, "requirements", {.cellSize = {160, 200}, .cell = BuildRequirementCell, .gap = 12});

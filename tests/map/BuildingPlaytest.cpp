@@ -1,0 +1,195 @@
+#include "map/CityFixture.h"
+#include "net/thrift/CityRecords.h"
+#include "ui/screens/Navigator.h"
+
+namespace marnavo {
+namespace {
+
+using enum MapElementType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct BuildingPlaytest : CityFixture {};
+
+std::vector<std::string> KeysOf(const StringMap& parameters) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : parameters)
+        keys.push_back(key);
+    return keys;
+}
+
+TEST_F(BuildingPlaytest, AHouseIsPlacedBuiltOpenedAndUpgraded) {
+    Start();
+    const int people = Player::instance()->population();
+    Tap("HUD/menu");
+    Tap("residentials");
+    Tap("menu_Screen/smallHut");
+    WaitFor("construction_Screen");
+    const auto home = TileTouchHandler::PREVIEWED_ELEMENT.As<Building>();
+    Tap("construction_Screen/rotate");
+    DragOnto(*home, 63, 29);
+    Shot("preview");
+    Skip(60s);
+    Tap("construction_Screen/accept");
+    EXPECT_EQ(home->constructionRemainingTime(), 5) << "the time spent placing is not cut from the construction";
+    Play(1s);
+    Shot("construction");
+
+    const StringMap started = Sent("OnCreateStarted").at(0);
+    EXPECT_THAT(KeysOf(started), testing::IsSupersetOf({"buildingId", "building", "x", "y", "gems", "cgem"}));
+    EXPECT_EQ(started.at("buildingId") + " " + started.at("x") + " " + started.at("y"), "-1 62 28");
+    EXPECT_EQ(started.at("variation"), "1");
+    for (const StringMap& change : Sent("OnUpdateVariation"))
+        EXPECT_EQ(change.at("buildingId"), "-1");
+
+    WaitUntil("the house is finished", [&] { return home->state() == BuildingState::opening; });
+    TapTile(59, 30);
+    Tap(*home);
+    Play(0.4s);
+    Shot("opened");
+    EXPECT_EQ(Player::instance()->population(), people + 5);
+
+    Tap(*home);
+    Tap("residency_Screen/upgrade");
+    Tap("confirmRequirements_Popup/accept");
+    EXPECT_EQ(home->level(), 2);
+    EXPECT_FALSE(home->Upgrade(0)) << "not while it is being raised";
+    EXPECT_THAT(Sent("OnCreateFinished"), SizeIs(1));
+    EXPECT_THAT(Sent("OnOpen"), SizeIs(1));
+    EXPECT_THAT(Sent("OnUpgrade"), SizeIs(1));
+    Skip(30s);
+    ExpectSameAfterRestart();
+}
+
+TEST_F(BuildingPlaytest, RoadsAreLaidInARowUntilThePlayerCancels) {
+    Start();
+    Preview(dirtBlock, true);
+    for (int count = 0; count < 3; ++count) {
+        Tap("construction_Screen/accept");
+        Play(1s);
+    }
+    Tap("construction_Screen/cancel");
+    WaitUntilGone("construction_Screen");
+
+    std::vector<std::string> ids;
+    for (const StringMap& road : Sent("OnCreateStarted"))
+        ids.push_back(road.at("buildingId"));
+    EXPECT_THAT(ids, ElementsAre("-1", "-2", "-3"));
+    EXPECT_THAT(Sent("OnCreateFinished"), IsEmpty());
+    EXPECT_FALSE(Building::PREVIEW_MODE());
+    ExpectSameAfterRestart();
+}
+
+TEST_F(BuildingPlaytest, APreviewOnTakenTilesIsRefused) {
+    Start();
+    const auto home = Preview(smallHut);
+    DragOnto(*home, 61, 43);
+    Shot("blocked");
+    Tap("construction_Screen/accept");
+    EXPECT_EQ(home->state(), BuildingState::preview);
+    Tap("construction_Screen/cancel");
+    Play(1s);
+    EXPECT_FALSE(home);
+    EXPECT_EQ(At(61, 43)->type, fixedBlock);
+    EXPECT_THAT(Sent("OnCreateStarted"), IsEmpty());
+}
+
+TEST_F(BuildingPlaytest, BackingOutOfBuyingTheMissingMoneyDropsThePreview) {
+    Start();
+    Player::instance()->AddMoney(-Player::instance()->money(), Player::Reason::Unknown);
+    const auto home = Preview(smallHut);
+    Tap("construction_Screen/accept");
+    WaitFor("buyRequirements_Popup");
+    Play(1s);
+    Back();
+    WaitUntil("the preview is gone", [&] { return !home; });
+
+    Tap(*At(56, 52));
+    WaitFor("residency_Screen");
+}
+
+TEST_F(BuildingPlaytest, AFullMapAsksForMoreLand) {
+    Start();
+    for (TileData& tile : TileManager2::instance()->tiles())
+        if (tile.x % 2 == 0)
+            tile.type = TileData::Type::busy;
+    EXPECT_FALSE(Preview(smallHut));
+    WaitForText("There is no room");
+    Back();
+    WaitUntilGone("confirmList_Popup");
+    Tap(*At(56, 52));
+    WaitFor("residency_Screen");
+}
+
+TEST_F(BuildingPlaytest, TooFewPeopleLeadToTheSmallestHouse) {
+    Start();
+    Player::instance()->SetPopulation(0);
+    EXPECT_FALSE(Preview(textile));
+    WaitForText("Upgrade a house");
+    Shot("population");
+    Tap("confirmList_Popup/buttons/#1");
+    WaitFor("residency_Screen");
+    EXPECT_EQ(Navigator::instance()->Peek()->owner, At(56, 52));
+}
+
+TEST_F(BuildingPlaytest, ObstaclesAreClearedAndLandIsBought) {
+    Start();
+    for (const IntVector2 place : {IntVector2{52, 29}, IntVector2{62, 24}}) {
+        const auto obstacle = At(place.x, place.z);
+        Tap(*obstacle);
+        Tap("obstacle_Screen/upgrade");
+        Tap("confirmRequirements_Popup/accept");
+        Play(1s);
+        Shot("clearing");
+        Skip(125s);
+        TapTile(59, 29);
+        TapTile(place.x, place.z);
+        Play(1s);
+        EXPECT_FALSE(obstacle);
+        EXPECT_TRUE(
+            TileManager2::instance()->IsTileAvailable(TileManager2::instance()->GetTile(place.x, place.z), false));
+    }
+    EXPECT_THAT(Sent("OnOpen"), SizeIs(2));
+    EXPECT_THAT(Sent("OnDestroy"), SizeIs(2));
+    ExpectSameAfterRestart();
+}
+
+TEST_F(BuildingPlaytest, ANewPlayerIsToldWhatIsLocked) {
+    options().settings.Set("skipTraining", "true");
+    Start();
+    EditLoads([](LoadData& data) {
+        data.level = 1;
+        data.xp = 0;
+        for (const auto& record : data.decorations)
+            if (record->type == static_cast<int>(bridge))
+                record->level = 0;
+    });
+    Restart();
+    Tap(*At(46, 45));
+    WaitForText("5");
+    EXPECT_FALSE(At(46, 45)->selected());
+    TapTile(55, 68);
+    WaitForText("Repair the bridge");
+}
+
+TEST_F(BuildingPlaytest, AnUnknownKindBecomesARoadAndABadRecordAsksForAReload) {
+    Start();
+    EditLoads([](LoadData& data) { data.decorations.push_back(std::make_shared<BuildingData>(9001, 450, 0, 63, 29)); });
+    Restart();
+    EXPECT_EQ(At(63, 29)->type, fixedBlock);
+
+    AllowError("not found");
+    AllowError("The city could not be built");
+    EditLoads([](LoadData& data) { data.residents.front()->type = static_cast<int>(bakery); });
+    Launch();
+    WaitFor("confirmList_Popup");
+    network().intercept = {};
+    Tap("confirmList_Popup/buttons/#0");
+    WaitUntilLoaded();
+    Tap(*At(56, 52));
+    WaitFor("residency_Screen");
+}
+
+} // namespace
+} // namespace marnavo

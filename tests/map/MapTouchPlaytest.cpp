@@ -1,0 +1,173 @@
+#include "core/GameManager.h"
+#include "engine/render/Display.h"
+#include "map/CityFixture.h"
+#include "map/walkers/Character.h"
+#include "net/thrift/CityRecords.h"
+#include "ui/screens/Navigator.h"
+
+namespace marnavo {
+namespace {
+
+using enum MapElementType;
+using testing::IsEmpty;
+
+struct MapTouchPlaytest : CityFixture {
+    static Vec2 Middle() { return Display::size() / 2; }
+    static Vec3 GroundAt(Vec2 pixel) { return Camera::main()->ScreenToGround(pixel); }
+
+    std::string LastMove() {
+        const StringMap move = Sent("OnMove").back();
+        return move.at("x") + " " + move.at("y");
+    }
+};
+
+TEST_F(MapTouchPlaytest, TheGroundFollowsTheFingerAndAPanSelectsNothing) {
+    Start();
+    Play(6s);
+    Shot("city");
+    const Vec2 from = PointOf(*At(56, 52));
+    const Vec3 grabbed = GroundAt(from);
+    const Vec2 to = from + Vec2{-200, -120};
+    Drag(from, to);
+    Play(1s);
+    EXPECT_LT((GroundAt(to) - grabbed).length(), 0.02f);
+    EXPECT_FALSE(SceneManager::instance()->mapElements.selectedMapElement);
+}
+
+TEST_F(MapTouchPlaytest, AFlingGlidesOnAndTheMapHasAnEnd) {
+    Start();
+    Play(6s);
+    Press(Middle());
+    for (int step = 1; step <= 4; ++step)
+        MoveTo(Middle() - Vec2{50.0f * step, 0});
+    const Vec3 letGo = camera().pan();
+    ReleaseAt(Middle() - Vec2{250, 0});
+    Play(2s);
+    EXPECT_GT((camera().pan() - letGo).length(), 1);
+
+    camera().Zoomto(100);
+    Play(2s);
+    EXPECT_NEAR(camera().zoom(), 4, 0.01);
+    for (const Vec3 beyond : {Vec3{100, 0, 0}, Vec3{-100, 0, 0}, Vec3{0, 0, 100}, Vec3{0, 0, -100}}) {
+        camera().Moveto(beyond);
+        Play(3s);
+        Shot(Format("corner{0}{1}", beyond.x, beyond.z));
+        EXPECT_LT(camera().pan().length(), 15);
+    }
+}
+
+TEST_F(MapTouchPlaytest, ATapOnARoofSelectsItsBuilding) {
+    Start();
+    const auto home = At(61, 55);
+    const Vec2 foot = PointOf(*home);
+    const Vec2 roof = Camera::main()->WorldToScreen(home->position() + Vec3{0, 0.62f, 0}).xy();
+    ASSERT_GT(roof.y, foot.y);
+    ASSERT_NE(TileManager2::instance()->GetTile(GroundAt(roof))->mapElement, home);
+    Tap(roof);
+    EXPECT_TRUE(home->selected());
+    Play(1s);
+    Shot("selected");
+}
+
+TEST_F(MapTouchPlaytest, ABuildingIsMovedTurnedAndRepaved) {
+    Start();
+    const auto home = At(56, 52);
+    Hold(PointOf(*home));
+    WaitFor("editmode_Screen");
+    for (const auto& element : SceneManager::instance()->mapElements.all())
+        EXPECT_EQ(element->node().activeSelf(), !element.As<Character>());
+    DragOnto(*home, 58, 55);
+    Tap("editmode_Screen/rotate");
+    Tap("editmode_Screen/floor");
+    Shot("edit");
+    Tap("editmode_Screen/accept");
+    WaitUntilGone("editmode_Screen");
+
+    EXPECT_EQ(LastMove(), "57 54");
+    EXPECT_EQ(Sent("OnUpdateVariation").back().at("variation"), "31");
+    EXPECT_EQ(At(57, 54), home);
+    EXPECT_FALSE(At(56, 52));
+    ExpectSameAfterRestart();
+}
+
+TEST_F(MapTouchPlaytest, ABuildingDraggedOneStepOntoTakenTilesGoesBack) {
+    Start();
+    const auto flowers = At(58, 42 + 4);
+    Hold(PointOf(*flowers));
+    DragOnto(*flowers, 59, 46);
+    Tap("editmode_Screen/accept");
+    EXPECT_EQ(LastMove(), "58 46");
+    EXPECT_EQ(At(58, 46), flowers);
+    EXPECT_EQ(At(59, 46)->type, fixedBlock);
+}
+
+TEST_F(MapTouchPlaytest, DeletingADecorationOverAHouseLeavesTheHouseItsTiles) {
+    Start();
+    const auto flowers = At(58, 53);
+    const auto home = At(56, 52);
+    Hold(PointOf(*flowers));
+    DragOnto(*flowers, 56, 52);
+    Tap("editmode_Screen/delete");
+    Play(1s);
+    EXPECT_FALSE(flowers);
+    EXPECT_EQ(At(56, 52), home);
+
+    // The arrows have outlived it.
+    Tap(*home);
+    EXPECT_TRUE(home->node().FindDescendant("_ArrowsPrefab"));
+    Tap("editmode_Screen/accept");
+    ExpectSameAfterRestart();
+}
+
+TEST_F(MapTouchPlaytest, TheHighwayStaysAndARestartEndsEditMode) {
+    Start();
+    Hold(PointOfTile(59, 47));
+    EXPECT_FALSE(Building::EDIT_MODE());
+    Hold(PointOf(*At(56, 52)));
+    ASSERT_TRUE(Building::EDIT_MODE());
+
+    GameManager::instance()->Reload(true);
+    WaitUntil("the restart", [] { return !AppController::isGameLoaded(); });
+    WaitUntilLoaded();
+    EXPECT_FALSE(Building::EDIT_MODE());
+    Tap(*At(56, 52));
+    WaitFor("residency_Screen");
+}
+
+TEST_F(MapTouchPlaytest, AVisitShowsTheOtherCityAndChangesNothing) {
+    Start();
+    server().AddPlayer("new", "Shiraz");
+    SendEvents();
+    const std::size_t eventsBefore = server().appliedEvents().size();
+    GameManager::instance()->VisitMap("Shiraz", true);
+    WaitUntil("the visit", [] { return AppController::MAP_VISIT && AppController::isGameLoaded(); }, 30s);
+    Play(2s);
+    Shot("visit");
+    EXPECT_FALSE(At(56, 52 + 1));
+
+    const auto home = At(56, 51);
+    Tap(*home);
+    Hold(PointOf(*home));
+    EXPECT_FALSE(Navigator::instance()->IsAnyScreenOpen());
+    // As when its construction ends under the visitor's eyes.
+    home->FinishCreate(0, true);
+    SendEvents();
+    EXPECT_EQ(server().appliedEvents().size(), eventsBefore);
+}
+
+TEST_F(MapTouchPlaytest, TheRegistryGoesRoundAFamilyByPosition) {
+    Start();
+    MapElementsCollection& elements = SceneManager::instance()->mapElements;
+    const auto westmost = At(47, 36);
+    EXPECT_EQ(elements.GetNext(*westmost, true), At(47, 38));
+    EXPECT_EQ(elements.GetNext(*westmost, false), At(56, 40)) << "farms and gardens share a tab group";
+    EXPECT_EQ(elements.GetHighestLevelByType(smallHouse), 8);
+
+    AllowError("Couldn't find map element of type: harbor");
+    EXPECT_FALSE(elements.Get<Building>(harbor));
+    elements.Remove(*westmost);
+    EXPECT_FALSE(elements.GetNext(*westmost, true));
+}
+
+} // namespace
+} // namespace marnavo
