@@ -1,4 +1,5 @@
 #include "core/GameManager.h"
+#include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "map/CityFixture.h"
 #include "map/walkers/Character.h"
@@ -41,7 +42,7 @@ TEST_F(MapTouchPlaytest, AFlingGlidesOnAndTheMapHasAnEnd) {
     for (int step = 1; step <= 4; ++step)
         MoveTo(Middle() - Vec2{50.0f * step, 0});
     const Vec3 letGo = camera().pan();
-    ReleaseAt(Middle() - Vec2{250, 0});
+    Input::instance().Post(MouseButtonChanged{Middle() - Vec2{250, 0}, false});
     Play(2s);
     EXPECT_GT((camera().pan() - letGo).length(), 1);
 
@@ -92,7 +93,7 @@ TEST_F(MapTouchPlaytest, ABuildingIsMovedTurnedAndRepaved) {
 
 TEST_F(MapTouchPlaytest, ABuildingDraggedOneStepOntoTakenTilesGoesBack) {
     Start();
-    const auto flowers = At(58, 42 + 4);
+    const auto flowers = At(58, 46);
     Hold(PointOf(*flowers));
     DragOnto(*flowers, 59, 46);
     Tap("editmode_Screen/accept");
@@ -143,7 +144,7 @@ TEST_F(MapTouchPlaytest, AVisitShowsTheOtherCityAndChangesNothing) {
     WaitUntil("the visit", [] { return AppController::MAP_VISIT && AppController::isGameLoaded(); }, 30s);
     Play(2s);
     Shot("visit");
-    EXPECT_FALSE(At(56, 52 + 1));
+    EXPECT_FALSE(At(56, 53));
 
     const auto home = At(56, 51);
     Tap(*home);

@@ -1,5 +1,6 @@
 #include "hud/orders/OrderScreen.h"
 
+#include "base/Format.h"
 #include "base/Random.h"
 #include "core/resources/ResourceManager.h"
 #include "core/resources/SoundManager.h"
