@@ -128,7 +128,7 @@ TEST_F(BuildingPlaytest, TooFewPeopleLeadToTheSmallestHouse) {
     EXPECT_FALSE(Preview(textile));
     WaitForText("Upgrade a house");
     Shot("population");
-    Tap("confirmList_Popup/buttons/#1");
+    Tap("confirmList_Popup/buttons/cell#1");
     WaitFor("residency_Screen");
     EXPECT_EQ(Navigator::instance()->Peek()->owner, At(56, 52));
 }
@@ -185,7 +185,7 @@ TEST_F(BuildingPlaytest, AnUnknownKindBecomesARoadAndABadRecordAsksForAReload) {
     Launch();
     WaitFor("confirmList_Popup");
     network().intercept = {};
-    Tap("confirmList_Popup/buttons/#0");
+    Tap("confirmList_Popup/buttons/cell#0");
     WaitUntilLoaded();
     Tap(*At(56, 52));
     WaitFor("residency_Screen");
