@@ -31,12 +31,12 @@ void BuildCustomer(OrderScreen& screen, Node& content) {
 
 void BuildRequirementCell(Node& cell) {
     auto& renderer = cell.Add<RequirementItemRenderer>();
-    renderer.availableColor = good;
+    renderer.availableColor = color::good;
     MakeColumn(cell, {.gap = 0, .padding = {8, 12}, .surface = Surface::card});
     renderer.icon = Icon(cell, "icon", {}, 120);
-    Node& counts = Area(cell, "counts").Size(144, 52);
-    renderer.currentText = Number(counts, "has", Look::body).Size(68, 52).At(Anchor::start);
-    renderer.maxText = Number(counts, "wanted", Look::body).Size(76, 52).At(Anchor::end);
+    Node& counts = RatioRow(cell, "counts");
+    renderer.currentText = Number(counts, "current", Look::body);
+    renderer.maxText = Number(counts, "needed", Look::body);
 }
 
 void BuildOrderPanel(OrderScreen& screen, Node& panel) {

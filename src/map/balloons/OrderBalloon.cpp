@@ -49,8 +49,8 @@ std::string IconOf(const Order& order) {
 template <class Balloon>
 Balloon& BuildBubble(Node& root) {
     root.SetLocalEulerAngles(Camera::isometricAngles);
-    root.SetLocalPosition({0, 0.78f, 0});
-    root.SetLocalScale(Vec3::Uniform(0.2f));
+    root.SetLocalPosition({0, 0.7f, 0});
+    root.SetLocalScale(Vec3::Uniform(0.24f));
     auto& balloon = root.Add<Balloon>();
     balloon.background = AddBalloonSprite(root, "Background");
     balloon.icon = AddBalloonSprite(balloon.background->node(), "Icon");
