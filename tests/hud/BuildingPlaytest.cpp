@@ -1,0 +1,131 @@
+#include "hud/HudFixture.h"
+
+namespace marnavo {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class BuildingPlaytest : public HudFixture {};
+
+TEST_F(BuildingPlaytest, AHouseIsBuiltFinishedWithGemsAndOpened) {
+    Start();
+    const int money = player().money();
+    const int gems = player().pearl();
+    const int population = player().population();
+
+    const Ref<Building> hut = Pick("residentials", "hut");
+    Tap("construction_Screen/rotate");
+    Tap("construction_Screen/accept");
+    EXPECT_EQ(hut->state(), BuildingState::underConstruction);
+    EXPECT_EQ(player().money(), money - 250);
+
+    Tap("UnderConstructionProgressBar/finish");
+    EXPECT_EQ(player().pearl(), gems) << "the first tap only arms the button";
+    const int price = std::stoi(TextOf("UnderConstructionProgressBar/price"));
+    Tap("UnderConstructionProgressBar/finish");
+    EXPECT_EQ(player().pearl(), gems - price);
+    EXPECT_EQ(hut->state(), BuildingState::opening);
+    EXPECT_FALSE(Shows("UnderConstructionProgressBar"));
+
+    Tap(*hut);
+    Play(4s);
+    EXPECT_EQ(player().population(), population + 8);
+    EXPECT_EQ(TextOf("PopulationIndicator"), std::to_string(population + 8));
+    EXPECT_EQ(TextOf("MoneyIndicator"), std::to_string(money - 250));
+    EXPECT_EQ(TextOf("GemIndicator"), std::to_string(gems - price));
+
+    ASSERT_THAT(Sent("OnCreateStarted"), SizeIs(1));
+    EXPECT_EQ(Sent("OnCreateStarted")[0].at("variation").back(), '1');
+    EXPECT_EQ(Sent("OnCreateFinished").at(0).at("gems"), std::to_string(price));
+    EXPECT_THAT(Sent("OnOpen"), SizeIs(1));
+    ExpectSameAfterRestart();
+}
+
+TEST_F(BuildingPlaytest, EveryWayOutOfAPreviewDropsIt) {
+    Start();
+    const std::function<void()> waysOut[] = {
+        [this] { Tap("construction_Screen/cancel"); },
+        [this] { Back(); },
+        [this] { Tap("HUD/settings"); },
+    };
+    for (const auto& leave : waysOut) {
+        const Ref<Building> preview = Pick("residentials", "hut");
+        leave();
+        Play(1s);
+        EXPECT_FALSE(preview);
+        EXPECT_FALSE(Building::PREVIEW_MODE());
+        EXPECT_NE(shownScreen(), ScreenType::construction);
+    }
+    EXPECT_THAT(Sent("OnCreateStarted"), IsEmpty());
+}
+
+TEST_F(BuildingPlaytest, TheBackKeyAfterAnAcceptLeavesTheBuildingStanding) {
+    Start();
+    const Ref<Building> hut = Pick("residentials", "hut");
+    Press(PointOf("construction_Screen/accept"));
+    Release();
+    Back();
+    Play(1s);
+    ASSERT_TRUE(hut);
+    EXPECT_EQ(hut->state(), BuildingState::underConstruction);
+}
+
+TEST_F(BuildingPlaytest, ATabOfOneCategoryDoesNotBreakAnother) {
+    Start();
+    Tap("HUD/menu");
+    Tap("menu_Screen/decorations");
+    Tap("tabs/item_1");
+    WaitFor("buildings/bench");
+    Tap("menu_Screen/back");
+    Tap("menu_Screen/foods");
+    WaitFor("buildings/bakery");
+    EXPECT_FALSE(Shows("menu_Screen/tabs"));
+
+    Tap("menu_Screen/close");
+    Tap("HUD/menu");
+    Tap("menu_Screen/decorations");
+    WaitFor("buildings/bench");
+}
+
+TEST_F(BuildingPlaytest, AHouseIsUpgradedForTheCostOfItsPresentLevel) {
+    Start();
+    const int money = player().money();
+    Building& house = BuildingAt(56, 52);
+    Tap(house);
+    EXPECT_THAT(TextOf("residency_Screen"), HasSubstr("level 3 to 4"));
+    Tap("residency_Screen/upgrade");
+    Tap("confirmRequirements_Popup/accept");
+    Play(2s);
+
+    EXPECT_EQ(house.level(), 4);
+    EXPECT_EQ(player().money(), money - 300);
+    EXPECT_THAT(Sent("OnUpgrade"), SizeIs(1));
+    Skip(120s);
+    Tap(house);
+    Play(1s);
+    ExpectSameAfterRestart();
+}
+
+TEST_F(BuildingPlaytest, TheArrowsGoRoundTheHousesAndTheInfoButtonOpensTheKindsPage) {
+    Start();
+    Building& first = BuildingAt(56, 52);
+    Tap(first);
+    Tap("residency_Screen/next");
+    const Ref<MapElement> second = Navigator::instance()->Peek()->owner;
+    EXPECT_NE(second, &first);
+    EXPECT_FALSE(first.selected());
+    Tap("residency_Screen/previous");
+    EXPECT_EQ(Navigator::instance()->Peek()->owner, &first);
+
+    Tap("residency_Screen/info");
+    WaitForText("A modest shelter");
+    Back();
+    Play(1s);
+    EXPECT_EQ(shownScreen(), ScreenType::none);
+}
+
+} // namespace
+
+} // namespace marnavo

@@ -1,0 +1,99 @@
+#include "engine/widgets/RectTransform.h"
+#include "hud/HudFixture.h"
+#include "hud/ToastManager.h"
+#include "hud/UIController.h"
+#include "ui/popups/PopupManager.h"
+
+namespace marnavo {
+namespace {
+
+using testing::ElementsAre;
+
+class HudPlaytest : public HudFixture {};
+
+TEST_F(HudPlaytest, RequestsWaitInOrderForAClearScreen) {
+    Start();
+    UIController& gate = *UIController::instance();
+    std::vector<int> ran;
+    gate.RequestActionWhenScreenIsClear([&] { ran.push_back(1); });
+    EXPECT_THAT(ran, ElementsAre(1));
+
+    Tap("HUD/menu");
+    gate.RequestActionWhenScreenIsClear([&] {
+        ran.push_back(2);
+        PopupManager::instance()->Add(PopupType::info, AnyMap{{"title", "ok"}, {"message", "ok"}});
+    });
+    gate.RequestActionWhenScreenIsClear([&] { ran.push_back(3); }, 500);
+    Play(1s);
+    EXPECT_THAT(ran, ElementsAre(1));
+
+    Back();
+    Play(2s);
+    EXPECT_THAT(ran, ElementsAre(1, 2));
+    Back();
+    Play(2s);
+    EXPECT_THAT(ran, ElementsAre(1, 2, 3));
+}
+
+TEST_F(HudPlaytest, OfFourToastsThreeAreShownAndATapRunsItsAction) {
+    Start();
+    ToastManager& toasts = *ToastManager::instance();
+    std::vector<std::string> tapped;
+    for (const std::string key : {"cate_0", "cate_1", "cate_2", "cate_3"})
+        toasts.AddToQueue(
+            {ToastType::simple, AnyMap{{"text", key}, {"icon", "gem"}}, [&, key] { tapped.push_back(key); }});
+
+    Play(4s);
+    EXPECT_EQ(TextOf("simple_Toast"), "Homes");
+    Play(1.2s);
+    EXPECT_EQ(TextOf("simple_Toast"), "Farming");
+    Tap("simple_Toast");
+    Play(1s);
+    EXPECT_THAT(tapped, ElementsAre("cate_1"));
+    EXPECT_EQ(TextOf("simple_Toast"), "Food");
+    Play(5s);
+    EXPECT_FALSE(toasts.liveToast());
+}
+
+TEST_F(HudPlaytest, TheMoneyCounterEndsOnTheLatestAmount) {
+    Start();
+    const int money = player().money();
+    player().AddMoney(1000, Player::Reason::Unknown);
+    player().UpdateMoneyGUI(true);
+    Play(0.1s);
+    const int shown = std::stoi(TextOf("MoneyIndicator"));
+    EXPECT_GT(shown, money);
+    EXPECT_LT(shown, money + 1000);
+
+    player().AddMoney(-1500, Player::Reason::Unknown);
+    player().UpdateMoneyGUI(true);
+    Play(1.5s);
+    EXPECT_EQ(TextOf("MoneyIndicator"), std::to_string(money - 500));
+}
+
+class HudShapes : public HudFixture, public testing::WithParamInterface<std::tuple<int, const char*>> {};
+
+TEST_P(HudShapes, NothingOverlapsOrLeavesTheWindow) {
+    const auto [width, locale] = GetParam();
+    options().width = width;
+    options().locale = locale;
+    Start();
+    const Rect window{0, 0, static_cast<float>(width), static_cast<float>(options().height)};
+    std::vector<Rect> placed;
+    for (const std::string name : {"LevelIndicator", "PopulationIndicator", "StorageIndicator", "MoneyIndicator",
+                                   "GemIndicator", "settings", "menu"}) {
+        const Rect rect = RectOf(WaitFor("HUD/" + name)).worldRect();
+        EXPECT_TRUE(window.Contains(rect.min()) && window.Contains(rect.max())) << name;
+        EXPECT_TRUE(std::ranges::none_of(placed, [&](const Rect& other) { return other.Overlaps(rect); })) << name;
+        placed.push_back(rect);
+    }
+    Shot("hud-" + std::to_string(width));
+}
+
+INSTANTIATE_TEST_SUITE_P(FromFourToThreeUpToUltrawide, HudShapes,
+                         testing::Values(std::tuple(960, "fa_IR"), std::tuple(1280, "en_US"),
+                                         std::tuple(1680, "fa_IR")));
+
+} // namespace
+
+} // namespace marnavo
