@@ -50,8 +50,9 @@ public:
     bool Produce(std::shared_ptr<Product> product, const PopupArgs* args = nullptr);
     // False for a slot that is not full, and when the warehouse is.
     bool Collect(int storageIndex);
-    // Collects, and flies the product and its experience from a point of the screen to their counters.
-    bool CollectFrom(int storageIndex, Vec3 screenPoint);
+    // Collects, and flies the product and its experience from a point of the screen, or of the world, to their
+    // counters.
+    bool CollectFrom(int storageIndex, Vec3 source, bool is3D = false);
     // The server hears of it only with `sendEvent`; a product that ends by itself it knows about.
     void FinishProduction(bool sendEvent);
     void IncreaseQueue();
@@ -91,10 +92,13 @@ private:
     void SlotBought(Line line, const PopupArgs& args);
     void TimeSkipAdsWatchedHandler(bool isCompleted);
     void HalveRemainingTime();
+    void TimeSkipPopup_ClosedHandler(const PopupEvent::Args& args);
 
     std::shared_ptr<Producer> _producer;
     Slots _productLine;
     Slots _storage;
+    // The working state at the last refresh.
+    FactoryProductState announcedState{};
     std::optional<Products> _allProducts;
     int _maxQueues = -1;
     int _maxStorage = -1;
