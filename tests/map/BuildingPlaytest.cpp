@@ -20,7 +20,7 @@ std::vector<std::string> KeysOf(const StringMap& parameters) {
 }
 
 TEST_F(BuildingPlaytest, AHouseIsPlacedBuiltOpenedAndUpgraded) {
-    Start();
+    StartWithoutCustomers();
     const int people = Player::instance()->population();
     Tap("HUD/menu");
     Tap("residentials");
@@ -63,7 +63,7 @@ TEST_F(BuildingPlaytest, AHouseIsPlacedBuiltOpenedAndUpgraded) {
 }
 
 TEST_F(BuildingPlaytest, RoadsAreLaidInARowUntilThePlayerCancels) {
-    Start();
+    StartWithoutCustomers();
     Preview(dirtBlock, true);
     for (int count = 0; count < 3; ++count) {
         Tap("construction_Screen/accept");
@@ -82,7 +82,7 @@ TEST_F(BuildingPlaytest, RoadsAreLaidInARowUntilThePlayerCancels) {
 }
 
 TEST_F(BuildingPlaytest, APreviewOnTakenTilesIsRefused) {
-    Start();
+    StartWithoutCustomers();
     const auto home = Preview(smallHut);
     DragOnto(*home, 61, 43);
     Shot("blocked");
@@ -96,7 +96,7 @@ TEST_F(BuildingPlaytest, APreviewOnTakenTilesIsRefused) {
 }
 
 TEST_F(BuildingPlaytest, BackingOutOfBuyingTheMissingMoneyDropsThePreview) {
-    Start();
+    StartWithoutCustomers();
     Player::instance()->AddMoney(-Player::instance()->money(), Player::Reason::Unknown);
     const auto home = Preview(smallHut);
     Tap("construction_Screen/accept");
@@ -110,7 +110,7 @@ TEST_F(BuildingPlaytest, BackingOutOfBuyingTheMissingMoneyDropsThePreview) {
 }
 
 TEST_F(BuildingPlaytest, AFullMapAsksForMoreLand) {
-    Start();
+    StartWithoutCustomers();
     for (TileData& tile : TileManager2::instance()->tiles())
         if (tile.x % 2 == 0)
             tile.type = TileData::Type::busy;
@@ -123,7 +123,7 @@ TEST_F(BuildingPlaytest, AFullMapAsksForMoreLand) {
 }
 
 TEST_F(BuildingPlaytest, TooFewPeopleLeadToTheSmallestHouse) {
-    Start();
+    StartWithoutCustomers();
     Player::instance()->SetPopulation(0);
     EXPECT_FALSE(Preview(textile));
     WaitForText("Upgrade a house");
@@ -134,7 +134,7 @@ TEST_F(BuildingPlaytest, TooFewPeopleLeadToTheSmallestHouse) {
 }
 
 TEST_F(BuildingPlaytest, ObstaclesAreClearedAndLandIsBought) {
-    Start();
+    StartWithoutCustomers();
     for (const IntVector2 place : {IntVector2{52, 29}, IntVector2{62, 24}}) {
         const auto obstacle = At(place.x, place.z);
         Tap(*obstacle);
@@ -157,7 +157,7 @@ TEST_F(BuildingPlaytest, ObstaclesAreClearedAndLandIsBought) {
 
 TEST_F(BuildingPlaytest, ANewPlayerIsToldWhatIsLocked) {
     options().settings.Set("skipTraining", "true");
-    Start();
+    StartWithoutCustomers();
     EditLoads([](LoadData& data) {
         data.level = 1;
         data.xp = 0;
@@ -174,7 +174,7 @@ TEST_F(BuildingPlaytest, ANewPlayerIsToldWhatIsLocked) {
 }
 
 TEST_F(BuildingPlaytest, AnUnknownKindBecomesARoadAndABadRecordAsksForAReload) {
-    Start();
+    StartWithoutCustomers();
     EditLoads([](LoadData& data) { data.decorations.push_back(std::make_shared<BuildingData>(9001, 450, 0, 63, 29)); });
     Restart();
     EXPECT_EQ(At(63, 29)->type, fixedBlock);
@@ -183,9 +183,9 @@ TEST_F(BuildingPlaytest, AnUnknownKindBecomesARoadAndABadRecordAsksForAReload) {
     AllowError("The city could not be built");
     EditLoads([](LoadData& data) { data.residents.front()->type = static_cast<int>(bakery); });
     Launch();
-    WaitFor("confirmList_Popup");
+    WaitForText("Your city could not be loaded");
     network().intercept = {};
-    Tap("confirmList_Popup/buttons/cell#0");
+    Tap("Popups/buttons/cell");
     WaitUntilLoaded();
     Tap(*At(56, 52));
     WaitFor("residency_Screen");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AppController.h"
+#include "engine/scene/World.h"
 #include "map/SceneManager.h"
 #include "map/buildings/Building.h"
 #include "map/camera/CameraPan.h"
@@ -21,6 +22,12 @@ protected:
         return TileManager2::instance()->GetMapElementByPosition({x, z}).As<Building>();
     }
     static CameraPan& camera() { return *SceneManager::instance()->_cameraPan(); }
+
+    // The customers stand wherever their orders put them, and would take a tap that is meant for what is behind them.
+    void StartWithoutCustomers() {
+        Start();
+        World::current().FindByName("Customers")->SetActive(false);
+    }
 
     // What a tap on the kind's card in the menu does.
     Ref<Building> Preview(MapElementType type, bool inLoop = false) {

@@ -23,7 +23,7 @@ struct MapTouchPlaytest : CityFixture {
 };
 
 TEST_F(MapTouchPlaytest, TheGroundFollowsTheFingerAndAPanSelectsNothing) {
-    Start();
+    StartWithoutCustomers();
     Play(6s);
     Shot("city");
     const Vec2 from = PointOf(*At(56, 52));
@@ -36,7 +36,7 @@ TEST_F(MapTouchPlaytest, TheGroundFollowsTheFingerAndAPanSelectsNothing) {
 }
 
 TEST_F(MapTouchPlaytest, AFlingGlidesOnAndTheMapHasAnEnd) {
-    Start();
+    StartWithoutCustomers();
     Play(6s);
     Press(Middle());
     for (int step = 1; step <= 4; ++step)
@@ -58,7 +58,7 @@ TEST_F(MapTouchPlaytest, AFlingGlidesOnAndTheMapHasAnEnd) {
 }
 
 TEST_F(MapTouchPlaytest, ATapOnARoofSelectsItsBuilding) {
-    Start();
+    StartWithoutCustomers();
     const auto home = At(61, 55);
     const Vec2 foot = PointOf(*home);
     const Vec2 roof = Camera::main()->WorldToScreen(home->position() + Vec3{0, 0.62f, 0}).xy();
@@ -71,7 +71,7 @@ TEST_F(MapTouchPlaytest, ATapOnARoofSelectsItsBuilding) {
 }
 
 TEST_F(MapTouchPlaytest, ABuildingIsMovedTurnedAndRepaved) {
-    Start();
+    StartWithoutCustomers();
     const auto home = At(56, 52);
     Hold(PointOf(*home));
     WaitFor("editmode_Screen");
@@ -92,7 +92,7 @@ TEST_F(MapTouchPlaytest, ABuildingIsMovedTurnedAndRepaved) {
 }
 
 TEST_F(MapTouchPlaytest, ABuildingDraggedOneStepOntoTakenTilesGoesBack) {
-    Start();
+    StartWithoutCustomers();
     const auto flowers = At(58, 46);
     Hold(PointOf(*flowers));
     DragOnto(*flowers, 59, 46);
@@ -103,7 +103,7 @@ TEST_F(MapTouchPlaytest, ABuildingDraggedOneStepOntoTakenTilesGoesBack) {
 }
 
 TEST_F(MapTouchPlaytest, DeletingADecorationOverAHouseLeavesTheHouseItsTiles) {
-    Start();
+    StartWithoutCustomers();
     const auto flowers = At(58, 53);
     const auto home = At(56, 52);
     Hold(PointOf(*flowers));
@@ -121,7 +121,7 @@ TEST_F(MapTouchPlaytest, DeletingADecorationOverAHouseLeavesTheHouseItsTiles) {
 }
 
 TEST_F(MapTouchPlaytest, TheHighwayStaysAndARestartEndsEditMode) {
-    Start();
+    StartWithoutCustomers();
     Hold(PointOfTile(59, 47));
     EXPECT_FALSE(Building::EDIT_MODE());
     Hold(PointOf(*At(56, 52)));
@@ -136,7 +136,7 @@ TEST_F(MapTouchPlaytest, TheHighwayStaysAndARestartEndsEditMode) {
 }
 
 TEST_F(MapTouchPlaytest, AVisitShowsTheOtherCityAndChangesNothing) {
-    Start();
+    StartWithoutCustomers();
     server().AddPlayer("new", "Shiraz");
     SendEvents();
     const std::size_t eventsBefore = server().appliedEvents().size();
@@ -157,7 +157,7 @@ TEST_F(MapTouchPlaytest, AVisitShowsTheOtherCityAndChangesNothing) {
 }
 
 TEST_F(MapTouchPlaytest, TheRegistryGoesRoundAFamilyByPosition) {
-    Start();
+    StartWithoutCustomers();
     MapElementsCollection& elements = SceneManager::instance()->mapElements;
     const auto westmost = At(47, 36);
     EXPECT_EQ(elements.GetNext(*westmost, true), At(47, 38));

@@ -40,14 +40,19 @@ Task<> CameraPan::OnLoaderKilled() {
 
     IsZoom.Add(this, &CameraPan::OpeningZoomHandler);
     defaultZoom = CalculateDefaultZoom();
-    if (AppController::skipTraining() || _trainingManager()->PassedFrom(widerViewStep))
-        myZoom = defaultZoom;
-    else
-        _trainingManager()->StepChanged.Add(this, &CameraPan::TrainingManager_StepChanged);
+    // The tutorial finds its step in this same hook.
+    After(0s, [this] { StartOpeningZoom(); });
 
     _inputManager()->MoveBegan.Add(this, &CameraPan::EndOpeningZoom);
     _player()->LevelUp.Add(this, &CameraPan::SetCameraView);
     return {};
+}
+
+void CameraPan::StartOpeningZoom() {
+    if (AppController::skipTraining() || _trainingManager()->PassedFrom(widerViewStep))
+        myZoom = defaultZoom;
+    else
+        _trainingManager()->StepChanged.Add(this, &CameraPan::TrainingManager_StepChanged);
 }
 
 float CameraPan::zoom() const {

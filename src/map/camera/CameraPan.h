@@ -52,6 +52,7 @@ private:
     void CheckBoundary(bool isForce);
     float CalculateDefaultZoom() const;
     void TrainingManager_StepChanged(const Events::TrainingEventArgs& args);
+    void StartOpeningZoom();
     void OpeningZoomHandler(bool zooming);
     void EndOpeningZoom();
 
