@@ -66,7 +66,8 @@ void BuildCounters(Node& parent) {
 
     const auto gems = AddCounter<GemIndicator>(row, "gem", 270);
     MakeButton(gems).Clicked.Add(&*gems, &GemIndicator::OnButtonClick);
-    gems->plusSign = Icon(gems, "plus", "plus", 52).At(Anchor::end, {12, 0});
+    gems->plusSign = Icon(gems, "plus", "skin-round-green", 60).At(Anchor::end, {10, 0});
+    Icon(*gems->plusSign, "icon", "skin-glyph-plus", 32);
     BuildSaleBadge(*gems);
     MarkZone(*gems, Zone::gem);
 }

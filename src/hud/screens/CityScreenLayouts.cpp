@@ -27,7 +27,7 @@ void BuildConstruction(Node& root) {
     screen.acceptButton = Tool(tools, "accept", "skin-glyph-check", Tone::green);
     screen.acceptButton->node().Add<ButtonTrainingListener>().key = {"point_confirm_building_first",
                                                                      "point_confirm_building_second"};
-    screen.rotationButton = Tool(tools, "rotate", "icon-rotate", Tone::turquoise);
+    screen.rotationButton = Tool(tools, "rotate", "icon-rotate", Tone::gold);
     screen.cancelButton = Tool(tools, "cancel", "skin-glyph-close", Tone::red);
 }
 
@@ -37,7 +37,7 @@ void BuildEditMode(Node& root) {
     screen.titleText = Label(toolbar, "title", {}, Look::light);
     Node& tools = Row(toolbar, "tools", {.gap = 36});
     screen.acceptButton = Tool(tools, "accept", "skin-glyph-check", Tone::green);
-    screen.rotationButton = Tool(tools, "rotate", "icon-rotate", Tone::turquoise);
+    screen.rotationButton = Tool(tools, "rotate", "icon-rotate", Tone::gold);
     screen.floorButton = Tool(tools, "floor", "icon-floor", Tone::turquoise);
     screen.deleteButton = Tool(tools, "delete", "icon-delete", Tone::red);
 }
