@@ -53,7 +53,7 @@ Vec2 Playtest::PointOfTile(int x, int z) {
     const TileData* tile = TileManager2::instance()->GetTile(x, z);
     if (!tile)
         throw PlaytestFailure(Format("There is no tile {0} {1}", x, z));
-    return PointOnGround(tile->globalPosition);
+    return PointOnGround(TileManager2::instance()->GetCenterPosition(tile->globalPosition, {1, 1}));
 }
 
 Vec2 Playtest::PointOf(const MapElement& element) {
