@@ -1,0 +1,131 @@
+#include "ui/renderers/factory/ProductDraggables.h"
+
+#include "core/InputManager.h"
+#include "core/resources/ResourceManager.h"
+#include "engine/render/Display.h"
+#include "engine/tween/Tween.h"
+#include "map/buildings/Factory2.h"
+#include "map/camera/CameraPan.h"
+#include "map/tiles/TileManager2.h"
+#include "model/Player.h"
+#include "model/Producer.h"
+#include "model/Requirements.h"
+#include "ui/flying/GUIAnimator.h"
+#include "ui/skin/Skin.h"
+
+namespace marnavo {
+namespace {
+
+// A quick finger jumps over whole fields between two frames, so its way is sampled this many pixels apart.
+constexpr float sweepStep = 16;
+
+template <class Draggable>
+void BuildDraggable(Node& root) {
+    skin::MakeArea(root).Size(170, 170);
+    root.Add<Draggable>().icon = skin::Icon(root, "icon").Fill();
+    root.SetActive(false);
+}
+
+const Template singleDraggable("others", "ProductDraggable", BuildDraggable<SingleProductDraggable>);
+const Template queueDraggable("others", "QueueProductDraggable", BuildDraggable<QueueProductDraggable>);
+
+} // namespace
+
+void BaseProductDraggable::Init(Factory2& source, std::shared_ptr<Product> dragged) {
+    factory = source;
+    product = std::move(dragged);
+    icon->SetSprite(ResourceManager::GetSprite(SpriteName()));
+    node().SetActive(true);
+    node().SetPosition(_inputManager()->inputPosition());
+    icon->node().SetLocalScale({0.6f, 0.6f, 1});
+    Tween::ScaleTo(icon->node(), {.x = 1, .y = 1}, 0.2s).Easing(Ease::outBack);
+
+    _cameraPan()->lockForProductDrag = true;
+    _player()->LevelUp.AddIfAbsent(this, &BaseProductDraggable::Remove);
+    _inputManager()->Ended.AddIfAbsent(this, &BaseProductDraggable::InputManager_EndedHandler);
+    _inputManager()->Moved.AddIfAbsent(this, &BaseProductDraggable::InputManager_MovedHandler);
+}
+
+void BaseProductDraggable::Remove() {
+    _cameraPan()->lockForProductDrag = false;
+    _player()->LevelUp.RemoveAll(this);
+    _inputManager()->Ended.RemoveAll(this);
+    _inputManager()->Moved.RemoveAll(this);
+    Removed.Raise(this);
+    node().SetActive(false);
+}
+
+std::string BaseProductDraggable::SpriteName() const {
+    return product->name;
+}
+
+void BaseProductDraggable::InputManager_MovedHandler(const Touch& touch) {
+    node().SetPosition(touch.inputPosition);
+}
+
+// What costs money alone shows the product itself going in.
+void BaseProductDraggable::ReducedAnimation(const Factory2& target) const {
+    const Requirements& needed = *product->requirements();
+    const bool showsGoods = !needed.empty() && needed.front().type() != ResourceType::money;
+    GUIAnimator::Reduce(showsGoods ? needed : Requirements{{product, 1}}, target.position(), 0.7s, 0s, /*is3D=*/true,
+                        {.showMines = false});
+}
+
+void QueueProductDraggable::InputManager_EndedHandler(const Touch& touch) {
+    const int trayHeight = static_cast<int>(Display::size().y) / 4;
+    if (touch.inputPosition.y > static_cast<float>(trayHeight) && factory && factory->Produce(product))
+        ReducedAnimation(*factory);
+    Remove();
+}
+
+void SingleProductDraggable::Init(Factory2& source, std::shared_ptr<Product> dragged) {
+    BaseProductDraggable::Init(source, std::move(dragged));
+    workingState = source.workingState();
+    startOperation = false;
+    usedFactories.clear();
+}
+
+std::string SingleProductDraggable::SpriteName() const {
+    return product->name + "Req";
+}
+
+void SingleProductDraggable::InputManager_MovedHandler(const Touch& touch) {
+    const Vec2 from{node().position().x, node().position().y};
+    const Vec2 to{touch.inputPosition.x, touch.inputPosition.y};
+    BaseProductDraggable::InputManager_MovedHandler(touch);
+
+    const int steps = std::max(1, CeilToInt((to - from).length() / sweepStep));
+    for (int step = 1; step <= steps && node().activeSelf(); ++step)
+        if (const Ref<Factory2> target = FactoryAt(Lerp(from, to, static_cast<float>(step) / steps)))
+            PassOver(*target);
+}
+
+Ref<Factory2> SingleProductDraggable::FactoryAt(Vec2 screenPoint) const {
+    if (!_cameraPan()->HasRaycastHit(screenPoint))
+        return nullptr;
+    const TileData* tile = _tileManager2()->GetTile(_cameraPan()->raycastHit.point);
+    return tile ? tile->mapElement.As<Factory2>() : nullptr;
+}
+
+void SingleProductDraggable::PassOver(Factory2& target) {
+    startOperation = startOperation || factory == &target;
+    if (!startOperation || !factory || target.type != factory->type || target.state() != BuildingState::normal ||
+        target.workingState() != workingState || std::ranges::count(usedFactories, Ref(&target)) > 0)
+        return;
+
+    Used.Raise(this);
+    usedFactories.emplace_back(target);
+    if (workingState == FactoryProductState::wait)
+        Plant(target);
+    else if (workingState == FactoryProductState::ready)
+        target.CollectFrom(0, node().position());
+}
+
+void SingleProductDraggable::Plant(Factory2& target) {
+    if (!target.Produce(product))
+        return Remove();
+    ReducedAnimation(target);
+    _player()->UpdateMoneyGUI(true);
+}
+
+} // namespace marnavo
