@@ -21,11 +21,15 @@ constexpr float horizontalAngleDragThreshold = 20;
 
 void FactoryProductRenderer::SetData(const Any& data) {
     shown = data.As<std::shared_ptr<Product>>();
-    const bool isLocked = !shown->isTool() && shown->locked();
+
     icon->SetEnabled(true);
     icon->SetSprite(ResourceManager::GetSprite(SpriteName()));
-    icon->grey = isLocked;
-    lock->SetActive(isLocked);
+    icon->grey = isLocked();
+    lock->SetActive(isLocked());
+}
+
+bool FactoryProductRenderer::isLocked() const {
+    return !shown->isTool() && shown->locked();
 }
 
 std::string FactoryAvailabledSingleItemRenderer::SpriteName() const {

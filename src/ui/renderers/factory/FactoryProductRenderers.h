@@ -19,6 +19,8 @@ public:
     void OnPointerClick(const PointerEvent&) override {}
 
     const std::shared_ptr<Product>& product() const { return shown; }
+    // A tool never is.
+    bool isLocked() const;
 
 private:
     virtual std::string SpriteName() const = 0;

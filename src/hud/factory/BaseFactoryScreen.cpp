@@ -1,0 +1,100 @@
+#include "hud/factory/BaseFactoryScreen.h"
+
+#include "engine/widgets/Image.h"
+#include "hud/UIController.h"
+#include "map/buildings/Factory2.h"
+#include "model/Producer.h"
+#include "progress/training/TrainingManager.h"
+#include "ui/GUIUtils.h"
+#include "ui/lists/ListUI.h"
+#include "ui/renderers/factory/FactoryProductRenderers.h"
+#include "ui/renderers/factory/ProductDraggables.h"
+#include "ui/screens/Navigator.h"
+
+namespace marnavo {
+
+Ref<Factory2> BaseFactoryScreen::factory() const {
+    return owner.As<Factory2>();
+}
+
+void BaseFactoryScreen::OnCreated() {
+    LinkedMapElementScreen::OnCreated();
+    productListUI->ListItemsStateChange.Add(this, &BaseFactoryScreen::ProductListUI_ListItemsStateChangeHandler);
+}
+
+void BaseFactoryScreen::Set(const ScreenArgs* args) {
+    LinkedMapElementScreen::Set(args);
+    if (factory())
+        factory()->WorkingStateChange.Add(this, &BaseFactoryScreen::Factory_WorkingStateChangeHandler);
+}
+
+void BaseFactoryScreen::RemoveListeners() {
+    LinkedMapElementScreen::RemoveListeners();
+    if (factory())
+        factory()->WorkingStateChange.RemoveAll(this);
+}
+
+void BaseFactoryScreen::Factory_WorkingStateChangeHandler(const FactoryEvent::FactoryStateArgs& args) {
+    if (args.oldState == FactoryProductState::busy && args.newState == FactoryProductState::ready)
+        RefershElements();
+}
+
+void BaseFactoryScreen::CreateAvailabledPoductsList() {
+    Factory2::Products products;
+    if (const Ref<Factory2> shown = factory()) {
+        if (shown->workingState() == FactoryProductState::wait || shown->maxQueues() > 1)
+            products = shown->availableProducts();
+        else if (shown->workingState() == FactoryProductState::ready)
+            products = {Product::GetTool(shown->type)};
+    }
+    ShowRows(*productListUI, {products.begin(), products.end()});
+}
+
+void BaseFactoryScreen::ShowRows(ListUI& list, AnyList rows) {
+    if (!list.data() || list.count() != CountOf(rows))
+        return list.SetData(std::move(rows));
+
+    *list.data() = std::move(rows);
+    for (int index = 0; index < list.count(); ++index)
+        if (const auto cell = list.GetRenderer(index))
+            cell->SetData(list.data()->at(index));
+}
+
+void BaseFactoryScreen::ProductListUI_ListItemsStateChangeHandler(ItemPlaceHolder* row,
+                                                                  const ListEvent::ListItemStateChangeArgs& args) {
+    const auto cell = row->itemRenderer.As<FactoryProductRenderer>();
+    if (args.newState != ItemStates::down || !opened || !factory() || !cell || cell->isLocked())
+        return;
+    selectedProductItem = cell;
+    cell->icon->SetEnabled(false);
+    draggable().Init(*factory(), cell->product());
+    draggable().Removed.Add(this, &BaseFactoryScreen::Draggable_RemovedHandler);
+    DragStarted();
+}
+
+void BaseFactoryScreen::Draggable_RemovedHandler() {
+    draggable().Removed.RemoveAll(this);
+    if (selectedProductItem)
+        selectedProductItem->icon->SetEnabled(true);
+    DragEnded();
+}
+
+BaseProductDraggable& FactorySingleScreen::draggable() const {
+    return *GUIUtils::_singleDraggable()->Get<BaseProductDraggable>();
+}
+
+void FactorySingleScreen::DragStarted() {
+    draggable().Used.AddIfAbsent(this, &FactorySingleScreen::Draggable_UsedHandler);
+}
+
+void FactorySingleScreen::Draggable_UsedHandler() {
+    draggable().Used.RemoveAll(this);
+    _navigator()->OverlayClicked();
+}
+
+void FactorySingleScreen::DragEnded() {
+    draggable().Used.RemoveAll(this);
+    UIController::instance()->SomethingHasJustBeenClosed();
+}
+
+} // namespace marnavo
