@@ -21,6 +21,7 @@ constexpr float horizontalAngleDragThreshold = 20;
 
 void FactoryProductRenderer::SetData(const Any& data) {
     shown = data.As<std::shared_ptr<Product>>();
+    node().name = shown->name;
 
     icon->SetEnabled(true);
     icon->SetSprite(ResourceManager::GetSprite(SpriteName()));
