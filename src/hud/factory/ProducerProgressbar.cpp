@@ -52,7 +52,7 @@ void ProducerProgressbar::Init(Factory2& shown) {
     adsReadyText->SetText(true, "time_skip_ads_hint", "");
     slider->SetRange(0, static_cast<float>(producer->productionTime()));
     if (waitsForRoom) {
-        storageFullMessage->SetText(true, "factory_storage_full", Localization::GetString(shown.typeString));
+        storageFullMessage->SetText(true, "factory_storage_full", _localization()->GetString(shown.typeString));
         slider->SetValue(static_cast<float>(producer->productionTime()));
         return;
     }
