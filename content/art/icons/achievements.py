@@ -30,3 +30,4 @@ def medal(emblem):
 
 
 ICONS = {f"achievement-{name}": medal(emblem) for name, emblem in EMBLEMS.items()}
+ICONS["achievement-star"] = EMBLEMS["rate"]
