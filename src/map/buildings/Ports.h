@@ -20,7 +20,6 @@ public:
     bool Select(bool holdSelect) override;
 };
 
-
 class Harbor : public Port {
 public:
     // Null while the harbor has none.
@@ -31,6 +30,9 @@ public:
 // Where the player meets friends, once it has been repaired.
 class Club : public Building {
 public:
+    // The players who came by this one's invitation.
+    std::vector<std::shared_ptr<InvitedPlayerRecord>> invitees;
+
     bool Select(bool holdSelect) override;
 };
 

@@ -95,6 +95,7 @@ Task<> TrainingManager::StartTutorial() {
     ListenToCity();
     trainingQueue.push_back({TrainingType::tutorial, stepKey});
     TrainingQueueMoveToNext();
+    startUpEvents.emplace(data, runs);
     TrainingManager2::instance()->Init();
 }
 

@@ -6,6 +6,7 @@
 #include "core/events/FactoryEvent.h"
 #include "core/events/NetEvent.h"
 #include "progress/training/TrainingData.h"
+#include "session/StartUpEventManager.h"
 #include "ui/screens/ScreenEvent.h"
 
 #include <deque>
@@ -131,6 +132,7 @@ private:
     void EndLevelup();
 
     TrainingData data;
+    std::optional<StartUpEventManager> startUpEvents;
     std::string stepKey;
     int runs = 0;
     Ref<MentorPopup> dialog;
