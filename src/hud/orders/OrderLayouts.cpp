@@ -2,6 +2,7 @@
 #include "engine/widgets/SkeletonGraphic.h"
 #include "hud/orders/AdsOrderScreen.h"
 #include "hud/orders/OrderScreen.h"
+#include "progress/training/listeners/ButtonListeners.h"
 #include "ui/renderers/ItemRenderers.h"
 #include "ui/skin/Skin.h"
 
@@ -50,6 +51,7 @@ void BuildOrderPanel(OrderScreen& screen, Node& panel) {
 
     Node& buttons = Row(panel, "buttons");
     screen.fillButton = TextButton(buttons, "fill", "order_fill_button").Width(300);
+    screen.fillButton->node().Add<ButtonTrainingListener>().key = {"point_deliver_order"};
     screen.refreshButton = TextButton(buttons, "refuse", "order_refuse_button", Tone::red).Width(240);
 }
 
