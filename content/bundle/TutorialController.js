@@ -14,7 +14,7 @@ const TutorialController = (() => {
         _tutorial.zoomTo(1.6);
         yield _tutorial.waitSeconds(1, true);
         yield _tutorial.showDialog(["warehouse_lesson_greeting", "warehouse_lesson_advice"], true);
-        yield _tutorial.showPointer("point_warehouse");
+        yield _tutorial.showPointer("point_first_storage");
       },
     },
   ];

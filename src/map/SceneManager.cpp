@@ -30,7 +30,7 @@ namespace {
 using enum MapElementType;
 
 // The kinds that the tutorial can point at after a load.
-constexpr std::array trainingWhiteList{farm, hen, club, bridge, caravansary, harbor, tradeCenter, shop};
+constexpr std::array trainingWhiteList{farm, hen, club, bridge, caravansary, harbor, tradeCenter, shop, storage};
 constexpr std::array houses{smallHut, hut, smallHouse, house, smallPalace, palace};
 constexpr int firstLevelOfHouseUpgrades = 8;
 

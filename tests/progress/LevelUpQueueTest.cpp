@@ -100,7 +100,7 @@ TEST_F(LevelUpQueueTest, TheBundleTeachesTheWarehouseAtTheThirdLevel) {
     Tap("mentor_Popup/dismiss");
     WaitForText("A full hold");
     Tap("mentor_Popup/dismiss");
-    WaitFor("World_Pointer");
+    WaitUntil("the pointer", [] { return !TrainingManager2::instance()->lastPointerKey().empty(); });
     Play(0.5s);
     Shot("lesson-pointer");
     TapTile(62, 46);

@@ -1,4 +1,4 @@
-#include "engine/widgets/RectTransform.h"
+#include "engine/scene/World.h"
 #include "map/SceneManager.h"
 #include "map/buildings/Factory2.h"
 #include "map/walkers/Character.h"
@@ -26,10 +26,8 @@ protected:
     static std::string Step() { return TrainingManager::instance()->currentStepKey(); }
 
     static Ref<TrainingFocusListener> PointedAt() {
-        for (const char* name : {"UI_Pointer", "World_Pointer"})
-            for (const Ref<Node>& arrow : screen::Find(name))
-                return arrow->Get<BaseArrow>()->arrowListener();
-        return nullptr;
+        const auto arrow = World::current().root().GetInChildren<BaseArrow>();
+        return arrow ? arrow->arrowListener() : nullptr;
     }
 
     void FollowArrow(TrainingFocusListener& target) {
@@ -99,7 +97,7 @@ protected:
     void PlayUpTo(const std::string& goal, const std::function<void(const std::string&)>& atNewStep = {}) {
         std::set<std::string> seen;
         for (int moves = 0; Step() != goal; ++moves) {
-            if (moves == 300)
+            if (moves == 150)
                 throw PlaytestFailure("The tutorial is stuck at " + Step() + ". On the screen:\n" + screen::Describe());
             Play(1.2s);
             if (atNewStep && seen.insert(Step()).second)

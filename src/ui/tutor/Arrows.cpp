@@ -25,7 +25,7 @@ void BuildUIPointer(Node& root) {
 }
 
 void BuildWorldPointer(Node& root) {
-    root.Add<WorldArrow>().scale = 0.42f;
+    root.Add<WorldArrow>().scale = 0.55f;
     Node& picture = root.AddChild("picture");
     picture.Add<SpriteRenderer>(ResourceManager::GetSprite("pointer-arrow")).SetSortingLayer("Balloon");
     picture.Get<SpriteRenderer>()->SetSortingOrder(1000);
