@@ -11,7 +11,7 @@
 
 namespace marnavo {
 
-enum class Key { escape, enter, backspace, erase, left, right, home, end, paste };
+enum class Key { escape, enter, backspace, erase, left, right, home, end, f9, paste };
 
 enum class TouchPhase { began, moved, stationary, ended, canceled };
 

@@ -19,6 +19,7 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
     case SDLK_RIGHT: return Key::right;
     case SDLK_HOME: return Key::home;
     case SDLK_END: return Key::end;
+    case SDLK_F9: return Key::f9;
     default: return std::nullopt;
     }
 }

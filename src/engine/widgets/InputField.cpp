@@ -122,6 +122,7 @@ void InputField::Apply(Key key) {
     case Key::end: caretIndex = content.size(); break;
     case Key::paste: Insert(Platform::instance().shell().clipboard()); break;
     case Key::enter: Submitted.RaiseGuarded(text()); [[fallthrough]];
+    case Key::f9:
     case Key::escape: Deactivate(); break;
     }
 }
