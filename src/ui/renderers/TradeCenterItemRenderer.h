@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/renderers/BaseItemRenderer.h"
+
+namespace marnavo {
+
+class Image;
+class StorePack;
+class Text;
+class TextLocalization;
+
+// One offer of the trade center, or the empty stall that its next level would fill.
+class TradeCenterItemRenderer : public BaseItemRenderer {
+public:
+    Ref<Image> costIcon;
+    Ref<Image> productIcon;
+    Ref<Image> user;
+    Ref<TextLocalization> titleTextLoc;
+    Ref<Node> unavilabledTextLoc;
+    Ref<Text> count;
+    Ref<TextLocalization> costText;
+    Ref<Node> button;
+
+    void SetData(const Any& data) override;
+    void OnDestroy() override;
+
+private:
+    void ShowOffer();
+    void ColorCost();
+
+    std::shared_ptr<StorePack> pack;
+};
+
+} // namespace marnavo
