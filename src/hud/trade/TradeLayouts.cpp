@@ -78,7 +78,7 @@ void BuildOffer(Node& cell) {
     renderer.productIcon = Icon(goods, "icon", {}, 104);
     renderer.count = Number(goods, "count");
     Node& price = Row(cell, "buy", {.gap = 8, .padding = {20, 10}}).Size(240, 84);
-    Back(price, "9slice-button-green");
+    Back(price, "skin-button-green");
     renderer.button = price;
     renderer.costText = Label(price, "label", {}, Look::light);
     renderer.costIcon = Icon(price, "icon", {}, 56);

@@ -6,6 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/layout/LayoutElement.h"
+#include "ui/effects/ParticleActivator.h"
 #include "ui/localization/Localization.h"
 #include "ui/panels/CustomSlider.h"
 #include "ui/skin/Boxes.h"
@@ -96,6 +97,21 @@ Widget<Image> Spinner(Node& parent, float size) {
     const Widget<Image> star = Icon(parent, "spinner", "skin-spinner", size);
     star.node().Add<Turning>(180);
     return star;
+}
+
+Widget<ParticleActivator> Celebration(Node& parent) {
+    const Box box = Area(parent, "celebration").Fill();
+    auto& confetti = box->Add<ParticleActivator>(
+        ParticleStyle{.sprite = ResourceManager::GetSprite("skin-circle"),
+                      .count = 90,
+                      .lifetime = 2s,
+                      .size = 34,
+                      .speed = 1100,
+                      .spread = 200,
+                      .gravity = 900,
+                      .colors = {color::gold, color::turquoise, color::bad, color::good, color::white}});
+    confetti.openingSoundClip = "levelup";
+    return {box, confetti};
 }
 
 Slot ItemSlot(Node& parent, std::string name, float size) {

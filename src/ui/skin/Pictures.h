@@ -26,6 +26,9 @@ Widget<Image> Spinner(Node& parent, std::string name, float size = 64);
 // A turning star, for a wait.
 Widget<Image> Spinner(Node& parent, float size = 128);
 
+// Confetti, which flies when it is started.
+Widget<ParticleActivator> Celebration(Node& parent);
+
 // An item's icon in a sunk square, with a count at its foot.
 struct Slot {
     Box box;

@@ -15,6 +15,7 @@ class Image;
 class InputField;
 class ListUI;
 class PaginatedListUI;
+class ParticleActivator;
 class RecyclerVerticalScroll;
 class Slider;
 class Text;
