@@ -1,4 +1,3 @@
-#include "hud/BuildingSheet.h"
 #include "hud/trade/StorageScreen.h"
 #include "hud/trade/SystemSellPopup.h"
 #include "hud/trade/TradeCenterScreen.h"

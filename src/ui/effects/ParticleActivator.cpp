@@ -6,7 +6,7 @@
 namespace marnavo {
 
 void ParticleActivator::StartParticleSystem() {
-    SoundManager::instance()->Play(openingSoundClip, ResourceManager::AudioType::others, 0.8f);
+    SoundManager::instance()->Play(openingSoundClip, SoundManager::AudioType::others, 0.8f, true);
     burst.Restart();
     playing = true;
 }

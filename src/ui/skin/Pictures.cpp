@@ -110,7 +110,7 @@ Widget<ParticleActivator> Celebration(Node& parent) {
                       .spread = 200,
                       .gravity = 900,
                       .colors = {color::gold, color::turquoise, color::bad, color::good, color::white}});
-    confetti.openingSoundClip = "levelup";
+    confetti.openingSoundClip = "reward";
     return {box, confetti};
 }
 
