@@ -49,7 +49,7 @@ public:
     bool stabled() const { return _state != State::underConstruction && _state != State::opening; }
     int level() const { return _level; }
     void SetLevel(int value) { _level = value; }
-    bool isMaxedLevel() const;
+    virtual bool isMaxedLevel() const;
     int constructionRemainingTime() const { return countdownRemaining(); }
 
     // The rules script's numbers, which it works out anew for every read

@@ -21,6 +21,11 @@ int Storage::constructionTime() {
     return Number("constructionTime");
 }
 
+// The bundle is handed the building to read from, and changes nothing here.
+bool Storage::isMaxedLevel() const {
+    return level() >= const_cast<Storage*>(this)->Number("maxLevel");
+}
+
 Requirements Storage::constructionRequirements() {
     return Items("constructionRequirements");
 }
@@ -62,11 +67,11 @@ const PropertyTable& Storage::properties() const {
 }
 
 int Storage::Number(const std::string& name) {
-    return GetJSVariable(name).AsInt();
+    return JsScript::EventController::GetVariable(RulesContext(), name).AsInt();
 }
 
 Requirements Storage::Items(const std::string& name) {
-    return Requirements(JsScriptEngine::ConvertToCounts(GetJSVariable(name)));
+    return Requirements(JsScriptEngine::ConvertToCounts(JsScript::EventController::GetVariable(RulesContext(), name)));
 }
 
 } // namespace marnavo

@@ -17,7 +17,7 @@ public:
     int requiredPopulation() override { return Number("requiredPopulation"); }
     int unlockLevel() override { return Number("unlockLevel"); }
     bool upgradable() override { return Number("upgradable") == 1; }
-    bool isMaxedLevel() override { return level() >= Number("maxLevel"); }
+    bool isMaxedLevel() const override;
     Requirements constructionRequirements() override;
     Requirements openingReward() override;
     Requirements upgradeRequirements() override;
