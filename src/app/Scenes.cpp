@@ -16,18 +16,19 @@
 #include "hud/HudScene.h"
 #include "jshost/JsScriptEngine.h"
 #include "map/MapScene.h"
+#include "map/buildings/StorageManager.h"
 #include "model/Player.h"
 #include "net/NetworkManager.h"
+#include "progress/achievements/AchievementController.h"
 #include "progress/training/TrainingScene.h"
 #include "rules/ScriptEngine.h"
-#include "shop/PurchaseManager.h"
-#include "shop/ads/AdsManager.h"
-#include "progress/achievements/AchievementController.h"
 #include "session/RateUsSystem.h"
 #include "session/ServerMessageManager.h"
 #include "session/SocialManager.h"
 #include "session/UpdateManager.h"
 #include "session/UserManager.h"
+#include "shop/PurchaseManager.h"
+#include "shop/ads/AdsManager.h"
 #include "shop/ads/BannerAdController.h"
 #include "social/chat/ChatWatchdogHandler.h"
 #include "social/chat/UserMQTTNotificationManager.h"
@@ -63,7 +64,7 @@ void BuildLoading(Node& scene) {
 void BuildMain(Node& scene) {
     BuildGuiServices(scene);
     Add<GameManager, NetworkManager, TimeManager, InputManager, SoundManager>(scene);
-    Add<ScriptEngine, JsScriptEngine, Player>(scene);
+    Add<ScriptEngine, JsScriptEngine, Player, StorageManager>(scene);
     Add<UserManager, UpdateManager, SocialManager, ServerMessageManager, RateUsSystem>(scene);
     Add<ChatWatchdogHandler, UserMQTTNotificationManager>(scene);
     Add<CoopManager, BannerAdController>(scene);

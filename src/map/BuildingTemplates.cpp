@@ -15,6 +15,8 @@
 #include "map/buildings/Ports.h"
 #include "map/buildings/Residency.h"
 #include "map/buildings/SmallBuildings.h"
+#include "map/buildings/Storage.h"
+#include "map/buildings/TradeCenter.h"
 #include "map/decorators/ArrowDecorator.h"
 #include "map/decorators/CoverDecorator.h"
 #include "map/decorators/ExtensionDecorator.h"
@@ -160,8 +162,8 @@ bool RegisterTemplatesOfKinds() {
 const Template templates[] = {
     {kind, "BuildingPrefab", BuildBuilding<Building>},
     {kind, "TownHallPrefab", BuildTownHall},
-    {kind, "StoragePrefab", BuildBuilding<Building>},
-    {kind, "TradeCenterPrefab", BuildBuilding<Building>},
+    {kind, "StoragePrefab", BuildBuilding<Storage>},
+    {kind, "TradeCenterPrefab", BuildBuilding<TradeCenter>},
     {kind, "ShopPrefab", BuildBuilding<Shop>},
     {kind, "ClubPrefab", BuildBuilding<Club>},
     {kind, "CaravansaryPrefab", BuildBuilding<Caravansary>},

@@ -1,5 +1,5 @@
 #include "base/Ulvlogger.h"
-#include "map/buildings/Building.h"
+#include "map/buildings/StorageManager.h"
 #include "model/Player.h"
 #include "model/ProfileKeyValueManager.h"
 #include "model/Requirements.h"
@@ -25,10 +25,7 @@ int Player::GetResourceCount(ResourceType type) const {
 }
 
 int Player::storageMaxCapacity() const {
-    for (const auto& [id, element] : buildings)
-        if (element && element->type == MapElementType::storage)
-            return Truncate(element.As<Building>()->GetJSVariable("capacity").GetOr<double>());
-    return 0;
+    return _storageManager()->storageCapacity();
 }
 
 void Player::FireResourceChange(ResourceType type, int newValue, int oldValue) {

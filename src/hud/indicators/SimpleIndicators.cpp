@@ -1,6 +1,7 @@
 #include "hud/indicators/SimpleIndicators.h"
 
 #include "base/Format.h"
+#include "map/buildings/StorageManager.h"
 #include "model/Player.h"
 #include "model/StorageBank.h"
 
@@ -17,6 +18,7 @@ Task<> PopulationIndicator::OnMapLoaded() {
 
 Task<> StorageIndicator::OnLoaderKilled() {
     ShowFill();
+    _storageManager()->OnCapacityChange.Add(this, &StorageIndicator::ShowFill);
     _player()->ResourceGUIUpdate.Add(this, [this](const PlayerEvent::PlayerGUIUpdateArgs& args) {
         PunchIfAnimated(args);
         ShowFill();

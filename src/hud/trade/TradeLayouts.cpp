@@ -4,6 +4,7 @@
 #include "progress/seasonpass/SPGoldenTicketPrefab.h"
 #include "ui/buttons/RepeatButton.h"
 #include "ui/effects/ParticleActivator.h"
+#include "ui/lists/RecyclerVerticalScroll.h"
 #include "ui/renderers/ItemRenderers.h"
 #include "ui/renderers/TradeCenterItemRenderer.h"
 #include "ui/skin/Skin.h"
@@ -31,8 +32,7 @@ void BuildStorage(Node& root) {
 
     Node& footer = Row(dialog.body, "footer");
     Icon(footer, "icon", "storage", 104);
-    Node& capacity = Row(footer, "capacity", {.gap = 8, .padding = {28, 8}, .surface = Surface::night});
-    capacity.Get<LineLayout>()->reversed = false;
+    Node& capacity = RatioRow(footer, "capacity");
     screen.usedCapacityText = Number(capacity, "used");
     Number(capacity, "divider")->SetText("/");
     screen.maxCapacityText = Number(capacity, "max");

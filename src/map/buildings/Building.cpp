@@ -96,8 +96,8 @@ Variant Building::GetVariable(std::string_view name) {
     return _scriptEngine()->GetVariable("@" + std::string(name), RulesContext());
 }
 
-Any Building::GetJSVariable(const std::string& name) {
-    return JsScript::EventController::GetVariable(RulesContext(), name).ToAny();
+JsValue Building::GetJSVariable(const std::string& name) {
+    return JsScript::EventController::GetVariable(RulesContext(), name);
 }
 
 bool Building::CheckEvent(const std::string& eventName) {

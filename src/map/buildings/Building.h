@@ -8,6 +8,7 @@
 
 namespace marnavo {
 
+class JsValue;
 class Requirements;
 
 // Everything that the player owns and builds. Each action is put to the rules script, reported to the server and
@@ -57,7 +58,7 @@ public:
     // "xpGain" reads "@xpGain".
     Variant GetVariable(std::string_view name);
     // The same of the bundle.
-    Any GetJSVariable(const std::string& name);
+    JsValue GetJSVariable(const std::string& name);
     virtual int xpGain() { return GetVariable("xpGain").AsInt(); }
     // While it is being raised, the time of the level that it is raised from.
     virtual int constructionTime();

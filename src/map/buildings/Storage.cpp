@@ -67,11 +67,11 @@ const PropertyTable& Storage::properties() const {
 }
 
 int Storage::Number(const std::string& name) {
-    return JsScript::EventController::GetVariable(RulesContext(), name).AsInt();
+    return GetJSVariable(name).AsInt();
 }
 
 Requirements Storage::Items(const std::string& name) {
-    return Requirements(JsScriptEngine::ConvertToCounts(JsScript::EventController::GetVariable(RulesContext(), name)));
+    return Requirements(JsScriptEngine::ConvertToCounts(GetJSVariable(name)));
 }
 
 } // namespace marnavo

@@ -6,7 +6,7 @@
 namespace marnavo {
 
 void ParticleActivator::StartParticleSystem() {
-    SoundManager::instance()->Play(openingSoundClip, SoundManager::AudioType::others, 0.8f, true);
+    SoundManager::instance()->Play(openingSoundClip, AudioType::others, 0.8f, true);
     burst.Restart();
     playing = true;
 }
