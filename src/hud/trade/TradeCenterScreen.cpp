@@ -152,7 +152,7 @@ void TradeCenterScreen::OnClickEventCalled(const ListEvent::ListCustomEventArgs&
     const std::shared_ptr<StorePack> pack = tradeCenter().packs[args.selectedIndex];
     if (pack->type == StorePack::Type::purchase)
         Upgrade("tradeCenter_upgrade_requirements_header", "tradeCenter_upgrade_requirements_info",
-                to_string(tradeCenter().upgradeRequirements().sum()));
+                to_string(tradeCenter().upgradeRequirements()->sum()));
     else
         BuyOffer(pack, {});
 }
@@ -227,7 +227,7 @@ void TradeCenterScreen::Upgrade(const std::string& title, const std::string& mes
                         {"title", title},
                         {"message", message},
                         {"buttonText", buttonText},
-                        {"gemCount", tradeCenter().upgradeRequirements().sum()}};
+                        {"gemCount", tradeCenter().upgradeRequirements()->sum()}};
     _popupManager()
         ->Add<BaseConfirmPopup>(PopupType::confirmGem, bundle)
         ->OnAccept.Add(this, &TradeCenterScreen::ConfirmGemPopup_OnAcceptHandler);

@@ -26,15 +26,15 @@ bool Storage::isMaxedLevel() const {
     return level() >= const_cast<Storage*>(this)->Number("maxLevel");
 }
 
-Requirements Storage::constructionRequirements() {
+std::shared_ptr<Requirements> Storage::constructionRequirements() {
     return Items("constructionRequirements");
 }
 
-Requirements Storage::openingReward() {
+std::shared_ptr<Requirements> Storage::openingReward() {
     return Items("openingReward");
 }
 
-Requirements Storage::upgradeRequirements() {
+std::shared_ptr<Requirements> Storage::upgradeRequirements() {
     return Items("upgradeRequirements");
 }
 
@@ -70,8 +70,8 @@ int Storage::Number(const std::string& name) {
     return GetJSVariable(name).AsInt();
 }
 
-Requirements Storage::Items(const std::string& name) {
-    return Requirements(JsScriptEngine::ConvertToCounts(GetJSVariable(name)));
+std::shared_ptr<Requirements> Storage::Items(const std::string& name) {
+    return std::make_shared<Requirements>(JsScriptEngine::ConvertToCounts(GetJSVariable(name)));
 }
 
 } // namespace marnavo

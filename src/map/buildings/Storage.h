@@ -18,9 +18,9 @@ public:
     int unlockLevel() override { return Number("unlockLevel"); }
     bool upgradable() override { return Number("upgradable") == 1; }
     bool isMaxedLevel() const override;
-    Requirements constructionRequirements() override;
-    Requirements openingReward() override;
-    Requirements upgradeRequirements() override;
+    std::shared_ptr<Requirements> constructionRequirements() override;
+    std::shared_ptr<Requirements> openingReward() override;
+    std::shared_ptr<Requirements> upgradeRequirements() override;
 
     void OnInitCompleted() override;
     bool Select(bool holdSelect) override;
@@ -31,7 +31,7 @@ public:
 
 private:
     int Number(const std::string& name);
-    Requirements Items(const std::string& name);
+    std::shared_ptr<Requirements> Items(const std::string& name);
 
     bool isInitialized = false;
 };
