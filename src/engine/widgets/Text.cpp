@@ -81,6 +81,13 @@ std::vector<Text::PlacedGlyph> Text::PlaceGlyphs(float density, float outlineWid
     return glyphs;
 }
 
+Color Text::OutlineColor(const Paint& paint) const {
+    const bool isDark = 0.3f * color().r + 0.6f * color().g + 0.1f * color().b < 0.5f;
+    const Color own = isDark ? rim.aroundDarkText.value_or(rim.color) : rim.color;
+    // It fades faster than the letters, which would otherwise show it through them.
+    return (paint.grey ? Color::Rgb(0x4D4943) : own).WithAlpha(own.a * paint.color.a * paint.color.a);
+}
+
 void Text::Draw(const Paint& paint) const {
     layout();
     // In steps, so that resizing the window does not fill the atlas with every size on the way.
@@ -95,8 +102,7 @@ void Text::Draw(const Paint& paint) const {
                         glyph.rect.height};
         paint.list.AddRect(glyph.picture->texture, rect, glyph.picture->texels, paint.toPixels, Pixel::From(color));
     };
-    const Color outlineColor =
-        (paint.grey ? Color::Rgb(0x4D4943) : rim.color).WithAlpha(rim.color.a * paint.color.a * paint.color.a);
+    const Color outlineColor = OutlineColor(paint);
     for (const PlacedGlyph& glyph : outlineGlyphs) {
         if (rim.drop != 0)
             draw(glyph, rim.drop, outlineColor);

@@ -17,6 +17,8 @@ public:
         Color color{0, 0, 0, 1};
         // A second outline this far below the first, as a shadow.
         float drop = 0;
+        // Takes the place of `color` while the text itself is dark.
+        std::optional<Color> aroundDarkText;
     };
 
     const std::string& text() const { return content; }
@@ -56,6 +58,7 @@ private:
         SetStyle(changed);
     }
     void Invalidate();
+    Color OutlineColor(const Paint& paint) const;
     std::vector<PlacedGlyph> PlaceGlyphs(float density, float outlineWidth) const;
 
     std::string content;

@@ -34,7 +34,7 @@ void BuildLoadingPage(Node& scene) {
     page.topLogo = Icon(root, "logo", {}, 260).At(Anchor::topStart, {40, -30}).Hidden();
     page.versionText = Label(root, "version", {}, Look::lightSmall).At(Anchor::bottomEnd, {-30, 16});
 
-    Node& foot = Column(root, "foot", {.gap = 22}).Width(1500).At(Anchor::bottom, {0, 44});
+    Node& foot = Column(root, "foot", {.gap = 22}).Width(1800).At(Anchor::bottom, {0, 44});
     page.storiesText = Paragraph(foot, "story", {}, Look::light);
     page.slider = Bar(foot, "progress", Tone::gold).Size(1100, 56);
     page.slider->SetMaxValue(100);

@@ -32,7 +32,7 @@ Text& AddText(Node& parent, std::string name, Look look, Anchor align, bool wrap
                    .wraps = wraps,
                    .smallestSize = wraps ? 0 : std::max(lettering.size / 2, 18.0f)});
     text.SetColor(lettering.color);
-    text.SetOutline({lettering.outline, color::night, lettering.outline * 0.7f});
+    text.SetOutline({lettering.outline, color::night, lettering.outline * 0.7f, color::white});
 
     node.Add<ContentFitter>(!wraps, true);
     if (wraps) {

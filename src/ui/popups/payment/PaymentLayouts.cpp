@@ -58,7 +58,7 @@ RewardVideoOffer& BuildWaysToPay(SimpleConfirmPopup& popup, const Dialog& dialog
 
 void BuildConfirmRequirements(Node& root) {
     auto& popup = root.Add<ConfirmRequirementsPopup>();
-    const Dialog dialog = BuildQuestion(popup, 1240);
+    const Dialog dialog = BuildQuestion(popup, 1200);
     popup.list = ColumnList(dialog.body, "items", {.cellSize = itemCell, .cell = BuildNeededItem, .lines = 5});
     popup.acceptButton = TextButton(dialog.body, "accept", {});
     popup.acceptButtonText = LabelOf(popup.acceptButton);
