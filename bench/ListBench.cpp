@@ -46,7 +46,7 @@ void ScrollRecycledList(benchmark::State& state) {
         list.velocity = {0, frame++ / 90 % 2 == 0 ? 2500.0f : -2500.0f};
         clock.Advance(1.0s / 60);
         engine.RunFrame();
-        benchmark::DoNotOptimize(engine.BuildDrawList().quads().size());
+        benchmark::DoNotOptimize(engine.BuildDrawList().batches().size());
         mostCells = std::max(mostCells, list.content->node().childCount());
     }
     state.counters["cells"] = mostCells;
