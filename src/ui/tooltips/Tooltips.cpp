@@ -1,0 +1,64 @@
+#include "ui/tooltips/Tooltips.h"
+
+#include "core/Toolbox.h"
+#include "model/BuildingsRules.h"
+#include "model/Requirements.h"
+#include "ui/lists/ListUI.h"
+#include "ui/localization/Localization.h"
+#include "ui/skin/Widget.h"
+#include "ui/text/TextLocalization.h"
+
+namespace marnavo {
+namespace {
+
+constexpr Vec2 lockedSize{450, 150};
+
+} // namespace
+
+void SimpleTooltip::SetData(const Any& data) {
+    messageTextLocalization->SetText(true, data.As<std::string>());
+}
+
+void BuildingTooltip::SetData(const Any& data) {
+    const std::string& name = data.As<std::shared_ptr<BuildingsRules>>()->name;
+    nameTextLocalization->SetText(true, name);
+    bodyTextLocalization->SetText(true, name + "_info_tooltip");
+}
+
+void ResourceTooltip::SetData(const Any& data) {
+    const auto item = data.As<std::shared_ptr<Resource>>();
+    nameTextLocalization->SetText(true, item->name);
+    timeTextLocalization->SetText(false, Toolbox::ConvertToTimeFormat(item->productionTime()));
+    bodyTextLocalization->SetText(true, "resource_tooltip_body_text",
+                                  _localization()->GetString(EnumName(item->factory())));
+}
+
+void SingleFactoryResourceTooltip::SetData(const Any& data) {
+    const auto product = data.As<std::shared_ptr<Product>>();
+    const bool locked = product->locked();
+    const bool listsRequirements = !locked && !product->requirements()->empty();
+    titleTextLocalization->SetText(true, product->name);
+    titleTextLocalization->node().SetActive(!locked);
+    figures->SetActive(!locked);
+    requirementsList->node().SetActive(listsRequirements);
+    freeTextLocalization->node().SetActive(!listsRequirements);
+
+    const Vec2 size = locked ? lockedSize : rectSize;
+    skin::SetWidth(node(), size.x);
+    skin::SetHeight(node(), size.y);
+    if (locked)
+        freeTextLocalization->SetText(true, "locked_building", Localization::GetNumbers(product->unlockLevel()));
+    else
+        ShowRecipe(*product);
+}
+
+void SingleFactoryResourceTooltip::ShowRecipe(const Product& product) {
+    timeTextLocalization->SetText(false, Toolbox::ConvertToTimeFormat(product.productionTime()));
+    storageTextLocalization->SetText(false, std::to_string(product.numAvailables()));
+    if (product.requirements()->empty())
+        freeTextLocalization->SetText(true, "free");
+    else
+        requirementsList->SetData(*product.requirements());
+}
+
+} // namespace marnavo
