@@ -6,6 +6,7 @@
 #include "ui/renderers/factory/FactoryProductRenderers.h"
 #include "ui/renderers/factory/FactorySlotRenderers.h"
 #include "ui/skin/Skin.h"
+#include "ui/tooltips/TooltipTriggers.h"
 
 namespace marnavo {
 namespace {
@@ -14,9 +15,10 @@ using namespace skin;
 
 constexpr Flow sidePanel{.gap = 12, .padding = {36, 30}, .surface = Surface::parchment};
 
-template <class Renderer>
+template <class Renderer, class TooltipTrigger>
 void BuildProductCell(Node& cell) {
     auto& renderer = cell.Add<Renderer>();
+    cell.Add<TooltipTrigger>();
     Back(cell, Surface::card);
     renderer.icon = Icon(cell, "icon").Fill(12, 12);
     renderer.lock = Icon(cell, "lock", "icon-lock", 54).At(Anchor::bottomEnd, {-4, 4}).Hidden();
@@ -117,15 +119,17 @@ void BuildQueuedScreen(Node& root) {
     Label(line, "title", "factory_queue_title", Look::heading);
     screen.productlineListUI = Slots<FactorySlotItemRenderer>(line, "queue");
 
-    const ListShape products{.cellSize = {136, 136}, .cell = BuildProductCell<FactoryAvailabledQueueItemRenderer>};
+    const ListShape products{.cellSize = {136, 136},
+                             .cell = BuildProductCell<FactoryAvailabledQueueItemRenderer, ProductItemTooltipTrigger>};
     screen.productListUI = HorizontalList(BuildTray(screen, "factory_drag_hint"), "products", products).Width(1000);
 }
 
 // A press picks a product up at once, so this list cannot scroll and shows them all.
 void BuildSingleScreen(Node& root) {
     auto& screen = root.Add<FactorySingleScreen>();
-    const ListShape products{
-        .cellSize = {136, 136}, .cell = BuildProductCell<FactoryAvailabledSingleItemRenderer>, .gap = 10};
+    const ListShape products{.cellSize = {136, 136},
+                             .cell = BuildProductCell<FactoryAvailabledSingleItemRenderer, SingleFactoryTooltipTrigger>,
+                             .gap = 10};
     screen.productListUI = RowList(BuildTray(screen, "factory_sweep_hint"), "products", products);
 }
 

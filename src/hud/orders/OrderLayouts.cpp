@@ -5,6 +5,7 @@
 #include "progress/training/listeners/ButtonListeners.h"
 #include "ui/renderers/ItemRenderers.h"
 #include "ui/skin/Skin.h"
+#include "ui/tooltips/TooltipTriggers.h"
 
 namespace marnavo {
 namespace {
@@ -32,6 +33,7 @@ void BuildCustomer(OrderScreen& screen, Node& content) {
 
 void BuildRequirementCell(Node& cell) {
     auto& renderer = cell.Add<RequirementItemRenderer>();
+    cell.Add<OrderRequirementTooltipTrigger>();
     renderer.availableColor = color::good;
     MakeColumn(cell, {.gap = 0, .padding = {8, 12}, .surface = Surface::card});
     renderer.icon = Icon(cell, "icon", {}, 120);

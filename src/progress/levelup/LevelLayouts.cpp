@@ -3,6 +3,7 @@
 #include "ui/panels/CustomSlider.h"
 #include "ui/renderers/menu/LevelupRenderers.h"
 #include "ui/skin/Skin.h"
+#include "ui/tooltips/TooltipTriggers.h"
 
 namespace marnavo {
 namespace {
@@ -45,6 +46,8 @@ void BuildNextLevelInfo(Node& root) {
     const Dialog dialog = PopupDialog(popup, {.title = "popup_next_level_title", .width = 1240});
 
     Node& progress = Row(dialog.body, "progress");
+    CatchTouches(progress);
+    progress.Add<SimpleTooltipTrigger>("xp_info_tooltip");
     Icon(progress, "icon", "xp", 88);
     popup.slider = LabelledBar(progress, "xp", Tone::turquoise).Width(760);
     popup.slider->format = CustomSlider::labelFormat::Ratio;

@@ -59,7 +59,7 @@ void BuildRecipe(Node& root) {
     tooltip.freeTextLocalization = Label(root, "remark");
     tooltip.figures = Row(root, "figures", {.gap = 60});
     tooltip.timeTextLocalization = Figure(*tooltip.figures, "time", "timer");
-    tooltip.storageTextLocalization = Figure(*tooltip.figures, "stock", "icon-storage");
+    tooltip.storageTextLocalization = Figure(*tooltip.figures, "stock", "storage");
 }
 
 const Template templates[] = {

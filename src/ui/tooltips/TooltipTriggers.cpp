@@ -48,8 +48,8 @@ void OrderRequirementTooltipTrigger::SetData() {
 
 // The list may have let go of the cell under the finger.
 Any OrderRequirementTooltipTrigger::row() const {
-    const Ref<ItemPlaceHolder> place = node().Get<BaseItemRenderer>()->placeHolder();
-    return place ? place->data : Any();
+    const BaseItemRenderer& cell = *node().Get<BaseItemRenderer>();
+    return cell.placeHolder() ? cell.owner->data()->at(cell.index()) : Any();
 }
 
 void ProductItemTooltipTrigger::OnPointerDown(const PointerEvent& event) {
@@ -65,7 +65,7 @@ void ProductItemTooltipTrigger::OnFrame() {
         CancelHold();
         return;
     }
-    holdTimer += World::deltaTime();
+    holdTimer += Seconds(DeltaTime());
     if (holdTimer < holdTime)
         return;
     isHolding = false;
@@ -101,7 +101,7 @@ void ProductDraggableTooltipTrigger::OnEnabled() {
     input.MoveBegan.AddIfAbsent(this, &ProductDraggableTooltipTrigger::InputManager_MoveBegan);
     input.Moved.AddIfAbsent(this, &ProductDraggableTooltipTrigger::InputManager_Moved);
 
-    const std::shared_ptr<Product>& product = node().Get<BaseProductDraggable>()->product();
+    const std::shared_ptr<Product>& product = node().Get<BaseProductDraggable>()->draggedProduct();
     if (!product || product->isTool())
         return;
     data = product;

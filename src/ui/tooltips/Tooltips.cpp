@@ -13,6 +13,14 @@ namespace {
 
 constexpr Vec2 lockedSize{450, 150};
 
+// A kind needs a text of its own only where its general description is too long, and ornaments share one.
+std::string DescriptionKey(const std::string& kind) {
+    for (const std::string& key : {kind + "_info_tooltip", kind + "_info"})
+        if (Localization::instance()->HasValueForKey(key))
+            return key;
+    return "decoration_info_tooltip";
+}
+
 } // namespace
 
 void SimpleTooltip::SetData(const Any& data) {
@@ -22,7 +30,7 @@ void SimpleTooltip::SetData(const Any& data) {
 void BuildingTooltip::SetData(const Any& data) {
     const std::string& name = data.As<std::shared_ptr<BuildingsRules>>()->name;
     nameTextLocalization->SetText(true, name);
-    bodyTextLocalization->SetText(true, name + "_info_tooltip");
+    bodyTextLocalization->SetText(true, DescriptionKey(name));
 }
 
 void ResourceTooltip::SetData(const Any& data) {

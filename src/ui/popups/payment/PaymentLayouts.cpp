@@ -4,6 +4,7 @@
 #include "ui/popups/payment/RewardVideoOffer.h"
 #include "ui/renderers/ItemRenderers.h"
 #include "ui/skin/Skin.h"
+#include "ui/tooltips/TooltipTriggers.h"
 
 namespace marnavo {
 namespace {
@@ -20,6 +21,7 @@ Ref<Image> BuildItemCard(Node& cell) {
 // What the player has, against what is needed.
 void BuildNeededItem(Node& cell) {
     auto& renderer = cell.Add<RequirementItemRenderer>();
+    cell.Add<OrderRequirementTooltipTrigger>();
     renderer.icon = BuildItemCard(cell);
     Node& counts = RatioRow(cell, "counts");
     renderer.currentText = Number(counts, "current");

@@ -12,6 +12,7 @@
 #include "model/Requirements.h"
 #include "ui/flying/GUIAnimator.h"
 #include "ui/skin/Skin.h"
+#include "ui/tooltips/TooltipTriggers.h"
 
 namespace marnavo {
 namespace {
@@ -26,7 +27,12 @@ void BuildDraggable(Node& root) {
     root.SetActive(false);
 }
 
-const Template singleDraggable("others", "ProductDraggable", BuildDraggable<SingleProductDraggable>);
+void BuildSingleDraggable(Node& root) {
+    BuildDraggable<SingleProductDraggable>(root);
+    root.Add<ProductDraggableTooltipTrigger>();
+}
+
+const Template singleDraggable("others", "ProductDraggable", BuildSingleDraggable);
 const Template queueDraggable("others", "QueueProductDraggable", BuildDraggable<QueueProductDraggable>);
 
 } // namespace
@@ -35,8 +41,8 @@ void BaseProductDraggable::Init(Factory2& source, std::shared_ptr<Product> dragg
     factory = source;
     product = std::move(dragged);
     icon->SetSprite(ResourceManager::GetSprite(SpriteName()));
-    node().SetActive(true);
     node().SetPosition(_inputManager()->inputPosition());
+    node().SetActive(true);
     icon->node().SetLocalScale({0.6f, 0.6f, 1});
     Tween::ScaleTo(icon->node(), {.x = 1, .y = 1}, 0.2s).Easing(Ease::outBack);
 

@@ -23,6 +23,7 @@ public:
 
     virtual void Init(Factory2& source, std::shared_ptr<Product> dragged);
     void Remove();
+    const std::shared_ptr<Product>& draggedProduct() const { return product; }
 
 protected:
     using Touch = InputEvent::TouchEventArgs;

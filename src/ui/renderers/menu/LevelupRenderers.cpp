@@ -9,6 +9,7 @@
 #include "ui/localization/Localization.h"
 #include "ui/renderers/BuildingPortrait.h"
 #include "ui/skin/Skin.h"
+#include "ui/tooltips/TooltipTriggers.h"
 
 namespace marnavo {
 namespace {
@@ -56,6 +57,7 @@ void LevelupRewardItemRenderer::UpdateValue(int value) {
 
 void BuildLevelupBuildingCell(Node& cell) {
     auto& renderer = cell.Add<LevelupBuildingItemRenderer>();
+    cell.Add<LevelupBuildingItemTooltipTrigger>();
     skin::Back(cell, "skin-slot");
     renderer.icon = skin::Area(cell, "icon").Fill(16, 16)->Add<SkeletonGraphic>();
     renderer.newBadge = skin::Icon(cell, "new", "badge-new", 60).At(skin::Anchor::topEnd, {10, 10});
@@ -63,6 +65,7 @@ void BuildLevelupBuildingCell(Node& cell) {
 
 void BuildLevelupProductCell(Node& cell) {
     skin::Back(cell, "skin-slot");
+    cell.Add<LevelupProductItemTooltipTrigger>();
     cell.Add<LevelupProductItemRenderer>().icon = skin::Icon(cell, "icon").Fill(18, 18);
 }
 
