@@ -1,4 +1,6 @@
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "hud/factory/BaseFactoryScreen.h"
 #include "map/SceneManager.h"
 #include "map/buildings/Factory2.h"
 #include "map/walkers/Character.h"
@@ -7,10 +9,10 @@
 #include "model/Producer.h"
 #include "progress/training/TrainingFocusListener.h"
 #include "progress/training/TrainingManager.h"
-#include "progress/training/TrainingManager2.h"
 #include "support/PlaytestFixture.h"
 #include "tools/playtest/Screen.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/Navigator.h"
 #include "ui/tutor/Arrows.h"
 
 namespace marnavo {
@@ -37,17 +39,21 @@ protected:
             Tap(*point);
     }
 
-    void Tend(MapElementType kind, bool sow) {
-        for (const auto& factory : SceneManager::instance()->mapElements.GetAll<Factory2>(kind)) {
-            const FactoryProductState state = factory->workingState();
-            if (state == FactoryProductState::busy || (state == FactoryProductState::wait && !sow))
-                continue;
-            if (!factory->selected())
-                Tap(*factory);
-            if (state == FactoryProductState::wait)
-                Drag(PointOf("factorysingle_Screen/" + factory->allProducts().front()->name), PointOf(*factory));
-            return;
-        }
+    // Drags whatever the open screen offers, seed or sickle, onto its building.
+    void UseTheScreen() {
+        const auto factory = Navigator::instance()->Peek().As<BaseFactoryScreen>()->factory();
+        const auto offered = factory->workingState() == FactoryProductState::ready ? Product::GetTool(factory->type)
+                                                                                   : factory->allProducts().front();
+        const Vec2 building = Camera::main()->WorldToScreen(factory->position()).xy();
+        Drag(PointOf("products/" + offered->name), building);
+    }
+
+    void Tend(MapElementType kind) {
+        const auto factories = SceneManager::instance()->mapElements.GetAll<Factory2>(kind);
+        for (const auto state : {FactoryProductState::ready, FactoryProductState::wait})
+            for (const auto& factory : factories)
+                if (factory->workingState() == state)
+                    return Tap(*factory);
     }
 
     void ServeACustomer() {
@@ -57,18 +63,18 @@ protected:
                 Tap(*customer);
                 return Tap("order_Screen/fill");
             }
-        Tend(MapElementType::farm, true);
+        Tend(Player::instance()->storage.Count(ResourceType::egg) < 2 ? MapElementType::hen : MapElementType::farm);
     }
 
     void WorkOn(const std::string& task) {
         if (task == "task_open_residency")
             Tap(*SceneManager::instance()->mapElements.GetAll(MapElementType::smallHut).back());
         else if (task == "task_produce_egg")
-            Tend(MapElementType::hen, true);
+            Tend(MapElementType::hen);
         else if (task == "task_levelup_first")
             ServeACustomer();
         else
-            Tend(MapElementType::farm, true);
+            Tend(MapElementType::farm);
     }
 
     void DoWhatIsAsked() {
@@ -76,10 +82,14 @@ protected:
             Tap("levelup_Popup/ok");
         else if (Shows("mentor_Popup"))
             Tap("mentor_Popup/dismiss");
+        else if (Shows("wheatTraining_Popup"))
+            Tap("wheatTraining_Popup/confirm");
         else if (Shows("eggTraining_Popup"))
             Tap("eggTraining_Popup/confirm");
         else if (Shows("userPass_Popup"))
             NameTheCity();
+        else if (Shows("factorysingle_Screen"))
+            UseTheScreen();
         else if (const auto target = PointedAt())
             FollowArrow(*target);
         else if (Shows("TasksOverlay_Group/task"))

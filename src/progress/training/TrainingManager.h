@@ -118,7 +118,8 @@ private:
     void Hen_WorkingStateChange(const FactoryEvent::FactoryStateArgs& args);
     void Navigator_OnPopHandler(const ScreenEvent::Args& args);
     void ReturnToProperStep();
-    void Draggable_RemovedHandler();
+    void PointAtNextFarmSoon();
+    void PointAtNextFarm();
     void PointAt(Building& farm);
     void TileTouchHandler_OnMapElementSelectHandler(const BuildingEvent::MapElementSelectEventArgs& args);
 

@@ -1,6 +1,7 @@
 #include "base/Ulvlogger.h"
 #include "map/SceneManager.h"
 #include "map/buildings/Factory2.h"
+#include "map/camera/CameraPan.h"
 #include "model/Producer.h"
 #include "model/ProfileKeyValueManager.h"
 #include "net/NetworkManager.h"
@@ -10,7 +11,9 @@
 #include "progress/training/TutorialCity.h"
 #include "progress/training/listeners/MapListeners.h"
 #include "rules/ScriptEngine.h"
+#include "ui/GUIUtils.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/renderers/factory/ProductDraggables.h"
 #include "ui/screens/Navigator.h"
 #include "ui/screens/Overlay.h"
 #include "ui/tutor/TrainingAnimationPopup.h"
@@ -68,6 +71,8 @@ bool ShowFactoryTrainingOnce(const std::string& flag, TrainingAnimationPopup::an
 } // namespace
 
 void TrainingManager::ListenToCity() {
+    const auto draggable = GUIUtils::_singleDraggable()->Get<BaseProductDraggable>();
+    draggable->Removed.Add(this, &TrainingManager::PointAtNextFarmSoon);
     _navigator()->OnPop.Add(this, &TrainingManager::Navigator_OnPopHandler);
     _networkManager()->EventAdded.Add(this, &TrainingManager::NetworkManager_EventAddedHandlerForSingleFactories);
     _sceneManager()->mapElements.OnMapElementSelect.Add(this,
@@ -80,6 +85,8 @@ void TrainingManager::BeginWait(const std::string& key) {
     _networkManager()->EventAdded.Add(this, &TrainingManager::NetworkManager_EventAddedHandler);
     if (key == "wait_construction_" + latestBuiltBuilding || TutorialCity::IsEndedByLevel(key))
         OnStepFinished(key);
+    else
+        PointAtNextFarmSoon();
 }
 
 void TrainingManager::NetworkManager_EventAddedHandler(const NetEvent::NetworkEventAddedArgs& args) {
@@ -140,6 +147,7 @@ void TrainingManager::SingleFactories_ConstructionStateChange(const BuildingEven
 }
 
 void TrainingManager::Navigator_OnPopHandler(const ScreenEvent::Args& args) {
+    PointAtNextFarmSoon();
     if (args.type != ScreenType::settings)
         return;
     _sceneManager()->DispatchEarthTouch(true);
@@ -152,16 +160,19 @@ void TrainingManager::Navigator_OnPopHandler(const ScreenEvent::Args& args) {
 // The settings screen has replaced whatever the step had opened.
 void TrainingManager::ReturnToProperStep() {
     overlay->OnClose.Remove(this, &TrainingManager::ReturnToProperStep);
-    if (stepKey == "wait_collect_wheat")
-        Draggable_RemovedHandler();
-    else if (stepKey == "wait_produce_egg")
+    if (stepKey == "wait_produce_egg")
         GoToNextStep("open_egg_training_produce_popup");
     else if (stepKey == "point_skip_for_free_first")
         GoToNextStep("skip_for_free_dialog");
 }
 
-void TrainingManager::Draggable_RemovedHandler() {
-    if (_navigator()->IsAnyScreenOpen())
+// However a farm's screen went away, the player must be left with an arrow: under the lock nothing else can be touched.
+void TrainingManager::PointAtNextFarmSoon() {
+    After(0.2s, [this] { PointAtNextFarm(); });
+}
+
+void TrainingManager::PointAtNextFarm() {
+    if (_navigator()->IsAnyScreenOpen() || _cameraPan()->lockForProductDrag)
         return;
     if (stepKey != "wait_collect_wheat")
         return ProduceWheatShowTrainingIndicatorIfNecessary();

@@ -25,7 +25,7 @@ void BuildUIPointer(Node& root) {
 }
 
 void BuildWorldPointer(Node& root) {
-    root.Add<WorldArrow>().scale = 0.55f;
+    root.Add<WorldArrow>().scale = 0.42f;
     Node& picture = root.AddChild("picture");
     picture.Add<SpriteRenderer>(ResourceManager::GetSprite("pointer-arrow")).SetSortingLayer("Balloon");
     picture.Get<SpriteRenderer>()->SetSortingOrder(1000);
@@ -89,7 +89,7 @@ void UIArrow::SetPosition() {
 void WorldArrow::ShowArrow(TrainingFocusListener& listener) {
     shownBy = listener;
     if (listener.arrowType == TrainingFocusListener::ArrowType::Delivery)
-        positionDelta = {0, 0.5f, 0};
+        positionDelta = {0, 0.12f, 0};
     node().SetLocalScale(Vec3::Uniform(scale));
     OnLateFrame();
 }

@@ -16,6 +16,8 @@ struct Lesson {
     std::string product;
     std::string busyState;
     std::string readyState;
+    // What is dragged over it to collect. Without one, a tap does that.
+    std::string tool;
 };
 
 constexpr Seconds roundLength = 2.6s;
@@ -87,24 +89,28 @@ void BuildLesson(TrainingAnimationPopup& popup, const Lesson& lesson) {
     const Stage stage = BuildStage(dialog.body, lesson);
     popup.confirmButton = TextButton(dialog.body, "confirm", "training_animation_confirm");
 
-    const auto ShowText = [=](std::string gesture) {
-        return AnimatorClip::Cue{0s,
-                                 [=] { stage.caption->SetText(true, "training_" + gesture + "_" + lesson.product); }};
+    const auto ShowText = [=](std::string gesture, std::string item) {
+        return AnimatorClip::Cue{0s, [=] {
+                                     stage.caption->SetText(true, "training_" + gesture + "_" + lesson.product);
+                                     stage.product->SetSprite(ResourceManager::GetSprite(item));
+                                 }};
     };
+    const bool taps = lesson.tool.empty();
     const auto GoToState = [=](Seconds time, std::string state) {
         return AnimatorClip::Cue{time, [=] { stage.building->skeleton.Play(state, true); }};
     };
     Animator& animator = popup.node().Add<Animator>();
     animator.AddState("produce", {.duration = roundLength,
                                   .pose = std::bind_front(PoseDrag, stage),
-                                  .cues = {ShowText("produce"), GoToState(0s, "wait"),
+                                  .cues = {ShowText("produce", lesson.product), GoToState(0s, "wait"),
                                            GoToState(roundLength * 0.62, lesson.busyState)},
                                   .loop = true});
-    animator.AddState("collect", {.duration = roundLength,
-                                  .pose = std::bind_front(PoseTap, stage),
-                                  .cues = {ShowText("collect"), GoToState(0s, lesson.readyState),
-                                           GoToState(roundLength * 0.45, "wait")},
-                                  .loop = true});
+    animator.AddState(
+        "collect", {.duration = roundLength,
+                    .pose = std::bind_front(taps ? PoseTap : PoseDrag, stage),
+                    .cues = {ShowText("collect", taps ? lesson.product : lesson.tool), GoToState(0s, lesson.readyState),
+                             GoToState(roundLength * (taps ? 0.45 : 0.62), "wait")},
+                    .loop = true});
     animator.AddRule("state", 0, "produce");
     animator.AddRule("state", 1, "collect");
     popup.animator = animator;
@@ -113,7 +119,7 @@ void BuildLesson(TrainingAnimationPopup& popup, const Lesson& lesson) {
 const Template templates[] = {
     {"popups", "wheatTraining_Popup",
      [](Node& root) {
-         BuildLesson(root.Add<TrainingAnimationPopup>(), {"farm", "wheat", "busy-wheat", "ready-wheat"});
+         BuildLesson(root.Add<TrainingAnimationPopup>(), {"farm", "wheat", "busy-wheat", "ready-wheat", "sickle"});
      }},
     {"popups", "eggTraining_Popup",
      [](Node& root) { BuildLesson(root.Add<TrainingAnimationPopup>(), {"hen", "egg", "busy", "ready"}); }},
