@@ -1,3 +1,4 @@
+#include "engine/widgets/Button.h"
 #include "jshost/JsScriptEngine.h"
 #include "model/Player.h"
 #include "model/ProfileKeyValueManager.h"
@@ -29,6 +30,8 @@ protected:
     }
 
     void Confirm() {
+        const auto ok = WaitFor("levelup_Popup/ok").Get<Button>();
+        WaitUntil("the button", [&] { return ok->interactable(); });
         Tap("levelup_Popup/ok");
         WaitUntilGone("levelup_Popup");
     }
