@@ -164,7 +164,7 @@ TEST_F(AccountTest, ATakenNameOffersOthers) {
     PopupManager::instance()->Add(PopupType::userPass, AnyMap{{"state", "selectName"}});
     Submit("cityName", "A&B +C");
     WaitForText("That name is taken.");
-    Tap("suggestions/cell#2");
+    Tap("suggestions/item_1");
     Shot("name-taken");
     Tap("userPass_Popup/accept");
     WaitUntilGone("userPass_Popup");

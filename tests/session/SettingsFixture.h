@@ -9,12 +9,12 @@ namespace marnavo {
 // The steps that the playtests of the account and the settings share.
 class SettingsFixture : public PlaytestFixture {
 protected:
-    enum Tab { contactTab = 1, profileTab, settingsTab };
+    enum Tab { contactTab, profileTab, settingsTab };
 
     void OpenSettings(Tab tab) {
         if (!Shows("settings_Screen"))
-            Tap("settings");
-        Tap(Format("settings_Screen/tabs/cell#{0}", static_cast<int>(tab)));
+            Tap("HUD/settings");
+        Tap(Format("settings_Screen/tabs/item_{0}", static_cast<int>(tab)));
     }
 
     void Fill(const std::string& field, const std::string& text) {

@@ -30,7 +30,7 @@ struct SettingsTest : SettingsFixture {
         Shot("settings-profile");
         OpenSettings(contactTab);
         Shot("settings-contact");
-        return PointOf("tabs/cell#1").x > PointOf("tabs/cell#3").x;
+        return PointOf("tabs/item_0").x > PointOf("tabs/item_2").x;
     }
 
     std::string ReportBug() {

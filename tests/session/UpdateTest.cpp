@@ -89,7 +89,7 @@ TEST_F(ForcedUpdateTest, ThePackageIsInstalledOnceThePlayerHasAllowedItAndTheGam
     Launch();
     WaitForText("Permission needed");
     Shot("update-permission");
-    Tap("confirmList2_Popup/cell");
+    Tap("confirmList2_Popup/item_0");
     EXPECT_EQ(installer().permissionPageOpenings, 1);
     World::current().NotifyPause(true);
     installer().permitted = true;
@@ -120,7 +120,7 @@ TEST_F(ForcedUpdateTest, WithoutTheRightDigestOrAnInstallerNothingIsInstalledAnd
     for (const auto& fault : faults) {
         fault();
         Launch();
-        PointOf("confirmList2_Popup/cell#2");
+        PointOf("confirmList2_Popup/item_1");
         EXPECT_FALSE(Shows("waiting_Popup"));
         EXPECT_THAT(installer().requests, IsEmpty());
         EXPECT_FALSE(ReadFile(UpdatePackage::LocalPath()));
