@@ -30,8 +30,10 @@ const Player = (() => {
     getApiRateLimitCooldownAmount: () => 120,
 
     savePushNotificationToken(provider, token) {
-      if (_getMetadata("push.token") !== token) {
-        _setMetadataAndSend("push.token", token);
+      // Not under "push.token" itself, which the client fills with the token of its other push service.
+      const key = `push.token.${provider}`;
+      if (token && _getMetadata(key) !== token) {
+        _setMetadataAndSend(key, token);
       }
     },
   };

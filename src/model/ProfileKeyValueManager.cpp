@@ -29,7 +29,7 @@ const std::string& RequireAchievementKey(const std::string& key) {
 ApiCall CallToSet(const std::string& key, const std::string& value) {
     // The logs get uploaded.
     Ulvlogger::Log("setting key value.  key: " + key +
-                   "   value: " + (key == Profile::SETTINGS_PUSH_TOKEN ? "***" : value));
+                   "   value: " + (key.starts_with(Profile::SETTINGS_PUSH_TOKEN) ? "***" : value));
     return {.url = AppController::baseURL() + AppConfig::DEF_PROFILE_URL,
             .content = Toolbox::ConvertDicToKeyValueStringWithEscape({{"key", key}, {"value", value}})};
 }

@@ -140,7 +140,7 @@ TEST_F(AccountTest, ARefusedAddressIsNotShownAsTheAccounts) {
 }
 
 TEST_F(AccountTest, APhoneIsLinkedByItsCodeWhichCanBeResentOnlyAfterAWhile) {
-    options().settings.Set("market", "Cafebazaar");
+    UseMarket("Cafebazaar");
     Start();
     OpenAccount();
     Shot("account");
@@ -227,7 +227,7 @@ TEST_F(AccountTest, TheLeagueTakesAPhoneACodeAndAName) {
     Tap("fendarocompleteregistration_Popup/accept");
     WaitForText("The game will restart");
     EXPECT_EQ(LastBodySentTo("fendaro/completeRegistration"),
-              "phone=%2b989121234567&verifyCode=" + code + "&firstName=A%26B&lastName=C&");
+              "phone=%2B989121234567&verifyCode=" + code + "&firstName=A%26B&lastName=C&");
 }
 
 struct GamesAccountTest : AccountTest, testing::WithParamInterface<PlatformKind> {

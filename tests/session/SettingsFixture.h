@@ -11,6 +11,12 @@ class SettingsFixture : public PlaytestFixture {
 protected:
     enum Tab { contactTab, profileTab, settingsTab };
 
+    // Most markets start in Persian whatever the device's language.
+    void UseMarket(const std::string& market) {
+        options().settings.Set("market", market);
+        platform().preferences().SetString("def_lang_mycountry", options().locale);
+    }
+
     void OpenSettings(Tab tab) {
         if (!Shows("settings_Screen"))
             Tap("HUD/settings");

@@ -59,7 +59,8 @@ constexpr char packageDigest[] = "7707D6AE4E027C70EEA2A935C2296F21";
 struct ForcedUpdateTest : SettingsFixture {
     ForcedUpdateTest() {
         platform().SetKind(PlatformKind::android);
-        options().settings = {{"bundleVersion", "0.9.0"}, {"market", "AndroidStandaloneZarinPal"}};
+        UseMarket("AndroidStandaloneZarinPal");
+        options().settings.Set("bundleVersion", "0.9.0");
         network().intercept = [this](const HttpRequest& request) { return Serve(request); };
     }
 

@@ -4,6 +4,7 @@
 #include "base/Strings.h"
 #include "engine/input/Pointer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
@@ -72,6 +73,8 @@ std::optional<Vec2> TouchPoint(Node& node) {
     for (const Vec2 share : {Vec2{0.5f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.8f}, {0.03f, 0.5f}, {0.97f, 0.5f}}) {
         const Vec3 point = node.ToWorld(Vec3::From(rect.min() + rect.size().Scaled(share)));
         const Vec2 pixel = node.GetInParents<WorldCanvas>() ? Camera::main()->WorldToScreen(point).xy() : point.xy();
+        if (!Rect::Between({}, Display::size()).Contains(pixel))
+            continue;
         if (const Ref<Node> hit = Canvas::Raycast(pixel); hit && hit->IsUnder(node))
             return pixel;
     }
