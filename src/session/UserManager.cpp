@@ -31,6 +31,13 @@ void ReportMissingSession(const std::string& text) {
     AnalyticController::LogEvent(text);
 }
 
+// The record leaves out its credential by itself, but the profile holds the push token too.
+std::string DescribeForDevelopers(LoadData record) {
+    record.settingsData = std::make_shared<SettingsLoadData>(*record.settingsData);
+    record.settingsData->settingsData.erase("push.token");
+    return record.ToJson();
+}
+
 } // namespace
 
 std::string UserManager::GetSalt() {
@@ -215,8 +222,8 @@ void UserManager::DeserializeByteToLoadData(const std::string& data) {
         SetSalt(_loadedData->salt);
         UserPrefs::DeleteKey(prefKey::events);
     }
-    Ulvlogger::Log("player initialized :\n" +
-                   (AppController::developmentMode() ? _loadedData->ToJson() : Format("id: {0}", _loadedData->id)));
+    Ulvlogger::Log("player initialized :\n" + (AppController::developmentMode() ? DescribeForDevelopers(*_loadedData)
+                                                                                : Format("id: {0}", _loadedData->id)));
     LoadComplete.Raise(this);
 }
 

@@ -34,7 +34,8 @@ protected:
         std::vector<std::string> marks;
         const auto batch = UserManager::GetRecoveryBatch();
         for (const auto& event : batch->events)
-            marks.push_back(event->parameters.at("mark"));
+            if (event->parameters.contains("mark"))
+                marks.push_back(event->parameters.at("mark"));
         return marks;
     }
 };

@@ -159,6 +159,7 @@ TEST_F(StartUpTest, TooManyRequestsAreWaitedOutEvenAcrossAStart) {
 
 TEST_F(StartUpTest, ARestartInTheMiddleOfARequestIgnoresItsAnswer) {
     const std::int64_t id = SignUp();
+    AllowError("ServerSelectorNoServerAvailableA");
     network().latency = 2s;
     Launch();
     WaitUntil("the load request", [&] { return network().CountRequests("player/load") == 1; });
