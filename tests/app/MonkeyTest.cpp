@@ -7,6 +7,7 @@
 #include "engine/widgets/Button.h"
 #include "map/MapElement.h"
 #include "progress/training/TrainingManager.h"
+#include "session/UserManager.h"
 #include "support/PlaytestFixture.h"
 #include "tools/playtest/Screen.h"
 #include "ui/popups/PopupManager.h"
@@ -29,7 +30,12 @@ T AnyOf(const std::vector<T>& choices) {
 // Taps, drags, presses back and lets time pass at random. The same seed plays the same game.
 class MonkeyTest : public PlaytestFixture, public testing::WithParamInterface<const char*> {
 protected:
-    MonkeyTest() : PlaytestFixture(GetParam()) { Random::Seed(Setting("MARNAVO_MONKEY_SEED", 1)); }
+    MonkeyTest() : PlaytestFixture(GetParam()) {
+        Random::Seed(Setting("MARNAVO_MONKEY_SEED", 1));
+        // The game has no such screens yet, though it has buttons that ask for them.
+        for (const char* screen : {"purchase", "club", "harbor", "caravansary"})
+            AllowError(std::string(screen) + "_Screen not found");
+    }
 
     void Act() {
         const int roll = Random::Range(0, 100);
@@ -101,6 +107,38 @@ TEST_P(MonkeyTest, BreaksNothing) {
     }
     EXPECT_FALSE(isMapCovered()) << screen::Describe();
     ExpectSameAfterRestart();
+}
+
+TEST_P(MonkeyTest, LosesNoStoredEventToKillsAndABadNetwork) {
+    for (const char* complaint : {"HttpRequest", "Request failed", "ServerErrorCode", "ServerSelector",
+                                  "FlushBatchList failed", "NetworkRequestException", "CrashMonitoringManager"})
+        AllowError(complaint);
+    network().latency = 0.2s;
+    network().intercept = [this](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (!AppController::isGameLoaded() || Random::Value() > 0.3f)
+            return std::nullopt;
+        // Half of the time it is only the answer that gets lost.
+        if (Random::Value() < 0.5f)
+            network().Forward(request);
+        return AnyOf<HttpResponse>(
+            {{.outcome = HttpResponse::Outcome::connectionFailed}, {.code = 502}, {.code = 503}});
+    };
+
+    std::vector<NetworkEvent> stored;
+    for (int kills = Setting("MARNAVO_MONKEY_KILLS", 4); kills > 0; --kills) {
+        Start();
+        for (int left = Random::Range(5, 50); left > 0; --left) {
+            Act();
+            KeepPlaying();
+        }
+        const auto recoveryCopy = UserManager::GetRecoveryBatch();
+        for (const auto& event : recoveryCopy->events)
+            stored.push_back(*event);
+        Kill();
+    }
+    Start();
+    for (const NetworkEvent& event : stored)
+        EXPECT_EQ(std::ranges::count(server().appliedEvents(), event), 1) << event.ToString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cities, MonkeyTest, testing::Values("new", "grown"),

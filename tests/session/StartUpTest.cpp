@@ -93,6 +93,14 @@ TEST_F(StartUpTest, NoSecretReachesTheLogOrThePlainPreferences) {
         EXPECT_FALSE(file.is_regular_file() && Contains(*ReadFile(file.path()), credential)) << file.path();
 }
 
+TEST_F(StartUpTest, ADataFolderThatTakesNothingIsComplainedAboutButPlayGoesOn) {
+    std::filesystem::remove_all(platform().dataFolder());
+    WriteFile(platform().dataFolder(), "a file where the folder should be");
+    AllowError(platform().dataFolder());
+    Start();
+    EXPECT_TRUE(Logged("Could not cache"));
+}
+
 struct Fault {
     const char* name;
     const char* path;

@@ -21,6 +21,8 @@ public:
         pclose(output);
     }
 
+    int id() const { return process; }
+
     // Waits for the next line of its output.
     std::string ReadLine() const {
         char line[1024];
