@@ -22,10 +22,10 @@ MOUNTAINS = ["mountain1", "mountain2", "mountain3"]
 WOODS = ["forest1", "forest2", "forest3", "forest4"]
 
 PLANTINGS = [
-    Planting(MOUNTAINS, "^", spacing=8, clearance=4.5, scale=(1, 1.35)),
-    Planting(MOUNTAINS, "^", spacing=4, clearance=2, scale=(0.55, 0.75)),
+    Planting(MOUNTAINS, "^", spacing=9, clearance=4.5, scale=(1.1, 1.7)),
+    Planting(MOUNTAINS, "^", spacing=5.5, clearance=2, scale=(0.6, 0.85)),
     Planting(WOODS, "*", spacing=3.6, clearance=1.4),
-    Planting(["rock1", "rock2"], "^", spacing=3, chance=0.25),
+    Planting(["rock1", "rock2", "forest3"], "^", spacing=3.5, chance=0.4),
     Planting(["palm1", "palm1", "rock2"], ":", spacing=4, clearance=1, chance=0.55),
     Planting(["reeds1", "reeds1", "rock1"], ",", spacing=3, clearance=0.3, chance=0.7),
     Planting(["tuft1", "tuft2", "flowers1", "flowers2"], ".pm,*", spacing=5, chance=0.6, flat=True),

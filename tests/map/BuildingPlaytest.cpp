@@ -24,7 +24,8 @@ TEST_F(BuildingPlaytest, AHouseIsPlacedBuiltOpenedAndUpgraded) {
     const int people = Player::instance()->population();
     Tap("HUD/menu");
     Tap("residentials");
-    Tap("menu_Screen/smallHut");
+    Play(1s);
+    Tap("buildings/smallHut");
     WaitFor("construction_Screen");
     const auto home = TileTouchHandler::PREVIEWED_ELEMENT.As<Building>();
     Tap("construction_Screen/rotate");
@@ -145,7 +146,7 @@ TEST_F(BuildingPlaytest, ObstaclesAreClearedAndLandIsBought) {
         Skip(125s);
         TapTile(59, 29);
         TapTile(place.x, place.z);
-        Play(1s);
+        Play(4s);
         EXPECT_FALSE(obstacle);
         EXPECT_TRUE(
             TileManager2::instance()->IsTileAvailable(TileManager2::instance()->GetTile(place.x, place.z), false));

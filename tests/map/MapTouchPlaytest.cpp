@@ -60,6 +60,8 @@ TEST_F(MapTouchPlaytest, AFlingGlidesOnAndTheMapHasAnEnd) {
 TEST_F(MapTouchPlaytest, ATapOnARoofSelectsItsBuilding) {
     StartWithoutCustomers();
     const auto home = At(61, 55);
+    camera().Moveto(home->position());
+    Play(5s);
     const Vec2 foot = PointOf(*home);
     const Vec2 roof = Camera::main()->WorldToScreen(home->position() + Vec3{0, 0.62f, 0}).xy();
     ASSERT_GT(roof.y, foot.y);

@@ -60,8 +60,8 @@ void BuildOrderPanel(OrderScreen& screen, Node& panel) {
 void BuildOrder(Node& root) {
     auto& screen = root.Add<OrderScreen>();
     screen.overlayMode = BaseScreen::OverlayMode::gradient;
-    const Dialog dialog = ScreenDialog(screen, {.title = "order_title", .width = 720});
-    PinTo(dialog.frame, Anchor::end, {-90, -40});
+    const Dialog dialog = ScreenDialog(screen, {.title = "order_title", .width = 700});
+    PinTo(dialog.frame, Anchor::end, {-150, -40});
     screen.rightPanel = Column(dialog.body, "order");
     BuildOrderPanel(screen, *screen.rightPanel);
     screen.waitingPanel = Paragraph(dialog.body, "waiting", "order_waiting").Hidden();

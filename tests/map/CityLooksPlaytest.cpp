@@ -1,0 +1,142 @@
+#include "engine/render/SpriteRenderer.h"
+#include "map/CityFixture.h"
+#include "map/ambient/AnimatedMapElement.h"
+#include "map/balloons/ProductBalloonRenderer.h"
+#include "map/buildings/BuildingMigration.h"
+#include "map/buildings/Factory2.h"
+#include "map/decorators/BodyDecorator.h"
+#include "model/Product.h"
+#include "net/thrift/CityRecords.h"
+#include "ui/screens/Navigator.h"
+
+namespace marnavo {
+namespace {
+
+using enum MapElementType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct CityLooksPlaytest : CityFixture {
+    static FixedSkeletonAnimation& Part(const MapElement& element, const std::string& name) {
+        return *element.node().Find(name)->GetInChildren<FixedSkeletonAnimation>();
+    }
+    static std::string Playing(const MapElement& element, const std::string& part = "Body") {
+        const TrackEntry* entry = Part(element, part).skeleton.current();
+        return entry ? entry->name : "";
+    }
+    static std::vector<std::string> BalloonIcons(const MapElement& element) {
+        std::vector<std::string> icons;
+        for (const auto& picture : element.node().GetAllInChildren<SpriteRenderer>())
+            if (picture->node().name == "Icon")
+                icons.push_back(picture->sprite->name);
+        return icons;
+    }
+};
+
+TEST_F(CityLooksPlaytest, CropsAreSeenToGrowAndFinishedGoodsShowInABalloon) {
+    StartWithoutCustomers();
+    const auto field = At(56, 40).As<Factory2>();
+    const auto windmill = At(61, 39).As<Factory2>();
+    const auto wheat = std::make_shared<Product>("wheat");
+    ASSERT_TRUE(field->Produce(wheat));
+    ASSERT_TRUE(windmill->Produce(std::make_shared<Product>("flour")));
+    EXPECT_EQ(Playing(*windmill), "working");
+
+    Skip(Seconds(wheat->productionTime() / 2));
+    const TrackEntry& growth = *Part(*field, "Body").skeleton.current();
+    EXPECT_EQ(growth.name, "busy-wheat");
+    EXPECT_NEAR(growth.time / growth.duration(), 0.5, 0.25);
+
+    Skip(600s);
+    Play(1s);
+    Shot("ready");
+    EXPECT_EQ(Playing(*field), "ready-wheat");
+    EXPECT_EQ(Playing(*windmill), "idle");
+    EXPECT_THAT(BalloonIcons(*windmill), ElementsAre("flour"));
+
+    Hold(PointOf(*At(56, 52)));
+    Play(1s);
+    EXPECT_THAT(BalloonIcons(*windmill), IsEmpty());
+    Tap("editmode_Screen/accept");
+    Play(1s);
+    EXPECT_THAT(BalloonIcons(*windmill), ElementsAre("flour"));
+}
+
+TEST_F(CityLooksPlaytest, OneOutlineGoesFromHouseToHouse) {
+    StartWithoutCustomers();
+    const auto isOutlined = [](const MapElement& home) {
+        return home.node().GetAllInChildren<BodyDecorator>().size() == 2;
+    };
+    const auto first = At(56, 52);
+    const auto second = At(53, 52);
+    Tap(*first);
+    EXPECT_TRUE(isOutlined(*first));
+    second->Select(false);
+    EXPECT_FALSE(first->selected());
+    EXPECT_TRUE(isOutlined(*second));
+    Tap("residency_Screen/close");
+    EXPECT_FALSE(isOutlined(*first) || isOutlined(*second));
+}
+
+TEST_F(CityLooksPlaytest, TheGridUnderAHeldBuildingMarksTheTakenTiles) {
+    StartWithoutCustomers();
+    const auto home = At(56, 52);
+    Hold(PointOf(*home));
+    // Its low corner is now (57, 52), with the flowers on (58, 53).
+    DragOnto(*home, 58, 53);
+    const Skeleton& arrows = Part(*home, "Arrows").skeleton;
+    std::string marks;
+    for (const char* cell : {"cell0", "cell1", "cell2", "cell3"})
+        marks += arrows.slotColor(*arrows.FindSlot(cell)) == Color{1, 0, 0, 1} ? 'x' : '.';
+    EXPECT_EQ(marks, "...x");
+    EXPECT_EQ(Part(*home, "Body").sortingLayer(), "Displaced");
+    Tap("editmode_Screen/accept");
+    EXPECT_EQ(Part(*home, "Body").sortingLayer(), "Layer4");
+}
+
+TEST_F(CityLooksPlaytest, OpeningTheTradeCenterIsCelebrated) {
+    StartWithoutCustomers();
+    const auto market = At(71, 45);
+    market->SetState(BuildingState::opening);
+    EXPECT_EQ(Playing(*market, "Cover"), "opening-4x4");
+    AllowError("OnOpen");
+    Tap(*market);
+    EXPECT_TRUE(market->node().FindDescendant("BuildingParticle"));
+    WaitForText("Traders from far away");
+    Play(1s);
+    EXPECT_FALSE(market->node().FindDescendant("BuildingParticle"));
+}
+
+TEST_F(CityLooksPlaytest, AnimalsComeAndGo) {
+    Start();
+    Skip(20s);
+    const auto animal = World::current().Find<AnimatedMapElement>();
+    ASSERT_TRUE(animal);
+    const auto squirrels = std::ranges::count_if(SceneManager::instance()->mapElements.all(), [](const auto& element) {
+        return SceneManager::GetBuildingFamily(element->type) == BuildingFamily::obstacles &&
+               Playing(*element) == "squirrel";
+    });
+    EXPECT_GT(squirrels, 0);
+    WaitUntil("it has crossed the map", [&] { return !animal; }, 100s);
+}
+
+TEST_F(CityLooksPlaytest, AMigrationAddsAMissingBuildingOnce) {
+    struct TextileMigration : BuildingMigration {
+        TextileMigration()
+            : BuildingMigration("textile", [] { return Player::instance()->buildingCount.Count(textile) == 0; }) {}
+        bool openAutomatically() const override { return false; }
+        bool moveCameraToBuilding() const override { return true; }
+        bool zoomCamera() const override { return false; }
+    };
+    Start();
+    TextileMigration().Migrate();
+    TextileMigration().Migrate();
+    const auto built = SceneManager::instance()->mapElements.GetAll<Factory2>(textile);
+    ASSERT_THAT(built, SizeIs(1));
+    EXPECT_EQ(built[0]->state(), BuildingState::opening);
+    EXPECT_THAT(Sent("OnCreateFinished"), SizeIs(1));
+}
+
+} // namespace
+} // namespace marnavo
