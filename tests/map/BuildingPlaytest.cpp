@@ -29,27 +29,28 @@ TEST_F(BuildingPlaytest, AHouseIsPlacedBuiltOpenedAndUpgraded) {
     WaitFor("construction_Screen");
     const auto home = TileTouchHandler::PREVIEWED_ELEMENT.As<Building>();
     Tap("construction_Screen/rotate");
-    DragOnto(*home, 63, 29);
+    DragOnto(*home, 58, 55);
     Shot("preview");
     Skip(60s);
     Tap("construction_Screen/accept");
     EXPECT_EQ(home->constructionRemainingTime(), 5) << "the time spent placing is not cut from the construction";
-    Play(1s);
+    Play(2s);
     Shot("construction");
 
     const StringMap started = Sent("OnCreateStarted").at(0);
     EXPECT_THAT(KeysOf(started), testing::IsSupersetOf({"buildingId", "building", "x", "y", "gems", "cgem"}));
-    EXPECT_EQ(started.at("buildingId") + " " + started.at("x") + " " + started.at("y"), "-1 62 28");
+    EXPECT_EQ(started.at("buildingId") + " " + started.at("x") + " " + started.at("y"), "-1 57 54");
     EXPECT_EQ(started.at("variation"), "1");
     for (const StringMap& change : Sent("OnUpdateVariation"))
         EXPECT_EQ(change.at("buildingId"), "-1");
 
     WaitUntil("the house is finished", [&] { return home->state() == BuildingState::opening; });
-    TapTile(59, 30);
+    TapTile(59, 50);
     Tap(*home);
     Play(0.4s);
     Shot("opened");
     EXPECT_EQ(Player::instance()->population(), people + 5);
+    Play(3s);
 
     Tap(*home);
     Tap("residency_Screen/upgrade");

@@ -135,6 +135,7 @@ TEST_F(CityLooksPlaytest, AMigrationAddsAMissingBuildingOnce) {
     const auto built = SceneManager::instance()->mapElements.GetAll<Factory2>(textile);
     ASSERT_THAT(built, SizeIs(1));
     EXPECT_EQ(built[0]->state(), BuildingState::opening);
+    EXPECT_TRUE(built[0]->GetFreeQueue());
     EXPECT_THAT(Sent("OnCreateFinished"), SizeIs(1));
 }
 

@@ -11,7 +11,7 @@
 namespace marnavo {
 namespace {
 
-constexpr float balloonScale = 0.24f;
+constexpr float balloonScale = 0.27f;
 // The balloon's tip over the middle of the footprint: so high, and so much more for each tile of its side.
 constexpr float leastHeight = -0.25f;
 constexpr float heightPerTile = 0.3f;

@@ -49,13 +49,23 @@ void Factory2::Init(std::shared_ptr<FactoryData> record) {
 
 bool Factory2::CreateFromMenu(const std::string& name) {
     const bool placed = Building::CreateFromMenu(name);
+    InitEmptyLines();
+    return placed;
+}
+
+bool Factory2::CreateQuickly(const std::string& name, bool openAutomatically, bool moveCamera, bool zoomCamera) {
+    const bool built = Building::CreateQuickly(name, openAutomatically, moveCamera, zoomCamera);
+    InitEmptyLines();
+    return built;
+}
+
+void Factory2::InitEmptyLines() {
     data = std::make_shared<FactoryData>(buildingData, Queues(), Queues());
     for (int left = GetVariable("queueLimit").AsInt(); left > 0; --left)
         AddSlot(Line::queues);
     for (int left = GetVariable("storageLimit").AsInt(); left > 0; --left)
         AddSlot(Line::storage);
     RefreshLists();
-    return placed;
 }
 
 void Factory2::OnDestroyed() {

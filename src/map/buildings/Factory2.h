@@ -28,6 +28,7 @@ public:
     using Building::Init;
     void Init(std::shared_ptr<FactoryData> record);
     bool CreateFromMenu(const std::string& name) override;
+    bool CreateQuickly(const std::string& name, bool openAutomatically, bool moveCamera, bool zoomCamera) override;
     bool Select(bool holdSelect) override;
 
     // Busy while a product is being made, else ready while one can be collected, else wait.
@@ -87,6 +88,7 @@ private:
     void BuyRequirementsPopup_AcceptHandler(const PopupArgs& args);
     bool SelectSingle();
 
+    void InitEmptyLines();
     QueueData& AddSlot(Line line);
     void OfferSlot(Line line);
     void SlotBought(Line line, const PopupArgs& args);

@@ -74,6 +74,9 @@ void CameraPan::SetPan(Vec3 value) {
 void CameraPan::OnLateFrame() {
     if (!started)
         return;
+    // A view that widens, by a zoom or with the window, must not reach past the map either.
+    if (!dragging && !pinching)
+        CheckBoundary(true);
     const Vec3 way = dump->position() - pan();
     _isMoving = std::abs(way.x) > tolerance || std::abs(way.z) > tolerance;
     if (_isMoving)

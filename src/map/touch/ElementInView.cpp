@@ -27,8 +27,14 @@ Vec3 Nearer(Vec3 groundPoint, float tiles) {
     return groundPoint + Vec3{1, 0, -1} * tiles * TileManager2::instance()->tilesData().tileSize;
 }
 
-bool IsFlat(const MapElement* element) {
-    return !element || SceneManager::GetBuildingFamily(element->type) == BuildingFamily::blocks;
+// Only what has more of it takes a touch from the element on the touched tile.
+enum class Claim { none, decoration, building };
+
+Claim ClaimOf(const MapElement* element) {
+    const BuildingFamily family = element ? SceneManager::GetBuildingFamily(element->type) : BuildingFamily::blocks;
+    if (family == BuildingFamily::blocks)
+        return Claim::none;
+    return family == BuildingFamily::decoratives ? Claim::decoration : Claim::building;
 }
 
 } // namespace
@@ -47,11 +53,11 @@ Ref<MapElement> ElementInView(Vec3 groundPoint) {
     TileManager2& grid = *TileManager2::instance();
     const auto elementAt = [&](Vec3 point) { return grid.GetMapElementByPosition(grid.GetTilePosition(point)); };
     const auto standingThere = elementAt(groundPoint);
-    if (!IsFlat(standingThere))
-        return standingThere;
-    for (float tiles = tallest; tiles > 0; tiles -= step)
-        if (const auto nearer = elementAt(Nearer(groundPoint, tiles)); !IsFlat(nearer) && HiddenTiles(*nearer) >= tiles)
+    for (float tiles = tallest; tiles > 0; tiles -= step) {
+        const auto nearer = elementAt(Nearer(groundPoint, tiles));
+        if (ClaimOf(nearer) > ClaimOf(standingThere) && HiddenTiles(*nearer) >= tiles)
             return nearer;
+    }
     return standingThere;
 }
 
