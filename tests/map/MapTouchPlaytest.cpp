@@ -46,9 +46,14 @@ TEST_F(MapTouchPlaytest, AFlingGlidesOnAndTheMapHasAnEnd) {
     Play(2s);
     EXPECT_GT((camera().pan() - letGo).length(), 1);
 
-    camera().Zoomto(100);
-    Play(2s);
-    EXPECT_NEAR(camera().zoom(), 4, 0.01);
+    for (const auto& [notches, limit] : {std::pair(3.0f, 1.2f), std::pair(-3.0f, 4.0f)}) {
+        for (int turn = 0; turn < 40; ++turn) {
+            Input::instance().Post(WheelTurned{{0, notches}});
+            Step();
+        }
+        Play(2s);
+        EXPECT_NEAR(camera().zoom(), limit, 0.01);
+    }
     for (const Vec3 beyond : {Vec3{100, 0, 0}, Vec3{-100, 0, 0}, Vec3{0, 0, 100}, Vec3{0, 0, -100}}) {
         camera().Moveto(beyond);
         Play(3s);
