@@ -88,7 +88,7 @@ TEST_F(SkinTest, ADialogGrowsWithItsMessageInEveryLanguage) {
         Start(locale);
         const auto heightWith = [this](const char* message) {
             PopupManager::instance()->Add(PopupType::simpleConfirm,
-                                          AnyMap{{"title", "exit_title"}, {"message", message}});
+                                          AnyMap{{"title", "popup_update_title"}, {"message", message}});
             Play(0.3s);
             EXPECT_TRUE(Find("message").Get<Text>()->layout().fits);
             return RectOf(Find("content")).size().y;

@@ -57,7 +57,7 @@ void BuildOtherWays(Node& body, UserPassPopup& popup) {
     };
     popup.resendCodeButton = way(resend, "resend", "login_resend_code");
     Node& ways = skin::Row(body, "otherWays");
-    popup.passwordRecoveryButton = way(ways, "forgotPassword", "login_forgot_password");
+    popup.passwordRecoveryButton = way(ways, "forgotPassword", "login_forgot_password").Width(440);
     popup.usePasswordButton = way(ways, "usePassword", "login_use_password").Width(320);
     popup.useGameCenterButton = way(ways, "useGamesAccount", "login_use_games_account").Width(320);
     popup.restoreButton = way(ways, "useRestoreCode", "login_use_restore_code").Width(320);

@@ -1,6 +1,7 @@
 #include "core/AppController.h"
 #include "core/GameManager.h"
 #include "engine/scene/Template.h"
+#include "engine/widgets/layout/GridLayout.h"
 #include "session/settings/GoogleSettingsButtonView.h"
 #include "session/settings/SelectLanguagePopup.h"
 #include "session/settings/SettingsModalSettingTab.h"
@@ -8,6 +9,7 @@
 #include "ui/buttons/ButtonListener.h"
 #include "ui/buttons/FeatureButtons.h"
 #include "ui/buttons/ToggleButton.h"
+#include "ui/localization/Localization.h"
 #include "ui/renderers/BaseTabButtonItemRenderer.h"
 #include "ui/skin/Skin.h"
 
@@ -101,6 +103,10 @@ void BuildSettings(Node& root) {
     const skin::Dialog dialog = skin::ScreenDialog(screen, {.title = "settings", .width = 1280});
     Node& book = skin::Column(dialog.body, "book", {.gap = 0});
     screen.tabsList = skin::Tabs(book, "tabs", BuildTab, 340);
+    // The screen opens on its last tab, which belongs where reading starts.
+    using Corner = GridLayout::Corner;
+    screen.tabsList->node().Get<GridLayout>()->startCorner =
+        Localization::isRTL() ? Corner::upperLeft : Corner::upperRight;
     Node& pages = skin::Area(book, "pages").Height(550);
     skin::Back(pages, Surface::well);
     screen.screens = {BuildContactPage(pages, screen), BuildProfilePage(pages), BuildSettingsPage(pages)};

@@ -93,9 +93,9 @@ Ref<Image> IconOf(const Button* button) {
 Widget<ToggleButton> Switch(Node& parent, std::string name) {
     Node& node = ButtonBox(parent, std::move(name));
     auto& toggle = node.Add<ToggleButton>();
-    toggle.text = MakeButtonFace(node, toggle.offString, Tone::grey);
+    toggle.text = MakeButtonFace(node, toggle.offString, Tone::lapis);
     toggle.icon = node.Get<Image>();
-    toggle.offSprite = toggle.icon->sprite();
+    toggle.offSprite = ResourceManager::GetSprite("skin-button-grey");
     toggle.onSprite = ResourceManager::GetSprite("skin-button-green");
     return Widget<ToggleButton>(node, toggle).Width(260);
 }

@@ -67,6 +67,14 @@ Vec2 WellSize(const ListShape& shape, Vec2 lines) {
     return shape.cellSize.Scaled(lines) + gaps + Vec2{1, 1} * (2 * (rim + margin));
 }
 
+// The rows are never narrower than their viewport, so the grid centres a few cells in it.
+void CentreWhileShort(Node& rows) {
+    RectTransform& viewport = RectOf(*rows.parent());
+    const auto follow = [&rows, &viewport] { rows.GetOrAdd<LayoutElement>().SetMin(0, viewport.size().x); };
+    viewport.Resized.Add(&rows, follow);
+    follow();
+}
+
 Widget<ListUI> ScrollingList(Node& parent, std::string name, const ListShape& shape, int axis) {
     Vec2 lines{2, 2};
     lines[1 - axis] = static_cast<float>(shape.lines);
@@ -75,6 +83,8 @@ Widget<ListUI> ScrollingList(Node& parent, std::string name, const ListShape& sh
     ListUI& list = MakeList(rows, shape, 1 - axis);
     list.overhang = shape.cellSize; // Rows slide under the well's edge.
     rows.Get<GridLayout>()->padding = Padding::Around({margin, margin});
+    if (axis == 0)
+        CentreWhileShort(rows);
     return {well, list};
 }
 

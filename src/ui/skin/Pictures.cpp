@@ -120,7 +120,7 @@ Slot ItemSlot(Node& parent, std::string name, float size) {
     const Widget<Image> icon = Icon(box, "icon", {}, size * 0.72f).At(Anchor::center, {0, size * 0.05f});
     return {
         box, icon,
-        Number(box, "count", size < 140 ? Look::lightSmall : Look::light).Width(size - 12).At(Anchor::bottom, {0, -2})};
+        Number(box, "count", size < 140 ? Look::lightSmall : Look::light).Width(size - 12).At(Anchor::bottom, {0, 4})};
 }
 
 Amount IconAmount(Node& parent, std::string name, const std::string& sprite, Look look) {
