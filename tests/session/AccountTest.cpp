@@ -143,6 +143,7 @@ TEST_F(AccountTest, APhoneIsLinkedByItsCodeWhichCanBeResentOnlyAfterAWhile) {
     UseMarket("Cafebazaar");
     Start();
     OpenAccount();
+    PointOf("account_Popup/phone");
     Shot("account");
     Tap("account_Popup/phone");
     Submit("phone", "09121234567");
@@ -154,7 +155,7 @@ TEST_F(AccountTest, APhoneIsLinkedByItsCodeWhichCanBeResentOnlyAfterAWhile) {
     Submit("code", SentByServer("your code is "));
     WaitUntilGone("userPass_Popup");
 
-    EXPECT_THAT(TextOf("account_Popup/phone"), testing::AllOf(HasSubstr("*"), Not(HasSubstr("09121234567"))));
+    EXPECT_THAT(TextOf("account_Popup/phone"), testing::AllOf(HasSubstr("567"), Not(HasSubstr("1234"))));
 }
 
 TEST_F(AccountTest, ATakenNameOffersOthers) {

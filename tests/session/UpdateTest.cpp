@@ -89,6 +89,7 @@ TEST_F(ForcedUpdateTest, ThePackageIsInstalledOnceThePlayerHasAllowedItAndTheGam
     installer().permitted = false;
     Launch();
     WaitForText("Permission needed");
+    PointOf("confirmList2_Popup/item_0");
     Shot("update-permission");
     Tap("confirmList2_Popup/item_0");
     EXPECT_EQ(installer().permissionPageOpenings, 1);
