@@ -34,7 +34,8 @@ void ReportMissingSession(const std::string& text) {
 // The record leaves out its credential by itself, but the profile holds the push token too.
 std::string DescribeForDevelopers(LoadData record) {
     record.settingsData = std::make_shared<SettingsLoadData>(*record.settingsData);
-    record.settingsData->settingsData.erase("push.token");
+    for (const char* key : {"push.token", "push.token.Firebase"})
+        record.settingsData->settingsData.erase(key);
     return record.ToJson();
 }
 

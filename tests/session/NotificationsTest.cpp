@@ -1,12 +1,14 @@
 #include "core/device/DeepLinkManager.h"
 #include "core/device/ReminderPlanner.h"
 #include "engine/scene/World.h"
+#include "hud/HudFixture.h"
 #include "model/Player.h"
 #include "model/ProfileKeyValueManager.h"
 #include "net/NetworkManager.h"
 #include "net/thrift/EventRecords.h"
 #include "net/thrift/InboxRecords.h"
 #include "session/SettingsFixture.h"
+#include "social/chat/UserMQTTNotificationManager.h"
 
 namespace marnavo {
 namespace {
@@ -57,6 +59,21 @@ TEST_P(PhoneTest, ThePushTokenReachesTheProfileButNotTheLog) {
 
 INSTANTIATE_TEST_SUITE_P(Phones, PhoneTest, testing::Values(PlatformKind::android, PlatformKind::ios));
 
+using ReminderTest = HudFixture;
+
+TEST_F(ReminderTest, AConstructionIsAnnouncedForItsEndInPlaceOfTheComeBackReminders) {
+    Start();
+    const Ref<Building> hut = Pick("residentials", "hut");
+    Tap("construction_Screen/accept");
+    World::current().NotifyPause(true);
+
+    const std::vector<LocalNotification>& scheduled = platform().notifications().scheduled;
+    ASSERT_FALSE(scheduled.empty());
+    EXPECT_THAT(scheduled[0].text, HasSubstr("is ready for its new residents"));
+    EXPECT_EQ(scheduled[0].delaySeconds, hut->constructionRemainingTime());
+    EXPECT_EQ(std::ranges::count(scheduled, 604800, &LocalNotification::delaySeconds), 0);
+}
+
 TEST(ReminderPlanner, EachTimeSlotIsGivenOutOnce) {
     const std::pair<int, bool> claims[] = {{0, false},  {600, true},    {300, false},  {10800, false},
                                            {601, true}, {10799, false}, {10801, true}, {99999, false}};
@@ -85,6 +102,20 @@ TEST_F(MessagesTest, TwoServerMessagesWaitForAClearScreenAndEachIsShown) {
     WaitForText("First news");
     Tap("serverMessage_Popup/close");
     WaitForText("Second news");
+}
+
+TEST_F(MessagesTest, TheServerCanAskForTheLogs) {
+    Start();
+    for (const int type : {2, 3}) {
+        const auto notification = std::make_shared<UserMQTTNotification>();
+        notification->type = type;
+        UserMQTTNotificationManager::GeneralNotificationReceived.Raise(nullptr, {notification});
+    }
+    Play(1s);
+    const std::vector<StringMap> reports = Sent("OnAutoLogUploadFinish");
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0].at("status"), "Success");
+    EXPECT_EQ(reports[0].at("logKey"), SentByServer("under the key "));
 }
 
 TEST(DeepLinkManager, ALinkReachesEveryHandlerWhosePatternItContains) {

@@ -1,8 +1,11 @@
+#include "core/GameManager.h"
 #include "core/Toolbox.h"
 #include "core/resources/SoundManager.h"
 #include "engine/scene/World.h"
 #include "model/Player.h"
 #include "model/ProfileKeyValueManager.h"
+#include "net/thrift/LoadRecords.h"
+#include "session/RateUsSystem.h"
 #include "session/SettingsFixture.h"
 
 namespace marnavo {
@@ -83,6 +86,35 @@ TEST_F(SettingsTest, RatingOpensTheStoreAndIsRemembered) {
     Restart();
     EXPECT_THAT(platform().shell().openedUrls, ElementsAre(HasSubstr("/rate?id=")));
     EXPECT_EQ(ProfileKeyValueManager::instance()->rateUsDone(), 1);
+}
+
+TEST_F(SettingsTest, ADeclinedRatingIsAskedForAgainAndAnAcceptedOneIsNot) {
+    Start();
+    for (const char* answer : {"simpleConfirm_Popup/cancel", "simpleConfirm_Popup/accept"}) {
+        EXPECT_THAT(platform().shell().openedUrls, IsEmpty());
+        RateUsSystem::instance()->Request();
+        Tap(answer);
+        WaitUntilGone("simpleConfirm_Popup");
+    }
+    EXPECT_THAT(platform().shell().openedUrls, SizeIs(1));
+    EXPECT_FALSE(RateUsSystem::ratesLeft());
+}
+
+using VisitButtonsTest = SettingsFixture;
+
+TEST_F(VisitButtonsTest, ALikeCanBeTakenBackAndTheHomeButtonEndsTheVisit) {
+    const std::int64_t host = server().AddPlayer("grown", "Shiraz");
+    const auto likes = [&] { return *server().players().Load(host)->likesReceivedTotal; };
+    Start();
+    ExpectRestartAfter([] { GameManager::instance()->VisitMap("Shiraz", true); });
+
+    for (const int expected : {1, 0}) {
+        Tap("visit/like");
+        EXPECT_EQ(TextOf("visit/like"), ToString(expected));
+        EXPECT_EQ(likes(), expected);
+    }
+    ExpectRestartAfter([&] { Tap("visit/home"); });
+    EXPECT_NE(Player::instance()->id(), host);
 }
 
 using CrashReportTest = SettingsFixture;

@@ -112,6 +112,18 @@ TEST_F(ForcedUpdateTest, APackageThatIsThereIsNotFetchedAgainAndAFailedInstallat
     EXPECT_EQ(network().CountRequests("update.apk"), 0);
 }
 
+TEST_F(ForcedUpdateTest, AFailedRangeIsAskedForAgainUnderTheProgressPopup) {
+    int ranges = 0;
+    network().intercept = [&](const HttpRequest& request) {
+        const bool refused = request.url.ends_with(".apk") && ++ranges == 3;
+        return refused ? HttpResponse{.code = 503} : Serve(request);
+    };
+    Launch();
+    WaitForText("Downloading the update: 52.4%");
+    WaitForInstallation();
+    EXPECT_EQ(ranges, 5);
+}
+
 TEST_F(ForcedUpdateTest, WithoutTheRightDigestOrAnInstallerNothingIsInstalledAndTheStoreIsOffered) {
     AllowError("UpdateManager");
     const std::function<void()> faults[] = {
