@@ -88,8 +88,6 @@ void UIArrow::SetPosition() {
 
 void WorldArrow::ShowArrow(TrainingFocusListener& listener) {
     shownBy = listener;
-    if (listener.arrowType == TrainingFocusListener::ArrowType::Delivery)
-        positionDelta = {0, 0.12f, 0};
     node().SetLocalScale(Vec3::Uniform(scale));
     OnLateFrame();
 }

@@ -45,7 +45,7 @@ private:
 // Hangs over a building or a customer's balloon.
 class WorldArrow : public BaseArrow {
 public:
-    Vec3 positionDelta{0, 0.4f, 0};
+    Vec3 positionDelta{0, 0.12f, 0};
 
     void ShowArrow(TrainingFocusListener& listener) override;
 
