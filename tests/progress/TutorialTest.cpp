@@ -118,6 +118,14 @@ protected:
         Play(1s);
     }
 
+    void StartWithAFirstOrderWorth(int xp) {
+        Start();
+        const sandbox::City city = server().OpenCity(Player::instance()->id());
+        city.data().orders.front()->xp = xp;
+        server().players().Save(city.data());
+        Restart();
+    }
+
     void ExpectAFreePlayer() {
         EXPECT_FALSE(TrainingManager::IsInputLocked());
         EXPECT_THAT(PopupManager::instance()->openPopups(), testing::IsEmpty());
@@ -144,6 +152,23 @@ TEST_F(TutorialTest, LeadsANewcomerToTheSecondLevel) {
     ExpectAFreePlayer();
     ExpectSameAfterRestart();
     EXPECT_EQ(Step(), lastStep);
+}
+
+TEST_F(TutorialTest, TwoLevelsAtOnceAreTheSameOnTheSandbox) {
+    StartWithAFirstOrderWorth(50);
+    PlayUpTo("point_build_menu");
+    EXPECT_EQ(Player::instance()->level(), 3);
+    EXPECT_EQ(Player::instance()->money(), 500 + 30 + 100 + 250);
+    EXPECT_EQ(TextOf("LevelIndicator"), "3");
+    ExpectSameAfterRestart();
+}
+
+TEST_F(TutorialTest, ALevelEarnedDuringATaskIsTheSameOnTheSandbox) {
+    // The first of the three wheat of the last harvest completes the level.
+    StartWithAFirstOrderWorth(7);
+    PlayUpTo("task_levelup_first");
+    EXPECT_EQ(Player::instance()->level(), 2);
+    ExpectSameAfterRestart();
 }
 
 TEST_F(TutorialTest, SurvivesARestartAtEveryStep) {

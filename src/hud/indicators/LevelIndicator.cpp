@@ -2,11 +2,14 @@
 
 #include "engine/widgets/Slider.h"
 #include "model/Player.h"
+#include "progress/training/TrainingManager.h"
 
 namespace marnavo {
 
 Task<> LevelIndicator::OnMapLoaded() {
     _player()->XpGUIUpdate.Add(this, &LevelIndicator::Player_XpGUIUpdate);
+    // A level-up that had to wait for its turn comes long after the experience has arrived.
+    _trainingManager()->OnLevelupEnds.Add(this, [this] { After(0s, [this] { AnimateXPBar(); }); });
     UpdateLabel(_player()->level());
     SetXP(static_cast<float>(_player()->xp()));
     return {};

@@ -34,7 +34,7 @@ bool ConstructionScreen::hasPreview() const {
 }
 
 void ConstructionScreen::OnFrame() {
-    if (Input::instance().IsHeld(Key::escape) && hasPreview())
+    if (Input::instance().IsHeld(Key::escape) && hasPreview() && !TrainingManager::IsInputLocked())
         CancelButton_clickListener();
 }
 

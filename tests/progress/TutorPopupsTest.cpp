@@ -1,0 +1,76 @@
+#include "model/Player.h"
+#include "net/thrift/InboxRecords.h"
+#include "support/PlaytestFixture.h"
+#include "ui/popups/BasePopup.h"
+#include "ui/popups/PopupManager.h"
+
+namespace marnavo {
+namespace {
+
+class TutorPopupsTest : public PlaytestFixture {
+protected:
+    void SetUp() override { Start(); }
+    static void Open(PopupType type, const Any& bundle = {}) { PopupManager::instance()->Add(type, bundle); }
+
+    bool MayReport() {
+        const Task<bool> answer = Player::instance()->CanPlayerReportFraud("player", "7");
+        Play(0.3s);
+        return answer.result();
+    }
+};
+
+TEST_F(TutorPopupsTest, AGestureWithoutAUsableStateShowsProducing) {
+    Open(PopupType::factoryTraining, AnyMap{{"state", "collect"}});
+    WaitForText("Drag a product");
+    Play(3.5s);
+    Shot("gesture");
+    Tap("factoryTraining_Popup/confirm");
+    WaitUntilGone("factoryTraining_Popup");
+}
+
+TEST_F(TutorPopupsTest, AReportNeedsFiveCharactersAndBarsARetryOnlyOnceItIsSent) {
+    network().intercept = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (SandboxTransport::PathOf(request) != "player/reportFraud")
+            return std::nullopt;
+        EXPECT_THAT(request.body, testing::EndsWith("&description=a%26b%3Dc"));
+        return HttpResponse{.code = 200};
+    };
+    Any unwritable = AnyMap{{"id", 7}};
+    Open(PopupType::fraudReportConfirm, AnyMap{{"reportType", "player"}, {"data", unwritable}});
+    Tap("fraudReportConfirm_Popup/description");
+    Type("a&b=");
+    Tap("fraudReportConfirm_Popup/accept");
+    WaitForText("at least five");
+    Shot("report");
+
+    AllowError("contains itself");
+    unwritable.Set("self", unwritable);
+    Tap("fraudReportConfirm_Popup/description");
+    Type("c");
+    Tap("fraudReportConfirm_Popup/accept");
+    unwritable.Set("self", nullptr);
+    EXPECT_TRUE(MayReport());
+
+    Tap("fraudReportConfirm_Popup/accept");
+    WaitUntilGone("fraudReportConfirm_Popup");
+    EXPECT_EQ(network().CountRequests("player/reportFraud"), 1);
+    EXPECT_FALSE(MayReport());
+}
+
+TEST_F(TutorPopupsTest, CharactersAndTheServerHaveTheirSay) {
+    Open(PopupType::simpleMentor,
+         AnyMap{{"title", "mine_celebration_title"}, {"message", "mine_celebration_message"}, {"mentor", "miner"}});
+    Play(1s);
+    Shot("character");
+    Tap("simpleMentor_Popup/ok");
+    WaitUntilGone("simpleMentor_Popup");
+
+    const auto message = std::make_shared<InboxMessage>(1, 1, "News", 1, "marnavo://?screen=menu", "", "Build!", 0, 0);
+    Open(PopupType::serverMessage, AnyMap{{"inboxMessage", message}});
+    WaitForText("Build!");
+    Tap("serverMessage_Popup/accept");
+    WaitFor("menu_Screen");
+}
+
+} // namespace
+} // namespace marnavo
