@@ -32,7 +32,7 @@ TEST_F(TutorPopupsTest, AReportNeedsFiveCharactersAndBarsARetryOnlyOnceItIsSent)
     network().intercept = [](const HttpRequest& request) -> std::optional<HttpResponse> {
         if (SandboxTransport::PathOf(request) != "player/reportFraud")
             return std::nullopt;
-        EXPECT_THAT(request.body, testing::EndsWith("&description=a%26b%3Dc"));
+        EXPECT_THAT(request.body, testing::HasSubstr("&description=a%26b%3Dc&"));
         return HttpResponse{.code = 200};
     };
     Any unwritable = AnyMap{{"id", 7}};
@@ -43,7 +43,7 @@ TEST_F(TutorPopupsTest, AReportNeedsFiveCharactersAndBarsARetryOnlyOnceItIsSent)
     WaitForText("at least five");
     Shot("report");
 
-    AllowError("contains itself");
+    AllowError("nested too deeply");
     unwritable.Set("self", unwritable);
     Tap("fraudReportConfirm_Popup/description");
     Type("c");

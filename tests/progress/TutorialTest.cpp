@@ -137,8 +137,6 @@ protected:
 };
 
 TEST_F(TutorialTest, LeadsANewcomerToTheSecondLevel) {
-    if (const char* locale = std::getenv("MARNAVO_LOCALE"))
-        options().locale = locale;
     Start();
     const int gems = Player::instance()->pearl();
     PlayUpTo(lastStep, [&](const std::string& step) {
@@ -174,10 +172,12 @@ TEST_F(TutorialTest, ALevelEarnedDuringATaskIsTheSameOnTheSandbox) {
 TEST_F(TutorialTest, SurvivesARestartAtEveryStep) {
     Start();
     PlayUpTo(lastStep, [&](const std::string&) { Restart(); });
+    EXPECT_EQ(Player::instance()->pearl(), 25 + 3 + 5) << "no reward is lost or given twice";
     ExpectAFreePlayer();
 }
 
 TEST_F(TutorialTest, SurvivesStrayTapsAndTheBackKey) {
+    options().locale = "fa_IR";
     Start();
     PlayUpTo(lastStep, [&](const std::string&) {
         if (!TrainingManager::IsInputLocked())
