@@ -150,7 +150,7 @@ TEST_F(AccountTest, APhoneIsLinkedByItsCodeWhichCanBeResentOnlyAfterAWhile) {
     WaitForText("You can ask for a new code");
     Shot("phone-code");
     EXPECT_FALSE(Shows("userPass_Popup/resend"));
-    Skip(61s);
+    Step(61s);
     Tap("userPass_Popup/resend");
     Submit("code", SentByServer("your code is "));
     WaitUntilGone("userPass_Popup");
@@ -229,6 +229,17 @@ TEST_F(AccountTest, TheLeagueTakesAPhoneACodeAndAName) {
     WaitForText("The game will restart");
     EXPECT_EQ(LastBodySentTo("fendaro/completeRegistration"),
               "phone=%2B989121234567&verifyCode=" + code + "&firstName=A%26B&lastName=C&");
+}
+
+TEST_F(AccountTest, AMobileNumberGetsItsLeadingZeroAndIsRemembered) {
+    Start();
+    PopupManager::instance()->Add(PopupType::mobileNumberRequest, AnyMap{{"invalidError", "invalid_phone_number"}});
+    Fill("mobileNumberRequest_Popup/phone", "912123456");
+    Tap("mobileNumberRequest_Popup/accept");
+    WaitForText("not a valid phone number");
+    Fill("mobileNumberRequest_Popup/phone", "7");
+    Tap("mobileNumberRequest_Popup/accept");
+    EXPECT_EQ(platform().preferences().GetString("PlayerMobileNumber"), "09121234567");
 }
 
 struct GamesAccountTest : AccountTest, testing::WithParamInterface<PlatformKind> {

@@ -2,7 +2,10 @@
 #include "core/device/ReminderPlanner.h"
 #include "engine/scene/World.h"
 #include "hud/HudFixture.h"
+#include "map/SceneManager.h"
+#include "map/buildings/Factory2.h"
 #include "model/Player.h"
+#include "model/Product.h"
 #include "model/ProfileKeyValueManager.h"
 #include "net/NetworkManager.h"
 #include "net/thrift/EventRecords.h"
@@ -72,6 +75,24 @@ TEST_F(ReminderTest, AConstructionIsAnnouncedForItsEndInPlaceOfTheComeBackRemind
     EXPECT_THAT(scheduled[0].text, HasSubstr("is ready for its new residents"));
     EXPECT_EQ(scheduled[0].delaySeconds, hut->constructionRemainingTime());
     EXPECT_EQ(std::ranges::count(scheduled, 604800, &LocalNotification::delaySeconds), 0);
+}
+
+TEST_F(ReminderTest, OnlyAProductionOfOverAMinuteIsAnnounced) {
+    Start();
+    player().storage.Increase(ResourceType::flour, 2);
+    player().storage.Increase(ResourceType::sugarBeet, 2);
+    const auto firstReminderAfterStarting = [&](MapElementType factory, const char* product) {
+        EXPECT_TRUE(
+            SceneManager::instance()->mapElements.Get<Factory2>(factory)->Produce(std::make_shared<Product>(product)));
+        World::current().NotifyPause(true);
+        const std::int64_t delay = platform().notifications().scheduled.at(0).delaySeconds;
+        platform().notifications().CancelAll();
+        return delay;
+    };
+    // The stock above is the client's alone.
+    AllowError("refused");
+    EXPECT_EQ(firstReminderAfterStarting(MapElementType::bakery, "bread"), 86400);
+    EXPECT_EQ(firstReminderAfterStarting(MapElementType::mill, "sugar"), Product("sugar").productionTime());
 }
 
 TEST(ReminderPlanner, EachTimeSlotIsGivenOutOnce) {

@@ -2,6 +2,7 @@
 #include "engine/scene/World.h"
 #include "net/http/CurlTransport.h"
 #include "session/SettingsFixture.h"
+#include "session/update/SelfhostUpdater.h"
 #include "session/update/UpdatePackage.h"
 
 #include <httplib.h>
@@ -140,6 +141,23 @@ TEST_F(ForcedUpdateTest, WithoutTheRightDigestOrAnInstallerNothingIsInstalledAnd
         EXPECT_FALSE(ReadFile(UpdatePackage::LocalPath()));
     }
     EXPECT_TRUE(Logged("UpdateManagerDownloadFailed"));
+}
+
+using OptionalUpdateTest = ForcedUpdateTest;
+
+TEST_F(OptionalUpdateTest, ItIsFetchedUnseenDuringPlayAndThenOffered) {
+    options().settings.erase("bundleVersion");
+    Start();
+    SelfhostUpdater::instance().InitializeSelfhostUpdater(false);
+    PointOf("confirmList2_Popup/item_0");
+    EXPECT_FALSE(Shows("waiting_Popup"));
+    EXPECT_THAT(installer().requests, IsEmpty());
+
+    installer().status = PackageInstaller::handedToSystem;
+    Tap("confirmList2_Popup/item_0");
+    WaitForInstallation();
+    Play(4s);
+    EXPECT_FALSE(Shows("waiting_Popup") || app().engine().hasQuit());
 }
 
 } // namespace
