@@ -1,10 +1,13 @@
 #include "../ui/MoFile.h"
 #include "core/UserPrefs.h"
 #include "engine/widgets/Slider.h"
+#include "net/thrift/ServiceRecords.h"
 #include "support/PlaytestFixture.h"
+#include "ui/GUIUtils.h"
 #include "ui/localization/Localization.h"
 #include "ui/localization/LocalizationLocalCache.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/Navigator.h"
 
 namespace marnavo {
 namespace {
@@ -43,6 +46,36 @@ TEST_F(InterfacePlaytest, ACatalogWithOnlyTheFirstStoryShowsNone) {
     WaitUntil("the bar moves", [&] { return bar->value() > 0; });
     EXPECT_THAT(TextOf("LoadingPage/foot"), testing::IsEmpty());
     WaitUntilLoaded();
+}
+
+TEST_F(InterfacePlaytest, OnlyASoundCatalogFromTheServerReplacesTheInstalledOneAndItsCopy) {
+    AllowError("localization");
+    Start();
+    const auto serve = [this](const std::string& hash, const std::string& catalog) {
+        LocalizationData reply;
+        reply.hash = hash;
+        reply.data = catalog;
+        network().intercept = [body = reply.Write()](const HttpRequest& request) {
+            const bool isCatalog = SandboxTransport::PathOf(request) == "player/localization";
+            return isCatalog ? std::optional(HttpResponse{.code = 200, .body = body}) : std::nullopt;
+        };
+        const Task<> fetch = Localization::instance()->GetLocalizationIfNotCache();
+        WaitUntil("the fetch ends", [&] { return fetch.done(); });
+        return Localization::instance()->GetString("yes");
+    };
+
+    EXPECT_EQ(serve("first", MoFile({{"yes", "Aye"}})), "Aye");
+    EXPECT_EQ(serve("second", "damaged"), "Aye");
+    EXPECT_EQ(serve(" ", MoFile({{"yes", "Yea"}})), "Aye");
+    EXPECT_EQ(serve("../third", MoFile({{"yes", "Yep"}})), "Yep");
+    EXPECT_EQ(LocalizationLocalCache::GetLatestLocalization().hash, "first");
+}
+
+TEST_F(InterfacePlaytest, ALinkOpensABuildingsScreenForThatBuilding) {
+    Start();
+    GUIUtils::OpenURL("marnavo://open?modal=storage");
+    WaitFor("storage_Screen/wheat");
+    EXPECT_TRUE(Navigator::instance()->Peek()->owner != nullptr);
 }
 
 TEST_F(InterfacePlaytest, EscapeClosesThePopupThenTheScreenThenAsksWhetherToLeave) {

@@ -4,8 +4,9 @@
 #include "ui/buttons/OnHoldButtonHandler.h"
 #include "ui/buttons/RepeatButton.h"
 #include "ui/panels/Progressbar.h"
+#include "ui/renderers/BaseButtonRenderer.h"
 #include "ui/skin/Skin.h"
-#include "ui/tooltips/BaseToolTipTrigger.h"
+#include "ui/tooltips/ButtonListTooltip.h"
 
 namespace marnavo {
 namespace {
@@ -51,6 +52,27 @@ TEST_F(ControlsTest, OneTooltipIsOpenBesideItsTriggerAndClosesWhenThatLeaves) {
     high.node().SetPosition({1920, 500, 0});
     Play();
     EXPECT_FALSE(ToolTipManager::instance()->toolTip());
+}
+
+TEST_F(ControlsTest, ARowsActionMenuReportsTheChosenButton) {
+    struct FriendMenu : ButtonListTooltipTrigger {
+        int chosen = -1;
+        void ButtonList_OnItemClicked(ListUI*, const ListEvent::ListChangeEventArgs& args) override {
+            chosen = args.selectedIndex;
+        }
+    };
+    const auto buildRow = [](Node& cell) {
+        cell.Add<BaseButtonRenderer>().text = MakeButtonFace(cell, {}, Tone::lapis);
+        cell.Add<FriendMenu>().buttonTypes = {ListButtonData::Type::visitMap, ListButtonData::Type::sendGift};
+    };
+    RowList(stage(), "friends", {.cellSize = {300, 100}, .cell = buildRow})->SetData(AnyList{"ok"});
+    Play(0.05s);
+
+    Tap("friends/cell");
+    Play(0.05s);
+    EXPECT_EQ(Drawn("ButtonListTooltip/label"), "Visit city");
+    Tap("ButtonListTooltip/item_1");
+    EXPECT_EQ(Find("friends/cell").Get<FriendMenu>()->chosen, 1);
 }
 
 TEST_F(ControlsTest, AHeldRepeatButtonPausesThenRepeatsThenSpeedsUp) {
