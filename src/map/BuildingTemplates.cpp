@@ -81,7 +81,9 @@ void BuildBuilding(Node& root) {
 template <class Body>
 void BuildFactory(Node& root) {
     BuildBuilding<Factory2, Body, FactoryAudioTrigger>(root);
-    root.Add<FactoryBalloonTrigger>().owner = root.Get<MapElement>();
+    // A ripe field speaks for itself.
+    if constexpr (!std::same_as<Body, AgricultureDecorator>)
+        root.Add<FactoryBalloonTrigger>().owner = root.Get<MapElement>();
 }
 
 void BuildTownHall(Node& root) {

@@ -70,7 +70,8 @@ void FactoryBalloonTrigger::EnableBalloon() {
 
 void TownHallBalloonTrigger::OnCreated() {
     if (const auto achievements = AchievementController::instance()) {
-        achievements->OnAchievementSetterStart.Add(this, &TownHallBalloonTrigger::CheckForBalloon);
+        // The tutorial takes its lock in the frame in which the achievements start.
+        achievements->OnAchievementSetterStart.Add(this, [this] { After(0s, [this] { CheckForBalloon(); }); });
         achievements->OnAchievementUpdate.Add(this, &TownHallBalloonTrigger::CheckForBalloon);
     }
 }

@@ -9,6 +9,12 @@
 #include "model/BuildingsRules.h"
 
 namespace marnavo {
+namespace {
+
+// Over a site that the player has yet to repair.
+constexpr Color dust{0.7f, 0.66f, 0.62f, 1};
+
+} // namespace
 
 void BodyDecorator::OnStart() {
     // An outline is bound by whoever borrows it.
@@ -31,8 +37,10 @@ void BodyDecorator::ShowSkinOfLevel() {
 }
 
 void BodyDecorator::ChangeState(BuildingState newState) {
-    if (newState != BuildingState::preview)
+    if (newState != BuildingState::preview) {
         EndPulse();
+        skeletonAnimation->skeleton.color = building().level() <= 0 && !isOutline ? dust : Color();
+    }
     if (newState == BuildingState::opening)
         ShowSkinOfLevel();
     ResetAnimation();

@@ -11,8 +11,7 @@ void LightHouseDecorator::AddOwnerListeners() {
         coop->OnCoopStateChange.Add(this, &LightHouseDecorator::CoopManager_OnCoopStateChange);
 }
 
-void LightHouseDecorator::Select(bool isSelected, bool isLong) {
-    MapElementDecorator::Select(isSelected, isLong);
+void LightHouseDecorator::Select(bool isSelected, bool /*isLong*/) {
     if (isSelected)
         Punch();
 }
