@@ -111,6 +111,16 @@ TEST_F(BuildingPlaytest, BackingOutOfBuyingTheMissingMoneyDropsThePreview) {
     WaitFor("residency_Screen");
 }
 
+TEST_F(BuildingPlaytest, APreviewThatTheRulesRefuseIsDropped) {
+    StartWithoutCustomers();
+    // The rules refuse a debtor, although the hut costs no gems.
+    Player::instance()->AddPearl(-1000, Player::Reason::Unknown);
+    const auto home = Preview(smallHut);
+    Tap("construction_Screen/accept");
+    EXPECT_FALSE(home);
+    EXPECT_FALSE(Building::PREVIEW_MODE());
+}
+
 TEST_F(BuildingPlaytest, AFullMapAsksForMoreLand) {
     StartWithoutCustomers();
     for (TileData& tile : TileManager2::instance()->tiles())
