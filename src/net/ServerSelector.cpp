@@ -104,7 +104,8 @@ void ChooseWinner(Selection& selection, const std::vector<Score>& scores) {
     AnalyticController::LogEvent("ServerSelectorPreferredServerUpdated", {{"Server", best.ToString()}});
 }
 
-Task<> RunRace(Selection& selection) {
+Task<> RunRace() {
+    Selection& selection = ProcessState<Selection>();
     const auto slot = co_await selection.oneRaceAtATime.WaitAsync();
     try {
         Race race;
@@ -129,7 +130,7 @@ bool ServerSelector::IsEverInitialized() {
 }
 
 void ServerSelector::SelectBestServer() {
-    RunRace(ProcessState<Selection>());
+    RunRace();
 }
 
 std::vector<Score> ServerSelector::CalculateFinalScores(const std::vector<ServerConnectionInfo>& servers,

@@ -22,12 +22,12 @@ using skin::Tone;
 constexpr float fieldWidth = 800;
 
 // A row that shows a player's name as it is.
-class SuggestionRenderer : public BaseButtonRenderer {
+class SuggestionItemRenderer : public BaseButtonRenderer {
     void SetData(const Any& data) override { text->SetText(false, data.ToString()); }
 };
 
 void BuildSuggestion(Node& cell) {
-    cell.Add<SuggestionRenderer>().text = skin::MakeButtonFace(cell, {}, Tone::turquoise);
+    cell.Add<SuggestionItemRenderer>().text = skin::MakeButtonFace(cell, {}, Tone::turquoise);
 }
 
 void BuildInputs(Node& body, UserPassPopup& popup) {
