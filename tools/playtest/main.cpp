@@ -1,4 +1,6 @@
 #include "base/Strings.h"
+#include "engine/render/Camera.h"
+#include "map/tiles/TileManager2.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/Screen.h"
 
@@ -79,13 +81,21 @@ Vec2 Locate(Playtest& game, const std::string& place) {
     return game.PointOf(Trim(place));
 }
 
+// Leaves the camera alone, which must not move under a finger.
+Vec2 LocateInView(Playtest& game, const std::string& place) {
+    const auto words = Split(Trim(place), " ");
+    const auto tiles = TileManager2::instance();
+    if (words.size() == 3 && words[0] == "tile")
+        if (const TileData* tile = tiles->GetTile(Number(words[1]), Number(words[2])))
+            return Camera::main()->WorldToScreen(tiles->GetCenterPosition(tile->globalPosition, {1, 1})).xy();
+    return Locate(game, place);
+}
+
 void DragThrough(Playtest& game, const std::string& route) {
-    std::vector<Vec2> points;
-    for (const std::string& place : Split(route, " to "))
-        points.push_back(Locate(game, place));
-    game.Press(points.front());
-    for (const Vec2 point : std::span(points).subspan(1))
-        game.MoveTo(point);
+    const auto places = Split(route, " to ");
+    game.Press(Locate(game, places.front()));
+    for (const std::string& place : std::span(places).subspan(1))
+        game.MoveTo(LocateInView(game, place));
     game.Play(0.15s);
     game.Release();
 }
