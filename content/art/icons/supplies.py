@@ -121,8 +121,9 @@ ICONS = {
 
 
 def requirement_tokens(items):
-    """The icon NAMEReq shows what starts the production of NAME: seed, fodder or a pick."""
+    """The icon NAMEReq shows what starts the production of NAME: seed, fodder or a pick. A tool shows itself."""
     tokens = {name: pouch("") + badge(items[name], (0, 10), 0.7) for name in SEEDED}
     tokens |= {name: group(sheaf(LEAF, STRAW), at=(-10, 0)) + badge(items[name], (20, 18), 0.58) for name in FED}
     tokens |= {name: emoji("PICK") + badge(items[name], (18, 20), 0.6) for name in MINED}
+    tokens |= {name: items[name] for name in ("basketry", "milkJug", "sack", "scissor", "sickle", "wagon")}
     return {f"{name}Req": drawing for name, drawing in tokens.items()}

@@ -110,11 +110,11 @@ void BuildQueuedScreen(Node& root) {
     auto& screen = root.Add<FactoryQueuedScreen>();
     screen.container = Area(ScreenContent(screen), "container").Fill();
 
-    Node& shelf = Column(*screen.container, "shelf", sidePanel).At(Anchor::start, {150, 70});
+    Node& shelf = Column(*screen.container, "shelf", sidePanel).At(Anchor::start, {130, 80});
     Label(shelf, "title", "factory_storage_title", Look::heading);
     screen.storageListUI = Slots<FactorySlotStorageItemRenderer>(shelf, "storage");
 
-    Node& line = Column(*screen.container, "line", sidePanel).At(Anchor::end, {-130, 70});
+    Node& line = Column(*screen.container, "line", sidePanel).At(Anchor::end, {-100, 80});
     screen.producerUI = BuildProducer(line);
     Label(line, "title", "factory_queue_title", Look::heading);
     screen.productlineListUI = Slots<FactorySlotItemRenderer>(line, "queue");

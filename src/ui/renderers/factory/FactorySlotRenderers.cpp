@@ -26,6 +26,7 @@ void FactorySlotItemRenderer::SetData(const Any& data) {
 
 void FactorySlotItemRenderer::Redraw() {
     const bool isFull = slot->state == FactorySlot::State::full;
+    node().name = isFull ? slot->product->name : slot->state == FactorySlot::State::locked ? "locked" : "free";
     productImage->node().SetActive(isFull);
     increaseImage->node().SetActive(slot->state == FactorySlot::State::locked);
     if (isFull)

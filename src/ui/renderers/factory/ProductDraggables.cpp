@@ -48,6 +48,8 @@ void BaseProductDraggable::Init(Factory2& source, std::shared_ptr<Product> dragg
 
     _cameraPan()->lockForProductDrag = true;
     _player()->LevelUp.AddIfAbsent(this, &BaseProductDraggable::Remove);
+    // A cell hears of a press before the input manager does, whose position is then still the last touch's.
+    _inputManager()->Began.AddIfAbsent(this, &BaseProductDraggable::Follow);
     _inputManager()->Ended.AddIfAbsent(this, &BaseProductDraggable::InputManager_EndedHandler);
     _inputManager()->Moved.AddIfAbsent(this, &BaseProductDraggable::InputManager_MovedHandler);
 }
@@ -55,6 +57,7 @@ void BaseProductDraggable::Init(Factory2& source, std::shared_ptr<Product> dragg
 void BaseProductDraggable::Remove() {
     _cameraPan()->lockForProductDrag = false;
     _player()->LevelUp.RemoveAll(this);
+    _inputManager()->Began.RemoveAll(this);
     _inputManager()->Ended.RemoveAll(this);
     _inputManager()->Moved.RemoveAll(this);
     Removed.Raise(this);
@@ -65,7 +68,7 @@ std::string BaseProductDraggable::SpriteName() const {
     return product->name;
 }
 
-void BaseProductDraggable::InputManager_MovedHandler(const Touch& touch) {
+void BaseProductDraggable::Follow(const Touch& touch) {
     node().SetPosition(touch.inputPosition);
 }
 
@@ -88,6 +91,7 @@ void SingleProductDraggable::Init(Factory2& source, std::shared_ptr<Product> dra
     BaseProductDraggable::Init(source, std::move(dragged));
     workingState = source.workingState();
     startOperation = false;
+    lastPoint.reset();
     usedFactories.clear();
 }
 
@@ -96,9 +100,9 @@ std::string SingleProductDraggable::SpriteName() const {
 }
 
 void SingleProductDraggable::InputManager_MovedHandler(const Touch& touch) {
-    const Vec2 from{node().position().x, node().position().y};
-    const Vec2 to{touch.inputPosition.x, touch.inputPosition.y};
-    BaseProductDraggable::InputManager_MovedHandler(touch);
+    const Vec2 to = touch.inputPosition.xy();
+    const Vec2 from = std::exchange(lastPoint, to).value_or(to);
+    Follow(touch);
 
     const int steps = std::max(1, CeilToInt((to - from).length() / sweepStep));
     for (int step = 1; step <= steps && node().activeSelf(); ++step)

@@ -29,7 +29,8 @@ protected:
     using Touch = InputEvent::TouchEventArgs;
 
     virtual std::string SpriteName() const;
-    virtual void InputManager_MovedHandler(const Touch& touch);
+    void Follow(const Touch& touch);
+    virtual void InputManager_MovedHandler(const Touch& touch) { Follow(touch); }
     virtual void InputManager_EndedHandler(const Touch& /*touch*/) { Remove(); }
     // Shows the product's cost sinking into the factory.
     void ReducedAnimation(const Factory2& target) const;
@@ -59,6 +60,7 @@ private:
     // That of the source when the drag began.
     FactoryProductState workingState{};
     bool startOperation = false;
+    std::optional<Vec2> lastPoint;
     std::vector<Ref<Factory2>> usedFactories;
 };
 
