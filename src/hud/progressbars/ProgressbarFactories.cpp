@@ -54,7 +54,9 @@ void ProgressbarFactory::InputManager_MoveBegan() {
 void ProgressbarFactory::InputManager_Moved() {
     const Ref<CameraPan> camera = _cameraPan();
     const float distance = (camera->raycastHit.point - StartingTouchPosition).length();
-    if (distance > moveThreshold && camera->isMoving() && !TrainingManager::IsInputLocked())
+    // A product dragged over the map is no pan, even while the camera still glides to its factory.
+    if (distance > moveThreshold && camera->isMoving() && !camera->lockForProductDrag &&
+        !TrainingManager::IsInputLocked())
         MapDragged();
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/Ulvlogger.h"
 #include "core/time/TimeManagerCore.h"
+#include "map/buildings/StorageManager.h"
 #include "model/Player.h"
 #include "model/Producer.h"
 #include "model/Requirements.h"
@@ -145,7 +146,7 @@ bool Factory2::Collect(int storageIndex) {
     if (storageIndex < 0 || storageIndex >= CountOf(_storage) || !_storage[storageIndex]->product)
         return false;
     Player& player = *_player();
-    if (player.storageCurrentCapacity() >= player.storageMaxCapacity()) {
+    if (player.storageCurrentCapacity() >= _storageManager()->storageCapacity()) {
         AlertOnTop("warehouse_full", GUIUtils::GetColor(GUIUtils::Colors::availabledWhite));
         return false;
     }

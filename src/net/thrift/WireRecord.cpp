@@ -8,6 +8,9 @@
 #include <thrift/protocol/TJSONProtocol.h>
 #include <thrift/transport/TBufferTransports.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace marnavo {
 
 namespace {
@@ -17,12 +20,14 @@ using apache::thrift::protocol::TProtocolException;
 using apache::thrift::transport::TMemoryBuffer;
 using apache::thrift::transport::TTransportException;
 
-// The compact protocol allocates a text's announced length before it reads it, so that length needs a limit.
+// The compact protocol allocates a text's announced length before it reads it, and multiplies an announced count by
+// the size of an entry in an int. Neither can exceed the length of the input, so that is the limit for both.
 std::unique_ptr<TProtocol> Open(Protocol protocol, const std::shared_ptr<TMemoryBuffer>& buffer) {
     if (protocol == Protocol::json)
         return std::make_unique<apache::thrift::protocol::TJSONProtocol>(buffer);
-    const auto longestText = static_cast<std::int32_t>(buffer->available_read());
-    return std::make_unique<apache::thrift::protocol::TCompactProtocolT<TMemoryBuffer>>(buffer, longestText, 0);
+    constexpr std::uint32_t largestSafeCount = std::numeric_limits<std::int32_t>::max() / 16;
+    const auto limit = static_cast<std::int32_t>(std::min(buffer->available_read(), largestSafeCount));
+    return std::make_unique<apache::thrift::protocol::TCompactProtocolT<TMemoryBuffer>>(buffer, limit, limit);
 }
 
 WireError EndOfInput() {
