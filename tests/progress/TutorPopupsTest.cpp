@@ -1,3 +1,4 @@
+#include "map/SceneManager.h"
 #include "model/Player.h"
 #include "net/thrift/InboxRecords.h"
 #include "support/PlaytestFixture.h"
@@ -26,6 +27,18 @@ TEST_F(TutorPopupsTest, AGestureWithoutAUsableStateShowsProducing) {
     Shot("gesture");
     Tap("factoryTraining_Popup/confirm");
     WaitUntilGone("factoryTraining_Popup");
+}
+
+TEST_F(TutorPopupsTest, TheFirstFactoryExplainsItselfOnce) {
+    const auto tapTheMill = [&] { Tap(*SceneManager::instance()->mapElements.GetAll(MapElementType::mill).at(0)); };
+    tapTheMill();
+    Tap("factoryTraining_Popup/confirm");
+    WaitUntilGone("factoryTraining_Popup");
+
+    Restart();
+    tapTheMill();
+    WaitFor("factoryqueued_Screen");
+    EXPECT_FALSE(Shows("factoryTraining_Popup"));
 }
 
 TEST_F(TutorPopupsTest, AReportNeedsFiveCharactersAndBarsARetryOnlyOnceItIsSent) {
