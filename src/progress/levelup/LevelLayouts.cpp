@@ -1,3 +1,5 @@
+#include "engine/widgets/layout/GridLayout.h"
+#include "engine/widgets/layout/LayoutElement.h"
 #include "progress/levelup/LevelPopups.h"
 #include "ui/buttons/NotifyButton.h"
 #include "ui/panels/CustomSlider.h"
@@ -10,22 +12,33 @@ namespace {
 
 using namespace skin;
 
+constexpr float dialogWidth = 1240;
+// What the frame and the well leave of it.
+constexpr float shelfWidth = dialogWidth - 180;
+
+// Its cells stand in the middle until there are enough of them to scroll.
+Widget<ListUI> Shelf(Node& parent, std::string name, float cellSize, Builder cell) {
+    const auto list = HorizontalList(parent, std::move(name), {.cellSize = {cellSize, cellSize}, .cell = cell});
+    list->node().GetOrAdd<LayoutElement>().SetMin(0, shelfWidth);
+    list->node().Get<GridLayout>()->childAlignment = AlignmentOf(Anchor::center);
+    return list;
+}
+
 void BuildUnlocks(LevelUnlocksPopup& popup, Node& parent, std::string_view headingKey) {
     popup.unlocksHeading = Label(parent, "unlocked", headingKey, Look::heading);
 
-    const auto buildings =
-        HorizontalList(parent, "buildings", {.cellSize = {150, 150}, .cell = BuildLevelupBuildingCell});
+    const auto buildings = Shelf(parent, "buildings", 150, BuildLevelupBuildingCell);
     popup.buildingList = buildings;
     popup.buildingSection = buildings;
 
-    const auto products = HorizontalList(parent, "products", {.cellSize = {110, 110}, .cell = BuildLevelupProductCell});
+    const auto products = Shelf(parent, "products", 110, BuildLevelupProductCell);
     popup.productList = products;
     popup.productSection = products;
 }
 
 void BuildLevelup(Node& root) {
     auto& popup = root.Add<LevelupPopup>();
-    const Dialog dialog = PopupDialog(popup, {.width = 1240, .closeButton = false});
+    const Dialog dialog = PopupDialog(popup, {.width = dialogWidth, .closeButton = false});
     popup.levelup = dialog.title;
 
     Node& rays = Shine(root, 1700);
@@ -43,7 +56,7 @@ void BuildLevelup(Node& root) {
 
 void BuildNextLevelInfo(Node& root) {
     auto& popup = root.Add<NextLevelInfoPopup>();
-    const Dialog dialog = PopupDialog(popup, {.title = "popup_next_level_title", .width = 1240});
+    const Dialog dialog = PopupDialog(popup, {.title = "popup_next_level_title", .width = dialogWidth});
 
     Node& progress = Row(dialog.body, "progress");
     CatchTouches(progress);

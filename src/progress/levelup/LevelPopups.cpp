@@ -109,6 +109,11 @@ void LevelupPopup::SetUserPrefsForNewBadges() {
 void LevelupPopup::Accept() {
     if (!isOpen())
         return;
+    // A link can open this popup too, and the last level's rewards must not be given again.
+    if (!_trainingManager()->awaitsLevelupConfirmation()) {
+        Close();
+        return;
+    }
     _trainingManager()->LevelupController_OnAnimationCompleted();
     okButton->SetInteractable(false);
     Rewards_Animation();

@@ -64,6 +64,7 @@ public:
     void SendStepToServer();
 
     void AddLevelupToQueue();
+    bool awaitsLevelupConfirmation() const { return levelup == LevelupPhase::shown; }
     void LevelupController_OnAnimationCompleted();
 
     void BuildingStateChangeHandler(Building* building, const BuildingEvent::StateArgs& args);

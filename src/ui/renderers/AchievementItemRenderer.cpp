@@ -37,6 +37,7 @@ void AchievementItemRenderer::SetData(const Any& data) {
     if (!step)
         throw std::runtime_error(" Collectable achivement not found. ");
     const bool redrawn = std::exchange(achievementData, row) == row;
+    node().name = EnumName(row->type);
     subAchievementKey = step->subAchievementKey;
 
     headerText->SetText(true, subAchievementKey + "_header");

@@ -1,0 +1,122 @@
+#include "net/NetworkManager.h"
+#include "progress/ProgressFixture.h"
+#include "progress/achievements/AchievementController.h"
+
+namespace marnavo {
+namespace {
+
+using Type = AchievementData::Type;
+using testing::HasSubstr;
+
+TEST(AchievementLadderTest, KnowsTheStepToWorkOnAndTheStepToCollect) {
+    const struct {
+        int progress, collected;
+        std::string current, collectable;
+        bool ready;
+    } cases[] = {
+        {24, 0, "1", "1", false},    {25, 0, "2", "1", true},       {30, 1, "2", "2", false},
+        {100'000, 3, "", "4", true}, {100'000, 4, "4", "4", false}, {0, 9, "1", "4", false},
+    };
+    const auto key = [](const std::string& step) { return step.empty() ? "" : "achievement_great_farmer_" + step; };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(testing::Message() << expected.progress << " with " << expected.collected << " collected");
+        AchievementData farmer(Type::achievement_great_farmer);
+        farmer.progress = expected.progress;
+        farmer.collectedRewards = expected.collected;
+        EXPECT_EQ(farmer.currentKey(), key(expected.current));
+        EXPECT_EQ(farmer.collectableCurrentKey(), key(expected.collectable));
+        EXPECT_EQ(farmer.hasRewardReady(), expected.ready);
+    }
+    EXPECT_THROW(AchievementData::GetTypeByKey("7"), std::invalid_argument);
+}
+
+class AchievementTest : public ProgressFixture {
+protected:
+    static AchievementData& achievement(Type type) {
+        return *AchievementController::instance()->achievementsDataList.at(type);
+    }
+};
+
+TEST_F(AchievementTest, AStepIsAnnouncedAndItsRewardCollectedOnce) {
+    StartWith([](sandbox::City& city) { city.profile().Set("productionCount.farm", "24"); });
+    Play(1s);
+    EXPECT_FALSE(Shows("achievement_Toast")) << "what was reached before the start is not announced";
+
+    GrowOneWheat();
+    EXPECT_THAT(TextOf("achievement_Toast"), HasSubstr("Great Farmer I"));
+    Play(0.6s);
+    Shot("achievement-toast");
+    Tap("achievement_Toast");
+    WaitFor("achievement_Popup/celebration");
+
+    const int gems = player().pearl();
+    const Vec2 collect = PointOf("achievement_great_farmer/collect");
+    Tap(collect);
+    Tap(collect);
+    Play(0.5s);
+    Shot("achievement-collected");
+    EXPECT_EQ(player().pearl(), gems + 2);
+    EXPECT_THAT(TextOf("achievement_great_farmer"), HasSubstr("25 / 200"));
+    EXPECT_THAT(Sent("OnAchievementRewardCollect"),
+                testing::ElementsAre(testing::Contains(testing::Pair("phase", "1"))));
+
+    ExpectSameAfterRestart();
+    EXPECT_FALSE(achievement(Type::achievement_great_farmer).hasRewardReady());
+}
+
+TEST_F(AchievementTest, TheListOpensAtTheFirstRewardThatIsReady) {
+    options().locale = "fa_IR";
+    StartWith([](sandbox::City& city) {
+        city.profile().Set("productionCount.farm", "100000");
+        city.profile().Set("achievement_great_farmer", "4");
+        for (const char* type : {"super_hut", "super_house", "super_palace", "animal_farm", "residency"})
+            city.profile().Set(std::string("achievement_") + type, "3");
+    });
+    EXPECT_EQ(achievement(Type::achievement_storage_master).progress, player().storageMaxCapacity());
+
+    TapTile(54, 46);
+    Play(1.5s);
+    EXPECT_FALSE(Shows("celebration"));
+    EXPECT_FALSE(Shows("achievement_great_farmer"));
+    ASSERT_TRUE(Shows("achievement_storage_master/collect"));
+    for (int step = 0; step < 3; ++step)
+        Tap("achievement_storage_master/collect");
+    Play(2.5s);
+    Shot("achievement-steps");
+    EXPECT_FALSE(AchievementController::instance()->hasCollectableReward());
+    ExpectSameAfterRestart();
+}
+
+TEST_F(AchievementTest, OnlyIncomeAndFarmGoodsCount) {
+    Start();
+    const int before = achievement(Type::achievement_money_maker).progress;
+    player().AddMoney(2500, Player::Reason::Gift);
+    player().AddMoney(-2000, Player::Reason::Donate);
+    player().AddMoney(600, Player::Reason::Gift);
+    EXPECT_EQ(achievement(Type::achievement_money_maker).progress, before + 3);
+
+    for (const char* product : {"bread", "egg", "milk", "grapes"})
+        NetworkManager::instance()->AddEvent("OnCollect", {{"product", product}});
+    Step();
+    EXPECT_EQ(achievement(Type::achievement_great_farmer).progress, 0);
+    EXPECT_EQ(achievement(Type::achievement_great_gardener).progress, 1);
+    EXPECT_EQ(achievement(Type::achievement_great_animal_keeper).progress, 2);
+    Kill();
+}
+
+TEST_F(AchievementTest, TheSandboxPaysNoStepOutOfTurn) {
+    AllowError("another step");
+    Start();
+    const int gems = player().pearl();
+    const std::int64_t id = player().id();
+    AllowError("409");
+    AllowError("Conflict");
+    NetworkManager::instance()->AddEvent("OnAchievementRewardCollect",
+                                         {{"type", "achievement_residency"}, {"phase", "2"}}, /*instant=*/true);
+    Play(1s);
+    EXPECT_THAT(serverLog(), testing::Contains(HasSubstr("another step")));
+    EXPECT_EQ(server().OpenCity(id).data().pearl, gems);
+}
+
+} // namespace
+} // namespace marnavo

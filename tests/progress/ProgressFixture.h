@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/Player.h"
+#include "net/thrift/LoadRecords.h"
+#include "support/PlaytestFixture.h"
+
+namespace marnavo {
+
+class ProgressFixture : public PlaytestFixture {
+protected:
+    static Player& player() { return *Player::instance(); }
+
+    // Starts on the grown city as `change` leaves it on the server.
+    void StartWith(const std::function<void(sandbox::City&)>& change) {
+        Start();
+        const std::int64_t id = player().id();
+        Quit();
+        sandbox::City city = server().OpenCity(id);
+        change(city);
+        server().players().Save(city.data());
+        Start();
+    }
+
+    // Takes a second or two of the game's time for the sowing and the harvest, and gives 1 experience.
+    void GrowOneWheat() {
+        TapTile(56, 40);
+        Drag(PointOf("products/wheat"), PointOfTile(56, 40));
+        Skip(12s);
+        TapTile(56, 40);
+        Drag(PointOf("factorysingle_Screen/products/item_0"), PointOfTile(56, 40));
+    }
+};
+
+} // namespace marnavo
