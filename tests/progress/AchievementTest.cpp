@@ -5,7 +5,7 @@
 namespace marnavo {
 namespace {
 
-using Type = AchievementData::Type;
+using Kind = AchievementData::Type;
 using testing::HasSubstr;
 
 TEST(AchievementLadderTest, KnowsTheStepToWorkOnAndTheStepToCollect) {
@@ -20,7 +20,7 @@ TEST(AchievementLadderTest, KnowsTheStepToWorkOnAndTheStepToCollect) {
     const auto key = [](const std::string& step) { return step.empty() ? "" : "achievement_great_farmer_" + step; };
     for (const auto& expected : cases) {
         SCOPED_TRACE(testing::Message() << expected.progress << " with " << expected.collected << " collected");
-        AchievementData farmer(Type::achievement_great_farmer);
+        AchievementData farmer(Kind::achievement_great_farmer);
         farmer.progress = expected.progress;
         farmer.collectedRewards = expected.collected;
         EXPECT_EQ(farmer.currentKey(), key(expected.current));
@@ -32,7 +32,7 @@ TEST(AchievementLadderTest, KnowsTheStepToWorkOnAndTheStepToCollect) {
 
 class AchievementTest : public ProgressFixture {
 protected:
-    static AchievementData& achievement(Type type) {
+    static AchievementData& achievement(Kind type) {
         return *AchievementController::instance()->achievementsDataList.at(type);
     }
 };
@@ -61,7 +61,7 @@ TEST_F(AchievementTest, AStepIsAnnouncedAndItsRewardCollectedOnce) {
                 testing::ElementsAre(testing::Contains(testing::Pair("phase", "1"))));
 
     ExpectSameAfterRestart();
-    EXPECT_FALSE(achievement(Type::achievement_great_farmer).hasRewardReady());
+    EXPECT_FALSE(achievement(Kind::achievement_great_farmer).hasRewardReady());
 }
 
 TEST_F(AchievementTest, TheListOpensAtTheFirstRewardThatIsReady) {
@@ -72,7 +72,7 @@ TEST_F(AchievementTest, TheListOpensAtTheFirstRewardThatIsReady) {
         for (const char* type : {"super_hut", "super_house", "super_palace", "animal_farm", "residency"})
             city.profile().Set(std::string("achievement_") + type, "3");
     });
-    EXPECT_EQ(achievement(Type::achievement_storage_master).progress, player().storageMaxCapacity());
+    EXPECT_EQ(achievement(Kind::achievement_storage_master).progress, player().storageMaxCapacity());
 
     TapTile(54, 46);
     Play(1.5s);
@@ -89,18 +89,18 @@ TEST_F(AchievementTest, TheListOpensAtTheFirstRewardThatIsReady) {
 
 TEST_F(AchievementTest, OnlyIncomeAndFarmGoodsCount) {
     Start();
-    const int before = achievement(Type::achievement_money_maker).progress;
+    const int before = achievement(Kind::achievement_money_maker).progress;
     player().AddMoney(2500, Player::Reason::Gift);
     player().AddMoney(-2000, Player::Reason::Donate);
     player().AddMoney(600, Player::Reason::Gift);
-    EXPECT_EQ(achievement(Type::achievement_money_maker).progress, before + 3);
+    EXPECT_EQ(achievement(Kind::achievement_money_maker).progress, before + 3);
 
     for (const char* product : {"bread", "egg", "milk", "grapes"})
         NetworkManager::instance()->AddEvent("OnCollect", {{"product", product}});
     Step();
-    EXPECT_EQ(achievement(Type::achievement_great_farmer).progress, 0);
-    EXPECT_EQ(achievement(Type::achievement_great_gardener).progress, 1);
-    EXPECT_EQ(achievement(Type::achievement_great_animal_keeper).progress, 2);
+    EXPECT_EQ(achievement(Kind::achievement_great_farmer).progress, 0);
+    EXPECT_EQ(achievement(Kind::achievement_great_gardener).progress, 1);
+    EXPECT_EQ(achievement(Kind::achievement_great_animal_keeper).progress, 2);
     Kill();
 }
 
