@@ -55,6 +55,7 @@ TEST_F(LevelPopupsTest, ALinkToTheLevelUpGivesNothing) {
     Start();
     const int gems = player().pearl();
     PopupManager::instance()->Add(PopupType::levelup);
+    Play(1.5s);
     Tap("levelup_Popup/ok");
     WaitUntilGone("levelup_Popup");
     EXPECT_EQ(player().level(), 20);

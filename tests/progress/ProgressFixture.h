@@ -21,7 +21,7 @@ protected:
         Start();
     }
 
-    // Takes a second or two of the game's time for the sowing and the harvest, and gives 1 experience.
+    // Sows and harvests one field, for 1 experience.
     void GrowOneWheat() {
         TapTile(56, 40);
         Drag(PointOf("products/wheat"), PointOfTile(56, 40));

@@ -16,7 +16,7 @@ TEST_F(ExchangeTest, ReportsTheGemsAsTheBundleLeftThem) {
     Start();
     JsScriptEngine::ExecuteRawJsSync(R"(Shop.ShopController.consumeExchangePack = (key) => {
         if (key === "broken") throw new Error("sold out");
-        if (key === "coins") { _player.resourceUpdateReason = "StorePackageConsume"; _player.pearl -= 10; }
+        if (key === "coins") _player.AddPearl(-10, 9, key);
     };)");
     std::vector<StringMap> events;
     NetworkManager::instance()->EventAdded.Add(

@@ -2,7 +2,7 @@
 #include "progress/achievements/AchievementPopup.h"
 #include "ui/panels/CustomSlider.h"
 #include "ui/renderers/AchievementItemRenderer.h"
-#include "ui/renderers/menu/LevelupRenderers.h"
+#include "ui/renderers/ItemRenderers.h"
 #include "ui/skin/Skin.h"
 
 namespace marnavo {
@@ -21,6 +21,14 @@ void BuildMedal(AchievementItemRenderer& cell, Node& parent) {
                                  .At(Anchor::center, {(i - 1.5f) * (starSize - 4), 0});
 }
 
+void BuildRewardCell(Node& root) {
+    auto& cell = root.Add<StorageItemRenderer>();
+    const Slot slot = ItemSlot(root, "slot");
+    slot.box.Fill();
+    cell.icon = slot.icon;
+    cell.countText = slot.count;
+}
+
 void BuildAchievementCell(Node& root) {
     auto& cell = root.Add<AchievementItemRenderer>();
     MakeRow(root, {.padding = {24, 10}, .surface = Surface::card});
@@ -29,7 +37,7 @@ void BuildAchievementCell(Node& root) {
     Node& texts = Column(root, "texts", {.gap = 6}).Width(500).Grow();
     cell.headerText = Label(texts, "header", {}, Look::heading, Anchor::start);
     cell.messageText = Label(texts, "message", {}, Look::body, Anchor::start);
-    cell.rewardList = RowList(root, "rewards", {.cellSize = {124, 124}, .cell = BuildLevelupRewardCell, .gap = 10});
+    cell.rewardList = RowList(root, "rewards", {.cellSize = {124, 124}, .cell = BuildRewardCell, .gap = 10});
 
     Node& state = Area(root, "state").Size(340, 140);
     cell.progressbar = LabelledBar(state, "progress").Width(330);

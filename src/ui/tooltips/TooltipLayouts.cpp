@@ -51,11 +51,11 @@ void BuildIngredient(Node& cell) {
 
 void BuildRecipe(Node& root) {
     auto& tooltip = root.Add<SingleFactoryResourceTooltip>();
-    tooltip.rectSize = {700, 340};
+    tooltip.rectSize = {620, 340};
     MakeCard(root, tooltip.rectSize.x);
     tooltip.titleTextLocalization = Label(root, "name", {}, Look::heading);
     tooltip.requirementsList =
-        RowList(root, "ingredients", {.cellSize = {156, 130}, .cell = BuildIngredient, .gap = 4});
+        RowList(root, "ingredients", {.cellSize = {138, 130}, .cell = BuildIngredient, .gap = 4});
     tooltip.freeTextLocalization = Label(root, "remark");
     tooltip.figures = Row(root, "figures", {.gap = 60});
     tooltip.timeTextLocalization = Figure(*tooltip.figures, "time", "timer");
