@@ -4,8 +4,10 @@
 #include "engine/scene/World.h"
 #include "map/buildings/Factory2.h"
 #include "map/camera/CameraPan.h"
+#include "map/walkers/Character.h"
 #include "model/Producer.h"
 #include "model/ProfileKeyValueManager.h"
+#include "net/thrift/EconomyRecords.h"
 
 namespace marnavo {
 namespace {
@@ -71,10 +73,25 @@ protected:
     }
 };
 
-class BreadPlaytest : public FactoryPlaytest, public testing::WithParamInterface<const char*> {};
+class BreadPlaytest : public FactoryPlaytest, public testing::WithParamInterface<const char*> {
+protected:
+    static constexpr int breadOrderPay = 300;
 
-TEST_P(BreadPlaytest, WheatBecomesFlourAndFlourBread) {
+    // Makes that the first order on the server's board, from the next start on.
+    void OrderMoreBreadThanThereIs() {
+        SendEvents();
+        const sandbox::City city = server().OpenCity(player().id());
+        OrderData& order = *city.data().orders.front();
+        order.requirements = {{static_cast<int>(bread), Stock(bread) + 1}};
+        order.money = breadOrderPay;
+        server().players().Save(city.data());
+    }
+};
+
+TEST_P(BreadPlaytest, WheatBecomesFlourThenBreadThenAFilledOrder) {
     options().locale = GetParam();
+    Start();
+    OrderMoreBreadThanThereIs();
     Begin();
     const int hadWheat = Stock(wheat), hadFlour = Stock(flour), hadBread = Stock(bread), hadXp = player().xp();
 
@@ -108,6 +125,16 @@ TEST_P(BreadPlaytest, WheatBecomesFlourAndFlourBread) {
     EXPECT_EQ(player().xp(), hadXp + 3 + 2 * 2 + 3);
     EXPECT_THAT(Sent("OnCollect"), SizeIs(6));
     EXPECT_THAT(Sent("OnCreateProductFinished"), IsEmpty());
+    Close();
+
+    Node& customers = *World::current().root().FindDescendant("Customers");
+    customers.SetActive(true);
+    const int hadMoney = player().money();
+    Tap(*customers.GetInChildren<CustomerCharacter>());
+    Tap("order_Screen/fill");
+    EXPECT_EQ(Stock(bread), 0);
+    EXPECT_EQ(player().money(), hadMoney + breadOrderPay);
+    EXPECT_THAT(Sent("OnCompleteOrder").at(0), Contains(Pair("requirement", "bread")));
     ExpectSameAfterRestart();
 }
 
