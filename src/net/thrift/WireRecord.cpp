@@ -1,11 +1,11 @@
 #include "net/thrift/WireRecord.h"
 
+#include "net/thrift/codec/JsonProtocol.h"
 #include "net/thrift/codec/Printer.h"
 #include "net/thrift/codec/Reader.h"
 #include "net/thrift/codec/Writer.h"
 
 #include <thrift/protocol/TCompactProtocol.h>
-#include <thrift/protocol/TJSONProtocol.h>
 #include <thrift/transport/TBufferTransports.h>
 
 #include <algorithm>
@@ -24,7 +24,7 @@ using apache::thrift::transport::TTransportException;
 // the size of an entry in an int. Neither can exceed the length of the input, so that is the limit for both.
 std::unique_ptr<TProtocol> Open(Protocol protocol, const std::shared_ptr<TMemoryBuffer>& buffer) {
     if (protocol == Protocol::json)
-        return std::make_unique<apache::thrift::protocol::TJSONProtocol>(buffer);
+        return std::make_unique<wire::JsonProtocol>(buffer);
     constexpr std::uint32_t largestSafeCount = std::numeric_limits<std::int32_t>::max() / 16;
     const auto limit = static_cast<std::int32_t>(std::min(buffer->available_read(), largestSafeCount));
     return std::make_unique<apache::thrift::protocol::TCompactProtocolT<TMemoryBuffer>>(buffer, limit, limit);

@@ -73,6 +73,7 @@ TEST(WireRecord, SkipsWhatItDoesNotKnow) {
     }
     const auto pair = Decode<KeyValue>(R"({"1":{"str":"a"},"9":{"set":["dbl",1,0.5]},"2":{"i32":7}})", Protocol::json);
     EXPECT_EQ(pair->value, 7);
+    EXPECT_NO_THROW(NetworkResultData().Read(R"({"1":{"i8":500}})", Protocol::json));
 }
 
 TEST(WireRecord, LaterValuesWinAndNothingIsCleared) {
@@ -92,6 +93,11 @@ TEST(WireRecord, EveryTruncationIsAnError) {
         for (std::size_t length = 0; length < bytes.size(); ++length)
             EXPECT_THROW(LoadData().Read(bytes.substr(0, length), protocol), WireError) << length;
     }
+}
+
+TEST(WireRecord, ANumberLeftOutOfTheJsonIsAnError) {
+    for (const char* json : {R"({"21":{"tf":}})", R"({"13":{"i32":}})", R"({"50":{"map":["i32","i32",1,{"":1}]}})"})
+        EXPECT_STREQ(ReadError<LoadData>(json).what(), "a number is missing") << json;
 }
 
 TEST(WireRecord, AHugeCountJustRunsOutOfInput) {

@@ -106,6 +106,7 @@ void Reader::Skip(int type) {
     TType key = T_STOP;
     TType element = T_STOP;
     std::uint32_t count = 0;
+    std::int8_t byte = 0;
 
     switch (type) {
     case T_STRUCT: SkipFields(); break;
@@ -123,8 +124,8 @@ void Reader::Skip(int type) {
         EndMap();
         break;
     case T_STRING: protocol.readString(ignored); break;
+    case T_BYTE: protocol.readByte(byte); break;
     case T_BOOL:
-    case T_BYTE:
     case T_I16:
     case T_I32:
     case T_I64:
