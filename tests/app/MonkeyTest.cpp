@@ -30,12 +30,7 @@ T AnyOf(const std::vector<T>& choices) {
 // Taps, drags, presses back and lets time pass at random. The same seed plays the same game.
 class MonkeyTest : public PlaytestFixture, public testing::WithParamInterface<const char*> {
 protected:
-    MonkeyTest() : PlaytestFixture(GetParam()) {
-        Random::Seed(Setting("MARNAVO_MONKEY_SEED", 1));
-        // The game has no such screens yet, though it has buttons that ask for them.
-        for (const char* screen : {"purchase", "club", "harbor", "caravansary"})
-            AllowError(std::string(screen) + "_Screen not found");
-    }
+    MonkeyTest() : PlaytestFixture(GetParam()) { Random::Seed(Setting("MARNAVO_MONKEY_SEED", 1)); }
 
     void Act() {
         const int roll = Random::Range(0, 100);

@@ -72,7 +72,6 @@ TEST_F(TradePlaytest, OffersAreBoughtOnceKeptOverARestartAndReplacedForGems) {
 }
 
 TEST_F(TradePlaytest, AFullWarehouseOrTooFewGemsBuyNothing) {
-    AllowError("purchase_Screen");
     Start();
     const int room = player().storageMaxCapacity() - player().storage.sum();
     player().storage.Increase(ResourceType::wheat, room);
@@ -83,7 +82,7 @@ TEST_F(TradePlaytest, AFullWarehouseOrTooFewGemsBuyNothing) {
     player().storage.Reduce(ResourceType::wheat, room);
     tradeCenter().packs.front()->cost = {ResourceType::gem, player().pearl() + 1};
     Tap("tradecenter_Screen/buy#0");
-    EXPECT_FALSE(Shows("buyRequirements_Popup")) << "coins could never pay for it";
+    WaitForText("not have enough gems");
     EXPECT_THAT(Sent("OnSystemBuy"), IsEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "base/Strings.h"
 #include "core/GameManager.h"
+#include "map/SceneManager.h"
 #include "model/Player.h"
 #include "net/thrift/LoadRecords.h"
 #include "net/thrift/ScriptRecords.h"
@@ -175,6 +176,15 @@ TEST_F(StartUpTest, ARestartInTheMiddleOfARequestIgnoresItsAnswer) {
     EXPECT_TRUE(Logged("player/load succeded, but game session is invalidated"));
     EXPECT_EQ(Player::instance()->id(), id);
     EXPECT_THAT(log().messages(), testing::Contains(testing::StartsWith("startInitPlayer at")).Times(2));
+}
+
+TEST_F(StartUpTest, ARestartNeedsNoSceneManager) {
+    Launch();
+    WaitUntil("the main scene", [] { return SceneManager::instance() != nullptr; });
+    SceneManager::instance()->DestroyComponent();
+    Step();
+    AllowError("ServerSelectorNoServerAvailableA");
+    Restarting([] { GameManager::instance()->Reload(true); });
 }
 
 TEST_F(StartUpTest, AReloadPopupThatIsClosedByTheBackKeyStillReloads) {

@@ -1,6 +1,9 @@
+#include "core/GameManager.h"
+#include "jshost/JsScriptEngine.h"
 #include "shop/analytics/AnalyticController.h"
 #include "shop/analytics/AnalyticsServices.h"
 #include "support/BareGameTest.h"
+#include "support/PlaytestFixture.h"
 
 namespace marnavo {
 namespace {
@@ -41,6 +44,28 @@ TEST_F(AnalyticsTest, AMissingParameterOrTrackerEndsOnlyThatEvent) {
                                          "GameAnalytics VideoAds:Sources:AdZonez_Completionc"));
     EXPECT_THAT(log.messages(Ulvlogger::LogLevel::Error),
                 ElementsAre(HasSubstr("log event : PurchaseFlowStarted."), HasSubstr("log event : VideoAds.")));
+}
+
+using AnalyticsPlaytest = PlaytestFixture;
+
+TEST_F(AnalyticsPlaytest, OnlyMilestoneLevelsReachTheTrackersAndTheySurviveARestart) {
+    Start();
+    GameManager::instance()->Reload(false);
+    Step();
+    WaitUntilLoaded();
+    JsScriptEngine::ExecuteRawJsSync("Analytics.isTrackerActive = name => name != 'kochava'");
+
+    const auto servicesToldOf = [&](const char* level) {
+        RecordingAnalyticsServices services;
+        AnalyticController::LogEvent("levelup", {{"level", level}});
+        Play(0.2s);
+        std::set<std::string> names;
+        for (const AnalyticsCall& call : services.calls)
+            names.insert(EnumName(call.service));
+        return names;
+    };
+    EXPECT_THAT(servicesToldOf("12"), ElementsAre("GameAnalytics"));
+    EXPECT_THAT(servicesToldOf("10"), ElementsAre("AppMetrica", "GameAnalytics", "Metrix", "Singular", "Tenjin"));
 }
 
 } // namespace

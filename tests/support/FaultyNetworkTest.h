@@ -29,6 +29,7 @@ protected:
     void Retry(const std::string& text, const std::string& popup = "noInternetConnection_Popup") {
         WaitUntil(popup, [&] { return Shows(popup); }, 90s);
         WaitForText(text);
+        Play(0.5s);
         Shot(popup);
         Mend();
         Restarting([&] { Tap(popup + "/item_0"); });

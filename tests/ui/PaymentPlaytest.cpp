@@ -83,7 +83,6 @@ TEST_F(PaymentPlaytest, ADoubleTapSpendsTheGemsOnceAndTheConfirmationSpendsNone)
 }
 
 TEST_F(PaymentPlaytest, TooFewGemsCloseThePopupsAndTakeNothing) {
-    AllowError("purchase_Screen");
     Start();
     const int gems = player().pearl();
     const AnyMap bundle{{"gemCount", gems + 1}, {"requirements", Requirements{{ResourceType::carpet, 100'000}}}};

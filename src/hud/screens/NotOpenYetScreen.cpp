@@ -1,0 +1,54 @@
+#include "hud/screens/NotOpenYetScreen.h"
+
+#include "engine/scene/Template.h"
+#include "ui/skin/Skin.h"
+
+namespace marnavo {
+namespace {
+
+using namespace skin;
+
+struct Feature {
+    ScreenType type;
+    const char* title;
+    const char* icon;
+};
+
+constexpr Feature features[] = {
+    {ScreenType::purchase, "shop", "gem"},
+    {ScreenType::new_purchase, "shop", "money"},
+    {ScreenType::club, "club", "icon-lock"},
+    {ScreenType::caravansary, "caravansary", "icon-lock"},
+    {ScreenType::allrankings, "not_open_yet_title", "icon-lock"},
+    {ScreenType::tribe, "not_open_yet_title", "icon-lock"},
+    {ScreenType::coop, "not_open_yet_title", "icon-lock"},
+    {ScreenType::seasonpass, "not_open_yet_title", "icon-lock"},
+};
+
+void Build(Node& root, const Feature& feature) {
+    auto& screen = root.Add<NotOpenYetScreen>();
+    const Dialog dialog = ScreenDialog(screen, {.title = feature.title, .width = 1100});
+    screen.titleText = dialog.title;
+    Icon(dialog.body, "icon", feature.icon, 150);
+    screen.messageText = Paragraph(dialog.body, "message", "not_open_yet_message");
+    TextButton(dialog.body, "ok", "ok")->Clicked.Add(&screen, &BaseScreen::Close);
+}
+
+[[maybe_unused]] const bool registered = [] {
+    for (const Feature& feature : features)
+        Template::Register("screens", EnumName(feature.type) + "_Screen", [&](Node& root) { Build(root, feature); });
+    return true;
+}();
+
+} // namespace
+
+void NotOpenYetScreen::Set(const ScreenArgs* args) {
+    MapElementScreen::Set(args);
+    if (type != ScreenType::purchase && type != ScreenType::new_purchase)
+        return;
+    const bool lacksGems = args && args->applicant.starts_with("NotEnoughGems");
+    titleText->SetText(true, lacksGems ? "too_few_gems_title" : "shop");
+    messageText->SetText(true, lacksGems ? "too_few_gems_message" : "shop_closed_message");
+}
+
+} // namespace marnavo

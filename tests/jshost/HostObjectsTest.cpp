@@ -1,0 +1,31 @@
+#include "core/GameManager.h"
+#include "jshost/JsScriptEngine.h"
+#include "model/Player.h"
+#include "model/Product.h"
+#include "support/PlaytestFixture.h"
+
+namespace marnavo {
+namespace {
+
+using HostObjectsTest = PlaytestFixture;
+
+TEST_F(HostObjectsTest, TheBundleSeesTheGameUntilARestartTakesItAway) {
+    Start();
+    const auto ask = JsScriptEngine::ExecuteRawJsSync;
+    EXPECT_EQ(ask("_player.level").AsInt(), Player::instance()->level());
+    EXPECT_EQ(ask("_game.getProductType(1).productionTime").AsInt(), Product(1).productionTime());
+    EXPECT_EQ(ask("_game.getBuildingIds().length").AsInt(), CountOf(Player::instance()->buildings));
+    EXPECT_EQ(ask("_game.getBuildingType(103).type").AsInt(), 103);
+    EXPECT_TRUE(ask("_game.getBuilding(-5)").IsNull());
+    EXPECT_EQ(ask("_getMetadata('unknown') + _localize('countdown_format_days', [3])").AsString(), "3d");
+
+    const JsValue warehouse = ask("_game.getBuildingsOfType(2)[0]");
+    EXPECT_EQ(warehouse.Get("typeString").AsString(), "storage");
+    GameManager::instance()->Reload(false);
+    Step();
+    WaitUntilLoaded();
+    EXPECT_THROW(warehouse.Get("typeString"), JsError);
+}
+
+} // namespace
+} // namespace marnavo
