@@ -28,9 +28,16 @@ TEST_F(TooltipPlaytest, AProductTellsItsRecipeWhileTheFingerRests) {
     Release();
 }
 
-TEST_F(TooltipPlaytest, ASeedTellsOfItselfUntilItIsLiftedAndALockedOneOfItsLevel) {
+TEST_F(TooltipPlaytest, ALockedSeedTellsItsLevelAndAnotherItsPriceUntilItIsLifted) {
     Start();
     TapTile(56, 40);
+    Press(PointOf("products/beetroot"));
+    Play(0.2s);
+    Shot("tooltip-locked");
+    EXPECT_EQ(TextOf(recipe), "Unlocks at level 21");
+    Release();
+    EXPECT_FALSE(Shows(recipe));
+
     const Vec2 soy = PointOf("products/soy");
     Press(soy);
     Play(0.3s);
@@ -39,14 +46,6 @@ TEST_F(TooltipPlaytest, ASeedTellsOfItselfUntilItIsLiftedAndALockedOneOfItsLevel
     MoveTo(soy + Vec2{0, 80});
     EXPECT_FALSE(Shows(recipe));
     Release();
-
-    TapTile(56, 40);
-    Press(PointOf("products/beetroot"));
-    Play(0.2s);
-    Shot("tooltip-locked");
-    EXPECT_EQ(TextOf(recipe), "Unlocks at level 21");
-    Release();
-    EXPECT_FALSE(Shows(recipe));
 }
 
 } // namespace
