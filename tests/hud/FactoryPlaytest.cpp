@@ -157,6 +157,22 @@ TEST_F(FactoryPlaytest, ASweepCountsFromItsOwnFieldAndMissesNoneHoweverFast) {
     EXPECT_FALSE(mill()._cameraPan()->lockForProductDrag);
 }
 
+TEST_F(FactoryPlaytest, APenGivesItsProductOnATapAndAsksForMoreFeed) {
+    Begin();
+    const int hadEggs = Stock(egg);
+    Open(FactoryAt(54, 32));
+    Tap("factorysingle_Screen/next");
+    Play(1.5s);
+    Factory2& pen = FactoryAt(56, 32);
+    Sweep("products/egg", {&pen});
+    PlayUntil(State::ready, pen);
+
+    Open(pen);
+    EXPECT_EQ(Stock(egg), hadEggs + 1);
+    EXPECT_TRUE(Shows("products/egg"));
+    ExpectSameAfterRestart();
+}
+
 TEST_F(FactoryPlaytest, OnlyAnUnlockedProductDraggedOutOfTheTrayIntoAFreeQueueIsPaidFor) {
     Begin();
     const int hadWheat = Stock(wheat);
