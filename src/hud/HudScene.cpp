@@ -149,7 +149,7 @@ void BuildHud(Node& scene) {
 
     Node& hud = AddCanvas(scene, "HUD", GuiLayer::hud);
     Area(hud, "progressbars").Fill()->tag = progressbarLayerTag;
-    // Hidden indicators would miss the loading hooks, so both halves start out active.
+    // Both halves start out active, or their indicators would miss the loading hooks.
     Node& ownCity = BuildOwnCity(hud);
     Node& visit = BuildVisit(hud);
     auto& visitSetter = hud.Add<MapVisitUISetter>();

@@ -7,6 +7,7 @@
 namespace marnavo {
 
 class BuildingHeader;
+class Requirements;
 
 // A screen about one element of the map. With the gradient overlay it brings that element to the middle of the view.
 class MapElementScreen : public BaseScreen {
@@ -37,7 +38,7 @@ private:
     void UpgradePopup_AcceptHandler(BaseConfirmPopup* sender, const BaseConfirmPopup::BasePopupArgs& args);
 
     // What the last upgrade cost, read before the level rose.
-    std::shared_ptr<class Requirements> spentRequirements;
+    std::shared_ptr<Requirements> spentRequirements;
 };
 
 } // namespace marnavo

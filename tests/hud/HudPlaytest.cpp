@@ -2,6 +2,7 @@
 #include "hud/HudFixture.h"
 #include "hud/ToastManager.h"
 #include "hud/UIController.h"
+#include "progress/training/TrainingManager.h"
 #include "ui/popups/PopupManager.h"
 
 namespace marnavo {
@@ -69,6 +70,16 @@ TEST_F(HudPlaytest, TheMoneyCounterEndsOnTheLatestAmount) {
     player().UpdateMoneyGUI(true);
     Play(1.5s);
     EXPECT_EQ(TextOf("MoneyIndicator"), std::to_string(money - 500));
+}
+
+TEST_F(HudPlaytest, OnlyAGatedIndicatorGoesAtItsHideLevel) {
+    Start();
+    for (const auto [level, shown] : {std::pair(999, true), std::pair(1000, false)}) {
+        player().SetLevel(level);
+        TrainingManager::instance()->OnLevelupEnds.Raise();
+        EXPECT_EQ(Shows("GemIndicator"), shown) << level;
+        EXPECT_TRUE(Shows("MoneyIndicator")) << level;
+    }
 }
 
 class HudShapes : public HudFixture, public testing::WithParamInterface<std::tuple<int, const char*>> {};

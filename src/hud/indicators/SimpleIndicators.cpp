@@ -27,7 +27,7 @@ Task<> StorageIndicator::OnLoaderKilled() {
 }
 
 void StorageIndicator::ShowFill() {
-    UpdateLabel(Format("{0} / {1}", std::max(_player()->storage.sum(), 0), _player()->storageMaxCapacity()));
+    UpdateLabel(Format("{0} / {1}", std::max(_player()->storage.sum(), 0), _storageManager()->storageCapacity()));
 }
 
 Task<> LikeIndicator::OnMapLoaded() {

@@ -48,12 +48,12 @@ void ProgressbarFactory::RemoveProgressbar() {
 }
 
 void ProgressbarFactory::InputManager_MoveBegan() {
-    StartingTouchPosition = _cameraPan()->raycastHit.point;
+    panAtDragStart = _cameraPan()->pan();
 }
 
 void ProgressbarFactory::InputManager_Moved() {
     const Ref<CameraPan> camera = _cameraPan();
-    const float distance = (camera->raycastHit.point - StartingTouchPosition).length();
+    const float distance = (camera->pan() - panAtDragStart).length();
     // A product dragged over the map is no pan, even while the camera still glides to its factory.
     if (distance > moveThreshold && camera->isMoving() && !camera->lockForProductDrag &&
         !TrainingManager::IsInputLocked())

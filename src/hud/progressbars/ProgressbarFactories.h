@@ -36,7 +36,8 @@ private:
     void InputManager_Moved();
 
     Ref<ElementProgressbar> progressBar;
-    Vec3 StartingTouchPosition;
+    // The ground follows the finger, so a drag is measured by the camera and not by the point under the finger.
+    Vec3 panAtDragStart;
 };
 
 class BuildingProgressbarFactory : public ProgressbarFactory {

@@ -7,6 +7,7 @@
 #include "model/BuildingsRules.h"
 #include "rules/ScriptEngine.h"
 #include "ui/localization/Localization.h"
+#include "ui/panels/BuildingHeader.h"
 #include "ui/screens/Navigator.h"
 #include "ui/text/TextLocalization.h"
 
@@ -23,6 +24,8 @@ void ObstacleScreen::RefershElements() {
     if (!owner)
         return;
     const bool isObstacle = owner.As<Obstacle>() != nullptr;
+    if (!owner->assetRules().hasInfo)
+        header->infoButton->node().SetActive(false);
     prefix = isObstacle ? "remove" : "unlock";
     upgradeButtonImage->SetSprite(ResourceManager::GetSprite(isObstacle ? "ellipse-red" : "ellipse-green"));
     upgradeButtonIconImage->SetSprite(ResourceManager::GetSprite(isObstacle ? "icon-axe" : "icon-upgrade"));

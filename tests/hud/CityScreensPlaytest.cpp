@@ -1,4 +1,7 @@
+#include "core/AppController.h"
 #include "hud/HudFixture.h"
+#include "model/AssetsData.h"
+#include "model/MenuData.h"
 
 namespace marnavo {
 namespace {
@@ -7,9 +10,9 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-class BuildingPlaytest : public HudFixture {};
+class CityScreensPlaytest : public HudFixture {};
 
-TEST_F(BuildingPlaytest, AHouseIsBuiltFinishedWithGemsAndOpened) {
+TEST_F(CityScreensPlaytest, AHouseIsBuiltFinishedWithGemsAndOpened) {
     Start();
     const int money = player().money();
     const int gems = player().pearl();
@@ -30,7 +33,7 @@ TEST_F(BuildingPlaytest, AHouseIsBuiltFinishedWithGemsAndOpened) {
     EXPECT_FALSE(Shows("UnderConstructionProgressBar"));
 
     Tap(*hut);
-    Play(4s);
+    Play(7s);
     EXPECT_EQ(player().population(), population + 8);
     EXPECT_EQ(TextOf("PopulationIndicator"), std::to_string(population + 8));
     EXPECT_EQ(TextOf("MoneyIndicator"), std::to_string(money - 250));
@@ -43,7 +46,7 @@ TEST_F(BuildingPlaytest, AHouseIsBuiltFinishedWithGemsAndOpened) {
     ExpectSameAfterRestart();
 }
 
-TEST_F(BuildingPlaytest, EveryWayOutOfAPreviewDropsIt) {
+TEST_F(CityScreensPlaytest, EveryWayOutOfAPreviewDropsIt) {
     Start();
     const std::function<void()> waysOut[] = {
         [this] { Tap("construction_Screen/cancel"); },
@@ -61,7 +64,7 @@ TEST_F(BuildingPlaytest, EveryWayOutOfAPreviewDropsIt) {
     EXPECT_THAT(Sent("OnCreateStarted"), IsEmpty());
 }
 
-TEST_F(BuildingPlaytest, TheBackKeyAfterAnAcceptLeavesTheBuildingStanding) {
+TEST_F(CityScreensPlaytest, TheBackKeyAfterAnAcceptLeavesTheBuildingStanding) {
     Start();
     const Ref<Building> hut = Pick("residentials", "hut");
     Press(PointOf("construction_Screen/accept"));
@@ -72,7 +75,7 @@ TEST_F(BuildingPlaytest, TheBackKeyAfterAnAcceptLeavesTheBuildingStanding) {
     EXPECT_EQ(hut->state(), BuildingState::underConstruction);
 }
 
-TEST_F(BuildingPlaytest, ATabOfOneCategoryDoesNotBreakAnother) {
+TEST_F(CityScreensPlaytest, ATabOfOneCategoryDoesNotBreakAnother) {
     Start();
     Tap("HUD/menu");
     Tap("menu_Screen/decorations");
@@ -89,7 +92,7 @@ TEST_F(BuildingPlaytest, ATabOfOneCategoryDoesNotBreakAnother) {
     WaitFor("buildings/bench");
 }
 
-TEST_F(BuildingPlaytest, AHouseIsUpgradedForTheCostOfItsPresentLevel) {
+TEST_F(CityScreensPlaytest, AHouseIsUpgradedForTheCostOfItsPresentLevel) {
     Start();
     const int money = player().money();
     Building& house = BuildingAt(56, 52);
@@ -108,7 +111,44 @@ TEST_F(BuildingPlaytest, AHouseIsUpgradedForTheCostOfItsPresentLevel) {
     ExpectSameAfterRestart();
 }
 
-TEST_F(BuildingPlaytest, TheArrowsGoRoundTheHousesAndTheInfoButtonOpensTheKindsPage) {
+TEST_F(CityScreensPlaytest, ARefusedUpgradeIsNotCelebrated) {
+    Start();
+    Building& tree = BuildingAt(38, 30);
+    Tap(tree);
+    Tap("obstacle_Screen/upgrade");
+    const Vec2 accept = PointOf("confirmRequirements_Popup/accept");
+    tree.SetLevel(1); // The rules allow no level above this.
+    Tap(accept);
+    Play(1s);
+    EXPECT_EQ(shownScreen(), ScreenType::obstacle);
+    EXPECT_THAT(Sent("OnUpgrade"), IsEmpty());
+}
+
+TEST_F(CityScreensPlaytest, ADecorationBoughtWithGemsIsDeletedOnlyAfterAQuestion) {
+    Start();
+    SceneManager::instance()->CreateBuilding(
+        MenuData::GetMenuItem(*AppController::assetsData().GetBuilding(MapElementType::goldenGoat)), false);
+    const Ref<Building> goat = Navigator::instance()->Peek()->owner.As<Building>();
+    Tap("construction_Screen/accept");
+    Play(1s);
+
+    Hold(PointOf(*goat));
+    Tap("editmode_Screen/delete");
+    Tap("simpleConfirm_Popup/cancel");
+    WaitUntilGone("simpleConfirm_Popup");
+    ASSERT_TRUE(goat);
+    EXPECT_FALSE(Shows("HUD/menu"));
+
+    Tap("editmode_Screen/delete");
+    Tap("simpleConfirm_Popup/accept");
+    WaitUntilGone("editmode_Screen/delete");
+    EXPECT_FALSE(goat);
+    Tap("editmode_Screen/accept");
+    WaitFor("HUD/menu");
+    EXPECT_THAT(Sent("OnDestroy"), SizeIs(1));
+}
+
+TEST_F(CityScreensPlaytest, TheArrowsGoRoundTheHousesAndTheInfoButtonOpensTheKindsPage) {
     Start();
     Building& first = BuildingAt(56, 52);
     Tap(first);

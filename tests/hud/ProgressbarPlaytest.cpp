@@ -1,0 +1,86 @@
+#include "engine/scene/World.h"
+#include "hud/HudFixture.h"
+#include "map/buildings/Factory2.h"
+#include "map/camera/CameraPan.h"
+#include "map/walkers/Character.h"
+#include "model/Order.h"
+#include "model/Producer.h"
+
+namespace marnavo {
+namespace {
+
+using testing::SizeIs;
+
+class ProgressbarPlaytest : public HudFixture {
+protected:
+    static Factory2& Sow(int x, int z, ResourceType crop) {
+        auto& farm = dynamic_cast<Factory2&>(BuildingAt(x, z));
+        EXPECT_TRUE(farm.Produce(std::make_shared<Product>(crop)));
+        return farm;
+    }
+};
+
+TEST_F(ProgressbarPlaytest, FinishingAFieldMovesOnToTheNextWithTheSameCrop) {
+    Start();
+    Factory2& first = Sow(52, 36, ResourceType::potato);
+    Factory2& otherCrop = Sow(52, 38, ResourceType::sesame);
+    Factory2& sameCrop = Sow(56, 40, ResourceType::potato);
+    const int gems = player().pearl();
+
+    Tap(first);
+    Tap("SingleFactoryProgressbar/finish");
+    Shot("field-bar");
+    Tap("SingleFactoryProgressbar/finish");
+    EXPECT_LT(player().pearl(), gems);
+    EXPECT_EQ(first.workingState(), FactoryProductState::ready);
+    EXPECT_TRUE(sameCrop.selected());
+    EXPECT_FALSE(otherCrop.selected());
+    EXPECT_FALSE(Shows("SingleFactoryProgressbar/hint")) << "the next field asks for two taps again";
+    WaitFor("SingleFactoryProgressbar");
+
+    WaitUntil("the opening zoom to end", [&] { return !first._cameraPan()->isZooming(); });
+    Drag({900, 500}, {600, 500});
+    EXPECT_FALSE(Shows("SingleFactoryProgressbar"));
+    EXPECT_THAT(Sent("OnCreateProductFinished"), SizeIs(1));
+}
+
+TEST_F(ProgressbarPlaytest, TooFewGemsFinishNothing) {
+    Start();
+    AllowError("purchase_Screen");
+    Factory2& farm = Sow(52, 36, ResourceType::potato);
+    player().AddPearl(-player().pearl(), Player::Reason::Unknown);
+    Tap(farm);
+    Tap("SingleFactoryProgressbar/finish");
+    Tap("SingleFactoryProgressbar/finish");
+    EXPECT_EQ(farm.workingState(), FactoryProductState::busy);
+    EXPECT_EQ(player().pearl(), 0);
+}
+
+TEST_F(ProgressbarPlaytest, GemsEndTheWaitForACustomersNextOrder) {
+    Start();
+    Ref<CustomerCharacter> customer;
+    WaitUntil("a customer", [&] {
+        for (CustomerCharacter* each : World::current().FindAll<CustomerCharacter>())
+            if (each->isWaitingToBeServed())
+                customer = each;
+        return customer != nullptr;
+    });
+    customer->order->Delete();
+    SendEvents();
+    WaitUntil("the wait", [&] { return customer->order->orderDeliveryState() == OrderDeliveryState::waiting; });
+    const int gems = player().pearl();
+
+    Tap(*customer);
+    const int price = std::stoi(TextOf("OrderProgressBar/price"));
+    Tap("OrderProgressBar/finish");
+    Shot("order-bar");
+    EXPECT_EQ(player().pearl(), gems);
+    Tap("OrderProgressBar/finish");
+    EXPECT_FALSE(Shows("OrderProgressBar"));
+    EXPECT_EQ(player().pearl(), gems - price);
+    EXPECT_EQ(Sent("OnSkipOrderDelay").at(0).at("gems"), std::to_string(price));
+}
+
+} // namespace
+
+} // namespace marnavo
