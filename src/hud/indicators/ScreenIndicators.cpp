@@ -1,5 +1,6 @@
 #include "hud/indicators/ScreenIndicators.h"
 
+#include "core/resources/DynamicAssetsManager.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/widgets/Image.h"
 #include "model/Player.h"
@@ -40,6 +41,17 @@ void ScreenMoneyIndicator::Player_MoneyGUIUpdate(const PlayerEvent::PlayerGUIUpd
 void ScreenMoneyIndicator::UpdateValue(int value) {
     lastMoney = value;
     UpdateLabel(value);
+}
+
+void PassCurrencyIndicator::RefreshOnOpen() {
+    _player()->PassCurrencyGUIUpdate.AddIfAbsent(this, &PassCurrencyIndicator::Player_PassCurrencyGUIUpdate);
+    _dynamicAssetsManager()->setTexture(*iconImage, "sp-icon");
+    Player_PassCurrencyGUIUpdate({});
+}
+
+void PassCurrencyIndicator::Player_PassCurrencyGUIUpdate(const PlayerEvent::PlayerGUIUpdateArgs& args) {
+    UpdateLabel(_player()->GetResourceCount(ResourceType::seasonPassCurrency));
+    PunchIfAnimated(args);
 }
 
 } // namespace marnavo

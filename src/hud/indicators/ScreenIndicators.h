@@ -27,4 +27,13 @@ private:
     int lastMoney = 0;
 };
 
+// The season's currency, for the season pass screen. It follows the player from its first RefreshOnOpen on.
+class PassCurrencyIndicator : public Indicator {
+public:
+    void RefreshOnOpen();
+
+private:
+    void Player_PassCurrencyGUIUpdate(const PlayerEvent::PlayerGUIUpdateArgs& args);
+};
+
 } // namespace marnavo
