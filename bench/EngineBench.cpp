@@ -5,7 +5,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
-#include "engine/skeleton/SkeletonRenderer.h"
+#include "engine/skeleton/WorldSkeleton.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -30,8 +30,8 @@ struct CountingText : Text {
 
 void AddCity(Node& scene, int count) {
     Camera& camera = scene.AddChild("camera").Add<Camera>();
-    camera.node().SetLocalEulerAngles(Camera::isometricAngles);
-    camera.orthographicSize = 6;
+    camera.node().SetLocalAngles(Camera::isometricAngles);
+    camera.halfHeight = 6;
 
     const char* const kinds[] = {"mill", "bakery", "dairy", "sawmill"};
     for (int index = 0; index < count; ++index) {
@@ -39,7 +39,7 @@ void AddCity(Node& scene, int count) {
         const Vec2 onScreen{(static_cast<float>(index % 50) + 0.5f) / 50, (static_cast<float>(index / 50) + 0.5f) / 40};
         node.SetPosition(camera.ScreenToGround(onScreen.Scaled({1920, 1080})));
         const std::string path = std::string("world/") + kinds[index % 4] + "_SkeletonData";
-        Skeleton& skeleton = node.Add<SkeletonRenderer>(AssetStore::instance().GetSkeleton(path)).skeleton;
+        Skeleton& skeleton = node.Add<WorldSkeleton>(AssetStore::instance().GetSkeleton(path)).skeleton;
         skeleton.SetSkin("skin-1");
         skeleton.Play("working", true);
         skeleton.Advance(static_cast<float>(index) / 100);

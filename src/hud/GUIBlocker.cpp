@@ -6,11 +6,11 @@
 namespace marnavo {
 
 void GUIBlocker::OnStart() {
-    _gameManager()->OnStartingGameRestart.Add(this, [this] { blockImage->raycastTarget = true; });
+    _gameManager()->OnStartingGameRestart.Add(this, [this] { blockImage->takesTouches = true; });
 }
 
 Task<> GUIBlocker::OnLoaderKilled() {
-    blockImage->raycastTarget = false;
+    blockImage->takesTouches = false;
     return {};
 }
 

@@ -138,7 +138,7 @@ Node& BuildVisit(Node& hud) {
 
 void BuildBlocker(Node& hud) {
     const Widget<Image> sheet = Picture(hud, "GUIBlocker", {}, Color{}.WithAlpha(0)).Fill();
-    sheet->raycastTarget = true;
+    sheet->takesTouches = true;
     sheet.node().Add<GUIBlocker>().blockImage = sheet;
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/resources/ResourceManager.h"
 #include "engine/tween/Tween.h"
-#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UiRect.h"
 
 namespace marnavo {
 namespace {
@@ -12,7 +12,7 @@ constexpr Seconds stayTime = 4s;
 
 // The local y at which the node has that anchored y.
 float LocalY(Node& node, float anchoredY) {
-    return node.localPosition().y - RectOf(node).anchoredPosition().y + anchoredY;
+    return node.localPosition().y - RectOf(node).anchorOffset().y + anchoredY;
 }
 
 } // namespace
@@ -37,7 +37,7 @@ Ref<BaseToast> ToastManager::GetToast(Type type) {
     toast =
         ResourceManager::InstantiatePrefab<BaseToast>(EnumName(type) + "_Toast", PrefabType::toasts, false, &node());
     if (toast) {
-        toast->reservedPosition = RectOf(toast->node()).anchoredPosition();
+        toast->reservedPosition = RectOf(toast->node()).anchorOffset();
         toast->node().SetActive(false);
     }
     return toast;
@@ -56,7 +56,7 @@ void ToastManager::Show() {
     toast.SetActive(true);
     live->SetData(data);
 
-    RectOf(toast).SetAnchoredPosition(live->reservedPosition - Vec2{0, offsetY()});
+    RectOf(toast).SetAnchorOffset(live->reservedPosition - Vec2{0, offsetY()});
     Tween::Stop(toast);
     Tween::MoveLocalTo(toast, {.y = LocalY(toast, live->reservedPosition.y)}, slideTime)
         .Easing(Ease::outQuart)

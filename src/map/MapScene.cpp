@@ -34,11 +34,11 @@ void BuildCamera(Node& map) {
     eye.SetLocalRotation(looking);
     eye.SetLocalPosition(looking * Vec3{0, 0, -cameraDistance});
     auto& camera = eye.Add<Camera>();
-    camera.orthographicSize = cameraSize;
+    camera.halfHeight = cameraSize;
     camera.background = Color::Rgb(0x9CC455);
 
     Node& groundPlane = map.AddChild("CameraPlane");
-    groundPlane.SetLocalEulerAngles({90, Camera::isometricAngles.y, 0});
+    groundPlane.SetLocalAngles({90, Camera::isometricAngles.y, 0});
     Node& target = groundPlane.AddChild("CameraTarget");
     target.SetPosition(townCenter);
     rig.Add<CameraPan>().dump = target;

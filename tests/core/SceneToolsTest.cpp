@@ -2,7 +2,7 @@
 #include "core/log/LogViewer.h"
 #include "core/resources/SnapshotCreator.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldSprite.h"
 #include "engine/widgets/Text.h"
 #include "model/ResourceHolders.h"
 #include "support/BareGameTest.h"
@@ -15,7 +15,7 @@ using testing::ElementsAre;
 
 TEST_F(SceneToolsTest, TheCameraReportsWhatItSeesAndTakesSnapshots) {
     auto& snapshots = Create<Camera>().node().Add<SnapshotCreator>();
-    auto& picture = Create<SpriteRenderer>();
+    auto& picture = Create<WorldSprite>();
     picture.sprite = Sprite::FromBitmap(Bitmap(100, 100, {255, 0, 0, 255}));
     auto& watcher = picture.node().Add<SendVisibleMessageToOther>();
     std::vector<bool> reports;

@@ -1,4 +1,4 @@
-#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UiRect.h"
 #include "hud/HudFixture.h"
 #include "hud/ToastManager.h"
 #include "hud/UIController.h"

@@ -1,4 +1,4 @@
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldSprite.h"
 #include "map/CityFixture.h"
 #include "map/ambient/AnimatedMapElement.h"
 #include "map/balloons/ProductBalloonRenderer.h"
@@ -22,12 +22,12 @@ struct CityLooksPlaytest : CityFixture {
         return *element.node().Find(name)->GetInChildren<FixedSkeletonAnimation>();
     }
     static std::string Playing(const MapElement& element, const std::string& part = "Body") {
-        const TrackEntry* entry = Part(element, part).skeleton.current();
+        const Playback* entry = Part(element, part).skeleton.current();
         return entry ? entry->name : "";
     }
     static std::vector<std::string> BalloonIcons(const MapElement& element) {
         std::vector<std::string> icons;
-        for (const auto& picture : element.node().GetAllInChildren<SpriteRenderer>())
+        for (const auto& picture : element.node().GetAllInChildren<WorldSprite>())
             if (picture->node().name == "Icon")
                 icons.push_back(picture->sprite->name);
         return icons;
@@ -44,7 +44,7 @@ TEST_F(CityLooksPlaytest, CropsAreSeenToGrowAndFinishedGoodsShowInABalloon) {
     EXPECT_EQ(Playing(*windmill), "working");
 
     Skip(Seconds(wheat->productionTime() / 2));
-    const TrackEntry& growth = *Part(*field, "Body").skeleton.current();
+    const Playback& growth = *Part(*field, "Body").skeleton.current();
     EXPECT_EQ(growth.name, "busy-wheat");
     EXPECT_NEAR(growth.time / growth.duration(), 0.5, 0.25);
 

@@ -83,7 +83,7 @@ TEST_F(MapTouchPlaytest, ABuildingIsMovedTurnedAndRepaved) {
     Hold(PointOf(*home));
     WaitFor("editmode_Screen");
     for (const auto& element : SceneManager::instance()->mapElements.all())
-        EXPECT_EQ(element->node().activeSelf(), !element.As<Character>());
+        EXPECT_EQ(element->node().switchedOn(), !element.As<Character>());
     DragOnto(*home, 58, 55);
     Tap("editmode_Screen/rotate");
     Tap("editmode_Screen/floor");

@@ -1,4 +1,4 @@
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldSprite.h"
 #include "map/CityFixture.h"
 #include "map/MapLayers.h"
 #include "map/balloons/OrderBalloon.h"
@@ -32,7 +32,7 @@ struct OrdersPlaytest : CityFixture {
     }
 
     static std::string BalloonOf(const MapElement& customer) {
-        const SpriteRenderer& background = *customer.node().GetInChildren<OrderBalloon>()->background;
+        const WorldSprite& background = *customer.node().GetInChildren<OrderBalloon>()->background;
         return background.running() ? background.sprite->name : "none";
     }
 

@@ -34,7 +34,7 @@ void GuiFixture::Play(Seconds span) {
 Node& GuiFixture::Find(const std::string& path) {
     const std::vector<std::string> names = Split(path, "/");
     const Ref<Node> found = engine->world().root().FindDescendant([&](const Node& node) {
-        return node.activeInHierarchy() && node.name == names.back() && Contains(node.path(), "/" + names.front()) &&
+        return node.activeInTree() && node.name == names.back() && Contains(node.path(), "/" + names.front()) &&
                !Contains(node.path(), "pool_container");
     });
     if (!found)

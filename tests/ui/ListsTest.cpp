@@ -108,7 +108,7 @@ TEST_F(ListsTest, APagedListTurnsByWholeRunsOfRows) {
 
     list.SetData(Numbers(2));
     Play(1s);
-    EXPECT_FALSE(list.nextButton->node().activeSelf());
+    EXPECT_FALSE(list.nextButton->node().switchedOn());
     EXPECT_EQ(list.CountVisibleItems(), 2);
 }
 

@@ -46,8 +46,8 @@ TEST_F(NavigatorTest, AScreenSlidesUpFromBelowAndTheOverlayClosesIt) {
     Tap(Vec2{20, 20});
     Play(0.5s);
     EXPECT_THAT(screen.calls, ElementsAre("open", "closing", "closed"));
-    EXPECT_FALSE(screen.node().activeSelf());
-    EXPECT_FALSE(navigator().solidOverlay->node().activeSelf());
+    EXPECT_FALSE(screen.node().switchedOn());
+    EXPECT_FALSE(navigator().solidOverlay->node().switchedOn());
 }
 
 TEST_F(NavigatorTest, PushComesBeforeThePopOfTheScreenThatItReplaces) {

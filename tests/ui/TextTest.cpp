@@ -4,7 +4,7 @@
 #include "base/ScopeGuard.h"
 #include "base/Strings.h"
 #include "engine/assets/AssetStore.h"
-#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/GraphicGroup.h"
 #include "ui/alerts/LogManager.h"
 #include "ui/localization/Localization.h"
 #include "ui/localization/LocalizationLocalCache.h"

@@ -7,8 +7,8 @@
 #include "engine/render/Display.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
-#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/UiRect.h"
 #include "ui/text/TextLocalization.h"
 
 namespace marnavo::screen {
@@ -16,12 +16,12 @@ namespace {
 
 // Idle list cells stay active, but are parked outside every canvas.
 bool IsShown(const Node& node) {
-    return node.activeInHierarchy() && (node.GetInParents<Canvas>() || node.GetInParents<WorldCanvas>());
+    return node.activeInTree() && (node.GetInParents<Canvas>() || node.GetInParents<WorldCanvas>());
 }
 
 void VisitActive(const Node& root, const std::function<void(Node&)>& visit) {
     for (Node* child : root.children())
-        if (child->activeSelf()) {
+        if (child->switchedOn()) {
             visit(*child);
             VisitActive(*child, visit);
         }
@@ -66,7 +66,7 @@ std::vector<Ref<Node>> Find(std::string_view path) {
 }
 
 std::optional<Vec2> TouchPoint(Node& node) {
-    const auto rectangle = node.Get<RectTransform>();
+    const auto rectangle = node.Get<UiRect>();
     if (!rectangle)
         return std::nullopt;
     const Rect rect = rectangle->rect();

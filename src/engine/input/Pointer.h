@@ -49,10 +49,10 @@ protected:
 class DragHandler {
 public:
     // At the press.
-    virtual void OnPotentialDrag(const PointerEvent& /*event*/) {}
-    virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
+    virtual void OnDragPossible(const PointerEvent& /*event*/) {}
+    virtual void OnDragBegan(const PointerEvent& /*event*/) {}
     virtual void OnDrag(const PointerEvent& event) = 0;
-    virtual void OnEndDrag(const PointerEvent& /*event*/) {}
+    virtual void OnDragEnded(const PointerEvent& /*event*/) {}
 
 protected:
     ~DragHandler() = default;

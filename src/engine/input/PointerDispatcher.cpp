@@ -71,7 +71,7 @@ private:
         clicked = NearestWith<ClickHandler>(hit);
         dragged = NearestWith<DragHandler>(hit);
         Send(pressed, &PressHandler::OnPointerDown);
-        Send(dragged, &DragHandler::OnPotentialDrag);
+        Send(dragged, &DragHandler::OnDragPossible);
     }
 
     void Drag() {
@@ -82,7 +82,7 @@ private:
                 return;
             event.dragging = true;
             clicked = nullptr;
-            Send(dragged, &DragHandler::OnBeginDrag);
+            Send(dragged, &DragHandler::OnDragBegan);
             if (pressed != dragged)
                 Send(std::exchange(pressed, nullptr), &PressHandler::OnPointerUp);
         }
@@ -94,7 +94,7 @@ private:
         Send(pressed, &PressHandler::OnPointerUp);
         Send(target, &ClickHandler::OnPointerClick);
         if (event.dragging)
-            Send(dragged, &DragHandler::OnEndDrag);
+            Send(dragged, &DragHandler::OnDragEnded);
         Hover(nullptr);
         pressed = clicked = dragged = nullptr;
         event.dragging = false;

@@ -17,7 +17,7 @@ Projection Camera::projection(Vec2 targetSize) const {
     const Transform& place = node().localToWorld();
     return {.eye = {place.right.normalized(), place.up.normalized(), place.forward.normalized(), place.origin},
             .targetSize = targetSize,
-            .pixelsPerUnit = targetSize.y / (2 * orthographicSize)};
+            .pixelsPerUnit = targetSize.y / (2 * halfHeight)};
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {

@@ -41,7 +41,7 @@ public:
     static Ref<Camera> main() { return instance(); }
 
     // Half the height of the view, in world units.
-    float orthographicSize = 5;
+    float halfHeight = 5;
     Color background{0, 0, 0, 1};
 
     float aspect() const;

@@ -18,10 +18,10 @@ void Component::DestroyComponent() {
 }
 
 void Component::Refresh() {
-    if (!isEnding && owner->activeInHierarchy() && !std::exchange(wasCreated, true))
+    if (!isEnding && owner->activeInTree() && !std::exchange(wasCreated, true))
         Guarded([this] { OnCreated(); });
 
-    if (isEnding || !isEnabled || !owner->activeInHierarchy()) {
+    if (isEnding || !isEnabled || !owner->activeInTree()) {
         Stop();
     } else if (!std::exchange(isRunning, true)) {
         World::current().Enlist(*this);

@@ -125,7 +125,7 @@ Ref<Node> Node::FindDescendant(std::string_view descendantName) const {
 }
 
 void Node::SetActive(bool active) {
-    if (std::exchange(isActiveSelf, active) == active)
+    if (std::exchange(isSwitchedOn, active) == active)
         return;
     RefreshActivity();
     if (parentNode)
@@ -189,7 +189,7 @@ void Node::CollectComponents(bool includeInactive, std::vector<Component*>& foun
     for (const auto& component : ownedComponents)
         found.push_back(component.get());
     for (const auto& each : ownedChildren)
-        if (includeInactive || each->isActiveSelf)
+        if (includeInactive || each->isSwitchedOn)
             each->CollectComponents(includeInactive, found);
 }
 
@@ -202,8 +202,8 @@ void Node::RefreshActivity() {
 }
 
 void Node::UpdateActiveFlags(std::vector<Component*>& affected) {
-    const bool active = isActiveSelf && !isBeingBuilt && parentNode && parentNode->isActiveInHierarchy;
-    if (std::exchange(isActiveInHierarchy, active) == active)
+    const bool active = isSwitchedOn && !isBeingBuilt && parentNode && parentNode->isActiveInTree;
+    if (std::exchange(isActiveInTree, active) == active)
         return;
     for (const auto& component : ownedComponents)
         affected.push_back(component.get());
@@ -219,7 +219,7 @@ void Node::NotifyChildrenChanged() {
 
 void Node::ExpireTree() {
     isEnding = isDoomed = true;
-    isActiveInHierarchy = false;
+    isActiveInTree = false;
     Expire();
     for (const auto& component : ownedComponents) {
         component->isEnding = true;

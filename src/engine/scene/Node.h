@@ -40,8 +40,8 @@ public:
     // Later siblings are drawn in front.
     int siblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling() { SetSiblingIndex(parentNode->childCount() - 1); }
+    void MoveToBack() { SetSiblingIndex(0); }
+    void MoveToFront() { SetSiblingIndex(parentNode->childCount() - 1); }
 
     // A child by name, or a descendant by a path such as "content/title". Inactive nodes are found too.
     Ref<Node> Find(std::string_view childPath) const;
@@ -51,8 +51,8 @@ public:
 
     // Life
 
-    bool activeSelf() const { return isActiveSelf; }
-    bool activeInHierarchy() const { return isActiveInHierarchy; }
+    bool switchedOn() const { return isSwitchedOn; }
+    bool activeInTree() const { return isActiveInTree; }
     void SetActive(bool active);
 
     // At the end of the frame, with all its descendants. Until then it is fully usable.
@@ -98,7 +98,7 @@ public:
     Ref<T> GetInChildren(bool includeInactive = false) const {
         Ref<T> found = Get<T>();
         for (auto next = ownedChildren.begin(); !found && next != ownedChildren.end(); ++next)
-            if (includeInactive || (*next)->isActiveSelf)
+            if (includeInactive || (*next)->isSwitchedOn)
                 found = (*next)->GetInChildren<T>(includeInactive);
         return found;
     }
@@ -116,11 +116,11 @@ public:
 
     Vec3 localPosition() const { return ownPosition; }
     const Quat& localRotation() const { return ownRotation; }
-    Vec3 localEulerAngles() const { return ownRotation.eulerAngles(); }
+    Vec3 localAngles() const { return ownRotation.eulerAngles(); }
     Vec3 localScale() const { return ownScale; }
     void SetLocalPosition(Vec3 value);
     void SetLocalRotation(const Quat& value);
-    void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
+    void SetLocalAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
     void SetLocalScale(Vec3 value);
 
     Vec3 position() const { return localToWorld().origin; }
@@ -160,8 +160,8 @@ private:
     mutable std::uint32_t worldVersion = 0;
     mutable bool worldIsStale = true;
 
-    bool isActiveSelf = true;
-    bool isActiveInHierarchy = false;
+    bool isSwitchedOn = true;
+    bool isActiveInTree = false;
     bool isBeingBuilt = false;
     bool isDoomed = false;
     bool isEnding = false;

@@ -20,7 +20,7 @@ World::World() : top(std::make_unique<Node>("world")), lastFrameAt(Clock::Monoto
     if (currentWorld)
         throw std::logic_error("Only one World can exist at a time");
     currentWorld = this;
-    top->isActiveInHierarchy = true;
+    top->isActiveInTree = true;
     kept = &top->AddChild("kept");
     Loom::SetApplicationActive(true);
 }
@@ -96,11 +96,11 @@ Node& World::activeScene() {
 }
 
 Ref<Node> World::FindByName(std::string_view name) const {
-    return top->FindDescendant([&](const Node& node) { return node.activeInHierarchy() && node.name == name; });
+    return top->FindDescendant([&](const Node& node) { return node.activeInTree() && node.name == name; });
 }
 
 Ref<Node> World::FindByTag(std::string_view tag) const {
-    return top->FindDescendant([&](const Node& node) { return node.activeInHierarchy() && node.tag == tag; });
+    return top->FindDescendant([&](const Node& node) { return node.activeInTree() && node.tag == tag; });
 }
 
 void World::NotifyPause(bool paused) {

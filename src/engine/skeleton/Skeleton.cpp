@@ -34,8 +34,8 @@ void Skeleton::SetSkin(std::string name) {
     Invalidate();
 }
 
-TrackEntry Skeleton::EntryFor(std::string animation, bool loop) const {
-    TrackEntry entry{.name = std::move(animation), .loop = loop};
+Playback Skeleton::EntryFor(std::string animation, bool loop) const {
+    Playback entry{.name = std::move(animation), .loop = loop};
     if (!_data)
         return entry;
     if (const auto found = _data->animations.find(entry.name); found != _data->animations.end())
@@ -43,7 +43,7 @@ TrackEntry Skeleton::EntryFor(std::string animation, bool loop) const {
     return entry;
 }
 
-const TrackEntry& Skeleton::Play(std::string animation, bool loop, int track) {
+const Playback& Skeleton::Play(std::string animation, bool loop, int track) {
     Track& target = _tracks.at(static_cast<std::size_t>(track));
     target.waiting.clear();
     Invalidate();
@@ -58,7 +58,7 @@ void Skeleton::Queue(std::string animation, bool loop, int track) {
         Play(std::move(animation), loop, track);
 }
 
-const TrackEntry* Skeleton::current(int track) const {
+const Playback* Skeleton::current(int track) const {
     const auto& entry = _tracks.at(static_cast<std::size_t>(track)).current;
     return entry ? &*entry : nullptr;
 }
@@ -83,11 +83,11 @@ void Skeleton::Advance(float seconds) {
 
 // The track is brought up to date before anything is raised, because handlers change it.
 void Skeleton::AdvanceTrack(Track& track, float seconds) {
-    TrackEntry& entry = *track.current;
+    Playback& entry = *track.current;
     const float duration = entry.duration();
     const float reached = entry.time + seconds;
     std::vector<std::string> events;
-    std::optional<TrackEntry> completed;
+    std::optional<Playback> completed;
 
     CollectEvents(entry.clip, entry.time, reached, events);
     entry.time = std::min(reached, duration);

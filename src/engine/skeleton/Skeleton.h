@@ -11,7 +11,7 @@ namespace marnavo {
 class DrawList;
 
 // An animation's place on a track.
-struct TrackEntry {
+struct Playback {
     std::string name;
     bool loop = false;
     // Seconds into the current round.
@@ -38,11 +38,11 @@ public:
     void SetSkin(std::string name);
 
     // Replaces whatever plays or waits on the track. What a higher track keys hides the lower ones.
-    const TrackEntry& Play(std::string animation, bool loop, int track = 0);
+    const Playback& Play(std::string animation, bool loop, int track = 0);
     // Follows the track's last animation; a looping one gives way at the end of its round.
     void Queue(std::string animation, bool loop, int track = 0);
     // Null while the track is empty.
-    const TrackEntry* current(int track = 0) const;
+    const Playback* current(int track = 0) const;
     // Raises no event. Does nothing on an empty track.
     void Seek(float seconds, int track = 0);
     void Advance(float seconds);
@@ -69,14 +69,14 @@ public:
     float timeScale = 1;
 
     // At the end of an animation, and of each round of a looping one. Handlers may play another.
-    Event<const TrackEntry&> OnCompleted;
+    Event<const Playback&> OnCompleted;
     // Carries the name of an event key that was passed.
     Event<const std::string&> OnEvent;
 
 private:
     struct Track {
-        std::optional<TrackEntry> current;
-        std::vector<TrackEntry> waiting;
+        std::optional<Playback> current;
+        std::vector<Playback> waiting;
     };
 
     struct SlotState {
@@ -92,7 +92,7 @@ private:
         std::size_t slot;
     };
 
-    TrackEntry EntryFor(std::string animation, bool loop) const;
+    Playback EntryFor(std::string animation, bool loop) const;
     void AdvanceTrack(Track& track, float seconds);
     void Invalidate() { _poseIsStale = _boundsAreStale = true; }
     const std::vector<Piece>& Pose() const;

@@ -46,7 +46,7 @@ void TweenState::StepAll() {
     auto& tweens = Tweens();
     for (std::size_t index = 0, count = tweens.size(); index < count; ++index) {
         TweenState& tween = *tweens[index];
-        if (tween._ended || !tween._node->activeInHierarchy())
+        if (tween._ended || !tween._node->activeInTree())
             continue;
         // The time that led up to the frame of its birth is not its own.
         const Seconds span(tween._frameOfBirth == world.frameCount() ? 0 : world.deltaTime());
@@ -112,7 +112,7 @@ Vec3 TweenState::Read() const {
     case Property::position: return _node->position();
     case Property::localPosition: return _node->localPosition();
     case Property::scale: return _node->localScale();
-    case Property::angles: return _node->localEulerAngles();
+    case Property::angles: return _node->localAngles();
     case Property::none: break;
     }
     return {};
@@ -123,7 +123,7 @@ void TweenState::Write(Vec3 value) {
     case Property::position: _node->SetPosition(value); break;
     case Property::localPosition: _node->SetLocalPosition(value); break;
     case Property::scale: _node->SetLocalScale(value); break;
-    case Property::angles: _node->SetLocalEulerAngles(value); break;
+    case Property::angles: _node->SetLocalAngles(value); break;
     case Property::none: break;
     }
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Control.h"
 
 namespace marnavo {
 
 // Needs a graphic that takes touches, on its node or below it.
-class Button : public Selectable, public ClickHandler {
+class Button : public Control, public ClickHandler {
 public:
     Event<> Clicked;
 

@@ -3,8 +3,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
-#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Graphic.h"
+#include "engine/widgets/GraphicGroup.h"
 #include "engine/widgets/layout/Layout.h"
 
 #include <ranges>
@@ -18,13 +18,13 @@ struct Parts {
         for (const auto& owned : node.components()) {
             const Component& component = *owned;
             const std::type_info& type = typeid(component);
-            if (type == typeid(RectTransform))
-                rect = static_cast<const RectTransform&>(component).rect();
+            if (type == typeid(UiRect))
+                rect = static_cast<const UiRect&>(component).rect();
             else if (!component.running())
                 continue;
-            else if (type == typeid(CanvasGroup))
-                group = static_cast<const CanvasGroup*>(&component);
-            else if (type == typeid(RectMask))
+            else if (type == typeid(GraphicGroup))
+                group = static_cast<const GraphicGroup*>(&component);
+            else if (type == typeid(ClipToRect))
                 masks = true;
             else if (!graphic)
                 graphic = dynamic_cast<const Graphic*>(&component);
@@ -33,7 +33,7 @@ struct Parts {
 
     Rect rect;
     const Graphic* graphic = nullptr;
-    const CanvasGroup* group = nullptr;
+    const GraphicGroup* group = nullptr;
     bool masks = false;
 };
 
@@ -68,7 +68,7 @@ void DrawTree(const Node& node, Paint paint) {
         paint.list.PushClip(paint.toPixels.MapBounds(parts.rect));
     const Affine toPixels = paint.toPixels;
     for (int i = 0; i < node.childCount(); ++i) {
-        if (const Node& child = node.child(i); child.activeSelf()) {
+        if (const Node& child = node.child(i); child.switchedOn()) {
             paint.toPixels = toPixels * Placement(child);
             DrawTree(child, paint);
         }
@@ -80,15 +80,15 @@ void DrawTree(const Node& node, Paint paint) {
 Node* HitTree(Node& node, const Affine& toPixels, Vec2 pixel) {
     const Parts parts(node);
     const bool inside = Covers(parts.rect, toPixels, pixel);
-    if ((parts.group && !parts.group->blocksRaycasts) || (parts.masks && !inside))
+    if ((parts.group && !parts.group->takesTouches) || (parts.masks && !inside))
         return nullptr;
 
     for (int i = node.childCount(); i-- > 0;) {
         Node& child = node.child(i);
-        if (Node* hit = child.activeSelf() ? HitTree(child, toPixels * Placement(child), pixel) : nullptr)
+        if (Node* hit = child.switchedOn() ? HitTree(child, toPixels * Placement(child), pixel) : nullptr)
             return hit;
     }
-    return inside && parts.graphic && parts.graphic->raycastTarget ? &node : nullptr;
+    return inside && parts.graphic && parts.graphic->takesTouches ? &node : nullptr;
 }
 
 Node* HitInWorld(Vec2 pixel) {
@@ -117,7 +117,7 @@ void Canvas::FitWindow() {
     const float scale = std::min(window.x / referenceSize.x, window.y / referenceSize.y);
     if (node().localPosition().xy() == window / 2)
         return;
-    RectOf(node()).SetSizeDelta(window / scale);
+    RectOf(node()).SetSizeBeyondAnchors(window / scale);
     node().SetLocalScale(Vec3::Uniform(scale));
     node().SetLocalPosition(Vec3::From(window / 2));
 }

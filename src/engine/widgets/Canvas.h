@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Drawable.h"
-#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UiRect.h"
 
 namespace marnavo {
 

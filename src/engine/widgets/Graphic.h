@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Affine.h"
-#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UiRect.h"
 
 namespace marnavo {
 
@@ -25,7 +25,7 @@ struct Paint {
 class Graphic : public Component {
 public:
     // A touch on the rectangle goes to this node, and no further back.
-    bool raycastTarget = false;
+    bool takesTouches = false;
 
     Color color() const { return tint; }
     void SetColor(Color value) { tint = value; }

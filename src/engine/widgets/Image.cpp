@@ -63,7 +63,7 @@ void Image::Draw(const Paint& paint) const {
         return;
 
     const Sprite& shown = grey || paint.grey ? *picture->grey() : *picture;
-    const Rect area = preserveAspect ? Fitted(paint.rect, shown.size()) : paint.rect;
+    const Rect area = keepsProportions ? Fitted(paint.rect, shown.size()) : paint.rect;
     if (type == Type::filled)
         DrawFilled(paint, shown, area);
     else
@@ -72,7 +72,7 @@ void Image::Draw(const Paint& paint) const {
 
 void Image::DrawFilled(const Paint& paint, const Sprite& shown, Rect area) const {
     Rect texels = shown.texels;
-    const auto keep = [amount = Clamp01(fillAmount)](float& start, float& length, bool farSide) {
+    const auto keep = [amount = Clamp01(filledShare)](float& start, float& length, bool farSide) {
         start += farSide ? length * (1 - amount) : 0;
         length *= amount;
     };

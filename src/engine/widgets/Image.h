@@ -17,9 +17,9 @@ public:
 
     Type type = Type::sliced;
     // As large as fits, centred, in the sprite's proportions.
-    bool preserveAspect = false;
+    bool keepsProportions = false;
     bool grey = false;
-    float fillAmount = 1;
+    float filledShare = 1;
     FillOrigin fillOrigin = FillOrigin::left;
 
     const SpritePtr& sprite() const { return picture; }

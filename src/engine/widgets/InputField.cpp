@@ -63,7 +63,7 @@ void InputField::Deactivate() {
 }
 
 void InputField::OnDisabled() {
-    Selectable::OnDisabled();
+    Control::OnDisabled();
     Deactivate();
 }
 
@@ -97,14 +97,14 @@ void InputField::Insert(std::string_view typed) {
         if (code < U' ' || (contentType == ContentType::digits && (code < U'0' || code > U'9')))
             continue;
         length += code > 0xFFFF ? 2 : 1;
-        if (characterLimit > 0 && length > characterLimit)
+        if (maxLength > 0 && length > maxLength)
             return;
         content.insert(caretIndex++, 1, code);
     }
 }
 
 void InputField::Apply(Key key) {
-    const bool rightToLeft = textComponent->style().alignment == Alignment::middleRight;
+    const bool rightToLeft = shownText->style().alignment == Alignment::middleRight;
     switch (key) {
     case Key::backspace:
         if (caretIndex > 0)
@@ -134,23 +134,23 @@ void InputField::Show() {
     const std::string beforeCaret = ToUtf8(visible.substr(0, caretIndex));
     const std::optional<std::string> shaped = shapeRightToLeft ? shapeRightToLeft(whole) : std::nullopt;
 
-    textComponent->SetText(shaped.value_or(whole));
-    textComponent->SetAlignment(shaped ? Alignment::middleRight : Alignment::middleLeft);
+    shownText->SetText(shaped.value_or(whole));
+    shownText->SetAlignment(shaped ? Alignment::middleRight : Alignment::middleLeft);
     if (placeholder)
         placeholder->SetActive(content.empty());
 
     // A text that is longer than the field moves so that the caret stays in view.
-    RectTransform& line = RectOf(textComponent->node());
+    UiRect& line = RectOf(shownText->node());
     const float reach =
-        WidthOf(shaped ? shapeRightToLeft(beforeCaret).value_or(beforeCaret) : beforeCaret, textComponent->style());
+        WidthOf(shaped ? shapeRightToLeft(beforeCaret).value_or(beforeCaret) : beforeCaret, shownText->style());
     const float overflow = focused ? std::max(reach + caretRoom - line.size().x, 0.0f) : 0;
     const float direction = shaped ? -1 : 1;
-    line.SetAnchoredPosition({-direction * overflow, 0});
+    line.SetAnchorOffset({-direction * overflow, 0});
 
     blinkTime = 0;
     if (caret) {
         caret->SetActive(focused);
-        RectOf(*caret).SetAnchoredPosition({direction * (reach - overflow + caretRoom / 2 - line.size().x / 2), 0});
+        RectOf(*caret).SetAnchorOffset({direction * (reach - overflow + caretRoom / 2 - line.size().x / 2), 0});
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Control.h"
 
 namespace marnavo {
 
@@ -8,18 +8,18 @@ class Text;
 enum class Key;
 
 // One line that the player types. A tap gives it the keyboard; Enter, or a press elsewhere, takes that away.
-class InputField : public Selectable, public ClickHandler {
+class InputField : public Control, public ClickHandler {
 public:
     enum class ContentType { standard, digits, password };
 
     // Shows the text, inside a parent that masks it.
-    Ref<Text> textComponent;
+    Ref<Text> shownText;
     // Shown while the field is empty. Either may be absent.
     Ref<Node> placeholder;
     Ref<Node> caret;
     ContentType contentType = ContentType::standard;
     // In UTF-16 units; 0 is no limit.
-    int characterLimit = 0;
+    int maxLength = 0;
     // Gives the form in which a text is drawn, or nothing when it runs from left to right as it is.
     std::function<std::optional<std::string>(const std::string&)> shapeRightToLeft;
 

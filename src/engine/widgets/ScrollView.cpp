@@ -65,23 +65,23 @@ float ScrollView::NormalizedPosition(int axis) const {
 void ScrollView::SetNormalizedPosition(int axis, float value) {
     const Rect covered = coveredBounds();
     const float hidden = covered.size()[axis] - viewBounds().size()[axis];
-    Vec2 position = content->anchoredPosition();
+    Vec2 position = content->anchorOffset();
     position[axis] += viewBounds().min()[axis] - value * hidden - covered.min()[axis];
-    content->SetAnchoredPosition(position);
+    content->SetAnchorOffset(position);
     velocity[axis] = 0;
 }
 
 void ScrollView::SetContentAnchoredPosition(Vec2 position) {
-    const Vec2 present = content->anchoredPosition();
+    const Vec2 present = content->anchorOffset();
     position = {horizontal ? position.x : present.x, vertical ? position.y : present.y};
     if (position == present)
         return;
-    content->SetAnchoredPosition(position);
+    content->SetAnchorOffset(position);
     UpdateItems();
 }
 
 void ScrollView::Shift(Vec2 offset) {
-    content->SetAnchoredPosition(content->anchoredPosition() + offset);
+    content->SetAnchorOffset(content->anchorOffset() + offset);
     previousPosition += offset;
     contentStart += offset;
 }
@@ -90,9 +90,9 @@ Vec2 ScrollView::LocalPointer(const PointerEvent& event) const {
     return view().node().ToLocal(Vec3::From(event.position)).xy();
 }
 
-void ScrollView::OnBeginDrag(const PointerEvent& event) {
+void ScrollView::OnDragBegan(const PointerEvent& event) {
     pointerStart = LocalPointer(event);
-    contentStart = content->anchoredPosition();
+    contentStart = content->anchorOffset();
     isDragging = true;
 }
 
@@ -104,7 +104,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     SetContentAnchoredPosition(position);
     position = contentStart + LocalPointer(event) - pointerStart;
 
-    const Vec2 offset = CalculateOffset(position - content->anchoredPosition());
+    const Vec2 offset = CalculateOffset(position - content->anchorOffset());
     position += offset;
     for (const int axis : {0, 1}) {
         if (movementType == MovementType::Elastic && offset[axis] != 0)
@@ -119,8 +119,8 @@ void ScrollView::OnScroll(const PointerEvent& event) {
         const float larger = std::abs(delta.x) > std::abs(delta.y) ? delta.x : (vertical ? delta.y : -delta.y);
         delta = {larger, larger};
     }
-    SetContentAnchoredPosition(content->anchoredPosition() + delta * scrollSensitivity);
-    SetContentAnchoredPosition(content->anchoredPosition() + CalculateOffset({}));
+    SetContentAnchoredPosition(content->anchorOffset() + delta * wheelStep);
+    SetContentAnchoredPosition(content->anchorOffset() + CalculateOffset({}));
 }
 
 void ScrollView::OnDisabled() {
@@ -136,7 +136,7 @@ void ScrollView::OnLateFrame() {
     if (!isDragging)
         Coast(CalculateOffset({}), seconds);
     else if (inertia)
-        velocity = Lerp(velocity, (content->anchoredPosition() - previousPosition) / seconds, Clamp01(seconds * 10));
+        velocity = Lerp(velocity, (content->anchorOffset() - previousPosition) / seconds, Clamp01(seconds * 10));
     ReportChanges();
 }
 
@@ -150,18 +150,18 @@ void ScrollView::Coast(Vec2 offset, float seconds) {
             step[axis] = SmoothStep(offset[axis], velocity[axis], elasticity, seconds);
             continue;
         }
-        velocity[axis] *= std::pow(decelerationRate, seconds);
+        velocity[axis] *= std::pow(speedKeptPerSecond, seconds);
         if (!inertia || std::abs(velocity[axis]) < 1)
             velocity[axis] = 0;
         step[axis] = velocity[axis] * seconds;
     }
     if (movementType == MovementType::Clamped)
         step += CalculateOffset(step);
-    SetContentAnchoredPosition(content->anchoredPosition() + step);
+    SetContentAnchoredPosition(content->anchorOffset() + step);
 }
 
 void ScrollView::ReportChanges() {
-    previousPosition = content->anchoredPosition();
+    previousPosition = content->anchorOffset();
     const bool viewChanged = std::exchange(previousView, viewBounds()) != viewBounds();
     const Rect bounds = contentBounds();
     if (std::exchange(previousContent, bounds) != bounds || viewChanged)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/input/Pointer.h"
-#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UiRect.h"
 
 namespace marnavo {
 
@@ -11,9 +11,9 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
-    Ref<RectTransform> content;
+    Ref<UiRect> content;
     // The content's parent. Without one, this node.
-    Ref<RectTransform> viewport;
+    Ref<UiRect> viewport;
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
@@ -23,9 +23,9 @@ public:
     float rubberScale = 1;
     bool inertia = true;
     // The share of the velocity that is left after a second.
-    float decelerationRate = 0.135f;
+    float speedKeptPerSecond = 0.135f;
     // Units for a notch of the wheel.
-    float scrollSensitivity = 90;
+    float wheelStep = 90;
     Vec2 velocity;
 
     // With the normalised position, in a frame in which the content moved or a size changed.
@@ -39,10 +39,10 @@ public:
     bool dragging() const { return isDragging; }
     void StopMovement() { velocity = {}; }
 
-    void OnPotentialDrag(const PointerEvent&) override { StopMovement(); }
-    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDragPossible(const PointerEvent&) override { StopMovement(); }
+    void OnDragBegan(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
-    void OnEndDrag(const PointerEvent&) override { isDragging = false; }
+    void OnDragEnded(const PointerEvent&) override { isDragging = false; }
     void OnScroll(const PointerEvent& event) override;
 
 protected:
@@ -63,7 +63,7 @@ private:
     void Coast(Vec2 offset, float seconds);
     void ReportChanges();
 
-    RectTransform& view() const { return viewport ? *viewport : RectOf(node()); }
+    UiRect& view() const { return viewport ? *viewport : RectOf(node()); }
     // The content's bounds, grown around its pivot to cover the view.
     Rect coveredBounds() const;
     // What brings the content back to the view's edge after it has moved by `delta`.

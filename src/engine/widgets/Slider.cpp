@@ -3,7 +3,7 @@
 namespace marnavo {
 
 void Slider::SetValue(float value) {
-    value = std::isnan(value) ? least : std::max(least, std::min(wholeNumbers ? std::round(value) : value, most));
+    value = std::isnan(value) ? least : std::max(least, std::min(stepsByOne ? std::round(value) : value, most));
     const bool changed = std::exchange(current, value) != value;
     ShowValue();
     if (changed)
@@ -25,12 +25,12 @@ void Slider::ShowValue() {
 }
 
 void Slider::OnPointerDown(const PointerEvent& event) {
-    Selectable::OnPointerDown(event);
+    Control::OnPointerDown(event);
     OnDrag(event);
 }
 
 void Slider::OnDrag(const PointerEvent& event) {
-    const Ref<RectTransform> moving = handleRect ? handleRect : fillRect;
+    const Ref<UiRect> moving = handleRect ? handleRect : fillRect;
     if (!interactable() || !moving)
         return;
     const Rect track = RectOf(*moving->node().parent()).worldRect();

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "engine/widgets/RectTransform.h"
-#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Control.h"
+#include "engine/widgets/UiRect.h"
 
 namespace marnavo {
 
 // A value in a range, shown from side to side.
-class Slider : public Selectable, public DragHandler {
+class Slider : public Control, public DragHandler {
 public:
     // Each spans its parent's width as the value goes from least to most. Either may be absent.
-    Ref<RectTransform> fillRect;
-    Ref<RectTransform> handleRect;
+    Ref<UiRect> fillRect;
+    Ref<UiRect> handleRect;
     bool rightToLeft = false;
-    bool wholeNumbers = false;
+    bool stepsByOne = false;
 
     Event<float> ValueChanged;
 

@@ -5,11 +5,11 @@ namespace marnavo {
 void Toggle::SetIsOn(bool value) {
     if (value == on)
         return;
-    SetIsOnWithoutNotify(value);
+    SetIsOnQuietly(value);
     ValueChanged.RaiseGuarded(value);
 }
 
-void Toggle::SetIsOnWithoutNotify(bool value) {
+void Toggle::SetIsOnQuietly(bool value) {
     on = value;
     ShowValue();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Control.h"
 
 namespace marnavo {
 
 // A tap switches it.
-class Toggle : public Selectable, public ClickHandler {
+class Toggle : public Control, public ClickHandler {
 public:
     // Active while it is on. May be absent.
     Ref<Node> checkmark;
@@ -13,7 +13,7 @@ public:
 
     bool isOn() const { return on; }
     void SetIsOn(bool value);
-    void SetIsOnWithoutNotify(bool value);
+    void SetIsOnQuietly(bool value);
 
     void OnPointerClick(const PointerEvent& event) override;
 

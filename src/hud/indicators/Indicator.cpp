@@ -39,8 +39,8 @@ void Indicator::SettleIcon() {
     Tween::Stop(icon);
     icon.SetLocalScale({1, 1, 1});
     if (!iconPlace)
-        iconPlace = RectOf(icon).anchoredPosition();
-    RectOf(icon).SetAnchoredPosition(*iconPlace);
+        iconPlace = RectOf(icon).anchorOffset();
+    RectOf(icon).SetAnchorOffset(*iconPlace);
 }
 
 void Indicator::PunchAnimation() {

@@ -2,19 +2,19 @@
 
 #include "core/AppController.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/GraphicGroup.h"
 
 namespace marnavo {
 
 void ShopIndicator::SetWaiting(bool value) {
     if (std::exchange(_waiting, value) == value)
         return;
-    auto& canvasGroup = node().GetOrAdd<CanvasGroup>();
+    auto& canvasGroup = node().GetOrAdd<GraphicGroup>();
     node().Get<Button>()->SetEnabled(!value);
     canvasGroup.SetAlpha(value ? 0 : 1);
     pulse.Stop();
     if (value)
-        pulse = Tween::Value(node(), 0, 1, 1s).PingPong().OnStep(&canvasGroup, &CanvasGroup::SetAlpha);
+        pulse = Tween::Value(node(), 0, 1, 1s).PingPong().OnStep(&canvasGroup, &GraphicGroup::SetAlpha);
 }
 
 bool ShopIndicator::hasMarket() {

@@ -1,5 +1,5 @@
-#include "engine/widgets/SkeletonGraphic.h"
-#include "engine/widgets/layout/LayoutElement.h"
+#include "engine/widgets/SkeletonImage.h"
+#include "engine/widgets/layout/SizeHints.h"
 #include "hud/indicators/CounterLayout.h"
 #include "hud/indicators/ScreenIndicators.h"
 #include "hud/menu/MenuMainView.h"
@@ -25,7 +25,7 @@ CategoryBadge CornerBadge(Node& parent, float size) {
 Widget<Button> CategoryCard(Node& row, std::string name, const std::string& sprite, std::string_view key) {
     Node& card =
         Column(row, std::move(name), {.gap = 30, .padding = {18, 30}, .surface = Surface::card}).Height(420).Grow();
-    card.Get<LayoutElement>()->SetFlexible(1, 0);
+    card.Get<SizeHints>()->SetFlexible(1, 0);
     Icon(card, "icon", sprite, 210);
     Label(card, "title", key, Look::heading);
     return {card, MakeButton(card)};
@@ -65,7 +65,7 @@ void BuildCard(Node& cell) {
     card.titleTextLocalization = Label(cell, "title", {}, Look::heading).Size(280, 62).At(Anchor::top, {0, -14});
 
     Node& stand = Area(cell, "stand").Size(260, 216).At(Anchor::top, {0, -80});
-    card.icon = Area(stand, "icon").Fill()->Add<SkeletonGraphic>();
+    card.icon = Area(stand, "icon").Fill()->Add<SkeletonImage>();
 
     Node& facts = Row(cell, "facts", {.gap = 6}).Size(264, 52).At(Anchor::bottom, {0, 104});
     card.peopleImage = Icon(facts, "peopleIcon", "population", 50);

@@ -1,5 +1,5 @@
 #include "engine/scene/Template.h"
-#include "engine/widgets/SkeletonGraphic.h"
+#include "engine/widgets/SkeletonImage.h"
 #include "hud/orders/AdsOrderScreen.h"
 #include "hud/orders/OrderScreen.h"
 #include "progress/training/listeners/ButtonListeners.h"
@@ -23,7 +23,7 @@ void BuildCustomer(OrderScreen& screen, Node& content) {
     Node& customer = Area(content, "customer").Size(560, 860).At(Anchor::bottomStart, {70, 40});
     Node& feet = Area(customer, "figure").Size(10, 10).At(Anchor::bottom);
     feet.SetLocalScale(Vec3::Uniform(1.15f));
-    screen.skeleton = feet.Add<SkeletonGraphic>();
+    screen.skeleton = feet.Add<SkeletonImage>();
 
     Node& speech = Column(customer, "speech", {.padding = {40, 32}, .surface = Surface::parchment})
                        .Width(560)

@@ -5,7 +5,7 @@
 #include "core/resources/ResourceManager.h"
 #include "core/resources/SoundManager.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/SkeletonGraphic.h"
+#include "engine/widgets/SkeletonImage.h"
 #include "hud/orders/CustomerVisit.h"
 #include "map/buildings/Building.h"
 #include "map/walkers/Character.h"

@@ -6,13 +6,13 @@ namespace marnavo {
 
 class CustomerCharacter;
 class ListUI;
-class SkeletonGraphic;
+class SkeletonImage;
 class TextLocalization;
 
 // A customer's order, to fill or to refuse.
 class OrderScreen : public LinkedMapElementScreen {
 public:
-    Ref<SkeletonGraphic> skeleton;
+    Ref<SkeletonImage> skeleton;
     Ref<TextLocalization> infoText;
     Ref<Node> rightPanel;
     // In its place while the order is a refused one.

@@ -47,7 +47,7 @@ void ElementProgressbar::Element_SelectHandler(const BuildingEvent::SelectEventA
 }
 
 void ElementProgressbar::SetPosition(const MapElement& element) {
-    RectTransform& bar = RectOf(node());
+    UiRect& bar = RectOf(node());
     const Vec2 window = RectOf(*node().parent()).size();
     Vec2 place = (_mainCamera()->WorldToViewport(element.position()).xy() + Vec2{0, yOffset}).Scaled(window);
     for (int axis = 0; axis < 2; ++axis) {
@@ -55,7 +55,7 @@ void ElementProgressbar::SetPosition(const MapElement& element) {
         place[axis] = std::max(half, std::min(place[axis], window[axis] - half));
     }
     bar.SetAnchors({}, {});
-    bar.SetAnchoredPosition(place);
+    bar.SetAnchorOffset(place);
 }
 
 void ElementProgressbar::ShowCountdown(int elapsed, int total, int price) {

@@ -2,7 +2,7 @@
 
 #include "core/AppController.h"
 #include "engine/tween/Tween.h"
-#include "engine/widgets/SkeletonGraphic.h"
+#include "engine/widgets/SkeletonImage.h"
 #include "map/MapElement.h"
 #include "model/AssetsData.h"
 #include "rules/ScriptEngine.h"

@@ -6,7 +6,7 @@
 
 namespace marnavo {
 
-class SkeletonGraphic;
+class SkeletonImage;
 class TextLocalization;
 struct BuildingsRules;
 
@@ -18,7 +18,7 @@ public:
     Ref<TextLocalization> numLevelsTextLocalization;
     Ref<TextLocalization> unlockLevelTextLocalization;
     Ref<TextLocalization> infoTextLocalization;
-    Ref<SkeletonGraphic> icon;
+    Ref<SkeletonImage> icon;
     Ref<ListUI> listUI;
 
     void Set(const ScreenArgs* args) override;

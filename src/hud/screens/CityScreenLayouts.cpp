@@ -1,4 +1,4 @@
-#include "engine/widgets/SkeletonGraphic.h"
+#include "engine/widgets/SkeletonImage.h"
 #include "hud/BuildingSheet.h"
 #include "hud/screens/BuildingInfoScreen.h"
 #include "hud/screens/ConstructionScreen.h"
@@ -78,7 +78,7 @@ void BuildResidency(Node& root) {
 void BuildInfoCell(Node& cell) {
     auto& renderer = cell.Add<BuildingInfoItemRenderer>();
     renderer.iconBack = Back(cell, Surface::card);
-    renderer.icon = Area(cell, "icon").Fill(18, 18).node().Add<SkeletonGraphic>();
+    renderer.icon = Area(cell, "icon").Fill(18, 18).node().Add<SkeletonImage>();
 }
 
 void BuildBuildingInfo(Node& root) {
@@ -89,7 +89,7 @@ void BuildBuildingInfo(Node& root) {
     Node& page = Row(dialog.body, "page", {.gap = 36});
     Node& stand = Area(page, "stand").Size(520, 440);
     Back(stand, Surface::well);
-    screen.icon = Area(stand, "icon").Fill(30, 30).node().Add<SkeletonGraphic>();
+    screen.icon = Area(stand, "icon").Fill(30, 30).node().Add<SkeletonImage>();
 
     Node& facts = Column(page, "facts", {.gap = 8}).Grow();
     screen.buildingTypeTextLocalization = Label(facts, "category", {}, Look::heading, Anchor::start);

@@ -17,7 +17,7 @@ void PopBalloon(Node& balloon, float fullScale) {
 }
 
 void ShrinkBalloon(Node& balloon) {
-    if (!balloon.activeSelf())
+    if (!balloon.switchedOn())
         return;
     Tween::Stop(balloon);
     Tween::ScaleTo(balloon, {.x = 0, .y = 0}, duration).Easing(Ease::inSine).OnComplete(&balloon, [&balloon] {

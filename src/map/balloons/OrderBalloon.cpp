@@ -31,7 +31,7 @@ void Place(Node& icon, Vec3 position, float size) {
     icon.SetLocalScale(Vec3::Uniform(size));
 }
 
-void Show(SpriteRenderer& picture, const std::string& sprite) {
+void Show(WorldSprite& picture, const std::string& sprite) {
     if (!picture.sprite || picture.sprite->name != sprite)
         picture.sprite = ResourceManager::GetSprite(sprite);
 }
@@ -48,7 +48,7 @@ std::string IconOf(const Order& order) {
 
 template <class Balloon>
 Balloon& BuildBubble(Node& root) {
-    root.SetLocalEulerAngles(Camera::isometricAngles);
+    root.SetLocalAngles(Camera::isometricAngles);
     root.SetLocalPosition({0, 0.7f, 0});
     root.SetLocalScale(Vec3::Uniform(0.24f));
     auto& balloon = root.Add<Balloon>();
@@ -112,7 +112,7 @@ void OrderBalloon::UpdateColor() {
     const std::string readyColor = order.feasible() ? "green" : "red";
     const std::string color = order.orderDeliveryState() == OrderDeliveryState::ready ? readyColor : "violet";
     Show(*background, "order-balloon-" + color);
-    if (more->node().activeSelf())
+    if (more->node().switchedOn())
         Show(*more, "more-" + color);
 }
 

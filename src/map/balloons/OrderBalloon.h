@@ -4,15 +4,15 @@
 
 namespace marnavo {
 
-class SpriteRenderer;
+class WorldSprite;
 
 // Over a customer: the first thing that is wanted, on green when the player has all of the order and on red if not.
 class OrderBalloon : public QovrelObject {
 public:
-    Ref<SpriteRenderer> background;
-    Ref<SpriteRenderer> icon;
+    Ref<WorldSprite> background;
+    Ref<WorldSprite> icon;
     // Says that more is wanted than the icon shows.
-    Ref<SpriteRenderer> more;
+    Ref<WorldSprite> more;
 
     void Init(CustomerCharacter& customer);
     bool availabled() const;
@@ -29,8 +29,8 @@ private:
 // Over the customer who brings an advertisement.
 class AdsOrderBalloon : public QovrelObject {
 public:
-    Ref<SpriteRenderer> background;
-    Ref<SpriteRenderer> icon;
+    Ref<WorldSprite> background;
+    Ref<WorldSprite> icon;
 
     void Init(CustomerCharacter& customer);
 

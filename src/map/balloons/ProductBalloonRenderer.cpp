@@ -14,7 +14,7 @@ namespace {
 constexpr float gap = 0.3f;
 
 const Template productBalloon("others", "ProductBalloon", [](Node& root) {
-    root.SetLocalEulerAngles(Camera::isometricAngles);
+    root.SetLocalAngles(Camera::isometricAngles);
     auto& balloon = root.Add<ProductBalloonRenderer>();
     for (int index = 0; auto& slice : balloon.balloonSprite) {
         slice = AddBalloonSprite(root, "Slice");
@@ -30,8 +30,8 @@ std::string BalloonIconName(ResourceType type) {
     return Replace(EnumName(type), "_", "");
 }
 
-SpriteRenderer& AddBalloonSprite(Node& parent, std::string name) {
-    auto& picture = parent.AddChild(std::move(name)).Add<SpriteRenderer>();
+WorldSprite& AddBalloonSprite(Node& parent, std::string name) {
+    auto& picture = parent.AddChild(std::move(name)).Add<WorldSprite>();
     picture.facesCamera = false;
     picture.SetSortingLayer(MapLayers::balloon);
     return picture;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/QovrelObject.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldSprite.h"
 #include "model/ResourceType.h"
 
 namespace marnavo {
@@ -9,7 +9,7 @@ namespace marnavo {
 // The sprite of an item.
 std::string BalloonIconName(ResourceType type);
 // A child of `parent` on the layer of the balloons.
-SpriteRenderer& AddBalloonSprite(Node& parent, std::string name);
+WorldSprite& AddBalloonSprite(Node& parent, std::string name);
 
 // A speech bubble of nine slices that points down at its node.
 class BaseBalloonRenderer : public QovrelObject {
@@ -17,8 +17,8 @@ public:
     static constexpr float tileSize = 0.75f;
 
     // Row by row from the bottom left.
-    std::array<Ref<SpriteRenderer>, 9> balloonSprite;
-    Ref<SpriteRenderer> triangleSprite;
+    std::array<Ref<WorldSprite>, 9> balloonSprite;
+    Ref<WorldSprite> triangleSprite;
 
     // Sorts it among the other balloons by where its building stands, and gives the order of the slices.
     virtual int ChangeOrderLayer();
@@ -35,7 +35,7 @@ public:
 
 private:
     // Those that the data does not need are switched off.
-    std::vector<Ref<SpriteRenderer>> thumbnails;
+    std::vector<Ref<WorldSprite>> thumbnails;
 };
 
 } // namespace marnavo

@@ -56,13 +56,13 @@ void CameraPan::StartOpeningZoom() {
 }
 
 float CameraPan::zoom() const {
-    return _mainCamera()->orthographicSize;
+    return _mainCamera()->halfHeight;
 }
 
 void CameraPan::SetZoom(float value) {
     if (value == zoom())
         return;
-    _mainCamera()->orthographicSize = value;
+    _mainCamera()->halfHeight = value;
     Zoom.Raise(value);
 }
 

@@ -9,14 +9,14 @@ void FixedSkeletonAnimation::SetData(const SkeletonDataPtr& data) {
         skeleton.SetData(data);
 }
 
-const TrackEntry& FixedSkeletonAnimation::SetAnimation(std::string animationName, bool loop, int trackIndex) {
+const Playback& FixedSkeletonAnimation::SetAnimation(std::string animationName, bool loop, int trackIndex) {
     skeleton.ResetSlots();
     InvokeUpdate(true, 0.05s);
     return skeleton.Play(std::move(animationName), loop, trackIndex);
 }
 
 void FixedSkeletonAnimation::Goto(float percent, bool resume, int trackIndex) {
-    const TrackEntry* entry = skeleton.current(trackIndex);
+    const Playback* entry = skeleton.current(trackIndex);
     if (!entry) {
         Ulvlogger::LogDebug("FixedSkeletonAnimation/Goto: the track has no animation.");
         return;
@@ -35,7 +35,7 @@ void FixedSkeletonAnimation::InvokeUpdate(bool waitForAnimationEnds, Seconds opp
 }
 
 void FixedSkeletonAnimation::KeepUpdating(Seconds opportunity) {
-    const TrackEntry* entry = skeleton.current();
+    const Playback* entry = skeleton.current();
     InvokeUpdate(entry && !entry->finished, opportunity);
 }
 
@@ -66,7 +66,7 @@ void FixedSkeletonAnimation::OnFrame() {
         return;
     SetVisibled(isVisible() || isFirstFrame);
     if (visibled && !skipUpdate)
-        SkeletonRenderer::OnFrame();
+        WorldSkeleton::OnFrame();
 }
 
 void FixedSkeletonAnimation::SetVisibled(bool value) {

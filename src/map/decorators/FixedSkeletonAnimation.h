@@ -1,17 +1,17 @@
 #pragma once
 
-#include "engine/skeleton/SkeletonRenderer.h"
+#include "engine/skeleton/WorldSkeleton.h"
 
 namespace marnavo {
 
 // A skeleton that advances only while it is seen, and only while something about it moves.
-class FixedSkeletonAnimation : public SkeletonRenderer {
+class FixedSkeletonAnimation : public WorldSkeleton {
 public:
-    using SkeletonRenderer::SkeletonRenderer;
+    using WorldSkeleton::WorldSkeleton;
 
     // Starts afresh, unless it has that data already.
     void SetData(const SkeletonDataPtr& data);
-    const TrackEntry& SetAnimation(std::string animationName, bool loop, int trackIndex = 0);
+    const Playback& SetAnimation(std::string animationName, bool loop, int trackIndex = 0);
     // Shows the running animation at that share of its length.
     void Goto(float percent, bool resume, int trackIndex = 0);
 

@@ -2,7 +2,7 @@
 
 #include "base/Strings.h"
 #include "core/resources/ResourceManager.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldSprite.h"
 #include "map/MapLayers.h"
 
 namespace marnavo {
@@ -22,7 +22,7 @@ void MapGenerator::OnCreated() {
 
         Node& piece = node().AddChild(name);
         piece.SetLocalPosition({side * column, -side * row, 0});
-        auto& picture = piece.Add<SpriteRenderer>(sprite);
+        auto& picture = piece.Add<WorldSprite>(sprite);
         picture.facesCamera = false;
         picture.SetSortingLayer(MapLayers::ground);
         picture.SetSortingOrder(-(column * 20 + row));

@@ -2,7 +2,7 @@
 
 #include "core/resources/ResourceManager.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldSprite.h"
 #include "map/MapLayers.h"
 #include "map/decorators/FixedSkeletonAnimation.h"
 #include "map/terrain/MapGenerator.h"
@@ -28,7 +28,7 @@ void LayGrass(Node& backdrop, Rect area) {
         for (float y = area.y; y < area.max().y; y += size.y) {
             Node& patch = backdrop.AddChild("grass");
             patch.SetLocalPosition(Vec3::From(Vec2{x, y} + size / 2));
-            auto& picture = patch.Add<SpriteRenderer>(grass);
+            auto& picture = patch.Add<WorldSprite>(grass);
             picture.facesCamera = false;
             picture.SetSortingLayer(MapLayers::ground);
             picture.SetSortingOrder(grassOrder);
@@ -39,7 +39,7 @@ void LayGrass(Node& backdrop, Rect area) {
 void LayGround(Node& backdrop, pugi::xml_node scenery) {
     const auto number = [&](const char* name) { return scenery.attribute(name).as_float(); };
     const Rect area{number("left"), number("top") - number("height"), number("width"), number("height")};
-    backdrop.SetLocalEulerAngles(Camera::isometricAngles);
+    backdrop.SetLocalAngles(Camera::isometricAngles);
     LayGrass(backdrop, area);
 
     const int gridSize = scenery.attribute("gridSize").as_int();
@@ -57,7 +57,7 @@ void AddProp(Node& props, pugi::xml_node record) {
     prop.SetLocalPosition(position);
     prop.SetLocalScale(Vec3::Uniform(record.attribute("scale").as_float()));
 
-    auto& picture = prop.Add<SpriteRenderer>(AssetStore::instance().GetSprite("city", name));
+    auto& picture = prop.Add<WorldSprite>(AssetStore::instance().GetSprite("city", name));
     const bool isFlat = record.attribute("flat").as_bool();
     picture.SetSortingLayer(isFlat ? MapLayers::ground : MapLayers::At(position));
     picture.SetSortingOrder(isFlat ? flatPropOrder : 0);

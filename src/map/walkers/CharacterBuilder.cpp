@@ -34,7 +34,7 @@ void BuildCustomer(Node& root) {
     root.Add<OrderProgressbarFactory>();
     // A board that faces the camera, over the figure and its balloon.
     Node& target = root.AddChild("TouchTarget");
-    target.SetLocalEulerAngles(Camera::isometricAngles);
+    target.SetLocalAngles(Camera::isometricAngles);
     target.Add<Collider>(Vec3{0.28f, 0.66f, 0}, Vec3{0, 0.3f, -0.1f});
     target.Add<CharacterTouchHandler>();
 }

@@ -54,7 +54,7 @@ Node& BuildCelebration(Node& frame) {
         const Vec2 offset{(i % 2 ? 1 : -1) * (10 + 26.0f * (i % 5 % 3)), 330 - 58.0f * i};
         Node& star =
             Icon(celebration, "star", "achievement-star", size).At(i % 2 ? Anchor::end : Anchor::start, offset);
-        star.SetLocalEulerAngles({0, 0, 25.0f * i});
+        star.SetLocalAngles({0, 0, 25.0f * i});
         Tween::ScaleTo(star, {.x = 0.3f, .y = 0.3f}, 0.45s + 0.07s * (i % 6)).Easing(Ease::inSine).PingPong();
     }
     return celebration;

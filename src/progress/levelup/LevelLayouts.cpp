@@ -1,5 +1,5 @@
 #include "engine/widgets/layout/GridLayout.h"
-#include "engine/widgets/layout/LayoutElement.h"
+#include "engine/widgets/layout/SizeHints.h"
 #include "progress/levelup/LevelPopups.h"
 #include "ui/buttons/NotifyButton.h"
 #include "ui/panels/CustomSlider.h"
@@ -19,8 +19,8 @@ constexpr float shelfWidth = dialogWidth - 180;
 // Its cells stand in the middle until there are enough of them to scroll.
 Widget<ListUI> Shelf(Node& parent, std::string name, float cellSize, Builder cell) {
     const auto list = HorizontalList(parent, std::move(name), {.cellSize = {cellSize, cellSize}, .cell = cell});
-    list->node().GetOrAdd<LayoutElement>().SetMin(0, shelfWidth);
-    list->node().Get<GridLayout>()->childAlignment = AlignmentOf(Anchor::center);
+    list->node().GetOrAdd<SizeHints>().SetMin(0, shelfWidth);
+    list->node().Get<GridLayout>()->itemAlignment = AlignmentOf(Anchor::center);
     return list;
 }
 

@@ -1,7 +1,7 @@
 #include "progress/training/TaskOverlay.h"
 
 #include "engine/tween/Animator.h"
-#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/GraphicGroup.h"
 #include "model/Player.h"
 #include "net/NetworkManager.h"
 #include "net/ObservableNetworkEvent.h"
@@ -59,7 +59,7 @@ void BuildTasksOverlay(Node& root) {
         Row(root, "task", {.padding = {36, 18}, .surface = Surface::parchment}).Width(940).At(Anchor::top, {0, -150});
     Icon(banner, "icon", "icon-task", 88);
     overlay.message = Paragraph(banner, "message").Width(750);
-    banner.Add<CanvasGroup>().blocksRaycasts = false;
+    banner.Add<GraphicGroup>().takesTouches = false;
 
     const auto unfold = [&banner](float progress) {
         banner.SetActive(progress > 0);

@@ -15,7 +15,7 @@ namespace {
 void BuildTouchBlock(Node& parent, TrainingManager2& lessons) {
     Node& canvas = AddCanvas(parent, "TouchBlock", GuiLayer::tutorial);
     const auto sheet = skin::Picture(canvas, "sheet", {}, {0, 0, 0, 0}).Fill().Hidden();
-    sheet->raycastTarget = true;
+    sheet->takesTouches = true;
     lessons.OnBlockAllTouchChanged.Add(&sheet.node(), [sheet](bool blocked) { sheet.node().SetActive(blocked); });
 }
 

@@ -1,4 +1,4 @@
-#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/GraphicGroup.h"
 #include "ui/alerts/LogManager.h"
 #include "ui/skin/Skin.h"
 
@@ -10,7 +10,7 @@ using namespace skin;
 void BuildAlert(Node& root) {
     auto& alert = root.Add<LogManager>();
     MakeArea(root);
-    alert.logCanvasGroup = root.Add<CanvasGroup>();
+    alert.logCanvasGroup = root.Add<GraphicGroup>();
     alert.textLocalization = Paragraph(root, "alert", {}, Look::lightLarge).Width(1500);
 }
 

@@ -3,7 +3,7 @@
 #include "core/resources/ResourceManager.h"
 #include "core/resources/SoundManager.h"
 #include "engine/tween/Tween.h"
-#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/GraphicGroup.h"
 #include "engine/widgets/Text.h"
 #include "shop/analytics/AnalyticController.h"
 #include "ui/text/TextLocalization.h"
@@ -39,12 +39,12 @@ void LogManager::Alert(const std::string& key, Type type, Color color, AlertPosi
 
 void LogManager::Show(AlertPosition position) {
     const auto height = static_cast<float>(position);
-    node().SetAsLastSibling();
+    node().MoveToFront();
     node().SetLocalPosition({0, height, 0});
     textLocalization->text().SetEnabled(true);
 
     Tween::ScaleTo(node(), {.x = 1, .y = 1}, 0.2s).Easing(Ease::outBack);
-    Tween::Value(node(), 0, 1, 0.1s).Easing(Ease::linear).OnStep(logCanvasGroup.get(), &CanvasGroup::SetAlpha);
+    Tween::Value(node(), 0, 1, 0.1s).Easing(Ease::linear).OnStep(logCanvasGroup.get(), &GraphicGroup::SetAlpha);
     Tween::MoveLocalTo(node(), {.y = height + moveOffset}, 2s)
         .Easing(Ease::outSine)
         .OnComplete(this, &LogManager::FadeOut);
@@ -53,7 +53,7 @@ void LogManager::Show(AlertPosition position) {
 void LogManager::FadeOut() {
     Tween::Value(node(), 1, 0, 0.4s)
         .Easing(Ease::linear)
-        .OnStep(logCanvasGroup.get(), &CanvasGroup::SetAlpha)
+        .OnStep(logCanvasGroup.get(), &GraphicGroup::SetAlpha)
         .OnComplete(this, [this] { textLocalization->text().SetEnabled(false); });
 }
 

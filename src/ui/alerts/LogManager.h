@@ -6,7 +6,7 @@
 
 namespace marnavo {
 
-class CanvasGroup;
+class GraphicGroup;
 class TextLocalization;
 
 // The alert: a line that rises over the interface for two and a half seconds. A new one replaces the last.
@@ -20,7 +20,7 @@ public:
 
     float moveOffset = 30;
     Ref<TextLocalization> textLocalization;
-    Ref<CanvasGroup> logCanvasGroup;
+    Ref<GraphicGroup> logCanvasGroup;
 
     // Made on first use.
     static Ref<LogManager> instance();

@@ -14,7 +14,7 @@ void NotifyButton::SetNotifyMessage(std::string message) {
 }
 
 bool NotifyButton::NotifyVisible() const {
-    return NotifyText && NotifyText->node().activeSelf();
+    return NotifyText && NotifyText->node().switchedOn();
 }
 
 void NotifyButton::SetNotifyVisible(bool visible) {

@@ -47,7 +47,7 @@ void ItemPlaceHolder::UpdateVisiblity() {
 }
 
 bool ItemPlaceHolder::IsFullyVisible() const {
-    const RectTransform& viewport = *owner->scroller()->viewport;
+    const UiRect& viewport = *owner->scroller()->viewport;
     const Rect cell = RectOf(node()).RectIn(viewport.node());
     const Rect view = viewport.rect();
     const Vec2 overhang = owner->overhang;

@@ -14,7 +14,7 @@ void RecyclerVerticalScroll::AddDataToSource(const Any& rows) {
 
 int RecyclerVerticalScroll::contentConstraintCount() const {
     const Ref<GridLayout> grid = content->node().Get<GridLayout>();
-    return grid ? std::max(grid->constraintCount, 1) : 1;
+    return grid ? std::max(grid->fixedLines, 1) : 1;
 }
 
 float RecyclerVerticalScroll::GetSize(const Node& cell) const {
@@ -67,7 +67,7 @@ float RecyclerVerticalScroll::NewItemAtStart() {
     float size = 0;
     for (int column = 0; column < contentConstraintCount(); ++column) {
         Node& cell = InstantiateNextItem(--itemTypeStart);
-        cell.SetAsFirstSibling();
+        cell.MoveToBack();
         size = std::max(size, GetSize(cell));
     }
     threshold = std::max(threshold, 1.5f * size);
@@ -141,7 +141,7 @@ void RecyclerVerticalScroll::RefillCells(int offset) {
     StartOver(offset, "Grid will become strange since we can't fill items in the first line");
     for (float filled = 0, size = 1; filled < viewBounds().height && size > 0; filled += size)
         size = NewItemAtEnd();
-    content->SetAnchoredPosition({content->anchoredPosition().x, 0});
+    content->SetAnchorOffset({content->anchorOffset().x, 0});
 }
 
 void RecyclerVerticalScroll::RefillCellsFromEnd(int offset) {
@@ -149,8 +149,7 @@ void RecyclerVerticalScroll::RefillCellsFromEnd(int offset) {
     for (float filled = 0, size = 1; filled < viewBounds().height && size > 0; filled += size)
         size = NewItemAtStart();
     Layout::RebuildDirty();
-    content->SetAnchoredPosition(
-        {content->anchoredPosition().x, std::max(content->size().y - viewBounds().height, 0.0f)});
+    content->SetAnchorOffset({content->anchorOffset().x, std::max(content->size().y - viewBounds().height, 0.0f)});
 }
 
 void RecyclerVerticalScroll::RefreshCells() {
@@ -238,7 +237,7 @@ void RecyclerVerticalScroll::SetNormalizedPosition(int axis, float value) {
     const auto [top, height] = EstimatedExtent();
     StopMovement();
     const float move = viewBounds().max().y + value * std::max(height - viewBounds().height, 0.0f) - top;
-    SetContentAnchoredPosition(content->anchoredPosition() + Vec2{0, move});
+    SetContentAnchoredPosition(content->anchorOffset() + Vec2{0, move});
 }
 
 } // namespace marnavo

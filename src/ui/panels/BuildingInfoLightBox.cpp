@@ -2,7 +2,7 @@
 
 #include "core/resources/ResourceManager.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/SkeletonGraphic.h"
+#include "engine/widgets/SkeletonImage.h"
 #include "ui/text/TextLocalization.h"
 
 namespace marnavo {

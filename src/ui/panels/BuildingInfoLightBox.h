@@ -4,7 +4,7 @@
 
 namespace marnavo {
 
-class SkeletonGraphic;
+class SkeletonImage;
 class TextLocalization;
 struct SkeletonData;
 
@@ -21,7 +21,7 @@ public:
     Ref<TextLocalization> info;
     Ref<TextLocalization> smallInfo;
     Ref<TextLocalization> alertInfo;
-    Ref<SkeletonGraphic> infoSkeleton;
+    Ref<SkeletonImage> infoSkeleton;
 
     void InitializeBuildingInfo(const std::string& buildingName, Dismiss dismissCallback = {});
     void InitializeLargeBox(bool localized, const std::string& infoNameKey, const std::string& infoKey,

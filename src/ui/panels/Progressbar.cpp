@@ -47,7 +47,7 @@ void Progressbar::ForceUpdate() {
     const Ref<Image> image = handleRect->node().Get<Image>();
     if (image && image->type == Image::Type::filled) {
         handleRect->Stretch();
-        image->fillAmount = value();
+        image->filledShare = value();
         return;
     }
 
@@ -59,8 +59,8 @@ void Progressbar::ForceUpdate() {
     position[axis] = reverseValue() ? track - size[axis] : 0;
     handleRect->SetAnchors({0, 0}, axis == 0 ? Vec2{0, 1} : Vec2{1, 0});
     handleRect->SetPivot({0, 0});
-    handleRect->SetSizeDelta(size);
-    handleRect->SetAnchoredPosition(position);
+    handleRect->SetSizeBeyondAnchors(size);
+    handleRect->SetAnchorOffset(position);
 }
 
 std::string Progressbar::LabelText() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UiRect.h"
 
 namespace marnavo {
 
@@ -13,7 +13,7 @@ public:
     using ProgressbarEvent = Event<Progressbar*>;
 
     // Call ForceUpdate after changing one of these on a bar that is shown. The handle grows inside its parent.
-    Ref<RectTransform> handleRect;
+    Ref<UiRect> handleRect;
     Ref<Text> label;
     Direction direction = Direction::leftToRight;
     // With two or more, the value snaps to that many steps.

@@ -66,12 +66,12 @@ Ref<BasePopup> PopupManager::GetPopup(PopupType type) {
 }
 
 void PopupManager::BringToFront(BasePopup& popup) {
-    popup.node().SetAsLastSibling();
+    popup.node().MoveToFront();
     using enum BasePopup::SortingLayerOrder;
     for (const auto order : {firstOrder, secondOrder, last}) {
         for (const auto& [type, pooled] : popupsPool) {
             if (pooled->sortingLayerOrder == order)
-                pooled->node().SetAsLastSibling();
+                pooled->node().MoveToFront();
         }
     }
 }

@@ -26,8 +26,8 @@ constexpr Axes punch{.x = 0.7f, .y = 0.7f};
 void AchievementItemRenderer::OnCreated() {
     collectButton->Clicked.Add(this, &AchievementItemRenderer::CollectButtonPushed);
     for (int i = 0; i < starCount; ++i)
-        starPositions[i] = RectOf(starImages[i]->node()).anchoredPosition();
-    starsGridPosition = RectOf(*starsGrid).anchoredPosition();
+        starPositions[i] = RectOf(starImages[i]->node()).anchorOffset();
+    starsGridPosition = RectOf(*starsGrid).anchorOffset();
     collectButtonReservedScale = collectButton->node().localScale();
 }
 
@@ -72,21 +72,21 @@ void AchievementItemRenderer::ShowStars() {
         Node& star = starImages[i]->node();
         Tween::Stop(star);
         star.SetLocalScale(Vec3::Uniform(1));
-        star.SetLocalEulerAngles({});
+        star.SetLocalAngles({});
         star.SetActive(i < steps);
         starImages[i]->SetColor(i < achievementData->collectedRewards ? Color{1, 1, 1, 1} : unearned);
 
         const bool raised = steps <= 2 || (i != 0 && i != steps - 1);
-        RectOf(star).SetAnchoredPosition(starPositions[i] + Vec2{0, raised ? topStartDistance : 0});
+        RectOf(star).SetAnchorOffset(starPositions[i] + Vec2{0, raised ? topStartDistance : 0});
     }
     const float starWidth = (starPositions[1].x - starPositions[0].x) / 2;
-    RectOf(*starsGrid).SetAnchoredPosition(starsGridPosition + Vec2{starWidth * (starCount - steps), 0});
+    RectOf(*starsGrid).SetAnchorOffset(starsGridPosition + Vec2{starWidth * (starCount - steps), 0});
 }
 
 void AchievementItemRenderer::CelebrateStar(Node& star) {
-    star.SetAsLastSibling();
+    star.MoveToFront();
     Tween::PunchScale(star, punch, 2s).Easing(Ease::inSine);
-    Tween::Value(star, 0, 360, 2s).OnStep(&star, [&star](float degrees) { star.SetLocalEulerAngles({0, 0, degrees}); });
+    Tween::Value(star, 0, 360, 2s).OnStep(&star, [&star](float degrees) { star.SetLocalAngles({0, 0, degrees}); });
 }
 
 void AchievementItemRenderer::PunchCollectButton() {

@@ -2,7 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/SkeletonGraphic.h"
+#include "engine/widgets/SkeletonImage.h"
 #include "model/BuildingsRules.h"
 #include "ui/renderers/BuildingPortrait.h"
 

@@ -5,12 +5,12 @@
 namespace marnavo {
 
 class Image;
-class SkeletonGraphic;
+class SkeletonImage;
 
 // One kind in the catalogue of buildings. Its row is a BuildingsRules.
 class BuildingInfoItemRenderer : public BaseItemRenderer {
 public:
-    Ref<SkeletonGraphic> icon;
+    Ref<SkeletonImage> icon;
     Ref<Image> iconBack;
     Color selectedColor = Color::Rgb(0xBCFFC0);
 

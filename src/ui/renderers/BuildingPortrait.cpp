@@ -1,12 +1,12 @@
 #include "ui/renderers/BuildingPortrait.h"
 
 #include "core/resources/ResourceManager.h"
-#include "engine/widgets/SkeletonGraphic.h"
+#include "engine/widgets/SkeletonImage.h"
 #include "model/BuildingsRules.h"
 
 namespace marnavo {
 
-bool ShowBuildingPortrait(SkeletonGraphic& graphic, const BuildingsRules& rules) {
+bool ShowBuildingPortrait(SkeletonImage& graphic, const BuildingsRules& rules) {
     SkeletonDataPtr data = ResourceManager::GetSkeleton(rules.name, SkeletonType::world);
     if (!data)
         return false;

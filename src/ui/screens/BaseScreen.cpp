@@ -1,6 +1,6 @@
 #include "ui/screens/BaseScreen.h"
 
-#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UiRect.h"
 #include "ui/screens/Navigator.h"
 
 namespace marnavo {
@@ -19,7 +19,7 @@ void BaseScreen::Set(const ScreenArgs* args) {
 
 void BaseScreen::OnPopTransitionCompleted() {
     transitionCompleted = true;
-    RectOf(node()).SetAnchoredPosition(reservedPosition.value_or(Vec2()));
+    RectOf(node()).SetAnchorOffset(reservedPosition.value_or(Vec2()));
     Closed();
     node().SetActive(false);
 }

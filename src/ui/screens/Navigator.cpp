@@ -4,7 +4,7 @@
 #include "core/GameManager.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/tween/Tween.h"
-#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UiRect.h"
 #include "ui/screens/Overlay.h"
 
 namespace marnavo {
@@ -12,11 +12,11 @@ namespace {
 
 // Moves by the anchored position, so that a screen still rests in its place after the window has changed size.
 Tween Slide(BaseScreen& screen, Vec2 from, float toY, Seconds time) {
-    RectTransform& rect = RectOf(screen.node());
+    UiRect& rect = RectOf(screen.node());
     Tween::Stop(screen.node());
-    rect.SetAnchoredPosition(from);
+    rect.SetAnchorOffset(from);
     return Tween::Value(screen.node(), from.y, toY, time).OnStep(&rect, [&rect, x = from.x](float y) {
-        rect.SetAnchoredPosition({x, y});
+        rect.SetAnchorOffset({x, y});
     });
 }
 
@@ -40,7 +40,7 @@ Ref<BaseScreen> Navigator::GetScreen(ScreenType type) {
         screen->type = type;
         screensPool.Set(type, screen);
     }
-    screen->node().SetAsLastSibling();
+    screen->node().MoveToFront();
     return screen;
 }
 
@@ -90,7 +90,7 @@ void Navigator::Show(BaseScreen& screen, Seconds time, Seconds delay) {
     }
     if (const Ref<Overlay> overlay = GetOverlay(screen.overlayMode)) {
         if (overlay == gradientOverlay)
-            RectOf(overlay->node()).SetAnchoredPosition(screen.ownerPosOffset);
+            RectOf(overlay->node()).SetAnchorOffset(screen.ownerPosOffset);
         overlay->node().SetActive(true);
         overlay->SetAlpha(0);
         overlay->SetRaycastTarget(true);
@@ -102,7 +102,7 @@ void Navigator::Show(BaseScreen& screen, Seconds time, Seconds delay) {
 
     screen.node().SetActive(true);
     if (!screen.reservedPosition)
-        screen.reservedPosition = RectOf(screen.node()).anchoredPosition();
+        screen.reservedPosition = RectOf(screen.node()).anchorOffset();
     const Vec2 rest = *screen.reservedPosition;
     Slide(screen, {rest.x, rest.y - offsetY()}, rest.y, time)
         .Delay(delay)
@@ -123,7 +123,7 @@ void Navigator::Hide(BaseScreen& screen, Seconds time, Seconds delay) {
 
     screen.opened = false;
     screen.StartClosing();
-    const Vec2 start = RectOf(screen.node()).anchoredPosition();
+    const Vec2 start = RectOf(screen.node()).anchorOffset();
     Slide(screen, start, start.y - offsetY(), time)
         .Delay(delay)
         .Easing(Ease::inSine)

@@ -18,7 +18,7 @@ void Overlay::SetAlpha(float value) {
 
 void Overlay::SetRaycastTarget(bool active) {
     for (const Ref<Image>& image : images)
-        image->raycastTarget = active;
+        image->takesTouches = active;
 }
 
 void Overlay::Disable() {

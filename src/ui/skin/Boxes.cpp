@@ -1,7 +1,7 @@
 #include "ui/skin/Boxes.h"
 
 #include "engine/widgets/Image.h"
-#include "engine/widgets/layout/LayoutElement.h"
+#include "engine/widgets/layout/SizeHints.h"
 #include "ui/localization/Localization.h"
 #include "ui/panels/FlexGridLayoutGroup.h"
 #include "ui/skin/Pictures.h"
@@ -10,21 +10,21 @@ namespace marnavo::skin {
 namespace {
 
 Box MakeLine(Node& node, int axis, const Flow& flow) {
-    const RectTransform& rect = RectOf(node);
+    const UiRect& rect = RectOf(node);
     if (flow.surface)
         Back(node, *flow.surface);
 
     auto& line = node.Add<LineLayout>(axis);
     line.spacing = flow.gap;
     line.padding = Padding::Around(flow.padding);
-    line.childAlignment = AlignmentOf(flow.align);
+    line.itemAlignment = AlignmentOf(flow.align);
     line.reversed = axis == 0 && Localization::isRTL();
 
-    const Ref<LayoutElement> element = node.Get<LayoutElement>();
+    const Ref<SizeHints> element = node.Get<SizeHints>();
     const auto isFree = [&](int side) {
         return rect.anchorMin()[side] == rect.anchorMax()[side] && !(element && element->IsComplete(side));
     };
-    node.Add<ContentFitter>(isFree(0), isFree(1));
+    node.Add<FitToContent>(isFree(0), isFree(1));
     return {node, node};
 }
 
@@ -55,7 +55,7 @@ Box MakeColumn(Node& node, const Flow& flow) {
 Box Grid(Node& parent, std::string name, Vec2 cell, int columns) {
     const Box box = Area(parent, std::move(name));
     MakeGrid(box, cell, gap, 0, columns);
-    box->Add<ContentFitter>(true, true);
+    box->Add<FitToContent>(true, true);
     return box;
 }
 
@@ -63,11 +63,11 @@ GridLayout& MakeGrid(Node& node, Vec2 cell, float spacing, int fixedAxis, int li
     auto& grid = node.Add<FlexGridLayoutGroup>();
     grid.cellSize = cell;
     grid.spacing = {spacing, spacing};
-    grid.childAlignment = Alignment::middleCenter;
+    grid.itemAlignment = Alignment::middleCenter;
     grid.startCorner = Localization::isRTL() ? GridLayout::Corner::upperRight : GridLayout::Corner::upperLeft;
     grid.startAxis = fixedAxis;
     grid.constraint = fixedAxis == 0 ? GridLayout::Constraint::fixedColumnCount : GridLayout::Constraint::fixedRowCount;
-    grid.constraintCount = lines;
+    grid.fixedLines = lines;
     return grid;
 }
 

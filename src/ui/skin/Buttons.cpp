@@ -1,10 +1,10 @@
 #include "ui/skin/Buttons.h"
 
 #include "core/resources/ResourceManager.h"
-#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/GraphicGroup.h"
 #include "engine/widgets/InputField.h"
-#include "engine/widgets/layout/LayoutElement.h"
-#include "engine/widgets/layout/LayoutGroup.h"
+#include "engine/widgets/layout/Arranger.h"
+#include "engine/widgets/layout/SizeHints.h"
 #include "ui/buttons/ToggleButton.h"
 #include "ui/shaping/PersianFixer.h"
 #include "ui/shaping/TableShaper.h"
@@ -20,7 +20,7 @@ constexpr Color outlines[] = {Color::Rgb(0x1C4F0E), Color::Rgb(0x084651), Color:
 
 Node& ButtonBox(Node& parent, std::string name) {
     Node& node = Area(parent, std::move(name)).Height(buttonHeight);
-    auto& element = *node.Get<LayoutElement>();
+    auto& element = *node.Get<SizeHints>();
     element.SetMin(0, 260);
     element.SetFlexible(0, 0);
     return node;
@@ -68,7 +68,7 @@ Widget<Button> PriceButton(Node& parent, std::string name, const std::string& sp
 Widget<Button> RoundButton(Node& parent, std::string name, const std::string& sprite, Tone tone) {
     const Widget<Button> button = IconButton(parent, std::move(name), "skin-round-" + EnumName(tone), 108);
     const float margin = sprite.starts_with("skin-glyph-") ? 0.25f : 0.17f;
-    RectTransform& icon = RectOf(Icon(button, "icon", sprite).Fill());
+    UiRect& icon = RectOf(Icon(button, "icon", sprite).Fill());
     icon.SetAnchors({margin, margin + 0.02f}, {1 - margin, 1.02f - margin});
     return button;
 }
@@ -114,7 +114,7 @@ Widget<InputField> InputBox(Node& parent, std::string name, std::string_view pla
     SpanColumn(node);
     Back(node, "skin-input");
     Node& line = Area(node, "line").Fill(28, 8);
-    line.Add<RectMask>();
+    line.Add<ClipToRect>();
 
     const Widget<TextLocalization> hint = Label(line, "placeholder", placeholderKey, Look::body, Anchor::start).Fill();
     hint->text().SetAlpha(0.4f);
@@ -122,7 +122,7 @@ Widget<InputField> InputBox(Node& parent, std::string name, std::string_view pla
     text->SetStyle({.font = text->style().font, .size = text->style().size, .wraps = false});
 
     auto& field = node.Add<InputField>();
-    field.textComponent = text;
+    field.shownText = text;
     field.placeholder = hint;
     field.caret = Picture(line, "caret", {}, color::lapis).Size(4, 54).Hidden();
     field.shapeRightToLeft = ShapeIfPersian;

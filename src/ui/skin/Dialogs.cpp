@@ -2,7 +2,7 @@
 
 #include "core/resources/ResourceManager.h"
 #include "engine/render/DrawList.h"
-#include "engine/widgets/layout/LayoutGroup.h"
+#include "engine/widgets/layout/Arranger.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/skin/Skin.h"
@@ -58,7 +58,7 @@ void FollowTitle(Node& frame, Node& ribbon, TextLocalization& title) {
 void BuildOverlay(BasePopup& popup) {
     RectOf(popup.node()).Stretch();
     const Widget<Image> overlay = Picture(popup.node(), "overlay", {}, color::night).Fill();
-    overlay->raycastTarget = true;
+    overlay->takesTouches = true;
     popup.overlay = overlay.node().Add<Button>();
 }
 

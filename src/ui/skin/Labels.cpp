@@ -1,7 +1,7 @@
 #include "ui/skin/Labels.h"
 
 #include "engine/widgets/Image.h"
-#include "engine/widgets/layout/LayoutElement.h"
+#include "engine/widgets/layout/SizeHints.h"
 #include "ui/skin/Boxes.h"
 #include "ui/skin/Pictures.h"
 #include "ui/text/AnimatedText.h"
@@ -34,10 +34,10 @@ Text& AddText(Node& parent, std::string name, Look look, Anchor align, bool wrap
     text.SetColor(lettering.color);
     text.SetOutline({lettering.outline, color::night, lettering.outline * 0.7f, color::white});
 
-    node.Add<ContentFitter>(!wraps, true);
+    node.Add<FitToContent>(!wraps, true);
     if (wraps) {
         RectOf(node).SetSize(0, 800);
-        auto& element = node.GetOrAdd<LayoutElement>();
+        auto& element = node.GetOrAdd<SizeHints>();
         element.SetPreferred(0, 0);
         element.SetFlexible(0, 1);
     }
@@ -72,9 +72,9 @@ Widget<Text> Number(Node& parent, std::string name, Look look, Anchor align) {
 
 Widget<Text> Badge(Node& parent, std::string name) {
     Node& dot = Row(parent, std::move(name), {.padding = {14, 0}}).Height(52);
-    Back(dot, "skin-badge").raycastTarget = false;
-    dot.Get<LayoutElement>()->SetMin(0, 52);
-    dot.Get<LayoutElement>()->SetFlexible(0, 0);
+    Back(dot, "skin-badge").takesTouches = false;
+    dot.Get<SizeHints>()->SetMin(0, 52);
+    dot.Get<SizeHints>()->SetFlexible(0, 0);
     return {dot, *Number(dot, "count", Look::lightSmall)};
 }
 

@@ -1,9 +1,9 @@
 #include "ui/skin/Lists.h"
 
-#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/GraphicGroup.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/layout/GridLayout.h"
-#include "engine/widgets/layout/LayoutElement.h"
+#include "engine/widgets/layout/SizeHints.h"
 #include "ui/lists/PaginatedListUI.h"
 #include "ui/lists/RecyclerVerticalScroll.h"
 #include "ui/localization/Localization.h"
@@ -28,7 +28,7 @@ List& MakeList(Node& node, const ListShape& shape, int fixedAxis) {
 
 Widget<ListUI> WholeList(Node& parent, std::string name, const ListShape& shape, int fixedAxis) {
     Node& node = Area(parent, std::move(name));
-    node.Add<ContentFitter>(true, true);
+    node.Add<FitToContent>(true, true);
     return {node, MakeList(node, shape, fixedAxis)};
 }
 
@@ -45,13 +45,13 @@ template <class View = ScrollView>
 View& Scroller(Node& frame, int axis, bool fromRight = Localization::isRTL()) {
     Node& viewport = Area(frame, "viewport").Fill(rim, rim);
     CatchTouches(viewport);
-    viewport.Add<RectMask>();
+    viewport.Add<ClipToRect>();
 
-    RectTransform& content = RectOf(Area(viewport, "rows").Fill());
+    UiRect& content = RectOf(Area(viewport, "rows").Fill());
     const float side = fromRight ? 1 : 0;
     content.SetAnchors(axis == 0 ? Vec2{side, 0} : Vec2{0, 1}, axis == 0 ? Vec2{side, 1} : Vec2{1, 1});
     content.SetPivot(axis == 0 ? Vec2{side, 0.5f} : Vec2{0.5f, 1});
-    content.node().Add<ContentFitter>(axis == 0, axis == 1);
+    content.node().Add<FitToContent>(axis == 0, axis == 1);
 
     auto& view = viewport.Add<View>();
     view.viewport = RectOf(viewport);
@@ -69,8 +69,8 @@ Vec2 WellSize(const ListShape& shape, Vec2 lines) {
 
 // The rows are never narrower than their viewport, so the grid centres a few cells in it.
 void CentreWhileShort(Node& rows) {
-    RectTransform& viewport = RectOf(*rows.parent());
-    const auto follow = [&rows, &viewport] { rows.GetOrAdd<LayoutElement>().SetMin(0, viewport.size().x); };
+    UiRect& viewport = RectOf(*rows.parent());
+    const auto follow = [&rows, &viewport] { rows.GetOrAdd<SizeHints>().SetMin(0, viewport.size().x); };
     viewport.Resized.Add(&rows, follow);
     follow();
 }
@@ -147,7 +147,7 @@ Widget<ListUI> Tabs(Node& parent, std::string name, Builder cell, float tabWidth
     const Widget<ListUI> tabs =
         RowList(parent, std::move(name), {.cellSize = {tabWidth, touchSize + 4}, .cell = std::move(cell), .gap = 8});
     GridLayout& grid = *tabs.node().Get<GridLayout>();
-    grid.childAlignment = AlignmentOf(Anchor::bottomStart);
+    grid.itemAlignment = AlignmentOf(Anchor::bottomStart);
     grid.padding = Padding::Around({28, 0});
     return tabs.Height(grid.cellSize.y);
 }

@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "engine/widgets/layout/LayoutElement.h"
+#include "engine/widgets/layout/SizeHints.h"
 #include "ui/effects/ParticleActivator.h"
 #include "ui/localization/Localization.h"
 #include "ui/panels/CustomSlider.h"
@@ -26,7 +26,7 @@ private:
     double speed;
 
     void OnFrame() override {
-        node().SetLocalEulerAngles({0, 0, static_cast<float>(std::fmod(World::current().time() * -speed, 360))});
+        node().SetLocalAngles({0, 0, static_cast<float>(std::fmod(World::current().time() * -speed, 360))});
     }
 };
 
@@ -45,7 +45,7 @@ Widget<Kind> MakeBar(Node& parent, std::string name, Tone tone) {
 
 Widget<Image> Icon(Node& parent, std::string name, const std::string& sprite, float size) {
     const Widget<Image> icon = Picture(parent, std::move(name), sprite).Size(size, size);
-    icon->preserveAspect = true;
+    icon->keepsProportions = true;
     if (sprite.empty())
         icon->SetSprite(nullptr);
     return icon;
@@ -70,7 +70,7 @@ Image& Back(Node& node, const std::string& sprite) {
     auto& image = node.GetOrAdd<Image>();
     image.SetSprite(ResourceManager::GetSprite(sprite));
     image.SetAlpha(1);
-    image.raycastTarget = true;
+    image.takesTouches = true;
     return image;
 }
 
@@ -78,7 +78,7 @@ void CatchTouches(Node& node) {
     RectOf(node);
     if (!node.Get<Image>())
         node.Add<Image>().SetAlpha(0);
-    node.Get<Image>()->raycastTarget = true;
+    node.Get<Image>()->takesTouches = true;
 }
 
 Widget<Image> Shine(Node& parent, float size) {
@@ -127,7 +127,7 @@ Amount IconAmount(Node& parent, std::string name, const std::string& sprite, Loo
     const Box box = Row(parent, std::move(name), {.gap = 10});
     const Widget<Text> count = Number(box, "count", look);
     const Widget<Image> icon = Icon(box, "icon", sprite, count->style().size * 1.6f);
-    icon.node().SetAsFirstSibling();
+    icon.node().MoveToBack();
     return {box, icon, count};
 }
 

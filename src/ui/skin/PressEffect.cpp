@@ -1,8 +1,8 @@
 #include "ui/skin/PressEffect.h"
 
 #include "core/resources/SoundManager.h"
-#include "engine/widgets/CanvasGroup.h"
-#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Control.h"
+#include "engine/widgets/GraphicGroup.h"
 
 namespace marnavo::skin {
 namespace {
@@ -11,25 +11,25 @@ constexpr float pressedScale = 0.95f;
 constexpr float pressedShade = 0.88f;
 
 void Shade(Node& node, float shade) {
-    Color& tint = node.GetOrAdd<CanvasGroup>().tint;
+    Color& tint = node.GetOrAdd<GraphicGroup>().tint;
     tint = {shade, shade, shade, tint.a};
 }
 
 } // namespace
 
 void PressEffect::OnCreated() {
-    if (const Ref<Selectable> button = node().Get<Selectable>()) {
+    if (const Ref<Control> button = node().Get<Control>()) {
         button->LookChanged.Add(this, &PressEffect::ShowInteractable);
         ShowInteractable();
     }
 }
 
 void PressEffect::ShowInteractable() {
-    node().GetOrAdd<CanvasGroup>().grey = !node().Get<Selectable>()->interactable();
+    node().GetOrAdd<GraphicGroup>().grey = !node().Get<Control>()->interactable();
 }
 
 void PressEffect::OnPointerDown(const PointerEvent&) {
-    const Ref<Selectable> button = node().Get<Selectable>();
+    const Ref<Control> button = node().Get<Control>();
     if (restingScale || (button && !(button->enabled() && button->interactable())))
         return;
 

@@ -1,21 +1,21 @@
 #include "ui/skin/Widget.h"
 
-#include "engine/widgets/RectTransform.h"
-#include "engine/widgets/layout/LayoutElement.h"
-#include "engine/widgets/layout/LayoutGroup.h"
+#include "engine/widgets/UiRect.h"
+#include "engine/widgets/layout/Arranger.h"
+#include "engine/widgets/layout/SizeHints.h"
 #include "ui/localization/Localization.h"
 
 namespace marnavo::skin {
 namespace {
 
 void StopFitting(Node& node, int axis) {
-    if (const Ref<ContentFitter> fitter = node.Get<ContentFitter>())
+    if (const Ref<FitToContent> fitter = node.Get<FitToContent>())
         fitter->SetFits(axis, false);
 }
 
 void SetLength(Node& node, int axis, float length) {
     RectOf(node).SetSize(axis, length);
-    node.GetOrAdd<LayoutElement>().SetFixed(axis, length);
+    node.GetOrAdd<SizeHints>().SetFixed(axis, length);
     StopFitting(node, axis);
 }
 
@@ -37,7 +37,7 @@ void SetHeight(Node& node, float height) {
 void SetGrowth(Node& node, float weight) {
     const Ref<LineLayout> line = node.parent()->Get<LineLayout>();
     const int axis = line ? line->axis() : 0;
-    auto& element = node.GetOrAdd<LayoutElement>();
+    auto& element = node.GetOrAdd<SizeHints>();
     element.SetMin(axis, 0);
     element.SetFlexible(axis, weight);
     if (axis == 0)
@@ -48,21 +48,21 @@ void SetGrowth(Node& node, float weight) {
 
 void SpanColumn(Node& node) {
     if (const Ref<LineLayout> line = node.parent()->Get<LineLayout>(); line && line->axis() == 1)
-        node.GetOrAdd<LayoutElement>().SetFlexible(0, 1);
+        node.GetOrAdd<SizeHints>().SetFlexible(0, 1);
 }
 
 void PinTo(Node& node, Anchor anchor, Vec2 offset) {
     const Vec2 fromTopLeft = FractionsOf(AlignmentOf(anchor));
     const Vec2 point{fromTopLeft.x, 1 - fromTopLeft.y};
-    node.GetOrAdd<LayoutElement>().SetIgnoreLayout(true);
-    RectTransform& rect = RectOf(node);
+    node.GetOrAdd<SizeHints>().SetOutsideLayout(true);
+    UiRect& rect = RectOf(node);
     rect.SetAnchors(point, point);
     rect.SetPivot(point);
-    rect.SetAnchoredPosition({Localization::isRTL() ? -offset.x : offset.x, offset.y});
+    rect.SetAnchorOffset({Localization::isRTL() ? -offset.x : offset.x, offset.y});
 }
 
 void FillParent(Node& node, Vec2 inset) {
-    node.GetOrAdd<LayoutElement>().SetIgnoreLayout(true);
+    node.GetOrAdd<SizeHints>().SetOutsideLayout(true);
     StopFitting(node, 0);
     StopFitting(node, 1);
     RectOf(node).Stretch(inset);

@@ -2,8 +2,8 @@
 
 #include "base/Strings.h"
 #include "engine/text/Font.h"
-#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/UiRect.h"
 #include "ui/shaping/PersianFixer.h"
 #include "ui/shaping/TableShaper.h"
 

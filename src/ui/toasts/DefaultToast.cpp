@@ -3,7 +3,7 @@
 #include "core/resources/ResourceManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/layout/LayoutElement.h"
+#include "engine/widgets/layout/SizeHints.h"
 #include "hud/ToastManager.h"
 #include "map/buildings/Building.h"
 #include "ui/localization/Localization.h"

@@ -6,14 +6,14 @@ namespace marnavo {
 
 class Button;
 class Image;
-class LayoutElement;
+class SizeHints;
 class TextLocalization;
 
 // An icon and a line of text on one button.
 class DefaultToast : public BaseToast {
 public:
     Ref<Image> icon;
-    Ref<LayoutElement> iconLayoutElement;
+    Ref<SizeHints> iconLayoutElement;
     Ref<Button> button;
     Ref<TextLocalization> bodyText;
 

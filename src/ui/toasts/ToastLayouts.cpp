@@ -1,4 +1,4 @@
-#include "engine/widgets/layout/LayoutElement.h"
+#include "engine/widgets/layout/SizeHints.h"
 #include "ui/skin/Skin.h"
 #include "ui/toasts/DefaultToast.h"
 
@@ -13,7 +13,7 @@ void BuildToast(Node& root) {
     MakeRow(root, {.padding = {36, 22}, .surface = Surface::parchment}).Width(860).At(Anchor::top, {0, -140});
     toast.button = MakeButton(root);
     toast.icon = Icon(root, "icon", {}, 104);
-    toast.iconLayoutElement = toast.icon->node().template Get<LayoutElement>();
+    toast.iconLayoutElement = toast.icon->node().template Get<SizeHints>();
     toast.bodyText = Paragraph(root, "text", {}, Look::body, Anchor::start);
 }
 

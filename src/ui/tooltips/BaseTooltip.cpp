@@ -1,7 +1,7 @@
 #include "ui/tooltips/BaseTooltip.h"
 
-#include "engine/widgets/CanvasGroup.h"
-#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/GraphicGroup.h"
+#include "engine/widgets/UiRect.h"
 #include "ui/GUIUtils.h"
 #include "ui/tooltips/ToolTipManager.h"
 
@@ -10,7 +10,7 @@ namespace marnavo {
 bool BaseTooltip::SetPosition(Vec3 position) {
     Node& canvas = GUIUtils::_canvas();
     node().SetParent(canvas);
-    node().SetAsLastSibling();
+    node().MoveToFront();
     node().SetLocalScale(Vec3::Uniform(scale));
 
     const float pixelsPerUnit = canvas.localScale().x;
@@ -35,7 +35,7 @@ Vec2 BaseTooltip::PlaceBeside(Vec2 trigger, Vec2 size, Vec2 screen) const {
 
 void BaseTooltip::UpdateAlpha(float newValue) {
     opacity = Clamp01(newValue);
-    node().GetOrAdd<CanvasGroup>().SetAlpha(opacity);
+    node().GetOrAdd<GraphicGroup>().SetAlpha(opacity);
 }
 
 void BaseTooltip::RemoveMe() {

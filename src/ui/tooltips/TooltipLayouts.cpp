@@ -1,4 +1,4 @@
-#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/GraphicGroup.h"
 #include "ui/renderers/ItemRenderers.h"
 #include "ui/skin/Skin.h"
 #include "ui/tooltips/Tooltips.h"
@@ -11,7 +11,7 @@ using namespace skin;
 // Touches pass through it, to the map that it may cover during a drag.
 void MakeCard(Node& root, float width) {
     MakeColumn(root, {.gap = 8, .padding = {36, 30}, .surface = Surface::parchment}).Width(width);
-    root.Add<CanvasGroup>().blocksRaycasts = false;
+    root.Add<GraphicGroup>().takesTouches = false;
 }
 
 Ref<TextLocalization> Figure(Node& row, const std::string& name, const std::string& sprite) {

@@ -51,7 +51,7 @@ public:
     ProductItemTooltipTrigger() : OrderRequirementTooltipTrigger("SingleFactoryResourceTooltip") {}
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent&) override { CancelHold(); }
-    void OnBeginDrag(const PointerEvent& event) override { OnDrag(event); }
+    void OnDragBegan(const PointerEvent& event) override { OnDrag(event); }
     void OnDrag(const PointerEvent& event) override;
 
 private:

@@ -1,7 +1,7 @@
 #include "ui/tutor/Arrows.h"
 
 #include "core/resources/ResourceManager.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldSprite.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Image.h"
 #include "progress/training/TrainingFocusListener.h"
@@ -21,14 +21,14 @@ void BuildUIPointer(Node& root) {
     arrow.bounceDistance = 44;
     arrow.picture = skin::Icon(root, "picture", "pointer-arrow", 200);
     RectOf(*arrow.picture).SetPivot({0.5f, 0});
-    RectOf(*arrow.picture).SetAnchoredPosition({});
+    RectOf(*arrow.picture).SetAnchorOffset({});
 }
 
 void BuildWorldPointer(Node& root) {
     root.Add<WorldArrow>().scale = 0.42f;
     Node& picture = root.AddChild("picture");
-    picture.Add<SpriteRenderer>(ResourceManager::GetSprite("pointer-arrow")).SetSortingLayer("Balloon");
-    picture.Get<SpriteRenderer>()->SetSortingOrder(1000);
+    picture.Add<WorldSprite>(ResourceManager::GetSprite("pointer-arrow")).SetSortingLayer("Balloon");
+    picture.Get<WorldSprite>()->SetSortingOrder(1000);
     picture.SetLocalPosition({0, 0.6f, 0});
     Tween::MoveLocalTo(picture, {.y = 1.1f}, 0.5s).Easing(Ease::inOutSine).PingPong();
 }
@@ -82,7 +82,7 @@ void UIArrow::SetPosition() {
     const Vec2 tip = centre - heading.Scaled(target.size()) * 0.4f;
     node().SetLocalPosition(canvas.ToLocal(Vec3::From(tip)) + shownBy->arrowLoacalPosition -
                             Vec3::From(heading * swing));
-    node().SetLocalEulerAngles({0, 0, std::atan2(heading.x, -heading.y) / radiansPerDegree});
+    node().SetLocalAngles({0, 0, std::atan2(heading.x, -heading.y) / radiansPerDegree});
     picture->Get<Image>()->SetEnabled(shownBy->running());
 }
 

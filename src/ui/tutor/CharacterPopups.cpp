@@ -2,12 +2,12 @@
 
 #include "core/resources/ResourceManager.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/SkeletonGraphic.h"
+#include "engine/widgets/SkeletonImage.h"
 #include "ui/text/TextLocalization.h"
 
 namespace marnavo {
 
-void ShowCharacter(SkeletonGraphic& view, const std::string& name) {
+void ShowCharacter(SkeletonImage& view, const std::string& name) {
     view.skeleton.SetData(ResourceManager::GetSkeleton(name, SkeletonType::overlay));
     view.skeleton.Play("idle", true);
     view.FitPose();

@@ -4,12 +4,12 @@
 
 namespace marnavo {
 
-class SkeletonGraphic;
+class SkeletonImage;
 
 // A message from one of the city's characters. Its bundle: "title", "message" and "mentor", the character.
 class SimpleMentorPopup : public BasePopup {
 public:
-    Ref<SkeletonGraphic> skeleton;
+    Ref<SkeletonImage> skeleton;
     Ref<TextLocalization> titleText;
     Ref<TextLocalization> messageText;
     Ref<Button> okButton;
@@ -23,12 +23,12 @@ protected:
 // A question from one, who is named by "mentor".
 class MentorConfirmationPopup : public SimpleConfirmPopup {
 public:
-    Ref<SkeletonGraphic> skeleton;
+    Ref<SkeletonImage> skeleton;
 
     void Open(const Any& data) override;
 };
 
 // Puts the character of that name into the view, standing idle.
-void ShowCharacter(SkeletonGraphic& view, const std::string& name);
+void ShowCharacter(SkeletonImage& view, const std::string& name);
 
 } // namespace marnavo

@@ -1,7 +1,7 @@
 #include "engine/tween/Animator.h"
-#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/GraphicGroup.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/SkeletonGraphic.h"
+#include "engine/widgets/SkeletonImage.h"
 #include "ui/skin/Skin.h"
 #include "ui/tutor/CharacterPopups.h"
 #include "ui/tutor/MentorPopup.h"
@@ -11,19 +11,19 @@ namespace {
 
 using namespace skin;
 
-Widget<SkeletonGraphic> Character(Node& parent, std::string name, const std::string& character) {
+Widget<SkeletonImage> Character(Node& parent, std::string name, const std::string& character) {
     Node& node = Area(parent, std::move(name));
-    auto& view = node.Add<SkeletonGraphic>();
+    auto& view = node.Add<SkeletonImage>();
     ShowCharacter(view, character);
     return {node, view};
 }
 
 void AnimateMentor(MentorPopup& popup, Node& scenery) {
-    auto& fade = popup.node().Add<CanvasGroup>();
+    auto& fade = popup.node().Add<GraphicGroup>();
     const auto rise = [&fade, &scenery](float progress) {
         const float left = (1 - progress) * (1 - progress);
         fade.SetAlpha(progress);
-        RectOf(scenery).SetAnchoredPosition({0, -500 * left});
+        RectOf(scenery).SetAnchorOffset({0, -500 * left});
     };
     const auto StopAppear = [&popup] { popup.StopAppear(); };
 
@@ -41,7 +41,7 @@ void BuildMentor(Node& root) {
     auto& popup = root.Add<MentorPopup>();
     RectOf(root).Stretch();
     const auto shade = Picture(root, "dismiss", {}, {0.05f, 0.08f, 0.2f, 0.3f}).Fill();
-    shade->raycastTarget = true;
+    shade->takesTouches = true;
     popup.button = shade.node().Add<Button>();
 
     Node& scenery = Area(shade, "scenery").Size(1560, 620).At(Anchor::bottom);

@@ -1,7 +1,7 @@
 #include "core/resources/ResourceManager.h"
 #include "engine/tween/Animator.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/SkeletonGraphic.h"
+#include "engine/widgets/SkeletonImage.h"
 #include "ui/skin/Skin.h"
 #include "ui/tutor/TrainingAnimationPopup.h"
 
@@ -27,7 +27,7 @@ constexpr Vec2 site{170, 0};
 constexpr Vec2 fingertip{-14, 62};
 
 struct Stage {
-    Ref<SkeletonGraphic> building;
+    Ref<SkeletonImage> building;
     Ref<Node> slot;
     Ref<Image> product;
     Ref<Node> hand;
@@ -70,7 +70,7 @@ Stage BuildStage(Node& body, const Lesson& lesson) {
     Stage stage;
     Node& building = Area(area, "building").Size(460, 370).At(Anchor::center);
     building.SetLocalPosition(Vec3::From(site));
-    stage.building = building.Add<SkeletonGraphic>(ResourceManager::GetSkeleton(lesson.building, SkeletonType::world));
+    stage.building = building.Add<SkeletonImage>(ResourceManager::GetSkeleton(lesson.building, SkeletonType::world));
     stage.building->skeleton.SetSkin("skin-0");
     stage.building->skeleton.Play(lesson.readyState, true);
     stage.building->FitPose();

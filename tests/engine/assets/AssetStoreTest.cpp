@@ -3,8 +3,8 @@
 #include "engine/EngineFixture.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WorldSprite.h"
 #include "engine/skeleton/SkeletonData.h"
 
 namespace marnavo {
@@ -77,8 +77,8 @@ TEST_F(AssetStoreTest, ADamagedSkeletonIsLoggedOnce) {
 TEST_F(AssetStoreTest, ADamagedPictureIsLoggedAndDrawsNothing) {
     AddAsset("atlases/city-0.png", page.substr(0, page.size() / 2));
     AddNode().Add<Camera>();
-    AddNode().Add<SpriteRenderer>(assets.GetSprite("city", "wall"));
-    AddNode().Add<SpriteRenderer>(assets.GetSprite("city", "wall")).grey = true;
+    AddNode().Add<WorldSprite>(assets.GetSprite("city", "wall"));
+    AddNode().Add<WorldSprite>(assets.GetSprite("city", "wall")).grey = true;
 
     EXPECT_EQ(engine.Screenshot().at(102, 48), (Pixel{0, 0, 0, 255}));
     EXPECT_THAT(errors(), ElementsAre(HasSubstr("city-0.png")));

@@ -2,7 +2,7 @@
 #include "engine/render/Collider.h"
 #include "engine/render/Particles.h"
 #include "engine/render/SortingLayers.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldSprite.h"
 
 namespace marnavo {
 namespace {
@@ -20,15 +20,15 @@ SpritePtr Square(Pixel color) {
 // The screen is 200 x 100 pixels, a world unit 50 of them, and the origin in its middle.
 struct RenderTest : EngineFixture {
     RenderTest() {
-        camera.orthographicSize = 1;
-        camera.node().SetLocalEulerAngles(Camera::isometricAngles);
+        camera.halfHeight = 1;
+        camera.node().SetLocalAngles(Camera::isometricAngles);
         camera.node().SetPosition(camera.node().rotation() * Vec3{0, 0, -20});
     }
 
-    SpriteRenderer& AddSprite(SpritePtr sprite, Vec3 position = {}) {
+    WorldSprite& AddSprite(SpritePtr sprite, Vec3 position = {}) {
         Node& node = AddNode();
         node.SetPosition(position);
-        return node.Add<SpriteRenderer>(std::move(sprite));
+        return node.Add<WorldSprite>(std::move(sprite));
     }
 
     Pixel Middle() { return engine.Screenshot().at(100, 50); }
@@ -60,8 +60,8 @@ TEST_F(RenderTest, RayCastFindsTheNearestRunningCollider) {
 
 TEST_F(RenderTest, SortsByLayerThenOrderThenDistance) {
     SortingLayers::Define({"Ground", "Default", "Top"});
-    SpriteRenderer& near = AddSprite(Square(red), {0.1f, 0, -0.1f});
-    SpriteRenderer& far = AddSprite(Square(green));
+    WorldSprite& near = AddSprite(Square(red), {0.1f, 0, -0.1f});
+    WorldSprite& far = AddSprite(Square(green));
     EXPECT_EQ(Middle(), red);
     far.SetSortingOrder(1);
     EXPECT_EQ(Middle(), green);
@@ -73,7 +73,7 @@ TEST_F(RenderTest, SortsByLayerThenOrderThenDistance) {
 TEST_F(RenderTest, DrawsSpritesUprightTintedMirroredAndGrey) {
     Bitmap picture(2, 2, red);
     picture.at(0, 0) = blue;
-    SpriteRenderer& sprite = AddSprite(Sprite::FromBitmap(picture, {0.5f, 0.5f}, 2));
+    WorldSprite& sprite = AddSprite(Sprite::FromBitmap(picture, {0.5f, 0.5f}, 2));
     const auto topLeft = [&] { return engine.Screenshot().at(78, 28); };
 
     EXPECT_EQ(topLeft(), blue);
@@ -87,9 +87,9 @@ TEST_F(RenderTest, DrawsSpritesUprightTintedMirroredAndGrey) {
 
 TEST_F(RenderTest, CullsWhatIsOffScreenAndBatchesByTexture) {
     const SpritePtr sprite = Square(red);
-    SpriteRenderer& seen = AddSprite(sprite);
-    SpriteRenderer& atTheEdge = AddSprite(sprite, {1.7f, 0, 1.7f});
-    SpriteRenderer& outside = AddSprite(sprite, {1.8f, 0, 1.8f});
+    WorldSprite& seen = AddSprite(sprite);
+    WorldSprite& atTheEdge = AddSprite(sprite, {1.7f, 0, 1.7f});
+    WorldSprite& outside = AddSprite(sprite, {1.8f, 0, 1.8f});
     Run(0.05s);
 
     EXPECT_TRUE(seen.isVisible() && atTheEdge.isVisible());

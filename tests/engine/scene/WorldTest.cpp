@@ -121,14 +121,14 @@ TEST_F(WorldTest, ScenesAreWholeBeforeTheirHooksAndKeptNodesOutliveThem) {
 TEST_F(WorldTest, ReparentingKeepsTheLocalOrTheWorldPlacement) {
     Node& turned = scene.AddChild("turned");
     turned.SetLocalPosition({10, 0, 0});
-    turned.SetLocalEulerAngles({0, 90, 0});
+    turned.SetLocalAngles({0, 90, 0});
     turned.SetLocalScale({2, 2, 2});
     Node& node = scene.AddChild("node");
     node.SetPosition({0, 0, 1});
 
     node.SetParent(turned, true);
     EXPECT_LT((node.position() - Vec3{0, 0, 1}).length(), 1e-4f);
-    EXPECT_LT((node.localEulerAngles() - Vec3{0, 270, 0}).length(), 1e-3f);
+    EXPECT_LT((node.localAngles() - Vec3{0, 270, 0}).length(), 1e-3f);
     EXPECT_FLOAT_EQ(node.localScale().x, 0.5f);
 
     node.SetLocalPosition({0, 0, 1});

@@ -24,7 +24,7 @@ struct SkeletonTest : testing::Test, Object {
     SkeletonTest() {
         const SpritePtr dot = Sprite::FromBitmap(Bitmap(2, 2));
         skeleton.SetData(std::make_shared<SkeletonData>(SkeletonData::Parse(mill, [&](auto, auto) { return dot; })));
-        skeleton.OnCompleted.Add(this, [this](const TrackEntry& entry) { heard.push_back(entry.name + " done"); });
+        skeleton.OnCompleted.Add(this, [this](const Playback& entry) { heard.push_back(entry.name + " done"); });
         skeleton.OnEvent.Add(this, [this](const std::string& name) { heard.push_back(name); });
     }
 

@@ -116,7 +116,7 @@ TEST_F(TweenTest, ScalesFromAtOnceAndTurnsTheShortWay) {
     Tween::RotateTo(node, {.z = 270}, 4s).Easing(Ease::linear);
     Run(2s);
     EXPECT_EQ(node.localScale().x, 1);
-    EXPECT_NEAR(node.localEulerAngles().z, 315, 0.1);
+    EXPECT_NEAR(node.localAngles().z, 315, 0.1);
 }
 
 TEST_F(TweenTest, AnimatorPlaysTheStateThatItsParametersChooseAndCallsItsCues) {

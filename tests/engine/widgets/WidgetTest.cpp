@@ -6,14 +6,14 @@
 #include "engine/text/Font.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
-#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/GraphicGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
-#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/UiRect.h"
 #include "engine/widgets/layout/GridLayout.h"
-#include "engine/widgets/layout/LayoutElement.h"
+#include "engine/widgets/layout/SizeHints.h"
 
 #include <gmock/gmock.h>
 
@@ -51,7 +51,7 @@ protected:
     // Centred in its parent, and taking touches.
     static Node& Panel(Node& parent, std::string name, Vec2 size) {
         Node& node = parent.AddChild(std::move(name));
-        node.Add<Image>().raycastTarget = true;
+        node.Add<Image>().takesTouches = true;
         RectOf(node).SetSize(size);
         return node;
     }
@@ -69,7 +69,7 @@ TEST_F(WidgetTest, AnchorsFollowTheParent) {
     Node& corner = Panel(parent, "corner", {40, 20});
     RectOf(corner).SetAnchors({1, 1}, {1, 1});
     RectOf(corner).SetPivot({1, 1});
-    RectOf(corner).SetAnchoredPosition({-10, -10});
+    RectOf(corner).SetAnchorOffset({-10, -10});
     Node& inset = Panel(parent, "inset", {});
     RectOf(inset).Stretch({20, 10});
 
@@ -87,7 +87,7 @@ TEST_F(WidgetTest, ARowSharesItsSpareRoomSkipsHiddenChildrenAndMirrors) {
     Node& fixed = Panel(row, "fixed", {100, 100});
     Panel(row, "hidden", {500, 100}).SetActive(false);
     Node& growing = Panel(row, "growing", {100, 100});
-    growing.Add<LayoutElement>().SetFlexible(0, 1);
+    growing.Add<SizeHints>().SetFlexible(0, 1);
     Run();
     EXPECT_THAT(PixelsOf(fixed), IsRect(250, 245, 50, 50));
     EXPECT_THAT(PixelsOf(growing), IsRect(310, 245, 400, 50));
@@ -102,8 +102,8 @@ TEST_F(WidgetTest, AFittedGridWrapsItsCells) {
     auto& layout = grid.Add<GridLayout>();
     layout.spacing = {20, 20};
     layout.constraint = GridLayout::Constraint::fixedColumnCount;
-    layout.constraintCount = 3;
-    grid.Add<ContentFitter>(true, true);
+    layout.fixedLines = 3;
+    grid.Add<FitToContent>(true, true);
     for (int cell = 0; cell < 4; ++cell)
         Panel(grid, "cell", {});
     Run();
@@ -114,7 +114,7 @@ TEST_F(WidgetTest, AFittedGridWrapsItsCells) {
 TEST_F(WidgetTest, ATouchFindsTheForemostGraphicThatIsNeitherMaskedNorSwitchedOff) {
     Node& back = Panel(canvas, "back", {800, 800});
     Node& mask = Panel(canvas, "mask", {200, 200});
-    mask.Add<RectMask>();
+    mask.Add<ClipToRect>();
     Node& mirrored = Panel(mask, "mirrored", {600, 100});
     mirrored.SetLocalScale({-1, 1, 1});
     Panel(engine.world().activeScene(), "outside any canvas", {4000, 4000});
@@ -122,7 +122,7 @@ TEST_F(WidgetTest, ATouchFindsTheForemostGraphicThatIsNeitherMaskedNorSwitchedOf
     EXPECT_TRUE(Canvas::Raycast(middle) == &mirrored);
     EXPECT_TRUE(Canvas::Raycast(middle + Vec2{100, 0}) == &back);
     EXPECT_FALSE(Canvas::Raycast({5, 5}));
-    mask.Add<CanvasGroup>().blocksRaycasts = false;
+    mask.Add<GraphicGroup>().takesTouches = false;
     EXPECT_TRUE(Canvas::Raycast(middle) == &back);
 }
 
@@ -176,8 +176,8 @@ TEST_F(WidgetTest, AnInputFieldEditsWholeCharactersAndHidesPasswords) {
     Node& box = Panel(canvas, "box", {600, 100});
     auto& shown = box.AddChild("text").Add<Text>();
     auto& field = box.Add<InputField>();
-    field.textComponent = shown;
-    field.characterLimit = 4;
+    field.shownText = shown;
+    field.maxLength = 4;
     Run();
 
     Send(TextTyped{"ignored"});
@@ -216,7 +216,7 @@ TEST_F(WidgetTest, TextWrapsShrinksAndStacksUpwardWithoutReordering) {
 TEST_F(WidgetTest, AFrameInWhichNothingChangedLaysNothingOut) {
     Node& column = Panel(canvas, "column", {400, 0});
     column.Add<LineLayout>(1);
-    column.Add<ContentFitter>(false, true);
+    column.Add<FitToContent>(false, true);
     auto& text = column.AddChild("text").Add<Text>();
     text.SetText("Some words that need more than one line of this column");
     const auto workOfAFrame = [&] {

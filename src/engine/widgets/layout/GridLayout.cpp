@@ -1,13 +1,13 @@
 #include "engine/widgets/layout/GridLayout.h"
 
 #include "base/Arithmetic.h"
-#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UiRect.h"
 
 namespace marnavo {
 
 std::array<int, 2> GridLayout::Lines(int cells) const {
     int axis = constraint == Constraint::fixedRowCount ? 1 : 0;
-    int count = constraintCount;
+    int count = fixedLines;
     if (constraint == Constraint::flexible) {
         axis = startAxis;
         const float pitch = cellSize[axis] + spacing[axis];
@@ -30,7 +30,7 @@ Extent GridLayout::Measure(int axis) const {
     return {canWrap ? Length(axis, 1) + padding.Total(axis) : length, length, 0};
 }
 
-void GridLayout::Arrange(std::span<RectTransform* const> items, int axis) {
+void GridLayout::Arrange(std::span<UiRect* const> items, int axis) {
     const int count = CountOf(items);
     const std::array<int, 2> lines = Lines(count);
     const int perLine = lines[startAxis];
@@ -41,7 +41,7 @@ void GridLayout::Arrange(std::span<RectTransform* const> items, int axis) {
         const int span = axis == startAxis ? AlignedLength(cellsInLine, perLine) : lines[axis];
         const int place = axis == startAxis ? i % perLine : i / perLine;
         const auto steps = static_cast<float>(fromFarSide ? span - 1 - place : place);
-        items[i]->PlaceAlong(axis, GetStartOffset(axis, Length(axis, span)) + steps * (cellSize[axis] + spacing[axis]),
+        items[i]->PlaceAlong(axis, LeadingSpace(axis, Length(axis, span)) + steps * (cellSize[axis] + spacing[axis]),
                              cellSize[axis]);
     }
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/widgets/layout/LayoutGroup.h"
+#include "engine/widgets/layout/Arranger.h"
 
 namespace marnavo {
 
 // Cells of one size, in lines.
-class GridLayout : public LayoutGroup {
+class GridLayout : public Arranger {
 public:
     enum class Corner { upperLeft, upperRight, lowerLeft, lowerRight };
     enum class Constraint { flexible, fixedColumnCount, fixedRowCount };
@@ -16,10 +16,10 @@ public:
     // 0 fills row by row, 1 column by column.
     int startAxis = 0;
     Constraint constraint = Constraint::flexible;
-    int constraintCount = 1;
+    int fixedLines = 1;
 
     Extent Measure(int axis) const override;
-    void Arrange(std::span<RectTransform* const> items, int axis) override;
+    void Arrange(std::span<UiRect* const> items, int axis) override;
 
 protected:
     // How many cells a line counts as when it is aligned. Here an incomplete line counts as a full one.

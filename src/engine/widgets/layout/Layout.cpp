@@ -1,9 +1,9 @@
 #include "engine/widgets/layout/Layout.h"
 
 #include "base/ProcessState.h"
-#include "engine/widgets/RectTransform.h"
-#include "engine/widgets/layout/LayoutElement.h"
-#include "engine/widgets/layout/LayoutGroup.h"
+#include "engine/widgets/UiRect.h"
+#include "engine/widgets/layout/Arranger.h"
+#include "engine/widgets/layout/SizeHints.h"
 
 namespace marnavo {
 namespace {
@@ -17,8 +17,8 @@ struct Agenda {
 };
 
 bool IsArrangedByParent(const Node& node) {
-    const Ref<LayoutElement> element = node.Get<LayoutElement>();
-    return node.parent() && node.parent()->Get<LayoutGroup>() && !(element && element->ignoreLayout());
+    const Ref<SizeHints> element = node.Get<SizeHints>();
+    return node.parent() && node.parent()->Get<Arranger>() && !(element && element->outsideLayout());
 }
 
 Node& RootOf(Node& node) {
@@ -26,18 +26,18 @@ Node& RootOf(Node& node) {
 }
 
 void Arrange(Node& node, int axis) {
-    const Ref<LayoutGroup> group = node.Get<LayoutGroup>();
+    const Ref<Arranger> group = node.Get<Arranger>();
     if (!group)
         return;
-    const std::vector<RectTransform*> items = group->Items();
+    const std::vector<UiRect*> items = group->Items();
     group->Arrange(items, axis);
-    for (RectTransform* item : items)
+    for (UiRect* item : items)
         Arrange(item->node(), axis);
 }
 
 void Rebuild(Node& root) {
     ++ProcessState<Agenda>().rebuilds;
-    const Ref<ContentFitter> fitter = root.Get<ContentFitter>();
+    const Ref<FitToContent> fitter = root.Get<FitToContent>();
     for (const int axis : {0, 1}) {
         if (fitter && fitter->Fits(axis))
             RectOf(root).SetSize(axis, Layout::Measure(root, axis).preferred);
@@ -56,7 +56,7 @@ const Measurable* ContentOf(const Node& node) {
 Extent MeasureContent(const Node& node, int axis) {
     if (const Measurable* content = ContentOf(node))
         return content->Measure(axis);
-    const Ref<RectTransform> rect = node.Get<RectTransform>();
+    const Ref<UiRect> rect = node.Get<UiRect>();
     const float length = rect ? rect->size()[axis] : 0;
     return {length, length, 0};
 }
@@ -65,7 +65,7 @@ Extent MeasureContent(const Node& node, int axis) {
 
 void Layout::MarkDirty(Node& node) {
     Node& root = RootOf(node);
-    if (!root.alive() || (!root.Get<LayoutGroup>() && !root.Get<ContentFitter>()))
+    if (!root.alive() || (!root.Get<Arranger>() && !root.Get<FitToContent>()))
         return;
     std::vector<Ref<Node>>& dirty = ProcessState<Agenda>().dirtyRoots;
     if (std::ranges::find(dirty, Ref<Node>(root)) == dirty.end())
@@ -81,7 +81,7 @@ void Layout::RebuildDirty() {
     std::vector<Ref<Node>>& dirty = ProcessState<Agenda>().dirtyRoots;
     for (int round = 0; round < mostRounds && !dirty.empty(); ++round) {
         for (const Ref<Node>& root : std::exchange(dirty, {})) {
-            if (root && root->activeInHierarchy())
+            if (root && root->activeInTree())
                 Rebuild(RootOf(*root));
         }
     }
@@ -93,7 +93,7 @@ void Layout::RebuildNow(Node& node) {
 }
 
 Extent Layout::Measure(const Node& node, int axis) {
-    const Ref<LayoutElement> element = node.Get<LayoutElement>();
+    const Ref<SizeHints> element = node.Get<SizeHints>();
     if (element && element->IsComplete(axis))
         return element->Override({}, axis);
     const Extent content = MeasureContent(node, axis);

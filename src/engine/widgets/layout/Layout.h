@@ -30,7 +30,7 @@ public:
     // For code that needs the places at once. It includes the layouts that the node is part of.
     static void RebuildNow(Node& node);
 
-    // What its LayoutElement says, else what its content says, else its present size.
+    // What its SizeHints says, else what its content says, else its present size.
     static Extent Measure(const Node& node, int axis);
 
     // Lets a test see that an idle frame lays nothing out.

@@ -14,7 +14,7 @@ public:
         SimpleConfirmPopup::Open(data);
         const auto banners = BannerAdController::Instance();
         NativeBannerBox->SetActive(banners && banners->IsNativeAvailable());
-        if (NativeBannerBox->activeSelf())
+        if (NativeBannerBox->switchedOn())
             banners->ShowNativeBanner(*NativeBannerBox, false);
     }
 

@@ -1,4 +1,4 @@
-#include "engine/widgets/layout/LayoutElement.h"
+#include "engine/widgets/layout/SizeHints.h"
 #include "ui/popups/payment/GemPopups.h"
 #include "ui/popups/payment/RequirementsPopups.h"
 #include "ui/popups/payment/RewardVideoOffer.h"
@@ -52,7 +52,7 @@ RewardVideoOffer& BuildWaysToPay(SimpleConfirmPopup& popup, const Dialog& dialog
 
     const Widget<Image> cover =
         Picture(buttons, "waiting", "skin-rounded", color::night.WithAlpha(0.6f)).Fill(0, -10).Hidden();
-    cover->raycastTarget = true;
+    cover->takesTouches = true;
     Spinner(cover, 96);
     video.waitingForServerOverlay = cover;
     return video;
@@ -84,7 +84,7 @@ void BuildConsumeGem(Node& root) {
     auto& popup = root.Add<ConsumeGemPopup>();
     const Dialog dialog = BuildQuestion(popup);
     const Widget<Image> gem = Icon(dialog.body, "gem", "gem", 150);
-    gem.node().SetAsFirstSibling();
+    gem.node().MoveToBack();
     popup.video = BuildWaysToPay(popup, dialog);
     popup.buttonText = LabelOf(popup.acceptButton);
 }

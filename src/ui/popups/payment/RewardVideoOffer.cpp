@@ -41,7 +41,7 @@ void RewardVideoOffer::ActiveTapsellButton(bool active) {
 void RewardVideoOffer::AdsManager_OnRewardVideoBecomeAvailableHandler() {
     if (!popupIsOpen())
         return;
-    if (const bool available = VideoCanPay(price); available != tapsellButton->node().activeSelf())
+    if (const bool available = VideoCanPay(price); available != tapsellButton->node().switchedOn())
         ActiveTapsellButton(available);
 }
 

@@ -50,9 +50,9 @@ void FactoryAvailabledQueueItemRenderer::OnPointerUp(const PointerEvent&) {
     SetRowState(States::normal);
 }
 
-void FactoryAvailabledQueueItemRenderer::OnBeginDrag(const PointerEvent& event) {
+void FactoryAvailabledQueueItemRenderer::OnDragBegan(const PointerEvent& event) {
     if (intractable() && scroller())
-        scroller()->OnBeginDrag(event);
+        scroller()->OnDragBegan(event);
 }
 
 void FactoryAvailabledQueueItemRenderer::OnDrag(const PointerEvent& event) {
@@ -71,9 +71,9 @@ void FactoryAvailabledQueueItemRenderer::OnDrag(const PointerEvent& event) {
 }
 
 // The scroll view heard every drag begin, and would not spring back before it hears the end.
-void FactoryAvailabledQueueItemRenderer::OnEndDrag(const PointerEvent& event) {
+void FactoryAvailabledQueueItemRenderer::OnDragEnded(const PointerEvent& event) {
     if (scroller())
-        scroller()->OnEndDrag(event);
+        scroller()->OnDragEnded(event);
     locked = LockState::None;
 }
 

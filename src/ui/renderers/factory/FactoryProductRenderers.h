@@ -40,9 +40,9 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerExit(const PointerEvent&) override {}
-    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDragBegan(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
-    void OnEndDrag(const PointerEvent& event) override;
+    void OnDragEnded(const PointerEvent& event) override;
 
 private:
     enum class LockState { None, Vertical, Horizontal };

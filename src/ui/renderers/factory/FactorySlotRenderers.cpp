@@ -57,7 +57,7 @@ void FactorySlotStorageItemRenderer::Bounce() {
 // The picture rests in the middle of its cell.
 void FactorySlotStorageItemRenderer::StopBouncing() {
     Tween::Stop(productImage->node());
-    RectOf(productImage->node()).SetAnchoredPosition({});
+    RectOf(productImage->node()).SetAnchorOffset({});
 }
 
 void FactorySlotStorageItemRenderer::OnPointerDown(const PointerEvent& event) {

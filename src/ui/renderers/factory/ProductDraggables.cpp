@@ -105,7 +105,7 @@ void SingleProductDraggable::InputManager_MovedHandler(const Touch& touch) {
     Follow(touch);
 
     const int steps = std::max(1, CeilToInt((to - from).length() / sweepStep));
-    for (int step = 1; step <= steps && node().activeSelf(); ++step)
+    for (int step = 1; step <= steps && node().switchedOn(); ++step)
         if (const Ref<Factory2> target = FactoryAt(Lerp(from, to, static_cast<float>(step) / steps)))
             PassOver(*target);
 }

@@ -2,7 +2,7 @@
 
 #include "base/Ulvlogger.h"
 #include "core/resources/ResourceManager.h"
-#include "engine/widgets/SkeletonGraphic.h"
+#include "engine/widgets/SkeletonImage.h"
 #include "model/BuildingsRules.h"
 #include "model/Player.h"
 #include "model/Requirements.h"
@@ -59,7 +59,7 @@ void BuildLevelupBuildingCell(Node& cell) {
     auto& renderer = cell.Add<LevelupBuildingItemRenderer>();
     cell.Add<LevelupBuildingItemTooltipTrigger>();
     skin::Back(cell, "skin-slot");
-    renderer.icon = skin::Area(cell, "icon").Fill(16, 16)->Add<SkeletonGraphic>();
+    renderer.icon = skin::Area(cell, "icon").Fill(16, 16)->Add<SkeletonImage>();
     renderer.newBadge = skin::Icon(cell, "new", "badge-new", 60).At(skin::Anchor::topEnd, {10, 10});
 }
 

@@ -6,7 +6,7 @@
 namespace marnavo {
 
 class Image;
-class SkeletonGraphic;
+class SkeletonImage;
 class Text;
 
 // The cells that show what a level brings. Each has its builder below, for a list's ListShape.
@@ -14,7 +14,7 @@ class Text;
 // Its row is a BuildingsRules.
 class LevelupBuildingItemRenderer : public BaseItemRenderer {
 public:
-    Ref<SkeletonGraphic> icon;
+    Ref<SkeletonImage> icon;
     // For a kind of which the player has none. May be absent.
     Ref<Image> newBadge;
 

@@ -3,9 +3,9 @@
 #include "base/Format.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/tween/Tween.h"
-#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/GraphicGroup.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/SkeletonGraphic.h"
+#include "engine/widgets/SkeletonImage.h"
 #include "engine/widgets/Text.h"
 #include "model/MenuData.h"
 #include "model/Player.h"
@@ -31,7 +31,7 @@ void MenuBuildingItemRenderer::SetData(const Any& data) {
     const bool available = _data->availabled();
     const bool inReach = available || waitsForNextLevel();
     backgroundImage->SetSprite(ResourceManager::GetSprite(inReach ? "9slice-frame" : "9slice-frame-disabled"));
-    icon->node().GetOrAdd<CanvasGroup>().grey = !inReach;
+    icon->node().GetOrAdd<GraphicGroup>().grey = !inReach;
     titleTextLocalization->node().SetActive(inReach);
     titleTextLocalization->SetText(true, rules.name);
 

@@ -6,7 +6,7 @@ namespace marnavo {
 
 class Image;
 class MenuBuildingData;
-class SkeletonGraphic;
+class SkeletonImage;
 class Text;
 class TextLocalization;
 
@@ -15,7 +15,7 @@ class MenuBuildingItemRenderer : public MenuItemRenderer {
 public:
     Ref<Image> backgroundImage;
     Ref<TextLocalization> titleTextLocalization;
-    Ref<SkeletonGraphic> icon;
+    Ref<SkeletonImage> icon;
     // The price. The other two lie on the background.
     Ref<Image> reqBackgroundImage;
     Ref<Image> reqImage;

@@ -1,14 +1,14 @@
-#include "engine/widgets/SkeletonGraphic.h"
+#include "engine/widgets/SkeletonImage.h"
 
 #include "engine/scene/World.h"
 
 namespace marnavo {
 
-void SkeletonGraphic::OnFrame() {
+void SkeletonImage::OnFrame() {
     skeleton.Advance(DeltaTime());
 }
 
-void SkeletonGraphic::Draw(const Paint& paint) const {
+void SkeletonImage::Draw(const Paint& paint) const {
     Affine placing = Affine::Scaling(100, 100);
     if (!fittedBounds.empty()) {
         const float scale = std::min(paint.rect.width / fittedBounds.width, paint.rect.height / fittedBounds.height);

@@ -1,14 +1,14 @@
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldSprite.h"
 
 #include "engine/render/DrawList.h"
 
 namespace marnavo {
 
-Rect SpriteRenderer::bounds() const {
+Rect WorldSprite::bounds() const {
     return sprite ? mirroring().MapBounds(sprite->bounds()) : Rect();
 }
 
-void SpriteRenderer::Draw(DrawList& list, const Affine& toPixels) const {
+void WorldSprite::Draw(DrawList& list, const Affine& toPixels) const {
     if (sprite)
         list.AddSprite(grey ? *sprite->grey() : *sprite, toPixels * mirroring(), Pixel::From(color));
 }

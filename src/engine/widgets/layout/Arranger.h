@@ -7,7 +7,7 @@
 
 namespace marnavo {
 
-class RectTransform;
+class UiRect;
 
 struct Padding {
     float left = 0;
@@ -21,20 +21,20 @@ struct Padding {
 };
 
 // Places and sizes its node's active children. Whoever changes a field of a shown group calls Layout::MarkDirty.
-class LayoutGroup : public Component, public Measurable {
+class Arranger : public Component, public Measurable {
 public:
     Padding padding;
-    Alignment childAlignment = Alignment::upperLeft;
+    Alignment itemAlignment = Alignment::upperLeft;
 
-    std::vector<RectTransform*> Items() const;
+    std::vector<UiRect*> Items() const;
     // Widths and x first, then heights and y.
-    virtual void Arrange(std::span<RectTransform* const> items, int axis) = 0;
+    virtual void Arrange(std::span<UiRect* const> items, int axis) = 0;
 
 protected:
     // The length inside the padding.
     float Room(int axis) const;
     // Where content of that length begins, from the left or from the top.
-    float GetStartOffset(int axis, float length) const;
+    float LeadingSpace(int axis, float length) const;
 
 private:
     void OnEnabled() override { Layout::MarkDirty(node()); }
@@ -42,7 +42,7 @@ private:
 };
 
 // A row (axis 0) or a column (axis 1). Across it, a flexible child takes all the room and another its preferred size.
-class LineLayout : public LayoutGroup {
+class LineLayout : public Arranger {
 public:
     explicit LineLayout(int axis) : mainAxis(axis) {}
 
@@ -52,11 +52,11 @@ public:
 
     int axis() const { return mainAxis; }
     Extent Measure(int axis) const override;
-    void Arrange(std::span<RectTransform* const> items, int axis) override;
+    void Arrange(std::span<UiRect* const> items, int axis) override;
 
 private:
-    void ArrangeAlong(std::span<RectTransform* const> items) const;
-    void ArrangeAcross(std::span<RectTransform* const> items) const;
+    void ArrangeAlong(std::span<UiRect* const> items) const;
+    void ArrangeAcross(std::span<UiRect* const> items) const;
 
     int mainAxis;
 };

@@ -1,4 +1,4 @@
-#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UiRect.h"
 
 #include "engine/widgets/layout/Layout.h"
 
@@ -26,78 +26,78 @@ Vec3 ToAncestor(const Node& node, const Node& ancestor, Vec3 point) {
 
 } // namespace
 
-RectTransform& RectOf(Node& node) {
-    if (const Ref<RectTransform> existing = node.Get<RectTransform>())
+UiRect& RectOf(Node& node) {
+    if (const Ref<UiRect> existing = node.Get<UiRect>())
         return *existing;
-    RectTransform& added = node.Add<RectTransform>();
+    UiRect& added = node.Add<UiRect>();
     added.Refresh();
     return added;
 }
 
-void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+void UiRect::SetAnchors(Vec2 min, Vec2 max) {
     lowAnchor = min;
     highAnchor = max;
     Refresh();
 }
 
-void RectTransform::SetPivot(Vec2 value) {
+void UiRect::SetPivot(Vec2 value) {
     pivotPoint = value;
     Refresh();
 }
 
-void RectTransform::SetAnchoredPosition(Vec2 value) {
+void UiRect::SetAnchorOffset(Vec2 value) {
     const Vec3 position = Vec3::From(reference + value, node().localPosition().z);
     if (position != node().localPosition())
         node().SetLocalPosition(position);
 }
 
-void RectTransform::SetSizeDelta(Vec2 value) {
+void UiRect::SetSizeBeyondAnchors(Vec2 value) {
     extraSize = value;
     Refresh();
 }
 
-void RectTransform::Stretch(Vec2 inset) {
+void UiRect::Stretch(Vec2 inset) {
     lowAnchor = {0, 0};
     highAnchor = {1, 1};
     pivotPoint = {0.5f, 0.5f};
-    SetSizeDelta(inset * -2);
-    SetAnchoredPosition({});
+    SetSizeBeyondAnchors(inset * -2);
+    SetAnchorOffset({});
 }
 
-void RectTransform::SetSize(int axis, float value) {
+void UiRect::SetSize(int axis, float value) {
     Vec2 wanted = extraSize;
     wanted[axis] = lowAnchor[axis] == highAnchor[axis] ? value : wanted[axis] + value - ownSize[axis];
-    SetSizeDelta(wanted);
+    SetSizeBeyondAnchors(wanted);
 }
 
-void RectTransform::PlaceAlong(int axis, float inset, float length) {
+void UiRect::PlaceAlong(int axis, float inset, float length) {
     lowAnchor[axis] = highAnchor[axis] = static_cast<float>(axis);
     SetSize(axis, length);
-    Vec2 position = anchoredPosition();
+    Vec2 position = anchorOffset();
     position[axis] = axis == 0 ? inset + length * pivotPoint.x : -inset - length * (1 - pivotPoint.y);
-    SetAnchoredPosition(position);
+    SetAnchorOffset(position);
 }
 
-Rect RectTransform::worldRect() const {
+Rect UiRect::worldRect() const {
     return MappedBounds(rect(), [this](Vec3 point) { return node().ToWorld(point); });
 }
 
-Rect RectTransform::RectIn(const Node& space) const {
+Rect UiRect::RectIn(const Node& space) const {
     if (node().IsUnder(space))
         return MappedBounds(rect(), [&](Vec3 point) { return ToAncestor(node(), space, point); });
     return MappedBounds(rect(), [&](Vec3 point) { return space.ToLocal(node().ToWorld(point)); });
 }
 
-void RectTransform::Refresh() {
-    const Ref<RectTransform> parent = node().parent()->Get<RectTransform>();
+void UiRect::Refresh() {
+    const Ref<UiRect> parent = node().parent()->Get<UiRect>();
     const Rect space = parent ? parent->rect() : Rect();
     const Vec2 span = (highAnchor - lowAnchor).Scaled(space.size());
 
     const Vec2 newReference = space.min() + lowAnchor.Scaled(space.size()) + span.Scaled(pivotPoint);
     if (newReference != reference) {
-        const Vec2 anchored = anchoredPosition();
+        const Vec2 anchored = anchorOffset();
         reference = newReference;
-        SetAnchoredPosition(anchored);
+        SetAnchorOffset(anchored);
     }
 
     ownSize = span + extraSize;
@@ -105,7 +105,7 @@ void RectTransform::Refresh() {
     if (before == published)
         return;
     for (int i = 0; i < node().childCount(); ++i) {
-        if (const Ref<RectTransform> child = node().child(i).Get<RectTransform>())
+        if (const Ref<UiRect> child = node().child(i).Get<UiRect>())
             child->Refresh();
     }
     if (before.size() != ownSize) {

@@ -7,7 +7,7 @@ namespace marnavo {
 
 // The rectangle of a node of the interface. Its anchors are fractions of the parent's rectangle, from the bottom left.
 // The node's own position is that of the pivot, so moving the node moves the rectangle.
-class RectTransform : public Component {
+class UiRect : public Component {
 public:
     Event<> Resized;
 
@@ -15,19 +15,19 @@ public:
     Vec2 anchorMax() const { return highAnchor; }
     Vec2 pivot() const { return pivotPoint; }
     // From the anchors to the pivot.
-    Vec2 anchoredPosition() const { return node().localPosition().xy() - reference; }
+    Vec2 anchorOffset() const { return node().localPosition().xy() - reference; }
     // How much larger it is than the space between its anchors.
-    Vec2 sizeDelta() const { return extraSize; }
+    Vec2 sizeBeyondAnchors() const { return extraSize; }
 
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 value);
-    void SetAnchoredPosition(Vec2 value);
-    void SetSizeDelta(Vec2 value);
+    void SetAnchorOffset(Vec2 value);
+    void SetSizeBeyondAnchors(Vec2 value);
     // Covers the parent, less `inset` on each side.
     void Stretch(Vec2 inset = {});
 
     Vec2 size() const { return ownSize; }
-    void SetSize(Vec2 value) { SetSizeDelta(extraSize + value - ownSize); }
+    void SetSize(Vec2 value) { SetSizeBeyondAnchors(extraSize + value - ownSize); }
     void SetSize(int axis, float value);
     // For layouts: anchors it to the parent's top left corner, and puts its near edge at `inset` from there.
     void PlaceAlong(int axis, float inset, float length);
@@ -40,7 +40,7 @@ public:
     Rect RectIn(const Node& space) const;
 
 private:
-    friend RectTransform& RectOf(Node& node);
+    friend UiRect& RectOf(Node& node);
 
     void OnCreated() override { Refresh(); }
     void OnParentChanged() override { Refresh(); }
@@ -58,6 +58,6 @@ private:
 };
 
 // The node's rectangle, which is added when it has none: 100 x 100, in the middle of its parent.
-RectTransform& RectOf(Node& node);
+UiRect& RectOf(Node& node);
 
 } // namespace marnavo

@@ -1,10 +1,10 @@
-#include "engine/skeleton/SkeletonRenderer.h"
+#include "engine/skeleton/WorldSkeleton.h"
 
 #include "engine/scene/World.h"
 
 namespace marnavo {
 
-void SkeletonRenderer::OnFrame() {
+void WorldSkeleton::OnFrame() {
     skeleton.Advance(DeltaTime());
 }
 

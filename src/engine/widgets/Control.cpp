@@ -1,13 +1,13 @@
-#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Control.h"
 
 namespace marnavo {
 
-void Selectable::SetInteractable(bool value) {
+void Control::SetInteractable(bool value) {
     if (std::exchange(isInteractable, value) != value)
         LookChanged.Raise();
 }
 
-void Selectable::OnPointerDown(const PointerEvent&) {
+void Control::OnPointerDown(const PointerEvent&) {
     if (!isInteractable)
         return;
     isHeld = isUnderPointer = true;
@@ -15,20 +15,20 @@ void Selectable::OnPointerDown(const PointerEvent&) {
     Pressed.RaiseGuarded();
 }
 
-void Selectable::OnPointerUp(const PointerEvent&) {
+void Control::OnPointerUp(const PointerEvent&) {
     if (!std::exchange(isHeld, false))
         return;
     LookChanged.Raise();
     Released.RaiseGuarded();
 }
 
-void Selectable::OnPointerEnter(const PointerEvent&) {
+void Control::OnPointerEnter(const PointerEvent&) {
     isUnderPointer = true;
     if (isHeld)
         LookChanged.Raise();
 }
 
-void Selectable::OnPointerExit(const PointerEvent&) {
+void Control::OnPointerExit(const PointerEvent&) {
     isUnderPointer = false;
     if (isHeld)
         LookChanged.Raise();

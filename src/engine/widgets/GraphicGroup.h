@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UiRect.h"
 
 namespace marnavo {
 
 // Acts on everything that is drawn by its node and below it.
-class CanvasGroup : public Component {
+class GraphicGroup : public Component {
 public:
-    bool blocksRaycasts = true;
+    bool takesTouches = true;
     // Multiplies the colours.
     Color tint;
     bool grey = false;
@@ -17,6 +17,6 @@ public:
 };
 
 // What lies below its node is drawn and hit only inside the node's rectangle.
-class RectMask : public Component {};
+class ClipToRect : public Component {};
 
 } // namespace marnavo

@@ -5,7 +5,7 @@
 namespace marnavo {
 
 // Overrules what a node's content asks of the layout around it. Axis 0 is the width.
-class LayoutElement : public Component {
+class SizeHints : public Component {
 public:
     // The least and the preferred length at once.
     void SetFixed(int axis, float length);
@@ -14,8 +14,8 @@ public:
     void SetFlexible(int axis, float weight) { Change(wishes[axis].flexible, weight); }
 
     // The node keeps its own anchors, and takes no room in the layout.
-    bool ignoreLayout() const { return ignored; }
-    void SetIgnoreLayout(bool value);
+    bool outsideLayout() const { return ignored; }
+    void SetOutsideLayout(bool value);
 
     bool IsComplete(int axis) const;
     Extent Override(Extent content, int axis) const;
@@ -34,9 +34,9 @@ private:
 };
 
 // Gives a node that no layout arranges its preferred size.
-class ContentFitter : public Component {
+class FitToContent : public Component {
 public:
-    ContentFitter(bool width, bool height) : fitted{width, height} {}
+    FitToContent(bool width, bool height) : fitted{width, height} {}
 
     bool Fits(int axis) const { return fitted[axis]; }
     void SetFits(int axis, bool value) { fitted[axis] = value; }

@@ -6,9 +6,9 @@
 namespace marnavo {
 
 // A skeleton in the interface.
-class SkeletonGraphic : public Graphic {
+class SkeletonImage : public Graphic {
 public:
-    explicit SkeletonGraphic(SkeletonDataPtr data = {}) { skeleton.SetData(std::move(data)); }
+    explicit SkeletonImage(SkeletonDataPtr data = {}) { skeleton.SetData(std::move(data)); }
 
     Skeleton skeleton;
 

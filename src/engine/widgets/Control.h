@@ -8,7 +8,7 @@ namespace marnavo {
 
 // What buttons, toggles, sliders and input fields share. One that is not interactable still stops a touch; one
 // whose component is disabled lets it go on to its parents.
-class Selectable : public Component, public PressHandler, public HoverHandler {
+class Control : public Component, public PressHandler, public HoverHandler {
 public:
     // `pressed` or `interactable` has changed.
     Event<> LookChanged;

@@ -6,9 +6,9 @@
 namespace marnavo {
 
 // A skeleton in the world. It advances every frame, unless a subclass decides otherwise.
-class SkeletonRenderer : public Drawable {
+class WorldSkeleton : public Drawable {
 public:
-    explicit SkeletonRenderer(SkeletonDataPtr data = {}) { skeleton.SetData(std::move(data)); }
+    explicit WorldSkeleton(SkeletonDataPtr data = {}) { skeleton.SetData(std::move(data)); }
 
     Skeleton skeleton;
 

@@ -6,9 +6,9 @@
 namespace marnavo {
 
 // One sprite in the world, with its pivot on the node.
-class SpriteRenderer : public Drawable {
+class WorldSprite : public Drawable {
 public:
-    explicit SpriteRenderer(SpritePtr sprite = {}) : sprite(std::move(sprite)) {}
+    explicit WorldSprite(SpritePtr sprite = {}) : sprite(std::move(sprite)) {}
 
     SpritePtr sprite;
     Color color;
