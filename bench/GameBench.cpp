@@ -88,7 +88,14 @@ void MeasureRestarts() {
     Print("restart_growth", residentAfterRestarts(50) - warm, "MiB");
 }
 
-// The real time that the frames take, since the playtest's clock stands still during one.
+// The real time of one frame with its draw list, since the playtest's clock stands still during it.
+Seconds TimedFrame(Playtest& game) {
+    const auto start = std::chrono::steady_clock::now();
+    game.Step(1.0s / 60);
+    game.app().engine().BuildDrawList();
+    return std::chrono::steady_clock::now() - start;
+}
+
 void MeasurePanning() {
     Playtest game({.assetsFolder = MARNAVO_ASSETS_DIR, .city = "full"});
     game.Start();
@@ -98,14 +105,36 @@ void MeasurePanning() {
     game.Press({640, 360});
     for (int frame = 0; frame < 1000; ++frame) {
         Input::instance().Post(MouseMoved{{640 + 300 * std::sin(frame / 40.f), 360 + 200 * std::sin(frame / 25.f)}});
-        const auto start = std::chrono::steady_clock::now();
-        game.Step(1.0s / 60);
+        frames.push_back(TimedFrame(game));
         drawCalls = std::max(drawCalls, game.app().engine().BuildDrawList().batches().size());
-        frames.push_back(std::chrono::steady_clock::now() - start);
     }
     std::ranges::sort(frames);
     Print("frame_p99", frames[frames.size() * 99 / 100] / 1ms, "ms");
     Print("draw_calls", static_cast<double>(drawCalls), "calls");
+
+    // Textures are made when they are first drawn.
+    game.app().engine().Screenshot();
+    Print("textures", static_cast<double>(game.app().engine().textureMemory()) / (1 << 20), "MiB");
+}
+
+// The worst frame over the first opening of each building's screen and of the HUD's.
+void MeasureOpening() {
+    Playtest game({.assetsFolder = MARNAVO_ASSETS_DIR});
+    game.Start();
+    Seconds worst{};
+    const auto open = [&](Vec2 point) {
+        for (const bool down : {true, false})
+            Input::instance().Post(MouseButtonChanged{point, down});
+        for (int frame = 0; frame < 60; ++frame)
+            worst = std::max(worst, TimedFrame(game));
+        game.Back();
+        game.Play(1s);
+    };
+    for (const char* button : {"HUD/menu", "HUD/settings"})
+        open(game.PointOf(button));
+    for (const auto& [x, z] : {std::pair{56, 40}, {62, 46}, {72, 46}, {62, 53}, {55, 47}, {65, 40}})
+        open(game.PointOfTile(x, z));
+    Print("open_screen", worst / 1ms, "ms");
 }
 
 } // namespace
@@ -115,4 +144,5 @@ int main() {
     marnavo::MeasureStart();
     marnavo::MeasureRestarts();
     marnavo::MeasurePanning();
+    marnavo::MeasureOpening();
 }

@@ -27,13 +27,13 @@ struct SettingsTest : SettingsFixture {
         ExpectRestartAfter([&] { Tap("apply"); });
     }
 
-    // Whether the first tab is the rightmost.
+    // Whether the tab that opens first, which is the last row, is the rightmost.
     bool TabsRunLeftwards() {
         OpenSettings(profileTab);
         Shot("settings-profile");
         OpenSettings(contactTab);
         Shot("settings-contact");
-        return PointOf("tabs/item_0").x > PointOf("tabs/item_2").x;
+        return PointOf("tabs/item_2").x > PointOf("tabs/item_0").x;
     }
 
     std::string ReportBug() {
