@@ -78,7 +78,6 @@ TEST_F(ListsTest, InvalidateReleasesTheRenderersAndEmptiesTheCallersList) {
 
 TEST_F(ListsTest, OnlyRowsInViewHaveRenderersAndScrollingReusesThem) {
     ListUI& list = *skin::VerticalList(stage(), "list", shape).Height(400);
-    list.overhang = {10, 10};
     list.SetData(Numbers(100));
     Play(0.05s);
     EXPECT_TRUE(list.GetRenderer(2));

@@ -1,5 +1,6 @@
 #include "ui/lists/ItemPlaceHolder.h"
 
+#include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "ui/PoolContainer.h"
 #include "ui/lists/ListUI.h"
@@ -18,6 +19,7 @@ ItemPlaceHolder& ItemPlaceHolder::Instantiate(std::string name, Node& parent) {
     Node& pool = IdlePlaceHolders();
     Node& cell = pool.childCount() > 0 ? pool.child(pool.childCount() - 1) : pool.AddChild({});
     cell.name = std::move(name);
+    cell.GetOrAdd<Image>().SetSprite(nullptr);
     RectOf(cell);
     cell.SetParent(parent);
     return cell.GetOrAdd<ItemPlaceHolder>();
@@ -44,13 +46,14 @@ void ItemPlaceHolder::SetVisible(bool value) {
 
 void ItemPlaceHolder::UpdateVisiblity() {
     SetVisible(!owner->scroller() || IsFullyVisible());
+    node().Get<Image>()->SetSprite(isVisible ? nullptr : owner->blankCell);
 }
 
 bool ItemPlaceHolder::IsFullyVisible() const {
     const UiRect& viewport = *owner->scroller()->viewport;
     const Rect cell = RectOf(node()).RectIn(viewport.node());
     const Rect view = viewport.rect();
-    const Vec2 overhang = owner->overhang;
+    constexpr Vec2 overhang{10, 10};
     return cell.x + overhang.x >= view.x && cell.max().x - overhang.x < view.max().x && cell.y + overhang.y >= view.y &&
            cell.max().y - overhang.y < view.max().y;
 }

@@ -24,7 +24,7 @@ public:
     bool visible() const { return isVisible; }
     void SetVisible(bool value);
     void UpdateVisiblity();
-    // Bar the owner's `overhang`.
+    // Bar a few units.
     bool IsFullyVisible() const;
 
 private:

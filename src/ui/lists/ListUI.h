@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "ui/lists/ItemPlaceHolder.h"
 
@@ -15,8 +16,8 @@ class ListUI : public Component {
 public:
     // Builds a cell, whose node carries a BaseItemRenderer.
     Builder itemRenderer;
-    // How far a row may stick out of the viewport and still have a renderer.
-    Vec2 overhang{10, 10};
+    // Shown in place of a row that is only partly in view, so that the list does not seem to end there. May be null.
+    SpritePtr blankCell;
 
     // The selection changed by a tap. Carries the row's item.
     ListEvent::ListEventHandler Change;

@@ -81,7 +81,7 @@ Widget<ListUI> ScrollingList(Node& parent, std::string name, const ListShape& sh
     Node& well = Well(parent, std::move(name), WellSize(shape, lines));
     Node& rows = Scroller(well, axis).content->node();
     ListUI& list = MakeList(rows, shape, 1 - axis);
-    list.overhang = shape.cellSize; // Rows slide under the well's edge.
+    list.blankCell = SpriteOf(Surface::card);
     rows.Get<GridLayout>()->padding = Padding::Around({margin, margin});
     if (axis == 0)
         CentreWhileShort(rows);

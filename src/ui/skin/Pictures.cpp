@@ -61,6 +61,10 @@ Widget<Image> Picture(Node& parent, std::string name, const std::string& sprite,
     return {node, image};
 }
 
+SpritePtr SpriteOf(Surface surface) {
+    return ResourceManager::GetSprite(surfaceSprites[static_cast<int>(surface)]);
+}
+
 Image& Back(Node& node, Surface surface) {
     return Back(node, surfaceSprites[static_cast<int>(surface)]);
 }

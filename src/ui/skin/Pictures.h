@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "ui/skin/Widget.h"
 
 namespace marnavo::skin {
@@ -9,6 +10,8 @@ Widget<Image> Icon(Node& parent, std::string name, const std::string& sprite = {
 
 // A sprite stretched over its rectangle, by its nine-slice border if it has one. No sprite gives a plain colour.
 Widget<Image> Picture(Node& parent, std::string name, const std::string& sprite, Color tint = {});
+
+SpritePtr SpriteOf(Surface surface);
 
 // Draws a surface or a sprite behind a node that exists. It stops touches.
 Image& Back(Node& node, Surface surface);
