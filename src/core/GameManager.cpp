@@ -146,7 +146,8 @@ void GameManager::WatchStorage() {
         told = false;
         return;
     }
-    if (std::exchange(told, true))
+    // The message waits until the tutorial lets go of the player.
+    if (TrainingManager::IsInputLocked() || std::exchange(told, true))
         return;
     Ulvlogger::LogWarning("The data folder takes no changes; telling the player.");
     UIController::instance()->RequestActionWhenScreenIsClear([] {
