@@ -3,7 +3,6 @@
 #include "model/MapElementType.h"
 #include "model/ResourceType.h"
 #include "net/thrift/CityRecords.h"
-#include "net/thrift/EconomyRecords.h"
 #include "net/thrift/LoadRecords.h"
 #include "rules/ExecutionContext.h"
 #include "rules/IContext.h"

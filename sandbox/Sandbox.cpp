@@ -141,8 +141,13 @@ bool Sandbox::ApplyBatch(std::int64_t playerId, const NetworkEventBatch& batch) 
 
     city->data().lastSequenceNumber = lastSeen;
     playerStore.Save(city->data());
-    for (const NetworkEvent* event : accepted)
+    std::string numbers;
+    for (const NetworkEvent* event : accepted) {
         applied.push_back(*event);
+        numbers += Format(" {0}:{1}", event->sequenceNumber, *event->type);
+    }
+    if (!numbers.empty())
+        Log(Format("Player {0} applied{1}", playerId, numbers));
     return allAccepted;
 }
 

@@ -37,7 +37,13 @@ void Run(const CommandLine& line) {
         std::cout << "Marnavo " << AppConfig::Load(configuration).bundleVersion << '\n';
         return;
     }
-    DesktopPlatform platform(line.dataFolder);
+    std::optional<DesktopPlatform> platform;
+    try {
+        platform.emplace(line.dataFolder);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(std::string(error.what()) +
+                                 ". Free some space or make it writable, or name another folder with --data DIR.");
+    }
     CurlTransport transport;
     Application({.width = line.width, .height = line.height, .configuration = configuration}).Run();
 }

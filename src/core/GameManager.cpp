@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 
+#include "base/ProcessState.h"
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
 #include "core/InputManager.h"
@@ -10,9 +11,12 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
+#include "hud/UIController.h"
 #include "map/SceneManager.h"
 #include "net/NetworkManager.h"
 #include "net/ServerSelector.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Platform.h"
 #include "progress/training/TrainingManager.h"
 #include "session/UserManager.h"
 #include "shop/analytics/AnalyticController.h"
@@ -126,7 +130,30 @@ void GameManager::AppController_OnDestroyEnd() {
 Task<> GameManager::OnLoaderKilled() {
     _inputManager()->KeyDown.AddIfAbsent(this, &GameManager::InputManager_KeyDown);
     DeepLinkManager::Init();
+    storageWatch = Every(1s, [this] { WatchStorage(); });
     return {};
+}
+
+// A full or read-only disk costs the recovery copy of the events and the credential, so the player must know. Once
+// is enough, until the disk has taken a change again.
+void GameManager::WatchStorage() {
+    struct StorageState {
+        bool told = false;
+    };
+    bool& told = ProcessState<StorageState>().told;
+    Platform& device = Platform::instance();
+    if (device.preferences().isOnDisk() && device.protectedStore().isOnDisk()) {
+        told = false;
+        return;
+    }
+    // The message waits until the tutorial lets go of the player.
+    if (TrainingManager::IsInputLocked() || std::exchange(told, true))
+        return;
+    Ulvlogger::LogWarning("The data folder takes no changes; telling the player.");
+    UIController::instance()->RequestActionWhenScreenIsClear([] {
+        if (const Ref<PopupManager> popups = PopupManager::instance())
+            popups->Add(PopupType::info, std::string("unsaved_data"));
+    });
 }
 
 void GameManager::InputManager_KeyDown(const InputEvent::KeyboardEventArgs& args) {

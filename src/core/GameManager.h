@@ -63,8 +63,10 @@ private:
     void EnterBackground();
     void EnterForeground();
     void ScheduleLocalNotifications();
+    void WatchStorage();
 
     Timer reloadTimer;
+    Timer storageWatch;
     ReminderPlanner reminders;
     bool restartAttempt = false;
     SemaphoreQueue reloadSemaphore{1, 1};

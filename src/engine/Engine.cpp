@@ -67,10 +67,6 @@ Engine& Engine::instance() {
     return *currentEngine;
 }
 
-bool Engine::exists() {
-    return currentEngine != nullptr;
-}
-
 Window& Engine::window() {
     if (_window)
         return *_window;

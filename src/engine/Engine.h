@@ -36,7 +36,6 @@ public:
     ~Engine();
 
     static Engine& instance();
-    static bool exists();
 
     World& world() { return *_world; }
 

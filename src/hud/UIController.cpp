@@ -2,7 +2,6 @@
 
 #include "map/buildings/Building.h"
 #include "map/camera/CameraPan.h"
-#include "ui/GUIUtils.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "model/MapElementType.h"
-
 namespace marnavo {
 
 enum class BuildingFamily { other, supports, factories, obstacles, decoratives, blocks, residencies };

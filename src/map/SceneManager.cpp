@@ -10,7 +10,6 @@
 #include "map/buildings/Obstacle.h"
 #include "map/buildings/Ports.h"
 #include "map/buildings/Residency.h"
-#include "map/buildings/SmallBuildings.h"
 #include "map/touch/TileTouchHandler.h"
 #include "model/MenuData.h"
 #include "model/Player.h"

@@ -16,6 +16,8 @@ public:
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual void SetInt(const std::string& key, int value) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
+    // False while the disk refuses changes: the values are then kept in memory only, until a later change is saved.
+    virtual bool isOnDisk() const = 0;
 };
 
 } // namespace marnavo

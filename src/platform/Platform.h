@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Newest.h"
 #include "platform/DeviceInfo.h"
 
 #include <string>
@@ -16,13 +17,11 @@ class PushService;
 class SystemShell;
 
 // The device that the game runs on. Whoever starts the game creates one, and it is `instance()` until destroyed.
-class Platform {
+class Platform : public Newest<Platform> {
 public:
-    static Platform& instance();
+    static Platform& instance() { return newest("No platform has been created"); }
 
-    Platform(const Platform&) = delete;
-    Platform& operator=(const Platform&) = delete;
-    virtual ~Platform();
+    virtual ~Platform() = default;
 
     virtual const DeviceInfo& device() const = 0;
     // A folder that exists and that only this installation writes to. No slash at its end.
@@ -39,12 +38,6 @@ public:
     virtual PackageInstaller& installer() = 0;
     // Null for an ad network that this device does not have.
     virtual IAdsService* adsService(const std::string& type) = 0;
-
-protected:
-    Platform();
-
-private:
-    Platform* _previous;
 };
 
 } // namespace marnavo

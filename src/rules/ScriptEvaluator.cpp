@@ -33,11 +33,6 @@ const script::Model* ScriptEvaluator::FindModel(std::string_view name) const {
     return index->models.Find(name);
 }
 
-bool ScriptEvaluator::HasAttribute(std::string_view instance, std::string_view attribute) const {
-    const auto* found = index->FindInstance(instance);
-    return found && found->attributes.Find(attribute);
-}
-
 std::vector<std::string> ScriptEvaluator::GetAllInstancesOfModel(std::string_view model) const {
     std::vector<std::string> names;
     if (!installed)

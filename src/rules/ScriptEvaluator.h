@@ -28,7 +28,6 @@ public:
 
     const script::Instance* FindInstance(std::string_view name) const;
     const script::Model* FindModel(std::string_view name) const;
-    bool HasAttribute(std::string_view instance, std::string_view attribute) const;
     // The instances that derive from the model, directly or not, in script order.
     std::vector<std::string> GetAllInstancesOfModel(std::string_view model) const;
 

@@ -1,11 +1,7 @@
+#include "tools/playtest/Monkey.h"
 #include "base/Random.h"
 #include "base/Strings.h"
 #include "core/AppController.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Display.h"
-#include "engine/scene/World.h"
-#include "engine/widgets/Button.h"
-#include "map/MapElement.h"
 #include "progress/training/TrainingManager.h"
 #include "session/UserManager.h"
 #include "support/PlaytestFixture.h"
@@ -27,72 +23,23 @@ T AnyOf(const std::vector<T>& choices) {
     return choices[Random::Range(0, CountOf(choices))];
 }
 
-// Taps, drags, presses back and lets time pass at random. The same seed plays the same game.
+// A seeded monkey plays each sample city.
 class MonkeyTest : public PlaytestFixture, public testing::WithParamInterface<const char*> {
 protected:
     MonkeyTest() : PlaytestFixture(GetParam()) { Random::Seed(Setting("MARNAVO_MONKEY_SEED", 1)); }
-
-    void Act() {
-        const int roll = Random::Range(0, 100);
-        if (roll < 45)
-            Tap(SomeControl());
-        else if (roll < 70)
-            Tap(SomeBuilding());
-        else if (roll < 80)
-            Drag(SomeControl(), SomeBuilding());
-        else if (roll < 85)
-            Drag(Anywhere(), Anywhere());
-        else if (roll < 89)
-            Hold(SomeBuilding());
-        else if (roll < 97)
-            Back();
-        else
-            Skip(Seconds(Random::Range(1, 600)));
-        Play(AnyOf<Seconds>({0s, 0.1s, 0.4s}));
-    }
-
-    // The monkey may have left the game, or changed its language.
-    void KeepPlaying() {
-        if (app().engine().hasQuit())
-            Start();
-        else if (!AppController::isGameLoaded())
-            WaitUntilLoaded();
-    }
 
     static bool isMapCovered() {
         return !PopupManager::instance()->openPopups().empty() || Navigator::instance()->IsAnyScreenOpen();
     }
 
-private:
-    static Vec2 Anywhere() { return {Random::Range(0.f, Display::size().x), Random::Range(0.f, Display::size().y)}; }
-
-    static Vec2 SomeControl() {
-        std::vector<Vec2> points;
-        for (const auto& button : World::current().FindAll<Button>())
-            if (const auto point = screen::TouchPoint(button->node()))
-                points.push_back(*point);
-        return points.empty() ? Anywhere() : AnyOf(points);
-    }
-
-    static Vec2 SomeBuilding() {
-        const Rect view{0, 0, Display::size().x, Display::size().y};
-        std::vector<Vec2> points;
-        for (const auto& element : World::current().FindAll<MapElement>())
-            if (const Vec3 seen = Camera::main()->WorldToScreen(element->node().position());
-                view.Contains({seen.x, seen.y}))
-                points.push_back({seen.x, seen.y});
-        return points.empty() ? Anywhere() : AnyOf(points);
-    }
+    Monkey monkey{*this};
 };
 
 TEST_P(MonkeyTest, BreaksNothing) {
     Start();
-    for (int left = Setting("MARNAVO_MONKEY_ACTIONS", 300); left > 0; --left) {
-        Act();
-        KeepPlaying();
-    }
+    monkey.Play(Setting("MARNAVO_MONKEY_ACTIONS", 300));
     Play(5s);
-    KeepPlaying();
+    monkey.KeepPlaying();
     if (TrainingManager::IsInputLocked())
         return;
 
@@ -122,10 +69,7 @@ TEST_P(MonkeyTest, LosesNoStoredEventToKillsAndABadNetwork) {
     std::vector<NetworkEvent> stored;
     for (int kills = Setting("MARNAVO_MONKEY_KILLS", 4); kills > 0; --kills) {
         Start();
-        for (int left = Random::Range(5, 50); left > 0; --left) {
-            Act();
-            KeepPlaying();
-        }
+        monkey.Play(Random::Range(5, 50));
         const auto recoveryCopy = UserManager::GetRecoveryBatch();
         for (const auto& event : recoveryCopy->events)
             stored.push_back(*event);

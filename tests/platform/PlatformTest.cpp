@@ -64,6 +64,28 @@ TEST_F(PlatformTest, ADamagedStoreIsSetAsideAndReported) {
     EXPECT_EQ(log.messages(Ulvlogger::LogLevel::Error).size(), 2);
 }
 
+// The store writes a draft beside its file and renames it; a folder in the draft's place refuses every write.
+TEST_F(PlatformTest, ARefusedChangeLivesInMemoryAndReachesTheDiskWithTheNextChange) {
+    DesktopPlatform device(folder);
+    KeyValueStore& store = device.preferences();
+    store.SetString("kept", "1");
+    const std::string before = ReadFile(folder + "/preferences.json").value();
+    fs::create_directory(folder + "/preferences.json.writing");
+
+    store.SetString("events", "[2]");
+    store.SetString("events", "[3]");
+    EXPECT_FALSE(store.isOnDisk());
+    EXPECT_EQ(store.GetString("events"), "[3]");
+    EXPECT_EQ(ReadFile(folder + "/preferences.json"), before);
+    EXPECT_EQ(log.messages(Ulvlogger::LogLevel::Warn).size(), 1) << "one warning for a run of failures";
+    EXPECT_TRUE(log.messages(Ulvlogger::LogLevel::Error).empty());
+
+    fs::remove(folder + "/preferences.json.writing");
+    store.SetString("events", "[3]");
+    EXPECT_TRUE(store.isOnDisk());
+    EXPECT_EQ(DesktopPlatform(folder).preferences().GetString("events"), "[3]");
+}
+
 TEST_F(PlatformTest, TheDataFolderFollowsTheXdgRules) {
     setenv("HOME", "/home/player", 1);
     setenv("XDG_DATA_HOME", "/data", 1);

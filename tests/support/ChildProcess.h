@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <sys/wait.h>
+#include <utility>
 
 namespace marnavo {
 
@@ -17,11 +19,19 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     ~ChildProcess() {
+        if (!output)
+            return;
         kill(process, SIGKILL);
         pclose(output);
     }
 
     int id() const { return process; }
+
+    // Waits for it to end by itself. Gives the status as the shell tells it: the exit code, or 128 and the signal.
+    int Wait() {
+        const int status = pclose(std::exchange(output, nullptr));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
 
     // Waits for the next line of its output.
     std::string ReadLine() const {

@@ -1,6 +1,8 @@
 #include "base/Strings.h"
 #include "engine/render/Camera.h"
 #include "map/tiles/TileManager2.h"
+#include "tools/playtest/CitySummary.h"
+#include "tools/playtest/Monkey.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/Screen.h"
 
@@ -20,6 +22,7 @@ Plays the real client without a window, from SCRIPT or standard input.
   --out DIR      where screenshots go (the current folder)
   --data DIR     the client's data folder (a temporary one)
   --server URL   play in real time against this server instead of a sandbox in the process
+  --seed N       for the monkey (1)
 
 The game is loaded before the first line. One command a line; "#" begins a comment.
 
@@ -29,6 +32,8 @@ The game is loaded before the first line. One command a line; "#" begins a comme
   play SECONDS        frame by frame               skip SECONDS   in long frames
   restart             shot NAME                    saves NAME.png
   print               the visible nodes that have a text or take touches
+  summary             what the client holds of the city, a "city: " line each
+  monkey COUNT        so many random taps, drags, backs and skips (seeded by --seed N)
 
 A NODE is a name, or names from the outside in: simpleConfirm_Popup/accept. NAME#2 is the third of that name.
 A PLACE is a NODE, "tile X Z" or "pixel X Y" (from the bottom left).
@@ -63,6 +68,8 @@ Invocation ParseArguments(const std::vector<std::string>& words) {
             const auto sides = Split(*++word, "x");
             run.options.width = Number(sides.front());
             run.options.height = Number(sides.back());
+        } else if (*word == "--seed" && hasValue) {
+            run.options.seed = Number(*++word);
         } else if (word->starts_with("--")) {
             throw std::invalid_argument(*word + " is unknown or lacks its value; see --help");
         } else {
@@ -106,6 +113,12 @@ Seconds Span(const std::string& text) {
     throw std::invalid_argument("'" + text + "' is not a number of seconds");
 }
 
+void PrintSummary() {
+    for (const std::string& line : SummariseCity())
+        std::cout << "city: " << line << '\n';
+    std::cout.flush();
+}
+
 void RunCommand(Playtest& game, const std::string& line, const std::string& outputFolder) {
     const std::string command = Split(line, " ").front();
     const std::string rest = Trim(line.substr(command.size()));
@@ -123,6 +136,8 @@ void RunCommand(Playtest& game, const std::string& line, const std::string& outp
         {"restart", [&] { game.Restart(); }},
         {"shot", [&] { game.SaveScreenshot(outputFolder + "/" + rest + ".png"); }},
         {"print", [&] { std::cout << screen::Describe(); }},
+        {"summary", [&] { PrintSummary(); }},
+        {"monkey", [&] { Monkey(game, game.options().server.empty() ? 600s : 2s).Play(Number(rest)); }},
     };
     if (!commands.contains(command))
         throw std::invalid_argument("unknown command; see --help");

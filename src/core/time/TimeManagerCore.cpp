@@ -1,6 +1,5 @@
 #include "core/time/TimeManagerCore.h"
 
-#include "base/Arithmetic.h"
 #include "base/ProcessState.h"
 #include "core/time/ClockGuard.h"
 

@@ -54,7 +54,6 @@ void Mixer::SetVolume(SoundChannel channel, float decibels) {
 }
 
 Mixer::Voice Mixer::Play(const SoundClip& clip, SoundChannel channel, float gain, bool loop) {
-    OnPlay.Raise(clip);
     Mix_Chunk* samples = _hasDevice ? Decode(clip) : nullptr;
     const int idle = samples ? Mix_GroupAvailable(-1) : -1;
     if (idle < 0)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/Event.h"
 #include "engine/audio/SoundClip.h"
 
 #include <array>
@@ -29,8 +28,6 @@ public:
     void Open();
     void Close();
 
-    bool hasDevice() const { return _hasDevice; }
-
     // In decibels: 0 plays a sound as it was recorded, and nothing plays louder than that.
     float volume(SoundChannel channel) const { return _decibels[static_cast<std::size_t>(channel)]; }
     void SetVolume(SoundChannel channel, float decibels);
@@ -41,9 +38,6 @@ public:
     void Stop(Voice voice);
     bool IsPlaying(Voice voice) const;
     void SetPaused(bool paused);
-
-    // Raised for every sound asked for, with a device or without.
-    Event<const SoundClip&> OnPlay;
 
 private:
     struct Line {

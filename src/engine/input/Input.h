@@ -58,7 +58,6 @@ public:
     void Post(InputMessage message) { queue_.push_back(std::move(message)); }
     // Applies what was posted. A press and its release never share a frame, however short the tap was.
     void BeginFrame();
-    bool hasPendingMessages() const { return !queue_.empty(); }
     void Reset() { *this = Input(); }
 
     Vec2 mousePosition() const { return mousePosition_; }

@@ -35,10 +35,6 @@ Vec3 Camera::ScreenToWorld(Vec2 point, float distance) const {
     return view.eye.Point(Vec3::From((point - view.targetSize / 2) / view.pixelsPerUnit, distance));
 }
 
-Vec3 Camera::ViewportToWorld(Vec2 point, float distance) const {
-    return ScreenToWorld(point.Scaled(Display::size()), distance);
-}
-
 Ray Camera::ScreenToRay(Vec2 point) const {
     return {ScreenToWorld(point), projection().eye.forward};
 }

@@ -51,7 +51,6 @@ public:
     Vec3 WorldToScreen(Vec3 point) const;
     Vec3 WorldToViewport(Vec3 point) const;
     Vec3 ScreenToWorld(Vec2 point, float distance = 0) const;
-    Vec3 ViewportToWorld(Vec2 point, float distance = 0) const;
     Ray ScreenToRay(Vec2 point) const;
     // The point at height 0 that is seen there.
     Vec3 ScreenToGround(Vec2 point) const;

@@ -61,10 +61,6 @@ void DrawList::AddQuad(const Texture* texture, const Quad& quad) {
     Add(texture, quad, bounds);
 }
 
-void DrawList::AddTriangle(const Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c) {
-    AddQuad(texture, {a, b, c, c});
-}
-
 void DrawList::AddRect(const Texture* texture, const Rect& rect, const Rect& texels, const Affine& toPixels,
                        Pixel color) {
     const Rect bounds = toPixels.MapBounds(rect);

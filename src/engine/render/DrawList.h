@@ -43,7 +43,6 @@ public:
     void Reset(Vec2 targetSize);
 
     void AddQuad(const Texture* texture, const Quad& quad);
-    void AddTriangle(const Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c);
     // Shows `texels` upright in `rect`, which `toPixels` places on the target. Left out when it lies outside the clip.
     void AddRect(const Texture* texture, const Rect& rect, const Rect& texels, const Affine& toPixels, Pixel color);
     // `toPixels` takes the sprite's units, with its pivot at the origin.

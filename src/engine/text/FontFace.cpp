@@ -7,7 +7,6 @@
 #include FT_OUTLINE_H
 #include FT_STROKER_H
 
-#include <algorithm>
 #include <cmath>
 
 namespace marnavo {

@@ -29,11 +29,6 @@ void Animator::SetTrigger(const std::string& trigger) {
     Request(trigger, std::nullopt);
 }
 
-float Animator::GetFloat(const std::string& parameter) const {
-    const auto found = _parameters.find(parameter);
-    return found == _parameters.end() ? 0 : found->second;
-}
-
 void Animator::Request(const std::string& parameter, std::optional<float> value) {
     for (const Rule& rule : _rules)
         if (rule.parameter == parameter && rule.value == value)

@@ -45,7 +45,6 @@ public:
     void SetInteger(const std::string& parameter, int value) { SetFloat(parameter, static_cast<float>(value)); }
     void SetTrigger(const std::string& trigger);
 
-    float GetFloat(const std::string& parameter) const;
     const std::string& state() const { return _state; }
 
 private:

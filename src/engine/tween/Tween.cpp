@@ -142,10 +142,6 @@ void Tween::StopWithChildren(const Node& node) {
             tween->Cancel();
 }
 
-bool Tween::IsRunning(const Node& node, std::optional<TweenKind> kind) {
-    return std::ranges::any_of(TweenState::all(), [&](const auto& tween) { return Matches(*tween, node, kind); });
-}
-
 Tween Tween::Easing(Ease ease) const {
     if (const auto state = _state.lock())
         state->ease = ease;

@@ -58,7 +58,6 @@ public:
     // A stopped tween leaves the node as it is.
     static void Stop(const Node& node, std::optional<TweenKind> kind = {});
     static void StopWithChildren(const Node& node);
-    static bool IsRunning(const Node& node, std::optional<TweenKind> kind = {});
 
     Tween Easing(Ease ease) const;
     Tween Delay(Seconds delay) const;

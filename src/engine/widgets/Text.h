@@ -27,7 +27,6 @@ public:
     const TextStyle& style() const { return look; }
     void SetStyle(const TextStyle& value);
     void SetFont(const Font& font) { Restyle(&TextStyle::font, &font); }
-    void SetFontSize(float size) { Restyle(&TextStyle::size, size); }
     void SetLineSpacing(float factor) { Restyle(&TextStyle::lineSpacing, factor); }
     void SetAlignment(Alignment alignment) { Restyle(&TextStyle::alignment, alignment); }
 

@@ -16,8 +16,6 @@ public:
     Vec2 pivot() const { return pivotPoint; }
     // From the anchors to the pivot.
     Vec2 anchorOffset() const { return node().localPosition().xy() - reference; }
-    // How much larger it is than the space between its anchors.
-    Vec2 sizeBeyondAnchors() const { return extraSize; }
 
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 value);

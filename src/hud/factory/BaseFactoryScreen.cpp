@@ -4,7 +4,6 @@
 #include "hud/UIController.h"
 #include "map/buildings/Factory2.h"
 #include "model/Producer.h"
-#include "progress/training/TrainingManager.h"
 #include "ui/GUIUtils.h"
 #include "ui/lists/ListUI.h"
 #include "ui/renderers/factory/FactoryProductRenderers.h"

@@ -6,7 +6,6 @@
 #include "map/buildings/Factory2.h"
 #include "model/Player.h"
 #include "model/Producer.h"
-#include "model/Product.h"
 #include "shop/PurchaseManager.h"
 
 namespace marnavo {

@@ -2,7 +2,6 @@
 
 #include "core/events/FactoryEvent.h"
 #include "hud/progressbars/BuildingProgressbar.h"
-#include "model/ResourceType.h"
 
 namespace marnavo {
 

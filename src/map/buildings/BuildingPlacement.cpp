@@ -10,7 +10,6 @@
 #include "map/touch/TileTouchHandler.h"
 #include "model/BuildingsRules.h"
 #include "model/MenuData.h"
-#include "model/Requirements.h"
 #include "net/thrift/CityRecords.h"
 #include "progress/achievements/AchievementController.h"
 #include "ui/flying/GUIAnimator.h"

@@ -4,7 +4,6 @@
 #include "core/time/TimeManagerCore.h"
 #include "model/Producer.h"
 #include "net/thrift/CityRecords.h"
-#include "rules/ScriptEngine.h"
 
 namespace marnavo {
 namespace {

@@ -5,7 +5,6 @@
 #include "engine/render/Display.h"
 #include "model/Player.h"
 #include "progress/training/TrainingManager.h"
-#include "progress/training/TrainingStep.h"
 #include "rules/ScriptEngine.h"
 
 namespace marnavo {

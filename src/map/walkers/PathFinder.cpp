@@ -1,7 +1,5 @@
 #include "map/walkers/PathFinder.h"
 
-#include <ranges>
-
 namespace marnavo {
 
 std::vector<const TileData*> PathFinder::FindPath(const TileData& startTile, const TileData& endTile) {

@@ -3,11 +3,6 @@
 #include "base/Strings.h"
 
 namespace marnavo {
-namespace {
-
-HttpTransport* newest = nullptr;
-
-} // namespace
 
 std::vector<std::string> HeaderValues(const std::vector<HttpHeader>& headers, std::string_view name) {
     std::vector<std::string> values;
@@ -15,21 +10,6 @@ std::vector<std::string> HeaderValues(const std::vector<HttpHeader>& headers, st
         if (EqualsIgnoreCase(header.name, name))
             values.push_back(header.value);
     return values;
-}
-
-HttpTransport& HttpTransport::instance() {
-    if (!newest)
-        throw std::logic_error("No HTTP transport has been created");
-    return *newest;
-}
-
-HttpTransport::HttpTransport() : previous(std::exchange(newest, this)) {}
-
-HttpTransport::~HttpTransport() {
-    HttpTransport** link = &newest;
-    while (*link != this)
-        link = &(*link)->previous;
-    *link = previous;
 }
 
 } // namespace marnavo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Newest.h"
 #include "base/Task.h"
 
 #include <string>
@@ -43,22 +44,14 @@ struct HttpResponse {
 
 // Carries one HTTP exchange, without cookies or retries. Whoever starts the game creates one, and it is `instance()`
 // until it is destroyed.
-class HttpTransport {
+class HttpTransport : public Newest<HttpTransport> {
 public:
-    static HttpTransport& instance();
+    static HttpTransport& instance() { return newest("No HTTP transport has been created"); }
 
-    HttpTransport(const HttpTransport&) = delete;
-    HttpTransport& operator=(const HttpTransport&) = delete;
-    virtual ~HttpTransport();
+    virtual ~HttpTransport() = default;
 
     // Never blocks and never fails: what went wrong is in the response. It ends on the main thread.
     virtual Task<HttpResponse> Send(HttpRequest request) = 0;
-
-protected:
-    HttpTransport();
-
-private:
-    HttpTransport* previous;
 };
 
 } // namespace marnavo

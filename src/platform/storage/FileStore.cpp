@@ -63,6 +63,11 @@ void FileStore::DeleteKey(const std::string& key) {
         Save();
 }
 
+bool FileStore::isOnDisk() const {
+    const std::scoped_lock lock(_mutex);
+    return !_lastSaveFailed;
+}
+
 void FileStore::Load() {
     std::optional<std::string> text = ReadFile(_path);
     if (!text)
@@ -96,7 +101,7 @@ void FileStore::Save() {
         _lastSaveFailed = false;
     } catch (const std::exception& error) {
         if (!std::exchange(_lastSaveFailed, true))
-            Ulvlogger::LogErrorFormat("Could not save {0}: {1}", _path, error.what());
+            Ulvlogger::LogWarningFormat("Could not save {0}: {1}", _path, error.what());
     }
 }
 

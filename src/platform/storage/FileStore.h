@@ -26,6 +26,7 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     void SetInt(const std::string& key, int value) override;
     void DeleteKey(const std::string& key) override;
+    bool isOnDisk() const override;
 
 private:
     using Value = std::variant<int, std::string>;

@@ -27,10 +27,13 @@ std::string ReadOrDrawId(const std::string& path) {
 
 } // namespace
 
-Installation::Installation(const std::string& dataFolder)
+Installation::Installation(const std::string& dataFolder) try
     : folder(PrepareFolder(dataFolder)),
       id(ReadOrDrawId(folder + "/installation.id")),
       preferences(folder + "/preferences.json"),
-      protectedStore(folder + "/protected.bin", folder + "/installation.key") {}
+      protectedStore(folder + "/protected.bin", folder + "/installation.key") {
+} catch (const std::exception& error) {
+    throw std::runtime_error("The data folder " + dataFolder + " can't be used: " + error.what());
+}
 
 } // namespace marnavo

@@ -1,7 +1,6 @@
 #include "progress/levelup/LevelPopups.h"
 
 #include "base/ScopeGuard.h"
-#include "base/Ulvlogger.h"
 #include "core/AppController.h"
 #include "core/UserPrefs.h"
 #include "core/resources/SoundManager.h"

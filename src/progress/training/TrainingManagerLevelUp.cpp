@@ -1,5 +1,4 @@
 #include "base/Format.h"
-#include "core/AppController.h"
 #include "core/InputManager.h"
 #include "map/camera/CameraPan.h"
 #include "model/Player.h"

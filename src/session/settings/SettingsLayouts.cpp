@@ -16,31 +16,27 @@
 namespace marnavo {
 namespace {
 
-using skin::Anchor;
-using skin::Look;
-using skin::Surface;
-using skin::Tone;
+using namespace skin;
 
 constexpr float controlWidth = 440;
 
 // A card with an icon and a caption, to which the caller adds the control.
 Node& SettingRow(Node& page, const std::string& name, const std::string& icon, std::string_view key) {
-    Node& row = skin::Row(page, name + "Row", {.padding = {28, 14}, .surface = Surface::card}).Height(132);
-    skin::Icon(row, "icon", icon, 84);
-    skin::Label(row, "caption", key, Look::body, Anchor::start).Grow();
+    Node& row = Row(page, name + "Row", {.padding = {28, 14}, .surface = Surface::card}).Height(132);
+    Icon(row, "icon", icon, 84);
+    Label(row, "caption", key, Look::body, Anchor::start).Grow();
     return row;
 }
 
 Node& BuildSettingsPage(Node& pages) {
-    Node& page = skin::Column(pages, "settingsPage").Fill(24, 24);
+    Node& page = Column(pages, "settingsPage").Fill(24, 24);
     auto& tab = page.Add<SettingsModalSettingTab>();
-    tab.musicButton = skin::Switch(SettingRow(page, "music", "icon-music", "settings_music"), "music");
-    tab.sfxButton = skin::Switch(SettingRow(page, "sfx", "icon-sound", "settings_sfx"), "sfx");
+    tab.musicButton = Switch(SettingRow(page, "music", "icon-music", "settings_music"), "music");
+    tab.sfxButton = Switch(SettingRow(page, "sfx", "icon-sound", "settings_sfx"), "sfx");
     Node& language = SettingRow(page, "language", "icon-language", "settings_language_name");
-    tab.languageButton =
-        skin::TextButton(language, "language", "settings_language", Tone::turquoise).Width(controlWidth);
-    tab.languageButtonText = skin::LabelOf(tab.languageButton);
-    skin::Label(page, "version", {}, Look::small)->SetText(true, "settings_version", AppController::bundleVersion());
+    tab.languageButton = TextButton(language, "language", "settings_language", Tone::turquoise).Width(controlWidth);
+    tab.languageButtonText = LabelOf(tab.languageButton);
+    Label(page, "version", {}, Look::small)->SetText(true, "settings_version", AppController::bundleVersion());
     return page;
 }
 
@@ -48,32 +44,31 @@ void BuildGamesAccountRow(Node& page) {
     Node& row = SettingRow(page, "gamesAccount", "icon-games", {});
     auto& view = row.Add<GoogleSettingsButtonView>();
     view.outsideText = row.Find("caption")->Get<TextLocalization>();
-    view.waitingImg = skin::Spinner(row, "waiting");
-    view.buttonImage = skin::Icon(row, "light", "skin-circle", 36);
-    view.connectColor = skin::color::good;
-    view.diconnectColor = skin::color::bad;
-    view.connectionBtn = skin::TextButton(row, "gamesAccount", {}, Tone::turquoise).Width(controlWidth);
-    view.insideText = skin::LabelOf(view.connectionBtn);
+    view.waitingImg = Spinner(row, "waiting");
+    view.buttonImage = Icon(row, "light", "skin-circle", 36);
+    view.connectColor = color::good;
+    view.diconnectColor = color::bad;
+    view.connectionBtn = TextButton(row, "gamesAccount", {}, Tone::turquoise).Width(controlWidth);
+    view.insideText = LabelOf(view.connectionBtn);
 }
 
 Node& BuildProfilePage(Node& pages) {
-    Node& page = skin::Column(pages, "profilePage").Fill(24, 24);
+    Node& page = Column(pages, "profilePage").Fill(24, 24);
     Node& account = SettingRow(page, "account", "icon-lock", "settings_account");
-    Node& link = skin::TextButton(account, "account", "settings_account_button").Width(controlWidth);
+    Node& link = TextButton(account, "account", "settings_account_button").Width(controlWidth);
     link.Add<ButtonListener>().popupType = PopupType::account;
     Node& recovery = SettingRow(page, "recovery", "icon-home", "settings_recovery");
-    Node& signIn =
-        skin::TextButton(recovery, "recovery", "settings_recovery_button", Tone::turquoise).Width(controlWidth);
+    Node& signIn = TextButton(recovery, "recovery", "settings_recovery_button", Tone::turquoise).Width(controlWidth);
     signIn.Add<RecoveryButton>();
     BuildGamesAccountRow(page);
     return page;
 }
 
 Node& BuildContactPage(Node& pages, SettingsScreen& screen) {
-    Node& page = skin::Column(pages, "contactPage").Fill(24, 24);
-    Node& grid = skin::Grid(page, "links", {500, skin::buttonHeight}, 2);
+    Node& page = Column(pages, "contactPage").Fill(24, 24);
+    Node& grid = Grid(page, "links", {500, buttonHeight}, 2);
     const auto link = [&](const std::string& name, Tone tone, std::function<void()> action) {
-        const auto button = skin::TextButton(grid, name, "settings_" + name, tone);
+        const auto button = TextButton(grid, name, "settings_" + name, tone);
         button->Clicked.Add(&screen, std::move(action));
         return button;
     };
@@ -82,8 +77,8 @@ Node& BuildContactPage(Node& pages, SettingsScreen& screen) {
     };
 
     screen.BugReportButton = link("bug_report", Tone::green, [&screen] { screen.BugReport(); });
-    screen.BugReportButtonInsideTextObj = skin::LabelOf(screen.BugReportButton)->node();
-    screen.BugReportButtonWaitingImageObj = skin::Spinner(screen.BugReportButton->node(), "waiting").At(Anchor::center);
+    screen.BugReportButtonInsideTextObj = LabelOf(screen.BugReportButton)->node();
+    screen.BugReportButtonWaitingImageObj = Spinner(screen.BugReportButton->node(), "waiting").At(Anchor::center);
     link("rate", Tone::gold, SettingsScreen::OnRateClicked);
     link("website", Tone::lapis, [] { SettingsScreen::NavigateToConfigURLsWithLanguagePart("website"); });
     editionLink("terms");
@@ -95,23 +90,23 @@ Node& BuildContactPage(Node& pages, SettingsScreen& screen) {
 }
 
 void BuildTab(Node& cell) {
-    skin::TabFace(cell.Add<BaseTabButtonItemRenderer>());
+    TabFace(cell.Add<BaseTabButtonItemRenderer>());
 }
 
 void BuildSettings(Node& root) {
     auto& screen = root.Add<SettingsScreen>();
-    const skin::Dialog dialog = skin::ScreenDialog(screen, {.title = "settings", .width = 1280});
-    Node& book = skin::Column(dialog.body, "book", {.gap = 0});
-    screen.tabsList = skin::Tabs(book, "tabs", BuildTab, 340);
+    const Dialog dialog = ScreenDialog(screen, {.title = "settings", .width = 1280});
+    Node& book = Column(dialog.body, "book", {.gap = 0});
+    screen.tabsList = Tabs(book, "tabs", BuildTab, 340);
     // The screen opens on its last tab, which belongs where reading starts.
     using Corner = GridLayout::Corner;
     screen.tabsList->node().Get<GridLayout>()->startCorner =
         Localization::isRTL() ? Corner::upperLeft : Corner::upperRight;
-    Node& pages = skin::Area(book, "pages").Height(550);
-    skin::Back(pages, Surface::well);
+    Node& pages = Area(book, "pages").Height(550);
+    Back(pages, Surface::well);
     screen.screens = {BuildContactPage(pages, screen), BuildProfilePage(pages), BuildSettingsPage(pages)};
 
-    const auto exit = skin::TextButton(dialog.body, "exit", "settings_exit", Tone::red).Width(controlWidth);
+    const auto exit = TextButton(dialog.body, "exit", "settings_exit", Tone::red).Width(controlWidth);
     exit->Clicked.Add(&screen, [] { GameManager::instance()->ForceExit(); });
     screen.ExitButton = exit;
 }
@@ -123,19 +118,19 @@ void BuildSelectLanguage(Node& root) {
                                                          {Locales::tr_TR, "Türkçe"},
                                                          {Locales::ru_RU, "Русский"}};
     auto& popup = root.Add<SelectLanguagePopup>();
-    const skin::Dialog dialog = skin::PopupDialog(popup, {.title = "settings_language"});
-    popup.buttonDefaultColor = skin::color::white;
-    popup.textDefaultColor = skin::color::lapis;
+    const Dialog dialog = PopupDialog(popup, {.title = "settings_language"});
+    popup.buttonDefaultColor = color::white;
+    popup.textDefaultColor = color::lapis;
 
-    Node& grid = skin::Grid(dialog.body, "languages", {400, skin::buttonHeight}, 2);
+    Node& grid = Grid(dialog.body, "languages", {400, buttonHeight}, 2);
     for (const auto& [locale, name] : languages) {
-        Node& cell = skin::Area(grid, EnumName(locale));
-        Image& background = skin::Back(cell, "skin-rounded");
-        const auto label = skin::Label(cell, "label", {}, Look::heading).Fill(16, 8);
+        Node& cell = Area(grid, EnumName(locale));
+        Image& background = Back(cell, "skin-rounded");
+        const auto label = Label(cell, "label", {}, Look::heading).Fill(16, 8);
         label->SetText(false, name);
-        popup.languageButtons.Set(locale, {skin::MakeButton(cell), background, label->text()});
+        popup.languageButtons.Set(locale, {MakeButton(cell), background, label->text()});
     }
-    popup.applyButton = skin::TextButton(dialog.body, "apply", "settings_apply").Width(controlWidth);
+    popup.applyButton = TextButton(dialog.body, "apply", "settings_apply").Width(controlWidth);
 }
 
 const Template settings("screens", "settings_Screen", BuildSettings);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/OrderedMap.h"
 #include "ui/lists/ListEvent.h"
 #include "ui/screens/BaseScreen.h"
 

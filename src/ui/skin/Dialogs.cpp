@@ -98,12 +98,6 @@ Dialog PopupDialog(BasePopup& popup, const DialogShape& shape) {
     return dialog;
 }
 
-Node& PopupContent(BasePopup& popup) {
-    BuildOverlay(popup);
-    popup.content = Area(popup.node(), "content").Fill();
-    return *popup.content;
-}
-
 Dialog ScreenDialog(BaseScreen& screen, const DialogShape& shape) {
     const Dialog dialog = Frame(ScreenContent(screen), "content", shape);
     if (dialog.close)

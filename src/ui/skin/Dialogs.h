@@ -25,8 +25,6 @@ struct Dialog {
 
 // Builds a popup's overlay and its content around the dialog.
 Dialog PopupDialog(BasePopup& popup, const DialogShape& shape = {});
-// For a popup that draws no dialog: builds the overlay, and gives the content, which covers the window.
-Node& PopupContent(BasePopup& popup);
 
 // In the middle of a screen. Move it with PinTo(dialog.frame, ...), as a sheet at the bottom for example.
 Dialog ScreenDialog(BaseScreen& screen, const DialogShape& shape = {});

@@ -160,9 +160,4 @@ void TabFace(BaseTabButtonItemRenderer& renderer) {
     renderer.title = Label(cell, "title", {}, Look::light);
 }
 
-Box ScrollColumn(Node& parent, std::string name) {
-    Node& well = Well(parent, std::move(name), {800, 400});
-    return {well, MakeColumn(Scroller(well, 1).content->node(), {.padding = {30, 24}, .align = Anchor::top})};
-}
-
 } // namespace marnavo::skin

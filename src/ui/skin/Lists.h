@@ -30,7 +30,4 @@ Widget<ListUI> Tabs(Node& parent, std::string name, Builder cell, float tabWidth
 // Builds a tab's cell around a renderer that has been added to it. Its icon stays hidden until shown.
 void TabFace(BaseTabButtonItemRenderer& renderer);
 
-// A scrolling column for a long text or a form. Place the widget, and build into `*widget`.
-Box ScrollColumn(Node& parent, std::string name);
-
 } // namespace marnavo::skin

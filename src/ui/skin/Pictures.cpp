@@ -5,7 +5,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "engine/widgets/layout/SizeHints.h"
 #include "ui/effects/ParticleActivator.h"
 #include "ui/localization/Localization.h"
 #include "ui/panels/CustomSlider.h"

@@ -11,6 +11,22 @@ using namespace apache::thrift::protocol;
 
 namespace {
 
+// Walks a struct up to its stop field; onField takes each field's type and id and must consume its value.
+template <class OnField>
+void ForEachField(TProtocol& protocol, std::string& name, OnField onField) {
+    protocol.readStructBegin(name);
+    for (;;) {
+        TType type = T_STOP;
+        std::int16_t id = 0;
+        protocol.readFieldBegin(name, type, id);
+        if (type == T_STOP)
+            break;
+        onField(type, id);
+        protocol.readFieldEnd();
+    }
+    protocol.readStructEnd();
+}
+
 void RequireFields(const RecordSchema& schema, std::uint64_t seen) {
     const std::uint64_t missing = schema.requiredMask & ~seen;
     if (missing == 0)
@@ -27,14 +43,7 @@ void Reader::Read(WireRecord& record) {
     const RecordSchema& schema = record.Schema();
     std::uint64_t seen = 0;
 
-    protocol.readStructBegin(ignored);
-    for (;;) {
-        TType type = T_STOP;
-        std::int16_t id = 0;
-        protocol.readFieldBegin(ignored, type, id);
-        if (type == T_STOP)
-            break;
-
+    ForEachField(protocol, ignored, [&](TType type, std::int16_t id) {
         const auto field = std::ranges::find(schema.fields, id, &Field::id);
         if (field != schema.fields.end() && static_cast<TType>(field->codec->type) == type) {
             field->codec->read(*this, field->locate(record));
@@ -42,9 +51,7 @@ void Reader::Read(WireRecord& record) {
         } else {
             Skip(type);
         }
-        protocol.readFieldEnd();
-    }
-    protocol.readStructEnd();
+    });
     RequireFields(schema, seen);
 }
 
@@ -109,7 +116,7 @@ void Reader::Skip(int type) {
     std::int8_t byte = 0;
 
     switch (type) {
-    case T_STRUCT: SkipFields(); break;
+    case T_STRUCT: ForEachField(protocol, ignored, [this](TType field, std::int16_t) { Skip(field); }); break;
     case T_LIST:
     case T_SET: // both protocols encode a set as they do a list
         for (protocol.readListBegin(element, count); count > 0; --count)
@@ -132,20 +139,6 @@ void Reader::Skip(int type) {
     case T_DOUBLE: protocol.skip(static_cast<TType>(type)); break;
     default: throw WireError(WireError::Kind::invalidData, "unknown type code " + std::to_string(type));
     }
-}
-
-void Reader::SkipFields() {
-    protocol.readStructBegin(ignored);
-    for (;;) {
-        TType type = T_STOP;
-        std::int16_t id = 0;
-        protocol.readFieldBegin(ignored, type, id);
-        if (type == T_STOP)
-            break;
-        Skip(type);
-        protocol.readFieldEnd();
-    }
-    protocol.readStructEnd();
 }
 
 } // namespace marnavo::wire

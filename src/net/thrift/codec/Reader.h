@@ -68,7 +68,6 @@ private:
     std::uint32_t BeginMap();
     void EndMap();
     void Skip(int type);
-    void SkipFields();
 
     apache::thrift::protocol::TProtocol& protocol;
     // Takes names and skipped texts, which nobody wants.

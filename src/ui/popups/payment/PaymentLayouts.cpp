@@ -1,4 +1,3 @@
-#include "engine/widgets/layout/SizeHints.h"
 #include "ui/popups/payment/GemPopups.h"
 #include "ui/popups/payment/RequirementsPopups.h"
 #include "ui/popups/payment/RewardVideoOffer.h"

@@ -1,0 +1,172 @@
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/Seconds.h"
+#include "base/Strings.h"
+#include "core/UserPrefs.h"
+#include "net/thrift/EventRecords.h"
+#include "platform/storage/FileStore.h"
+#include "support/ChildProcess.h"
+
+#include <filesystem>
+#include <map>
+#include <random>
+#include <thread>
+
+namespace marnavo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// For a long run: MARNAVO_KILLS=100 MARNAVO_KILL_SEED=7, and MARNAVO_PROGRAMS=build/release/bin for another build's
+// sandbox and client.
+int Setting(const char* variable, int usual) {
+    const char* text = std::getenv(variable);
+    return text ? ParseInt(text).value() : usual;
+}
+
+std::string ProgramsFolder() {
+    const char* folder = std::getenv("MARNAVO_PROGRAMS");
+    return folder ? fs::absolute(folder).string() : MARNAVO_BIN_DIR;
+}
+
+std::string Contents(const std::string& path) {
+    return ReadFile(path).value_or("");
+}
+
+bool HasEnded(int process) {
+    const std::string status = Contents(Format("/proc/{0}/stat", process));
+    return status.empty() || Contains(status.substr(status.rfind(')')), ") Z");
+}
+
+std::vector<std::string> LinesWith(const std::string& text, std::string_view lead) {
+    std::vector<std::string> found;
+    for (const std::string& line : Split(text, "\n"))
+        if (line.starts_with(lead))
+            found.push_back(line);
+    return found;
+}
+
+// The real sandbox and the real client, each a process of its own, with their data folders on disk. The client plays
+// as a monkey, in real time, and is killed with SIGKILL at a random moment.
+class KillTest : public testing::Test {
+protected:
+    KillTest() {
+        fs::create_directories(folder);
+        sandbox.emplace(Format("'{0}/marnavo-sandbox' --port 0 --broker-port 1 --city grown --data '{1}/server' "
+                               ">'{1}/sandbox.log' 2>&1",
+                               ProgramsFolder(), folder));
+        WaitFor(sandbox->id(), folder + "/sandbox.log", "Listening on", 30s);
+        const std::string log = Contents(folder + "/sandbox.log");
+        port = ParseInt(Split(Split(log, "127.0.0.1:").at(1), "/").front()).value();
+    }
+
+    ~KillTest() override {
+        sandbox.reset();
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    void WaitFor(int process, const std::string& path, std::string_view text, Seconds patience) const {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (!Contains(Contents(path), text)) {
+            if (HasEnded(process) || std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error(Format("Waited in vain for \"{0}\" in {1}:\n{2}\n{3}", text, path,
+                                                Contents(path), Contents(folder + "/client.err")));
+            std::this_thread::sleep_for(20ms);
+        }
+    }
+
+    // The driver, playing the script from the time when the game has loaded.
+    std::unique_ptr<ChildProcess> Client(const std::string& script, int seed) {
+        WriteFile(folder + "/script", script);
+        fs::remove(folder + "/client.out");
+        return std::make_unique<ChildProcess>(
+            Format("'{0}/marnavo-playtest' --server http://127.0.0.1:{1}/ --data '{2}/client' --seed {3} "
+                   "'{2}/script' >'{2}/client.out' 2>>'{2}/client.err'",
+                   ProgramsFolder(), port, folder, seed));
+    }
+
+    // The recovery copy in the client's data folder.
+    std::vector<NetworkEvent> StoredEvents() const {
+        const FileStore preferences(folder + "/client/preferences.json");
+        const std::string key = UserPrefs::ComposeKey(UserPrefs::prefKey::events, Connection::mycountry);
+        std::vector<NetworkEvent> events;
+        if (!preferences.HasKey(key))
+            return events;
+        const auto batch = Decode<NetworkEventBatch>(preferences.GetString(key), Protocol::json);
+        for (const auto& event : batch->events)
+            events.push_back(*event);
+        return events;
+    }
+
+    // The number and the name of each event that the sandbox has applied, as it logs them.
+    std::multimap<std::int64_t, std::string> AppliedEvents() const {
+        std::multimap<std::int64_t, std::string> applied;
+        for (const std::string& line : LinesWith(Contents(folder + "/sandbox.log"), "Player "))
+            for (const std::string& word : Split(Split(line, " applied ").back(), " "))
+                if (const auto parts = Split(word, ":"); parts.size() == 2)
+                    applied.emplace(ParseInt(parts[0]).value(), parts[1]);
+        return applied;
+    }
+
+    // Errors in the client's daily log files.
+    std::vector<std::string> LoggedErrors() const {
+        std::vector<std::string> errors;
+        if (fs::exists(folder + "/client/Log"))
+            for (const auto& file : fs::directory_iterator(folder + "/client/Log"))
+                for (const std::string& line : Split(Contents(file.path()), "\n"))
+                    if (Contains(line, " | ERROR | ") || Contains(line, " | FATAL | "))
+                        errors.push_back(line);
+        return errors;
+    }
+
+    const std::string folder = (fs::temp_directory_path() / Format("marnavo-kill-{0}", getpid())).string();
+    std::optional<ChildProcess> sandbox;
+    int port = 0;
+};
+
+TEST_F(KillTest, TheClientStartsAgainAndNoStoredEventIsLostOrAppliedTwice) {
+    std::mt19937 chance(Setting("MARNAVO_KILL_SEED", 1));
+    std::map<std::int64_t, NetworkEvent> stored;
+    const int kills = Setting("MARNAVO_KILLS", 3);
+    int copiesWithEvents = 0;
+    for (int round = 1; round <= kills; ++round) {
+        const auto client = Client("summary\nmonkey 1000000\n", round);
+        ASSERT_NO_THROW(WaitFor(client->id(), folder + "/client.out", "city: ", 120s)) << "after kill " << round - 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(0, 15000)(chance)));
+        ASSERT_FALSE(HasEnded(client->id())) << "the monkey stopped:\n" << Contents(folder + "/client.err");
+        kill(client->id(), SIGKILL);
+        client->Wait();
+
+        const std::vector<NetworkEvent> copy = StoredEvents();
+        copiesWithEvents += copy.empty() ? 0 : 1;
+        for (const NetworkEvent& event : copy) {
+            const auto [kept, added] = stored.emplace(event.sequenceNumber, event);
+            EXPECT_TRUE(added || kept->second == event) << "two events numbered " << event.sequenceNumber;
+        }
+    }
+
+    // The last start sends what is still stored; then a restart must bring back what the client holds.
+    const auto client = Client("summary\nrestart\nsummary\n", 0);
+    ASSERT_EQ(client->Wait(), 0) << Contents(folder + "/client.err");
+    const std::vector<std::string> summaries = LinesWith(Contents(folder + "/client.out"), "city: ");
+    const std::size_t half = summaries.size() / 2;
+    EXPECT_EQ(std::vector(summaries.begin(), summaries.begin() + half),
+              std::vector(summaries.begin() + half, summaries.end()))
+        << "before and after the restart";
+
+    const auto applied = AppliedEvents();
+    for (auto number = applied.begin(); number != applied.end(); number = applied.upper_bound(number->first))
+        EXPECT_EQ(applied.count(number->first), 1) << "event " << number->first << " was applied again";
+    for (const auto& [number, event] : stored) {
+        const auto found = applied.find(number);
+        EXPECT_TRUE(found != applied.end() && found->second == *event.type) << "lost: " << event.ToString();
+    }
+    EXPECT_THAT(LinesWith(Contents(folder + "/sandbox.log"), "Event "), testing::IsEmpty()) << "refused events";
+    EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
+    std::cout << Format("{0} kills, {1} recovery copies with events, {2} stored events, {3} applied\n", kills,
+                        copiesWithEvents, stored.size(), applied.size());
+}
+
+} // namespace
+} // namespace marnavo
