@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "hud/factory/BaseFactoryScreen.h"
@@ -96,10 +97,11 @@ protected:
             WorkOn(Step());
     }
 
+    // As one does at a keyboard: Enter ends the name and answers the popup.
     void NameTheCity() {
         Tap("userPass_Popup/cityName");
         Type("Shiraz");
-        Tap("userPass_Popup/accept");
+        PressKey(Key::enter);
         WaitUntilGone("userPass_Popup");
     }
 

@@ -9,6 +9,7 @@
 namespace marnavo {
 
 class MapElement;
+enum class Key;
 
 // A step that could not be played. The message says what was on the screen instead.
 class PlaytestFailure : public std::runtime_error {
@@ -78,6 +79,8 @@ public:
     void Tap(const std::string& path) { Tap(PointOf(path)); }
     // Into the field that has the caret.
     void Type(const std::string& text);
+    // Down and up.
+    void PressKey(Key key);
     void Back();
 
     // The map. Both move the camera first if the place is out of sight or under the interface.

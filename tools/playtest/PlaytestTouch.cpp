@@ -42,11 +42,15 @@ void Playtest::Type(const std::string& text) {
     Play(2 * frameLength);
 }
 
-void Playtest::Back() {
+void Playtest::PressKey(Key key) {
     for (const bool down : {true, false}) {
-        Input::instance().Post(KeyChanged{Key::escape, down});
+        Input::instance().Post(KeyChanged{key, down});
         Step();
     }
+}
+
+void Playtest::Back() {
+    PressKey(Key::escape);
 }
 
 Vec2 Playtest::PointOfTile(int x, int z) {

@@ -24,7 +24,8 @@ void BuildTouchBlock(Node& parent, TrainingManager2& lessons) {
 void BuildTutorials(Node& scene) {
     Node& root = scene.AddChild("Tutorials");
     auto& steps = root.Add<TrainingManager>();
-    steps.tasksOverlayParent = AddCanvas(root, "Tasks", GuiLayer::toasts);
+    // The banner shows over the map and the HUD; a screen or a popup that opens covers it.
+    steps.tasksOverlayParent = AddCanvas(root, "Tasks", GuiLayer::hud);
     steps.overlay = scene.GetInChildren<Navigator>(true)->solidOverlay;
     BuildTouchBlock(root, root.Add<TrainingManager2>());
 }

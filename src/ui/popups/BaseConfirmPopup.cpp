@@ -3,6 +3,7 @@
 #include "base/ScopeGuard.h"
 #include "base/Ulvlogger.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/InputField.h"
 #include "ui/GUIUtils.h"
 #include "ui/buttons/ButtonInteractionSetter.h"
 
@@ -18,6 +19,12 @@ void BaseConfirmPopup::Open(const Any& data) {
 void BaseConfirmPopup::SetUpButtons() {
     WhenClicked(acceptButton, [this] { AcceptButton_clicked(); });
     WhenClicked(cancelButton, [this] { CancelButton_clicked(); });
+    // Enter in one of its fields answers as a tap on the accept button would, while that button can be tapped.
+    for (const Ref<InputField>& field : node().GetAllInChildren<InputField>(true))
+        field->Submitted.Add(this, [this] {
+            if (acceptButton && acceptButton->interactable() && acceptButton->node().activeInTree())
+                acceptButton->Clicked.RaiseGuarded();
+        });
     if (acceptButton)
         GUIUtils::buttonInteractionSetter().SetTaggedButtonsUnlockable(true);
 }
