@@ -24,6 +24,15 @@ constexpr T WrappingMultiply(T a, std::type_identity_t<T> b) {
     return static_cast<T>(static_cast<std::make_unsigned_t<T>>(a) * static_cast<std::make_unsigned_t<T>>(b));
 }
 
+// Of a range of counts, wrapping as each addition does.
+template <class Range>
+constexpr int WrappingSum(Range&& counts) {
+    int total = 0;
+    for (const int count : counts)
+        total = WrappingAdd(total, count);
+    return total;
+}
+
 // Towards zero. Unlike a cast it is defined for every value: those out of range give the nearest limit, NaN gives 0.
 template <std::integral T = int>
 constexpr T Truncate(double value) {

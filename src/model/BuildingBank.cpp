@@ -5,6 +5,8 @@
 #include "map/MapElement.h"
 #include "model/AssetsData.h"
 
+#include <ranges>
+
 namespace marnavo {
 
 void BuildingBank::Add(MapElementType type, int count) {
@@ -36,17 +38,12 @@ int BuildingBank::CountGroup(MapElementType type) const {
 }
 
 int BuildingBank::sum() const {
-    int total = 0;
-    for (const auto& [type, count] : counts)
-        total = WrappingAdd(total, count);
-    return total;
+    return WrappingSum(counts | std::views::values);
 }
 
 std::vector<MapElementType> BuildingBank::allKeis() const {
-    std::vector<MapElementType> types;
-    for (const auto& [type, count] : counts)
-        types.push_back(type);
-    return types;
+    const auto types = counts | std::views::keys;
+    return {types.begin(), types.end()};
 }
 
 Variant BuildingBank::getVariable(std::string_view name) {

@@ -3,14 +3,13 @@
 #include "base/PropertyTable.h"
 #include "rules/ScriptEngine.h"
 
+#include <ranges>
+
 namespace marnavo {
 namespace {
 
 int Total(const auto& entries, auto value) {
-    int total = 0;
-    for (const Requirement& entry : entries)
-        total = WrappingAdd(total, std::invoke(value, entry));
-    return total;
+    return WrappingSum(entries | std::views::transform(value));
 }
 
 } // namespace

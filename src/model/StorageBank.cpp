@@ -3,6 +3,8 @@
 #include "base/PropertyTable.h"
 #include "model/Product.h"
 
+#include <ranges>
+
 namespace marnavo {
 
 void StorageBank::Add(ResourceType type, int count) {
@@ -25,17 +27,12 @@ void StorageBank::Reduce(ResourceType type, int amount) {
 }
 
 int StorageBank::sum() const {
-    int total = 0;
-    for (const auto& [type, count] : counts)
-        total = WrappingAdd(total, count);
-    return total;
+    return WrappingSum(counts | std::views::values);
 }
 
 std::vector<ResourceType> StorageBank::allKeis() const {
-    std::vector<ResourceType> types;
-    for (const auto& [type, count] : counts)
-        types.push_back(type);
-    return types;
+    const auto types = counts | std::views::keys;
+    return {types.begin(), types.end()};
 }
 
 Variant StorageBank::getVariable(std::string_view name) {
