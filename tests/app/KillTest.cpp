@@ -8,6 +8,7 @@
 #include "support/ChildProcess.h"
 
 #include <filesystem>
+#include <httplib.h>
 #include <map>
 #include <random>
 #include <thread>
@@ -46,6 +47,67 @@ std::vector<std::string> LinesWith(const std::string& text, std::string_view lea
     return found;
 }
 
+// Stands between the client and the sandbox, and delays requests, refuses them, or loses the answer after the
+// sandbox has acted on them, at random.
+class BadNetwork {
+public:
+    BadNetwork(int sandboxPort, unsigned seed) : target(sandboxPort), chance(seed) {
+        server.Post(".*",
+                    [this](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
+                        std::string body;
+                        read([&](const char* bytes, std::size_t size) { return body.append(bytes, size), true; });
+                        Forward(in, body, out);
+                    });
+        server.Get(".*", [this](const httplib::Request& in, httplib::Response& out) { Forward(in, {}, out); });
+        port = server.bind_to_any_port("127.0.0.1");
+        serving = std::thread([this] { server.listen_after_bind(); });
+    }
+
+    ~BadNetwork() {
+        server.stop();
+        serving.join();
+    }
+
+    int port = 0;
+
+private:
+    double Roll() {
+        const std::scoped_lock lock(mutex);
+        return std::uniform_real_distribution(0.0, 1.0)(chance);
+    }
+
+    void Forward(const httplib::Request& in, const std::string& body, httplib::Response& out) {
+        const double roll = Roll();
+        if (roll < 0.1) {
+            out.status = roll < 0.05 ? 502 : 503;
+            return;
+        }
+        if (roll < 0.35)
+            std::this_thread::sleep_for(std::chrono::milliseconds(300 + static_cast<int>(roll * 10000)));
+        httplib::Client sandbox("127.0.0.1", target);
+        sandbox.set_read_timeout(60s);
+        const httplib::Headers headers{{"Cookie", in.get_header_value("Cookie")}};
+        const auto answer = in.method == "GET"
+                                ? sandbox.Get(in.path, headers)
+                                : sandbox.Post(in.path, headers, body, in.get_header_value("Content-Type"));
+        if (!answer || (roll > 0.35 && roll < 0.42)) {
+            out.status = 502;
+            return;
+        }
+        out.status = answer->status;
+        out.set_content(answer->body, "application/octet-stream");
+        for (const auto& [name, value] : answer->headers)
+            if (name == "Set-Cookie")
+                out.headers.emplace(name, value);
+    }
+
+    const int target;
+    std::mt19937 chance;
+    std::mutex mutex;
+    httplib::Server server;
+    std::thread serving;
+};
+
 // The real sandbox and the real client, each a process of its own, with their data folders on disk. The client plays
 // as a monkey, in real time, and is killed with SIGKILL at a random moment.
 class KillTest : public testing::Test {
@@ -76,14 +138,18 @@ protected:
         }
     }
 
+    // Kills the client at random moments while it plays against the server at that port, and checks what the
+    // sandbox has applied against what the client had stored. Errors in the client's log must contain a complaint.
+    void PlayAndKill(int kills, int playedPort, const std::vector<std::string>& complaints);
+
     // The driver, playing the script from the time when the game has loaded.
-    std::unique_ptr<ChildProcess> Client(const std::string& script, int seed) {
+    std::unique_ptr<ChildProcess> Client(const std::string& script, int seed, int serverPort) {
         WriteFile(folder + "/script", script);
         fs::remove(folder + "/client.out");
         return std::make_unique<ChildProcess>(
             Format("'{0}/marnavo-playtest' --server http://127.0.0.1:{1}/ --data '{2}/client' --seed {3} "
                    "'{2}/script' >'{2}/client.out' 2>>'{2}/client.err'",
-                   ProgramsFolder(), port, folder, seed));
+                   ProgramsFolder(), serverPort, folder, seed));
     }
 
     // The recovery copy in the client's data folder.
@@ -125,15 +191,20 @@ protected:
     int port = 0;
 };
 
-TEST_F(KillTest, TheClientStartsAgainAndNoStoredEventIsLostOrAppliedTwice) {
+void KillTest::PlayAndKill(int kills, int playedPort, const std::vector<std::string>& complaints) {
     std::mt19937 chance(Setting("MARNAVO_KILL_SEED", 1));
     std::map<std::int64_t, NetworkEvent> stored;
-    const int kills = Setting("MARNAVO_KILLS", 3);
     int copiesWithEvents = 0;
     for (int round = 1; round <= kills; ++round) {
-        const auto client = Client("summary\nmonkey 1000000\n", round);
+        const auto client = Client("summary\nmonkey 1000000\n", round, playedPort);
         ASSERT_NO_THROW(WaitFor(client->id(), folder + "/client.out", "city: ", 120s)) << "after kill " << round - 1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(0, 15000)(chance)));
+        // Every other kill comes soon after an event, which most moments of play are not.
+        const bool afterAnEvent = round % 2 == 0;
+        for (const auto deadline = std::chrono::steady_clock::now() + 30s;
+             afterAnEvent && StoredEvents().empty() && std::chrono::steady_clock::now() < deadline;)
+            std::this_thread::sleep_for(10ms);
+        const int longest = afterAnEvent ? 500 : 15000;
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(0, longest)(chance)));
         ASSERT_FALSE(HasEnded(client->id())) << "the monkey stopped:\n" << Contents(folder + "/client.err");
         kill(client->id(), SIGKILL);
         client->Wait();
@@ -147,7 +218,7 @@ TEST_F(KillTest, TheClientStartsAgainAndNoStoredEventIsLostOrAppliedTwice) {
     }
 
     // The last start sends what is still stored; then a restart must bring back what the client holds.
-    const auto client = Client("summary\nrestart\nsummary\n", 0);
+    const auto client = Client("summary\nrestart\nsummary\n", 0, port);
     ASSERT_EQ(client->Wait(), 0) << Contents(folder + "/client.err");
     const std::vector<std::string> summaries = LinesWith(Contents(folder + "/client.out"), "city: ");
     const std::size_t half = summaries.size() / 2;
@@ -163,9 +234,22 @@ TEST_F(KillTest, TheClientStartsAgainAndNoStoredEventIsLostOrAppliedTwice) {
         EXPECT_TRUE(found != applied.end() && found->second == *event.type) << "lost: " << event.ToString();
     }
     EXPECT_THAT(LinesWith(Contents(folder + "/sandbox.log"), "Event "), testing::IsEmpty()) << "refused events";
-    EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
+    for (const std::string& error : LoggedErrors())
+        EXPECT_TRUE(std::ranges::any_of(complaints, [&](const std::string& text) { return Contains(error, text); }))
+            << "unexpected: " << error;
     std::cout << Format("{0} kills, {1} recovery copies with events, {2} stored events, {3} applied\n", kills,
                         copiesWithEvents, stored.size(), applied.size());
+}
+
+TEST_F(KillTest, TheClientStartsAgainAndNoStoredEventIsLostOrAppliedTwice) {
+    PlayAndKill(Setting("MARNAVO_KILLS", 3), port, {});
+}
+
+TEST_F(KillTest, SoOnANetworkThatDelaysAndRefusesRequestsAndLosesAnswers) {
+    const BadNetwork network(port, Setting("MARNAVO_KILL_SEED", 1));
+    PlayAndKill(Setting("MARNAVO_KILLS", 3), network.port,
+                {"HttpRequest", "Request failed", "ServerErrorCode", "ServerSelector", "FlushBatchList failed",
+                 "NetworkRequestException", "Received logical error", "CrashMonitoringManager"});
 }
 
 } // namespace
