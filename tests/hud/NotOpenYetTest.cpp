@@ -19,5 +19,21 @@ TEST_F(NotOpenYetTest, TheShopSaysWhyItHasNothingToOffer) {
     WaitForText("The shop is not open yet");
 }
 
+TEST_F(NotOpenYetTest, ARestoredHarborSaysThatItsTradeHasNotBegun) {
+    Start();
+    TapTile(76, 40);
+    Tap("obstacle_Screen/upgrade");
+    Tap("confirmRequirements_Popup/accept");
+    Skip(30min);
+    TapTile(76, 40);
+    Play(7s);
+
+    TapTile(76, 40);
+    EXPECT_EQ(TextOf("harbor_Screen/message"), "This part of the game is not open yet.");
+    Tap("harbor_Screen/ok");
+    WaitUntilGone("harbor_Screen");
+    ExpectSameAfterRestart();
+}
+
 } // namespace
 } // namespace marnavo

@@ -19,6 +19,7 @@ constexpr Feature features[] = {
     {ScreenType::new_purchase, "shop", "money"},
     {ScreenType::club, "club", "icon-lock"},
     {ScreenType::caravansary, "caravansary", "icon-lock"},
+    {ScreenType::harbor, "harbor", "icon-lock"},
     {ScreenType::allrankings, "not_open_yet_title", "icon-lock"},
     {ScreenType::tribe, "not_open_yet_title", "icon-lock"},
     {ScreenType::coop, "not_open_yet_title", "icon-lock"},

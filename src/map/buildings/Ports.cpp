@@ -1,7 +1,6 @@
 #include "map/buildings/Ports.h"
 
 #include "net/thrift/HarborRecords.h"
-#include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
 
 namespace marnavo {
@@ -18,10 +17,12 @@ bool Caravansary::Select(bool holdSelect) {
     return true;
 }
 
+// No ship ever calls, so there is nothing to enrol for: the harbor's screen tells that its trade has not begun.
 bool Harbor::Select(bool holdSelect) {
     if (!Building::Select(holdSelect) || level() == 0)
         return false;
-    _popupManager()->Add(PopupType::harbor, AnyMap{{"overlayEnabled", true}, {"payload", AnyMap{{"harbor", this}}}});
+    if (!holdSelect)
+        _navigator()->Push(ScreenType::harbor, {.owner = this});
     return true;
 }
 
