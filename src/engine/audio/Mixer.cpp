@@ -39,8 +39,10 @@ void Mixer::Open() {
 void Mixer::Close() {
     _decibels = {};
     _lines = {};
+    _musicLine = {.channel = SoundChannel::music};
     if (!std::exchange(_hasDevice, false))
         return;
+    _music.reset();
     _decoded.clear();
     Mix_CloseAudio();
     Mix_Quit();
@@ -51,9 +53,13 @@ void Mixer::SetVolume(SoundChannel channel, float decibels) {
     _decibels[static_cast<std::size_t>(channel)] = decibels;
     for (std::size_t line = 0; _hasDevice && line < _lines.size(); ++line)
         ApplyVolume(line);
+    if (_hasDevice)
+        ApplyMusicVolume();
 }
 
 Mixer::Voice Mixer::Play(const SoundClip& clip, SoundChannel channel, float gain, bool loop) {
+    if (_hasDevice && channel == SoundChannel::music)
+        return PlayMusic(clip, gain, loop);
     Mix_Chunk* samples = _hasDevice ? Decode(clip) : nullptr;
     const int idle = samples ? Mix_GroupAvailable(-1) : -1;
     if (idle < 0)
@@ -67,19 +73,41 @@ Mixer::Voice Mixer::Play(const SoundClip& clip, SoundChannel channel, float gain
     return _lines[line].voice;
 }
 
+Mixer::Voice Mixer::PlayMusic(const SoundClip& clip, float gain, bool loop) {
+    Mix_HaltMusic();
+    _musicLine.voice = Voice::none;
+    _music = {Mix_LoadMUS(clip.path.c_str()), Mix_FreeMusic};
+    if (!_music) {
+        Ulvlogger::LogErrorFormat("The sound {0} is damaged: {1}", clip.path, Mix_GetError());
+        return Voice::none;
+    }
+    _musicLine = {Voice{++_voicesStarted}, SoundChannel::music, gain};
+    ApplyMusicVolume();
+    if (Mix_PlayMusic(_music.get(), loop ? -1 : 1) != 0)
+        _musicLine.voice = Voice::none;
+    return _musicLine.voice;
+}
+
 void Mixer::SetGain(Voice voice, float gain) {
-    if (const auto line = LineOf(voice)) {
+    if (voice != Voice::none && voice == _musicLine.voice) {
+        _musicLine.gain = gain;
+        ApplyMusicVolume();
+    } else if (const auto line = LineOf(voice)) {
         _lines[*line].gain = gain;
         ApplyVolume(*line);
     }
 }
 
 void Mixer::Stop(Voice voice) {
-    if (const auto line = LineOf(voice))
+    if (voice != Voice::none && voice == _musicLine.voice)
+        Mix_HaltMusic();
+    else if (const auto line = LineOf(voice))
         Mix_HaltChannel(static_cast<int>(*line));
 }
 
 bool Mixer::IsPlaying(Voice voice) const {
+    if (voice != Voice::none && voice == _musicLine.voice)
+        return Mix_PlayingMusic() != 0;
     const auto line = LineOf(voice);
     return line && Mix_Playing(static_cast<int>(*line));
 }
@@ -87,10 +115,13 @@ bool Mixer::IsPlaying(Voice voice) const {
 void Mixer::SetPaused(bool paused) {
     if (!_hasDevice)
         return;
-    if (paused)
+    if (paused) {
         Mix_Pause(-1);
-    else
+        Mix_PauseMusic();
+    } else {
         Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 Mix_Chunk* Mixer::Decode(const SoundClip& clip) {
@@ -110,9 +141,17 @@ std::optional<std::size_t> Mixer::LineOf(Voice voice) const {
     return static_cast<std::size_t>(found - _lines.begin());
 }
 
+int Mixer::LoudnessOf(const Line& line) const {
+    const float amplitude = line.gain * std::pow(10.0f, volume(line.channel) / 20);
+    return static_cast<int>(std::clamp(amplitude, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
+
 void Mixer::ApplyVolume(std::size_t line) const {
-    const float amplitude = _lines[line].gain * std::pow(10.0f, volume(_lines[line].channel) / 20);
-    Mix_Volume(static_cast<int>(line), static_cast<int>(std::clamp(amplitude, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    Mix_Volume(static_cast<int>(line), LoudnessOf(_lines[line]));
+}
+
+void Mixer::ApplyMusicVolume() const {
+    Mix_VolumeMusic(LoudnessOf(_musicLine));
 }
 
 } // namespace marnavo

@@ -8,6 +8,8 @@
 #include <optional>
 
 struct Mix_Chunk;
+struct _Mix_Music;
+using Mix_Music = _Mix_Music;
 
 namespace marnavo {
 
@@ -15,6 +17,8 @@ namespace marnavo {
 enum class SoundChannel { music, ambient };
 
 // Plays sounds on the audio device. Without one it accepts every call and stays silent.
+// Music plays one piece at a time and streams from its file, since a long piece decoded whole would take megabytes;
+// starting another ends it. Other sounds are decoded whole when they are first played, and kept.
 class Mixer {
 public:
     // Names one playing of a sound, and is never used again.
@@ -48,14 +52,19 @@ private:
 
     Mixer() = default;
 
+    Voice PlayMusic(const SoundClip& clip, float gain, bool loop);
     Mix_Chunk* Decode(const SoundClip& clip);
     std::optional<std::size_t> LineOf(Voice voice) const;
+    int LoudnessOf(const Line& line) const;
     void ApplyVolume(std::size_t line) const;
+    void ApplyMusicVolume() const;
 
     bool _hasDevice = false;
     unsigned _voicesStarted = 0;
     std::array<float, 2> _decibels{};
     std::array<Line, 24> _lines;
+    Line _musicLine{.channel = SoundChannel::music};
+    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> _music{nullptr, nullptr};
     std::map<std::string, std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>> _decoded;
 };
 

@@ -5,7 +5,7 @@
 
 namespace marnavo {
 
-// A sound file. The mixer decodes it when it is first played.
+// A sound file. The mixer decodes it when it is first played, or streams it when it is music.
 struct SoundClip {
     std::string name;
     std::string path;

@@ -35,8 +35,13 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     const Surface loaded = Load(bytes);
     if (!loaded || loaded->w > largestSide || loaded->h > largestSide)
         return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba)
+    // Most pictures arrive in the right format already, and a large one is not copied once more for nothing.
+    const Surface converted(loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                                ? nullptr
+                                : SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                            SDL_FreeSurface);
+    const SDL_Surface* const rgba = converted ? converted.get() : loaded.get();
+    if (rgba->format->format != SDL_PIXELFORMAT_RGBA32)
         return std::nullopt;
 
     Bitmap bitmap(rgba->w, rgba->h);

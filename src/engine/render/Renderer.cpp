@@ -33,7 +33,22 @@ SDL_Rect DeviceRect(const Rect& rect, float targetHeight) {
 
 } // namespace
 
-Renderer::Renderer(SDL_Window& window, Kind kind) : _device(CreateDevice(window, kind), SDL_DestroyRenderer) {}
+class Renderer::Keeper : public TextureKeeper {
+public:
+    explicit Keeper(Renderer& renderer) : _renderer(renderer) {}
+
+    std::optional<Bitmap> ReadBack(const Texture& texture, int x, int y, int width, int height) override {
+        return _renderer.ReadBack(texture, x, y, width, height);
+    }
+
+private:
+    Renderer& _renderer;
+};
+
+Renderer::Renderer(SDL_Window& window, Kind kind)
+    : _device(CreateDevice(window, kind), SDL_DestroyRenderer), _keeper(std::make_shared<Keeper>(*this)) {}
+
+Renderer::~Renderer() = default;
 
 Vec2 Renderer::outputSize() const {
     int width = 0;
@@ -78,15 +93,45 @@ const Renderer::Upload& Renderer::UploadOf(const std::shared_ptr<const Texture>&
 
     const Bitmap& bitmap = texture->bitmap();
     DeviceTexture copy = CreateTexture(bitmap.width(), bitmap.height(), SDL_TEXTUREACCESS_STATIC);
+    const Vec2 size{static_cast<float>(bitmap.width()), static_cast<float>(bitmap.height())};
     if (copy) {
         SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
-        SDL_UpdateTexture(copy.get(), nullptr, bitmap.pixels().data(), bitmap.width() * 4);
+        if (SDL_UpdateTexture(copy.get(), nullptr, bitmap.pixels().data(), bitmap.width() * 4) == 0)
+            texture->Release(_keeper);
     } else if (!bitmap.pixels().empty()) {
         Ulvlogger::LogErrorFormat("The graphics card refused a {0} x {1} texture: {2}", bitmap.width(), bitmap.height(),
                                   SDL_GetError());
     }
-    const Vec2 size{static_cast<float>(bitmap.width()), static_cast<float>(bitmap.height())};
     return _uploads.insert_or_assign(texture, Upload{std::move(copy), size, texture->revision()}).first->second;
+}
+
+std::optional<Bitmap> Renderer::ReadBack(const Texture& texture, int x, int y, int width, int height) {
+    const auto found = _uploads.find(texture.weak_from_this());
+    if (found == _uploads.end() || !found->second.texture || found->second.revision != texture.revision())
+        return std::nullopt;
+
+    Bitmap part(width, height);
+    const SDL_Rect wanted{x, y, width, height};
+    const SDL_Rect whole{0, 0, static_cast<int>(found->second.size.x), static_cast<int>(found->second.size.y)};
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&wanted, &whole, &inside))
+        return part;
+
+    // Copied without blending, so that the alpha and the colour under it arrive as they are.
+    const DriverCall reading;
+    SDL_Texture* const source = found->second.texture.get();
+    SDL_Texture* const drawnInto = SDL_GetRenderTarget(_device.get());
+    const DeviceTexture target = CreateTexture(inside.w, inside.h, SDL_TEXTUREACCESS_TARGET);
+    if (!target || SDL_SetRenderTarget(_device.get(), target.get()) != 0)
+        return std::nullopt;
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    const SDL_Rect placed{0, 0, inside.w, inside.h};
+    const bool read = SDL_RenderCopy(_device.get(), source, &inside, &placed) == 0 &&
+                      SDL_RenderReadPixels(_device.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                           &part.at(inside.x - x, inside.y - y), width * 4) == 0;
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(_device.get(), drawnInto);
+    return read ? std::optional(std::move(part)) : std::nullopt;
 }
 
 void Renderer::Draw(const DrawList& list, Color background) {

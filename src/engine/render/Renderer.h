@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct SDL_Renderer;
@@ -19,6 +20,9 @@ public:
 
     // Throws when the window can be drawn on in no way.
     Renderer(SDL_Window& window, Kind kind);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
 
     void Present(const DrawList& list, Color background);
     // Draws into a picture of the list's target size, and leaves the window alone.
@@ -31,6 +35,7 @@ public:
     Vec2 outputSize() const;
 
 private:
+    class Keeper;
     using DeviceTexture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 
     struct Upload {
@@ -41,11 +46,14 @@ private:
 
     DeviceTexture CreateTexture(int width, int height, int access) const;
     const Upload& UploadOf(const std::shared_ptr<const Texture>& texture);
+    std::optional<Bitmap> ReadBack(const Texture& texture, int x, int y, int width, int height);
     void Draw(const DrawList& list, Color background);
     void DrawBatch(const DrawList& list, const DrawList::Batch& batch);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _device;
     std::map<std::weak_ptr<const Texture>, Upload, std::owner_less<>> _uploads;
+    // Lets a texture whose pixels were let go read them back from the card.
+    std::shared_ptr<Keeper> _keeper;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
 };

@@ -12,8 +12,7 @@ constexpr int silhouetteRadius = 5;
 Bitmap Isolate(const Texture& texture, const Rect& texels, int margin) {
     const int width = static_cast<int>(texels.width);
     const int height = static_cast<int>(texels.height);
-    return texture.bitmap()
-        .Cropped(static_cast<int>(texels.x), static_cast<int>(texels.y), width, height)
+    return texture.Cropped(static_cast<int>(texels.x), static_cast<int>(texels.y), width, height)
         .Cropped(-margin, -margin, width + 2 * margin, height + 2 * margin);
 }
 

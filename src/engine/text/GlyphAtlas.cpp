@@ -9,7 +9,11 @@ namespace marnavo {
 namespace {
 
 constexpr int pageSize = 1024;
+// A page starts this high and doubles as its rows fill, so that the few texts of a screen do not take a whole page.
+constexpr int firstPageHeight = 128;
 constexpr int margin = 1;
+// White, so that filtering at a glyph's edge blends towards its own colour.
+constexpr Pixel blank{255, 255, 255, 0};
 
 // Fills each page in rows, from the top down.
 class Pages {
@@ -22,6 +26,8 @@ public:
 
         MakeRoom(width, height);
         Bitmap& page = pages.back()->Edit();
+        if (top + height > page.height())
+            Grow(page, top + height);
         auto coverage = glyph.coverage.begin();
         for (int y = 0; y < glyph.height; ++y) {
             for (int x = 0; x < glyph.width; ++x)
@@ -40,10 +46,20 @@ private:
             top += std::exchange(rowHeight, 0);
         }
         if (pages.empty() || top + height > pageSize) {
-            pages.push_back(std::make_shared<Texture>(Bitmap(pageSize, pageSize, {255, 255, 255, 0})));
+            pages.push_back(std::make_shared<Texture>(Bitmap(pageSize, firstPageHeight, blank)));
             left = top = rowHeight = 0;
         }
         rowHeight = std::max(rowHeight, height);
+    }
+
+    // Texels count in pixels from the top, so the glyphs already placed stay where they are.
+    static void Grow(Bitmap& page, int leastHeight) {
+        int height = page.height();
+        while (height < leastHeight)
+            height *= 2;
+        Bitmap grown(pageSize, std::min(height, pageSize), blank);
+        std::ranges::copy(page.pixels(), grown.pixels().begin());
+        page = std::move(grown);
     }
 
     std::vector<std::shared_ptr<Texture>> pages;

@@ -103,5 +103,28 @@ TEST_F(AssetStoreTest, SoundsReplaceOrOverlayAndADamagedOneIsLogged) {
     EXPECT_THAT(errors(), ElementsAre(HasSubstr("broken.wav")));
 }
 
+TEST_F(AssetStoreTest, MusicPlaysOnePieceAtATime) {
+    AddAsset("sounds/theme.wav", SilentWav());
+    AddAsset("sounds/broken.wav", "RIFF and no more");
+    Mixer::instance().Open();
+    SoundSource& loading = AddNode().Add<SoundSource>(SoundChannel::music);
+    SoundSource& city = AddNode().Add<SoundSource>(SoundChannel::music);
+    loading.clip = city.clip = assets.GetSound("theme");
+    loading.loop = city.loop = true;
+
+    loading.Play();
+    EXPECT_TRUE(loading.isPlaying());
+    city.Play();
+    EXPECT_TRUE(city.isPlaying());
+    EXPECT_FALSE(loading.isPlaying());
+    loading.node().SetActive(false);
+    EXPECT_TRUE(city.isPlaying()) << "stopping a piece that has ended leaves the next one alone";
+
+    city.clip = assets.GetSound("broken");
+    city.Play();
+    EXPECT_FALSE(city.isPlaying());
+    EXPECT_THAT(errors(), ElementsAre(HasSubstr("broken.wav")));
+}
+
 } // namespace
 } // namespace marnavo

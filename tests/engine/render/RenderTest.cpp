@@ -1,7 +1,10 @@
 #include "engine/EngineFixture.h"
+#include "engine/Window.h"
 #include "engine/render/Collider.h"
+#include "engine/render/DriverCall.h"
 #include "engine/render/Particles.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/Texture.h"
 #include "engine/render/WorldSprite.h"
 
 namespace marnavo {
@@ -105,6 +108,19 @@ TEST_F(RenderTest, RendersACameraIntoAPictureThatSurvivesPng) {
     EXPECT_EQ(picture.at(8, 20), black);
 }
 
+TEST(Bitmap, DecodesAPictureWithoutAlphaAsOpaque) {
+    // Two pixels, red and blue, in three channels.
+    const std::string_view png(
+        "\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x01"
+        "\x08\x02\x00\x00\x00\x7B\x40\xE8\xDD\x00\x00\x00\x0D\x49\x44\x41\x54\x78\xDA\x63\xF8\xCF\x00\x04"
+        "\xFF\x01\x07\x00\x01\xFF\x3D\x7D\x8C\x49\x00\x00\x00\x00\x49\x45\x4E\x44\xAE\x42\x60\x82",
+        70);
+    const Bitmap picture = Bitmap::Decode(png).value();
+    EXPECT_EQ(picture.width(), 2);
+    EXPECT_EQ(picture.at(0, 0), red);
+    EXPECT_EQ(picture.at(1, 0), blue);
+}
+
 TEST_F(RenderTest, ParticlesFlyBetweenTheirDelayAndTheEndOfTheirLife) {
     AddNode().Add<ParticleRenderer>(ParticleStyle{.sprite = Square(red), .count = 5, .startDelay = 0.5s});
     std::vector<std::size_t> shown;
@@ -113,6 +129,52 @@ TEST_F(RenderTest, ParticlesFlyBetweenTheirDelayAndTheEndOfTheirLife) {
         shown.push_back(engine.BuildDrawList().quadCount());
     }
     EXPECT_THAT(shown, testing::ElementsAre(0, 5, testing::_, 0));
+}
+
+// The card's copy is the one drawn from: the texture makes its pixels again only when the card has lost them, and a
+// part of them is read back from the card rather than made again.
+TEST(Renderer, LetsGoOfPixelsThatCanBeMadeAgainUntilTheCardLosesItsCopy) {
+    const auto window = [] {
+        const DriverCall opening;
+        return std::make_unique<Window>(
+            Window::Options{.size = {640, 360}, .offscreen = true, .renderer = Renderer::Kind::software});
+    }();
+    Renderer& renderer = window->renderer();
+    int loads = 0;
+    Pixel inTheFile = red;
+    const auto page = std::make_shared<Texture>([&] {
+        ++loads;
+        Bitmap bitmap(4, 4, inTheFile);
+        bitmap.at(3, 3) = {0, 0, 255, 0};
+        return bitmap;
+    });
+    auto onThePage = std::make_shared<Sprite>();
+    onThePage->texture = page;
+    onThePage->texels = {0, 0, 4, 4};
+    const SpritePtr made = Square(blue);
+    const Pixel white{255, 255, 255, 255};
+    const auto shown = [&](const Sprite& first) {
+        DrawList list({12, 4});
+        list.AddRect(first.texture.get(), {0, 0, 4, 4}, first.texels, {}, white);
+        list.AddRect(made->texture.get(), {4, 0, 4, 4}, made->texels, {}, white);
+        const Bitmap picture = renderer.Capture(list, {0, 0, 0, 1});
+        return std::pair{picture.at(1, 1), picture.at(5, 1)};
+    };
+
+    EXPECT_EQ(shown(*onThePage), std::pair(red, blue));
+    inTheFile = green;
+    EXPECT_EQ(shown(*onThePage), std::pair(red, blue));
+    EXPECT_EQ(shown(*onThePage->grey()), std::pair(Pixel{76, 76, 76, 255}, blue));
+    const Bitmap corner = page->Cropped(2, 2, 3, 3);
+    EXPECT_EQ(corner.at(0, 0), red);
+    EXPECT_EQ(corner.at(1, 1), (Pixel{0, 0, 255, 0})) << "a transparent pixel keeps its colour";
+    EXPECT_EQ(corner.at(2, 2), Pixel{});
+    EXPECT_EQ(loads, 1);
+
+    renderer.ForgetTextures();
+    EXPECT_EQ(shown(*onThePage), std::pair(green, blue));
+    EXPECT_EQ(page->Cropped(0, 0, 1, 1).at(0, 0), green);
+    EXPECT_EQ(loads, 2);
 }
 
 TEST(DrawList, AQuadJoinsAnEarlierCallOnlyWhenNothingLiesBetween) {
