@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 
@@ -54,6 +55,13 @@ void WriteFile(const std::string& path, std::string_view bytes, int mode) {
     const int cause = errno;
     unlink(draft.c_str());
     throw std::system_error(cause, std::generic_category(), "Cannot write " + path);
+}
+
+void RemoveFilesOfKind(const std::string& folder, std::initializer_list<std::string_view> extensions) {
+    std::filesystem::create_directories(folder);
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+        if (std::ranges::find(extensions, file.path().extension().string()) != extensions.end())
+            std::filesystem::remove(file.path());
 }
 
 bool IsPlainFileName(std::string_view name) {

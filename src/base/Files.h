@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@ std::optional<std::string> ReadFile(const std::string& path);
 // Replaces the file in one step, creating its folders: a kill leaves the old content or the new, never a mix.
 // Throws std::system_error.
 void WriteFile(const std::string& path, std::string_view bytes, int mode = 0644);
+
+// Creates the folder when it is missing, and removes the files directly in it whose extension is one of
+// `extensions` (".script"). Throws std::filesystem::filesystem_error.
+void RemoveFilesOfKind(const std::string& folder, std::initializer_list<std::string_view> extensions);
 
 // Whether a name from outside can only mean a file directly inside a folder.
 bool IsPlainFileName(std::string_view name);

@@ -7,8 +7,6 @@
 #include "net/thrift/ScriptRecords.h"
 #include "platform/Platform.h"
 
-#include <filesystem>
-
 namespace marnavo {
 
 namespace {
@@ -29,10 +27,7 @@ bool IsUsable(const std::string& hash) {
 }
 
 void RemoveAllScriptCacheFiles() {
-    std::filesystem::create_directories(ScriptCachePath());
-    for (const auto& entry : std::filesystem::directory_iterator(ScriptCachePath()))
-        if (entry.path().extension() == ".script")
-            std::filesystem::remove(entry.path());
+    RemoveFilesOfKind(ScriptCachePath(), {".script"});
 }
 
 } // namespace

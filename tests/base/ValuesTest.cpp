@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace marnavo {
 namespace {
 
@@ -142,6 +144,21 @@ TEST(Strings, HandleUnicodeAndBadInput) {
     EXPECT_EQ(FromHex(ToHex("\x01\xFE")), "\x01\xFE");
     for (const char* bad : {"", ".", "..", "a/b", "a\\b"})
         EXPECT_FALSE(IsPlainFileName(bad)) << bad;
+}
+
+TEST(Files, RemoveOnlyTheKindsNamedAndMakeAMissingFolder) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "removeFilesOfKind";
+    std::filesystem::remove_all(folder);
+    RemoveFilesOfKind(folder.string(), {".script"});
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+
+    for (const char* name : {"a.script", "b.iv", "c.scripts", "script", "d.script.writing"})
+        WriteFile((folder / name).string(), "x");
+    RemoveFilesOfKind(folder.string(), {".script", ".iv"});
+    std::vector<std::string> left;
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+        left.push_back(file.path().filename().string());
+    EXPECT_THAT(left, testing::UnorderedElementsAre("c.scripts", "script", "d.script.writing"));
 }
 
 TEST(Arithmetic, IsDefinedForEveryInput) {

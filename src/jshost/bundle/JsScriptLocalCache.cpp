@@ -8,8 +8,6 @@
 #include "jshost/bundle/SimpleAESEncryption.h"
 #include "platform/Platform.h"
 
-#include <filesystem>
-
 namespace marnavo {
 namespace {
 
@@ -28,10 +26,7 @@ std::string ReadCacheFile(const std::string& name) {
 // The name goes first, so that a kill in between leaves no name without its files.
 void Empty() {
     UserPrefs::DeleteKey(hashKey);
-    std::filesystem::create_directories(scriptCachePath());
-    for (const auto& file : std::filesystem::directory_iterator(scriptCachePath()))
-        if (file.path().extension() == ".script" || file.path().extension() == ".iv")
-            std::filesystem::remove(file);
+    RemoveFilesOfKind(scriptCachePath(), {".script", ".iv"});
 }
 
 } // namespace

@@ -34,11 +34,7 @@ void LocalizationLocalCache::SaveLocalization(std::string_view catalog, const st
 }
 
 void LocalizationLocalCache::RemoveAlllocalizationCaches() {
-    EnsureLogPathExists();
-    for (const auto& file : std::filesystem::directory_iterator(localizationCachePath())) {
-        if (file.path().extension() == extension)
-            std::filesystem::remove(file);
-    }
+    RemoveFilesOfKind(localizationCachePath(), {extension});
 }
 
 void LocalizationLocalCache::EnsureLogPathExists() {
