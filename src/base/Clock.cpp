@@ -1,5 +1,7 @@
 #include "base/Clock.h"
 
+#include "base/Arithmetic.h"
+
 #include <algorithm>
 #include <array>
 #include <ctime>
@@ -54,6 +56,10 @@ void ManualClock::Advance(Seconds span) {
 
 void ManualClock::JumpWallClock(Seconds span) {
     wallNanoseconds += std::chrono::round<nanoseconds>(span).count();
+}
+
+int MillisecondsSince(Seconds start) {
+    return Truncate((Clock::Monotonic() - start) / 1ms);
 }
 
 std::int64_t ToUnixSeconds(WallTime time) {

@@ -42,6 +42,9 @@ private:
     std::atomic<std::int64_t> monotonicNanoseconds = 0;
 };
 
+// Whole milliseconds of the monotonic clock since `start`, as timings are logged and reported.
+int MillisecondsSince(Seconds start);
+
 std::int64_t ToUnixSeconds(WallTime time);
 WallTime FromUnixSeconds(std::int64_t seconds);
 

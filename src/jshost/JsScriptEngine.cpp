@@ -80,10 +80,6 @@ Host& host() {
     return ProcessState<Host>();
 }
 
-int MillisecondsSince(Seconds start) {
-    return Truncate((Clock::Monotonic() - start) / 1ms);
-}
-
 } // namespace
 
 Task<> JsScriptEngine::Initialize(std::string jsScript) {

@@ -63,7 +63,7 @@ Task<NetworkResult> NetworkManager::SendAPIRequestAsync(ApiCall call) {
     const std::string url = call.url;
     NetworkResult result = co_await Request::SendRequestAsync(std::move(call));
 
-    const int elapsed = Truncate((Clock::Monotonic() - start) / 1ms);
+    const int elapsed = MillisecondsSince(start);
     Ulvlogger::LogFormat("{0} NetworkResult, URL: {1}, ResponseTime: {2}", HttpStatus::Name(result.response), url,
                          elapsed);
     SendAnalyticsEventForAPIs(elapsed, url);

@@ -50,7 +50,7 @@ private:
             result = error.networkResult;
             answered = false;
         }
-        const auto elapsed = Truncate<std::int64_t>((Clock::Monotonic() - start) / 1ms);
+        const std::int64_t elapsed = MillisecondsSince(start);
         const std::string code = HttpStatus::Name(result.response);
         Ulvlogger::LogInfoFormat(
             "ServerSelector: request to '{0}' finished ({1}) in {2} ms, with result {3} and status code {4}.", url,
