@@ -101,10 +101,17 @@ Task<> JsScriptEngine::Initialize(std::string jsScript) {
     }
 }
 
+// A request that fails for good counts as a reply without data: the bundle can do without the season, but a game
+// whose bundle never started fails at every turn, and a failure for which there is a reload popup still opens it.
 Task<std::string> JsScriptEngine::GetLastSeasonPassData() {
-    const NetworkResult result = co_await NetworkManager::SendAPIRequestAsync(
-        {.url = AppController::baseURL() + AppConfig::DEF_GET_SEASONPASS, .type = RequestType::GET});
-    co_return result.ok() ? result.data : "";
+    try {
+        const NetworkResult result = co_await NetworkManager::SendAPIRequestAsync(
+            {.url = AppController::baseURL() + AppConfig::DEF_GET_SEASONPASS, .type = RequestType::GET});
+        co_return result.ok() ? result.data : "";
+    } catch (const NetworkRequestException& error) {
+        Ulvlogger::LogWarningFormat("JsScriptEngine: Starting without the season's data: {0}", Describe(error));
+    }
+    co_return "";
 }
 
 Task<> JsScriptEngine::TypeScriptInit() {

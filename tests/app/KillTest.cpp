@@ -48,7 +48,8 @@ std::vector<std::string> LinesWith(const std::string& text, std::string_view lea
 }
 
 // Stands between the client and the sandbox, and delays requests, refuses them, or loses the answer after the
-// sandbox has acted on them, at random.
+// sandbox has acted on them, at random. It spares the start, whose failures ask the player to try again, which the
+// driver does not do.
 class BadNetwork {
 public:
     BadNetwork(int sandboxPort, unsigned seed) : target(sandboxPort), chance(seed) {
@@ -77,7 +78,9 @@ private:
     }
 
     void Forward(const httplib::Request& in, const std::string& body, httplib::Response& out) {
-        const double roll = Roll();
+        const bool startsTheGame = in.path.starts_with("/player/load") || in.path.starts_with("/player/signup") ||
+                                   in.path.starts_with("/event/timesync");
+        const double roll = startsTheGame ? 1 : Roll();
         if (roll < 0.1) {
             out.status = roll < 0.05 ? 502 : 503;
             return;

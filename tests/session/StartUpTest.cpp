@@ -141,6 +141,12 @@ TEST_P(LoadFaultTest, EndsInAPopupDuringSignUpToo) {
 INSTANTIATE_TEST_SUITE_P(Faults, LoadFaultTest, testing::ValuesIn(LoadFaultTest::All()),
                          [](const auto& fault) { return fault.param.name; });
 
+TEST_F(StartUpTest, TheBundleStartsAlsoWhenTheSeasonsDataCannotBeHad) {
+    Break("player/getLastSeasonPassData", {.code = 502});
+    Start();
+    EXPECT_TRUE(Logged("JsScriptEngine: Initialization complete"));
+}
+
 TEST_F(StartUpTest, APlayerWhomTheServerDoesNotKnowIsSignedUpAnew) {
     const std::int64_t id = SignUp();
     Break("player/load", {.code = 404});

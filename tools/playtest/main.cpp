@@ -22,7 +22,7 @@ Plays the real client without a window, from SCRIPT or standard input.
   --out DIR      where screenshots go (the current folder)
   --data DIR     the client's data folder (a temporary one)
   --server URL   play in real time against this server instead of a sandbox in the process
-  --seed N       for the monkey (1)
+  --seed N       the seed of the game's chance and the monkey's (1)
 
 The game is loaded before the first line. One command a line; "#" begins a comment.
 
@@ -33,7 +33,7 @@ The game is loaded before the first line. One command a line; "#" begins a comme
   restart             shot NAME                    saves NAME.png
   print               the visible nodes that have a text or take touches
   summary             what the client holds of the city, a "city: " line each
-  monkey COUNT        so many random taps, drags, backs and skips (seeded by --seed N)
+  monkey COUNT        so many random taps, drags, backs and skips; a skip lasts 2 s at most with --server
 
 A NODE is a name, or names from the outside in: simpleConfirm_Popup/accept. NAME#2 is the third of that name.
 A PLACE is a NODE, "tile X Z" or "pixel X Y" (from the bottom left).
