@@ -1,9 +1,14 @@
 #include "ui/tutor/Arrows.h"
 
 #include "core/resources/ResourceManager.h"
+#include "engine/render/Roster.h"
 #include "engine/render/WorldSprite.h"
+#include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "progress/training/TrainingFocusListener.h"
 #include "ui/GUIUtils.h"
 #include "ui/skin/Skin.h"
@@ -49,13 +54,63 @@ void UIArrow::ShowArrow(TrainingFocusListener& listener) {
     After(0.1s, [this] { BounceAnim(); });
 }
 
-UIArrow::arrowDirection UIArrow::SetDirection(Vec2 position, Vec2 middle) {
+Vec2 UIArrow::TipOn(const Rect& target, arrowDirection direction) {
+    // A little inside the edge, so that the tip is seen to touch what it points at.
+    const Vec2 heading = Heading(direction);
+    const Vec2 side{heading.x == 0 ? 0 : std::copysign(1.0f, heading.x),
+                    heading.y == 0 ? 0 : std::copysign(1.0f, heading.y)};
+    return target.center() - side.Scaled(target.size()) * 0.4f;
+}
+
+UIArrow::arrowDirection UIArrow::SetDirection(const Rect& target, const Rect& screen, std::span<const Rect> texts,
+                                              Vec2 extent) {
     using enum arrowDirection;
-    // Most targets are approached from above, where the finger does not hide the arrow.
-    const bool nearTop = position.y > middle.y * 1.5f;
-    if (position.x < middle.x * 0.9f)
-        return nearTop ? upLeft : downLeft;
-    return nearTop ? upRight : downRight;
+    // In the order tried: above, below, then beside, then at a corner.
+    constexpr arrowDirection sides[] = {down, up, left, right, downLeft, downRight, upLeft, upRight};
+    const auto cost = [&](arrowDirection side) {
+        const Vec2 heading = Heading(side);
+        const Vec2 tip = TipOn(target, side);
+        const Vec2 tail = tip - heading * extent.x;
+        // Along the arrow the body begins at the tip; a slanted one is as wide as the box around it.
+        const Vec2 halfWidth{heading.x == 0 ? extent.y / 2 : 0, heading.y == 0 ? extent.y / 2 : 0};
+        const Rect body = Rect::Between(Vec2{std::min(tip.x, tail.x), std::min(tip.y, tail.y)} - halfWidth,
+                                        Vec2{std::max(tip.x, tail.x), std::max(tip.y, tail.y)} + halfWidth);
+        const auto area = [](const Rect& rect) { return rect.empty() ? 0.0f : rect.width * rect.height; };
+        // Leaving the screen is worse than covering a word.
+        float covered = 4 * (area(body) - area(body.Intersection(screen)));
+        for (const Rect& text : texts)
+            covered += area(body.Intersection(text));
+        return covered;
+    };
+    arrowDirection best = down;
+    float least = cost(down);
+    for (const arrowDirection side : sides)
+        if (const float covered = cost(side); covered < least * 0.9f) {
+            best = side;
+            least = covered;
+        }
+    return best;
+}
+
+void UIArrow::ChooseDirection(const Rect& target) {
+    Node& canvas = *node().parent();
+    // What the player reads, and the other buttons, which a finger aimed at the target must not meet.
+    const Node& pointed = shownBy->node();
+    std::vector<Rect> obstacles;
+    Roster<Canvas>::ForEach([&](const Canvas& each) {
+        for (const Ref<Text>& text : each.node().GetAllInChildren<Text>())
+            if (text->enabled() && !text->text().empty() && text->color().a > 0.1f)
+                obstacles.push_back(RectOf(text->node()).RectIn(canvas));
+        // Not the target's own parts, nor what lies under all of it, such as the overlay behind a screen.
+        for (const Ref<Button>& button : each.node().GetAllInChildren<Button>())
+            if (const Rect area = RectOf(button->node()).RectIn(canvas);
+                !button->node().IsUnder(pointed) && !area.Contains(target.center()))
+                obstacles.push_back(area);
+    });
+    const float size = RectOf(*picture).size().y * scale;
+    direction = SetDirection(target, RectOf(canvas).rect(), obstacles, {size + bounceDistance, size * 0.6f});
+    chosenFor = target;
+    recheckIn = 0.25f;
 }
 
 void UIArrow::BounceAnim() {
@@ -73,14 +128,14 @@ void UIArrow::OnLateFrame() {
 }
 
 void UIArrow::SetPosition() {
-    Node& canvas = *node().parent();
-    const Rect target = RectOf(shownBy->node()).worldRect();
-    const Vec2 centre = target.center();
-    direction = SetDirection(centre, RectOf(canvas).worldRect().center());
+    const Rect target = RectOf(shownBy->node()).RectIn(*node().parent());
+    recheckIn -= DeltaTime();
+    // The texts around may change while the target stands still: a banner comes, a screen slides in.
+    if (target != chosenFor || recheckIn <= 0)
+        ChooseDirection(target);
 
     const Vec2 heading = Heading(direction);
-    const Vec2 tip = centre - heading.Scaled(target.size()) * 0.4f;
-    node().SetLocalPosition(canvas.ToLocal(Vec3::From(tip)) + shownBy->arrowLoacalPosition -
+    node().SetLocalPosition(Vec3::From(TipOn(target, direction)) + shownBy->arrowLoacalPosition -
                             Vec3::From(heading * swing));
     node().SetLocalAngles({0, 0, std::atan2(heading.x, -heading.y) / radiansPerDegree});
     picture->Get<Image>()->SetEnabled(shownBy->running());

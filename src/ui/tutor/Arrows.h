@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/scene/Node.h"
 
 namespace marnavo {
@@ -30,16 +32,24 @@ public:
     Ref<Node> picture;
 
     void ShowArrow(TrainingFocusListener& listener) override;
-    // Away from the middle of the screen, so that the arrow's body is always on it.
-    static arrowDirection SetDirection(Vec2 position, Vec2 middle);
+    // The side from which an arrow of `length` and `width` points at `target` with its whole swing on `screen` and
+    // over as little of `texts` as can be: from above if nothing is in the way. All in one space.
+    static arrowDirection SetDirection(const Rect& target, const Rect& screen, std::span<const Rect> texts,
+                                       Vec2 extent);
+    // Where the tip touches the target when the arrow comes from that side.
+    static Vec2 TipOn(const Rect& target, arrowDirection direction);
 
 private:
     void OnLateFrame() override;
     void BounceAnim();
     void SetPosition();
+    void ChooseDirection(const Rect& target);
 
     arrowDirection direction = arrowDirection::down;
     float swing = 0;
+    // What the direction was chosen for, and when it is looked at again.
+    Rect chosenFor;
+    float recheckIn = 0;
 };
 
 // Hangs over a building or a customer's balloon.
