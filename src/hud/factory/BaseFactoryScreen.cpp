@@ -4,11 +4,13 @@
 #include "hud/UIController.h"
 #include "map/buildings/Factory2.h"
 #include "model/Producer.h"
+#include "rules/ScriptEngine.h"
 #include "ui/GUIUtils.h"
 #include "ui/lists/ListUI.h"
 #include "ui/renderers/factory/FactoryProductRenderers.h"
 #include "ui/renderers/factory/ProductDraggables.h"
 #include "ui/screens/Navigator.h"
+#include "ui/text/TextLocalization.h"
 
 namespace marnavo {
 
@@ -76,6 +78,15 @@ void BaseFactoryScreen::Draggable_RemovedHandler() {
     if (selectedProductItem)
         selectedProductItem->icon->SetEnabled(true);
     DragEnded();
+}
+
+// A seed or a sickle is swept across a row of fields; feed goes to one pen or pit.
+void FactorySingleScreen::Set(const ScreenArgs* args) {
+    BaseFactoryScreen::Set(args);
+    const Ref<Factory2> shown = factory();
+    const auto fields = ScriptEngine::instance()->GetAllInstancesOfModel("field");
+    const bool field = shown && std::ranges::find(fields, EnumName(shown->type)) != fields.end();
+    hintText->SetText(true, field ? "factory_sweep_field_hint" : "factory_sweep_hint");
 }
 
 BaseProductDraggable& FactorySingleScreen::draggable() const {

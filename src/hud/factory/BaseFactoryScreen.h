@@ -8,6 +8,7 @@ namespace marnavo {
 
 class BaseProductDraggable;
 class FactoryProductRenderer;
+class TextLocalization;
 
 // Shows what a factory can make. Production starts by dragging a product out of the list.
 class BaseFactoryScreen : public LinkedMapElementScreen {
@@ -41,6 +42,10 @@ private:
 // For a field, a pen or a pit. It closes once the drag reaches its factory, and the drag goes on over the map.
 class FactorySingleScreen : public BaseFactoryScreen {
 public:
+    // Says where to drag: over the fields, or over the building.
+    Ref<TextLocalization> hintText;
+
+    void Set(const ScreenArgs* args) override;
     void RefershElements() override { CreateAvailabledPoductsList(); }
 
 private:

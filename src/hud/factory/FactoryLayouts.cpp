@@ -39,12 +39,14 @@ Widget<ListUI> Slots(Node& parent, std::string name) {
 }
 
 // The panel at the foot of the window from which products are dragged, under the factory's name.
-Node& BuildTray(BaseFactoryScreen& screen, std::string_view hint) {
+Node& BuildTray(BaseFactoryScreen& screen, std::string_view hint, Ref<TextLocalization>* hintText = nullptr) {
     screen.overlayMode = BaseScreen::OverlayMode::gradient;
     Node& tray = Column(ScreenContent(screen), "tray", {.gap = 4, .padding = {32, 22}, .surface = Surface::parchment})
                      .At(Anchor::bottom, {0, 14});
     Row(tray, "underRibbon").Size(560, 22);
-    Label(tray, "hint", hint, Look::small);
+    const Widget<TextLocalization> hintLabel = Label(tray, "hint", hint, Look::small);
+    if (hintText)
+        *hintText = hintLabel;
 
     auto& header = tray.Add<BuildingHeader>();
     const Widget<TextLocalization> ribbon = Ribbon(tray, "ribbon", {}, 560).At(Anchor::top, {0, 74});
@@ -130,7 +132,7 @@ void BuildSingleScreen(Node& root) {
     const ListShape products{.cellSize = {136, 136},
                              .cell = BuildProductCell<FactoryAvailabledSingleItemRenderer, SingleFactoryTooltipTrigger>,
                              .gap = 10};
-    screen.productListUI = RowList(BuildTray(screen, "factory_sweep_hint"), "products", products);
+    screen.productListUI = RowList(BuildTray(screen, "factory_sweep_hint", &screen.hintText), "products", products);
 }
 
 const Template queuedScreen("screens", "factoryqueued_Screen", BuildQueuedScreen);
