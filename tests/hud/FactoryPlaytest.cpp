@@ -143,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, BreadPlaytest, testing::Values("fa_IR", "en_US
 TEST_F(FactoryPlaytest, ASweepCountsFromItsOwnFieldAndMissesNoneHoweverFast) {
     Begin();
     Open(*fields()[0]);
+    EXPECT_EQ(TextOf("factorysingle_Screen/hint"), "Drag it over the fields");
     Sweep("products/wheat", {fields()[2]});
     EXPECT_EQ(shownScreen(), ScreenType::factorysingle);
     EXPECT_THAT(Sent("OnCreateProductStarted"), IsEmpty());
@@ -170,6 +171,7 @@ TEST_F(FactoryPlaytest, APenGivesItsProductOnATapAndAsksForMoreFeed) {
     Open(pen);
     EXPECT_EQ(Stock(egg), hadEggs + 1);
     EXPECT_TRUE(Shows("products/egg"));
+    EXPECT_EQ(TextOf("factorysingle_Screen/hint"), "Drag it over the building");
     ExpectSameAfterRestart();
 }
 
