@@ -77,7 +77,7 @@ void BuildCard(Node& cell) {
     card.reqBackgroundImage = price.Get<Image>();
     card.reqImage = Icon(price, "icon", {}, 58);
     card.reqTextLocalization = Label(price, "amount", {}, Look::body);
-    card.unavailableText = Paragraph(cell, "reason", {}, Look::small).Size(280, 84).At(Anchor::bottom, {0, 20});
+    card.unavailableText = Label(cell, "reason", {}, Look::small).Size(280, 84).At(Anchor::bottom, {0, 20});
 }
 
 MenuSubView& BuildSubView(Node& parent) {
