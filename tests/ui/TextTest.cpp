@@ -64,6 +64,15 @@ TEST_F(TextTest, OnlyPersianHasItsOwnDigits) {
     EXPECT_EQ(Localization::GetNumbers(2'147'483'647).size(), 20u);
 }
 
+// A count goes to a text that is drawn as it is, never shaped, so that what there is stays on the left.
+TEST_F(TextTest, ACountPutsWhatThereIsFirstInEveryLocale) {
+    EXPECT_EQ(Localization::GetRatio(8, 50), "8 / 50");
+    Localization::SetLocale(Locales::ar_SA);
+    EXPECT_EQ(Localization::GetRatio(0, 5), "0 / 5");
+    Localization::SetLocale(Locales::fa_IR);
+    EXPECT_EQ(Localization::GetRatio(8, 50), "\u0668 / \u0665\u0660");
+}
+
 TEST(TextExtensions, BreaksAShapedLineFromItsRightEnd) {
     const auto wrap = [](std::string_view visual, float width) {
         return TextExtensions::WrapRightToLeft(visual, width, [](char32_t) { return 1.0f; });

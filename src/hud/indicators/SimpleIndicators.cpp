@@ -1,9 +1,9 @@
 #include "hud/indicators/SimpleIndicators.h"
 
-#include "base/Format.h"
 #include "map/buildings/StorageManager.h"
 #include "model/Player.h"
 #include "model/StorageBank.h"
+#include "ui/localization/Localization.h"
 
 namespace marnavo {
 
@@ -27,7 +27,7 @@ Task<> StorageIndicator::OnLoaderKilled() {
 }
 
 void StorageIndicator::ShowFill() {
-    UpdateLabel(Format("{0} / {1}", std::max(_player()->storage.sum(), 0), _storageManager()->storageCapacity()));
+    UpdateLabel(Localization::GetRatio(std::max(_player()->storage.sum(), 0), _storageManager()->storageCapacity()));
 }
 
 Task<> LikeIndicator::OnMapLoaded() {

@@ -94,6 +94,10 @@ std::string Localization::GetNumbers(float number, bool extended) {
     return GetNumbers(FormatReal(number), extended);
 }
 
+std::string Localization::GetRatio(int part, int whole) {
+    return GetNumbers(std::to_string(part) + " / " + std::to_string(whole));
+}
+
 std::string Localization::GetIntegralNumber(int number, bool extended) {
     return GetNumbers(FormatValue(number, "n0"), extended);
 }

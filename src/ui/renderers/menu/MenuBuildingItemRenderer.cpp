@@ -1,6 +1,5 @@
 #include "ui/renderers/menu/MenuBuildingItemRenderer.h"
 
-#include "base/Format.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/GraphicGroup.h"
@@ -37,8 +36,7 @@ void MenuBuildingItemRenderer::SetData(const Any& data) {
 
     availablesText->node().SetActive(inReach && _data->constructionLimit() != -1);
     availablesText->SetColor(available ? availableColor : unavailableColor);
-    availablesText->SetText(
-        Localization::GetNumbers(Format("{0} / {1}", _data->numExists(), _data->totalAvailablesInMyLevel())));
+    availablesText->SetText(Localization::GetRatio(_data->numExists(), _data->totalAvailablesInMyLevel()));
 
     unavailableText->node().SetActive(!available);
     unavailableText->text().SetColor(inReach ? availableColor : unavailableColor);
