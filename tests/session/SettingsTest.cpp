@@ -117,6 +117,23 @@ TEST_F(VisitButtonsTest, ALikeCanBeTakenBackAndTheHomeButtonEndsTheVisit) {
     EXPECT_NE(Player::instance()->id(), host);
 }
 
+TEST_F(VisitButtonsTest, TheOwnersProfileAndRankingSayThatTheyAreNotOpenYet) {
+    server().AddPlayer("grown", "Shiraz");
+    Start();
+    ExpectRestartAfter([] { GameManager::instance()->VisitMap("Shiraz", true); });
+    EXPECT_EQ(TextOf("cityOwner/name"), "Shiraz");
+
+    Tap("cityOwner/profile");
+    EXPECT_EQ(TextOf("playerProfile_Popup/message"), "This part of the game is not open yet.");
+    Play(1s);
+    Shot("visit-profile");
+    Tap("playerProfile_Popup/ok");
+    WaitUntilGone("playerProfile_Popup");
+
+    Tap("cityOwner/ranking");
+    EXPECT_EQ(TextOf("allrankings_Screen/message"), "This part of the game is not open yet.");
+}
+
 using CrashReportTest = SettingsFixture;
 
 TEST_F(CrashReportTest, AKillIsReportedOnceWithTheLogsAndAClosedWindowIsNot) {
