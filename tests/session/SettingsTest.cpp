@@ -2,6 +2,7 @@
 #include "core/Toolbox.h"
 #include "core/resources/SoundManager.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
 #include "model/Player.h"
 #include "model/ProfileKeyValueManager.h"
 #include "net/thrift/LoadRecords.h"
@@ -86,6 +87,16 @@ TEST_F(SettingsTest, RatingOpensTheStoreAndIsRemembered) {
     Restart();
     EXPECT_THAT(platform().shell().openedUrls, ElementsAre(HasSubstr("/rate?id=")));
     EXPECT_EQ(ProfileKeyValueManager::instance()->rateUsDone(), 1);
+}
+
+// The recording service has no signed-in user, as the desktop has no games service.
+TEST_F(SettingsTest, AGamesAccountThatCannotBeReachedIsToldAndTheButtonFreed) {
+    Start();
+    OpenSettings(profileTab);
+    Tap("gamesAccountRow/gamesAccount");
+    WaitForText("The games account can't be reached on this device.");
+    EXPECT_TRUE(WaitFor("gamesAccountRow/gamesAccount").Get<Button>()->interactable());
+    EXPECT_FALSE(Shows("gamesAccountRow/waiting"));
 }
 
 TEST_F(SettingsTest, ADeclinedRatingIsAskedForAgainAndAnAcceptedOneIsNot) {
