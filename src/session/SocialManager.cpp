@@ -12,6 +12,7 @@
 #include "rules/ScriptEngine.h"
 #include "session/UserManager.h"
 #include "session/account/SocialAccountLoginPopup.h"
+#include "ui/alerts/LogManager.h"
 #include "ui/popups/PopupManager.h"
 
 namespace marnavo {
@@ -126,6 +127,12 @@ void SocialManager::DispatchLoadExistUserCanceledEvent() {
 
 void SocialManager::DispatchLoadExistButCurrentUserSelectedAgainEvent() {
     dispatchEvent(ResultType::loadExistButCurrentUserSelectedAgain, "Load exist but current user selected again");
+}
+
+void SocialManager::TellIfFailed(const Events::SocialEventArgs& args) {
+    if (args.resultType == ResultType::authenticationFailed)
+        LogManager::instance()->Alert("games_account_unavailable", LogManager::Type::info, {},
+                                      LogManager::AlertPosition::top);
 }
 
 void SocialManager::dispatchEvent(ResultType type, const std::string& message) {

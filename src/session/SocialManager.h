@@ -25,6 +25,8 @@ public:
     // The switch is offered only a few times, unless `forceConfirm`.
     Task<> Authenticate(bool saveUser, bool forceConfirm);
     void dispatchEvent(ResultType type, const std::string& message);
+    // For a sign-in that the player asked for: a failed one says so, since nothing else on the screen changes.
+    static void TellIfFailed(const Events::SocialEventArgs& args);
 
 protected:
     void OnStart() override;

@@ -248,6 +248,38 @@ TEST_F(FactoryPlaytest, GemsFinishAProductOnTheSecondTapAndOnlyOnce) {
     ExpectSameAfterRestart();
 }
 
+TEST_F(FactoryPlaytest, WithoutGemsNeitherTheFinishNorASlotIsTakenAndTheShopSaysWhy) {
+    Start();
+    SendEvents();
+    sandbox::City city = server().OpenCity(player().id());
+    city.data().pearl = 0;
+    server().players().Save(city.data());
+    Begin();
+    Open(mill());
+    Queue("flour");
+
+    const Vec2 finish = PointOf("producer/finish");
+    Tap(finish);
+    Tap(finish);
+    WaitForText("not have enough gems");
+    Tap("purchase_Screen/ok");
+    WaitUntilGone("purchase_Screen");
+    EXPECT_EQ(mill().workingState(), State::busy);
+
+    Open(mill());
+    Tap("queue/locked");
+    Tap("consumeGem_Popup/accept");
+    WaitForText("not have enough gems");
+    Shot("millNoGems");
+    Tap("purchase_Screen/ok");
+    WaitUntilGone("purchase_Screen");
+    EXPECT_FALSE(Shows("consumeGem_Popup"));
+    EXPECT_EQ(player().pearl(), 0);
+    EXPECT_THAT(Sent("OnCreateProductFinished"), IsEmpty());
+    EXPECT_THAT(Sent("OnIncreaseQueue"), IsEmpty());
+    ExpectSameAfterRestart();
+}
+
 TEST_F(FactoryPlaytest, SlotsAreBoughtUpToTheLimitAndWorkAtOnce) {
     Begin();
     const int gems = player().pearl();

@@ -130,6 +130,7 @@ TEST_F(OrdersPlaytest, AnAdvertisementPaysOnceAfterItsWait) {
     Tap(*customers().back());
     Play(1s);
     Shot("advertisement");
+    EXPECT_FALSE(Shows("adsOrder_Screen/banner"));
     Back();
     WaitForText("One moment");
     WaitForText("Collect");

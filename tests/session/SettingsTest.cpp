@@ -2,6 +2,7 @@
 #include "core/Toolbox.h"
 #include "core/resources/SoundManager.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
 #include "model/Player.h"
 #include "model/ProfileKeyValueManager.h"
 #include "net/thrift/LoadRecords.h"
@@ -88,6 +89,16 @@ TEST_F(SettingsTest, RatingOpensTheStoreAndIsRemembered) {
     EXPECT_EQ(ProfileKeyValueManager::instance()->rateUsDone(), 1);
 }
 
+// The recording service has no signed-in user, as the desktop has no games service.
+TEST_F(SettingsTest, AGamesAccountThatCannotBeReachedIsToldAndTheButtonFreed) {
+    Start();
+    OpenSettings(profileTab);
+    Tap("gamesAccountRow/gamesAccount");
+    WaitForText("The games account can't be reached on this device.");
+    EXPECT_TRUE(WaitFor("gamesAccountRow/gamesAccount").Get<Button>()->interactable());
+    EXPECT_FALSE(Shows("gamesAccountRow/waiting"));
+}
+
 TEST_F(SettingsTest, ADeclinedRatingIsAskedForAgainAndAnAcceptedOneIsNot) {
     Start();
     for (const char* answer : {"simpleConfirm_Popup/cancel", "simpleConfirm_Popup/accept"}) {
@@ -115,6 +126,23 @@ TEST_F(VisitButtonsTest, ALikeCanBeTakenBackAndTheHomeButtonEndsTheVisit) {
     }
     ExpectRestartAfter([&] { Tap("visit/home"); });
     EXPECT_NE(Player::instance()->id(), host);
+}
+
+TEST_F(VisitButtonsTest, TheOwnersProfileAndRankingSayThatTheyAreNotOpenYet) {
+    server().AddPlayer("grown", "Shiraz");
+    Start();
+    ExpectRestartAfter([] { GameManager::instance()->VisitMap("Shiraz", true); });
+    EXPECT_EQ(TextOf("cityOwner/name"), "Shiraz");
+
+    Tap("cityOwner/profile");
+    EXPECT_EQ(TextOf("playerProfile_Popup/message"), "This part of the game is not open yet.");
+    Play(1s);
+    Shot("visit-profile");
+    Tap("playerProfile_Popup/ok");
+    WaitUntilGone("playerProfile_Popup");
+
+    Tap("cityOwner/ranking");
+    EXPECT_EQ(TextOf("allrankings_Screen/message"), "This part of the game is not open yet.");
 }
 
 using CrashReportTest = SettingsFixture;

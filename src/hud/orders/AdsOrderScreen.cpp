@@ -29,16 +29,19 @@ void AdsOrderScreen::Open(const ScreenArgs* args) {
 
 void AdsOrderScreen::Set(const ScreenArgs* args) {
     MapElementScreen::Set(args);
+    BannerAdController& ads = *BannerAdController::Instance();
+    // Without an advertisement its box would stand empty.
+    const bool banner = ads.IsNativeAvailable();
+    adsButton->node().SetActive(banner);
+    if (banner)
+        ads.ShowNativeBanner(adsButton->node(), false);
+
     character = owner.As<CustomerCharacter>();
     if (!character)
         return;
     GreetCustomer(*character);
     character->isAdsOrder = false;
-
-    BannerAdController& ads = *BannerAdController::Instance();
     moneyText->SetText(false, Localization::GetNumbers(ads.reward));
-    if (ads.IsNativeAvailable())
-        ads.ShowNativeBanner(adsButton->node(), false);
 }
 
 void AdsOrderScreen::SetTimeButtonDelay() {

@@ -23,6 +23,7 @@ void RestorePopup::LoadByGamesAccount() {
     SocialManager::AuthenticationFinished.RemoveAll(this);
     SocialManager::AuthenticationFinished.Add(this, [this](const Events::SocialEventArgs& args) {
         SocialManager::AuthenticationFinished.RemoveAll(this);
+        SocialManager::TellIfFailed(args);
         if (args.resultType == SocialManager::ResultType::loadExistUserAccepted)
             _gameManager()->Reload(false);
     });

@@ -215,6 +215,7 @@ void UserPassPopup::SignInWithGameCenter_Click() {
 
 void UserPassPopup::SocialManager_AuthenticationFinished(const Events::SocialEventArgs& args) {
     SocialManager::AuthenticationFinished.RemoveAll(this);
+    SocialManager::TellIfFailed(args);
     if (args.resultType == SocialManager::ResultType::duplicatedAccount)
         LogManager::instance()->Alert("gamecenter_login_same_user", LogManager::Type::info, {},
                                       LogManager::AlertPosition::top);

@@ -49,6 +49,7 @@ void GoogleSettingsButtonView::ToggleGPlusConnect() {
 
 void GoogleSettingsButtonView::SocialManager_AuthenticationFinished(const Events::SocialEventArgs& args) {
     SocialManager::AuthenticationFinished.RemoveAll(this);
+    SocialManager::TellIfFailed(args);
     if (args.resultType == SocialManager::ResultType::duplicatedAccount)
         authenticated = true;
     else if (args.resultType == SocialManager::ResultType::loadExistUserAccepted)
