@@ -46,6 +46,7 @@ Color Background() {
 Engine::Engine(EngineOptions options) : _options(std::move(options)), _world(std::make_unique<World>()) {
     if (!_options.assetsFolder.empty())
         AssetStore::instance().Open(_options.assetsFolder);
+    AssetStore::instance().SetDecodingAhead(!_options.headless);
     Display::SetSize(_options.headless ? _options.size : window().pixelSize());
     if (!_options.headless)
         Mixer::instance().Open();

@@ -1,3 +1,4 @@
+#include "base/Loom.h"
 #include "engine/EngineFixture.h"
 #include "engine/Window.h"
 #include "engine/render/Collider.h"
@@ -6,6 +7,8 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WorldSprite.h"
+
+#include <thread>
 
 namespace marnavo {
 namespace {
@@ -99,6 +102,28 @@ TEST_F(RenderTest, CullsWhatIsOffScreenAndBatchesByTexture) {
     EXPECT_FALSE(outside.isVisible());
     EXPECT_EQ(engine.BuildDrawList().quadCount(), 2);
     EXPECT_EQ(engine.BuildDrawList().batches().size(), 1);
+}
+
+TEST_F(RenderTest, APictureLoadedInTheBackgroundIsAwaitedWhenFirstDrawn) {
+    std::atomic<bool> loadedOnMain = true;
+    auto sprite = std::make_shared<Sprite>(*Square(red));
+    sprite->texture = std::make_shared<Texture>([&] {
+        loadedOnMain = Loom::CheckIfMainThread();
+        std::this_thread::sleep_for(50ms);
+        return Bitmap(8, 8, green);
+    });
+    sprite->texture->LoadInBackground();
+    AddSprite(sprite);
+    EXPECT_EQ(Middle(), green);
+    EXPECT_FALSE(loadedOnMain);
+
+    const auto broken = std::make_shared<Texture>([]() -> Bitmap { throw std::runtime_error("unreadable"); });
+    broken->LoadInBackground();
+    EXPECT_EQ(broken->bitmap().width(), 0);
+    for (const auto deadline = std::chrono::steady_clock::now() + 10s;
+         log.messages(Ulvlogger::LogLevel::Warn).empty() && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::yield();
+    EXPECT_THAT(log.messages(Ulvlogger::LogLevel::Warn), testing::ElementsAre(testing::HasSubstr("unreadable")));
 }
 
 TEST_F(RenderTest, RendersACameraIntoAPictureThatSurvivesPng) {
