@@ -172,7 +172,8 @@ void Engine::Cull() {
 
 const DrawList& Engine::DrawCulled() {
     _drawList.Reset(Display::size());
-    _view.Draw(_drawList);
+    if (!Canvas::IsWorldHidden())
+        _view.Draw(_drawList);
     Canvas::DrawScreen(_drawList);
     return _drawList;
 }

@@ -7,6 +7,9 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WorldSprite.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/UiRect.h"
 
 #include <thread>
 
@@ -124,6 +127,31 @@ TEST_F(RenderTest, APictureLoadedInTheBackgroundIsAwaitedWhenFirstDrawn) {
          log.messages(Ulvlogger::LogLevel::Warn).empty() && std::chrono::steady_clock::now() < deadline;)
         std::this_thread::yield();
     EXPECT_THAT(log.messages(Ulvlogger::LogLevel::Warn), testing::ElementsAre(testing::HasSubstr("unreadable")));
+}
+
+TEST_F(RenderTest, AnOpaqueCanvasHidesTheWorldAndTheCanvasesBehindIt) {
+    const auto addCanvas = [&](int order, Pixel color, Vec2 size, Vec2 offset = {}) -> Canvas& {
+        Node& node = AddNode("canvas");
+        auto& canvas = node.Add<Canvas>(order);
+        Node& picture = node.AddChild("picture");
+        picture.Add<Image>(Sprite::FromBitmap(Bitmap(2, 2, color)));
+        RectOf(picture).SetSize(size);
+        RectOf(picture).SetAnchorOffset(offset);
+        return canvas;
+    };
+    AddSprite(Square(red));
+    addCanvas(1, blue, {40, 40});
+    Canvas& cover = addCanvas(2, green, {4000, 4000});
+    cover.opaque = true;
+    addCanvas(3, red, {40, 40}, {800, 0});
+    engine.RunFrame();
+
+    EXPECT_EQ(engine.BuildDrawList().batches().size(), 2u) << "the cover and the canvas in front of it";
+    EXPECT_EQ(Middle(), green);
+    cover.opaque = false;
+    EXPECT_EQ(engine.BuildDrawList().batches().size(), 4u);
+    cover.node().SetActive(false);
+    EXPECT_EQ(Middle(), blue);
 }
 
 TEST_F(RenderTest, RendersACameraIntoAPictureThatSurvivesPng) {
