@@ -53,11 +53,20 @@ TEST(Engine, ReportsFocusPauseAndQuitApartAndDrawsNothingWhileMinimised) {
     engine.RunFrame();
     EXPECT_EQ(witness.draws, 2);
 
+    // A desktop without a window manager hides the window instead; one with a manager may send both.
+    PostWindowEvent(SDL_WINDOWEVENT_HIDDEN);
+    PostWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    engine.RunFrame();
+    EXPECT_EQ(witness.draws, 2);
+    PostWindowEvent(SDL_WINDOWEVENT_SHOWN);
+    engine.RunFrame();
+    EXPECT_EQ(witness.draws, 3);
+
     SDL_Event close{.type = SDL_QUIT};
     SDL_PushEvent(&close);
     engine.Run();
     engine.RunFrame();
-    EXPECT_THAT(witness.told, ElementsAre("unfocused", "paused", "resumed", "quit"));
+    EXPECT_THAT(witness.told, ElementsAre("unfocused", "paused", "resumed", "paused", "resumed", "quit"));
 }
 
 TEST(Engine, SleepsBetweenFramesAndQuitsOnSigterm) {
