@@ -134,7 +134,7 @@ void Engine::Handle(const SDL_Event& event) {
     case SDL_RENDER_DEVICE_RESET: _window->renderer().ForgetTextures(); break;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
-        // Without a window manager, a window is hidden rather than minimised.
+        // A hidden window shows nothing either.
         case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_MINIMIZED: SetMinimised(true); break;
         case SDL_WINDOWEVENT_SHOWN:

@@ -53,7 +53,7 @@ TEST(Engine, ReportsFocusPauseAndQuitApartAndDrawsNothingWhileMinimised) {
     engine.RunFrame();
     EXPECT_EQ(witness.draws, 2);
 
-    // A desktop without a window manager hides the window instead; one with a manager may send both.
+    // Some desktops report both when a window goes out of sight.
     PostWindowEvent(SDL_WINDOWEVENT_HIDDEN);
     PostWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     engine.RunFrame();
