@@ -140,6 +140,8 @@ void Engine::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED: SetMinimised(false); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: _window->renderer().Refresh(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: _world->NotifyFocus(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: _world->NotifyFocus(false); break;
         default: break;
@@ -152,6 +154,8 @@ void Engine::Handle(const SDL_Event& event) {
 void Engine::SetMinimised(bool minimised) {
     if (std::exchange(_minimised, minimised) == minimised)
         return;
+    if (!minimised && _window)
+        _window->renderer().Refresh();
     Mixer::instance().SetPaused(minimised);
     _world->NotifyPause(minimised);
 }

@@ -1,8 +1,10 @@
 #include "engine/render/Texture.h"
 
 #include "base/Loom.h"
+#include "base/Ulvlogger.h"
 
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -20,25 +22,67 @@ Texture::Texture(Bitmap bitmap) : _bitmap(std::move(bitmap)) {}
 
 Texture::Texture(std::function<Bitmap()> load) : _load(std::move(load)) {}
 
+namespace {
+
+// Loads run in the order asked for, two at a time: the first pictures asked for are the first needed, and side by
+// side with all the others they would take longer.
+constexpr int decodingAtOnce = 2;
+
+struct Decoding {
+    std::mutex mutex;
+    std::deque<std::function<void()>> waiting;
+    int running = 0;
+};
+
+Decoding& decoding() {
+    [[clang::no_destroy]] static Decoding instance;
+    return instance;
+}
+
+void DecodeWaiting() {
+    for (;;) {
+        std::function<void()> next;
+        {
+            const std::scoped_lock lock(decoding().mutex);
+            if (decoding().waiting.empty()) {
+                --decoding().running;
+                return;
+            }
+            next = std::move(decoding().waiting.front());
+            decoding().waiting.pop_front();
+        }
+        next();
+    }
+}
+
+void Decode(std::function<void()> load) {
+    const std::scoped_lock lock(decoding().mutex);
+    decoding().waiting.push_back(std::move(load));
+    if (decoding().running < decodingAtOnce) {
+        ++decoding().running;
+        Loom::RunInPool(DecodeWaiting);
+    }
+}
+
+} // namespace
+
 void Texture::LoadInBackground() const {
     if (!_load || _bitmap || _loading)
         return;
     _loading = std::make_shared<Loading>();
-    Loom::RunInPool([loading = _loading, load = _load, texture = weak_from_this()] {
-        const auto handOver = [&](Bitmap bitmap) {
-            {
-                const std::scoped_lock lock(loading->mutex);
-                loading->bitmap = std::move(bitmap);
-            }
-            loading->done.notify_all();
-        };
+    Decode([loading = _loading, load = _load, texture = weak_from_this()] {
+        Bitmap bitmap;
         try {
-            handOver(load());
-        } catch (...) {
-            // An empty picture, as for a missing file; the pool logs the failure.
-            handOver({});
-            throw;
+            bitmap = load();
+        } catch (const std::exception& error) {
+            // An empty picture, as for a missing file.
+            Ulvlogger::LogWarning(Describe(error));
         }
+        {
+            const std::scoped_lock lock(loading->mutex);
+            loading->bitmap = std::move(bitmap);
+        }
+        loading->done.notify_all();
         Loom::DispatchToMainThread([texture] {
             if (const auto loaded = texture.lock())
                 loaded->TakeLoaded();
@@ -55,6 +99,18 @@ void Texture::TakeLoaded() const {
     lock.unlock();
     _loading.reset();
     _keeper.reset();
+}
+
+bool Texture::ready() const {
+    if (!_loading)
+        return true;
+    {
+        const std::scoped_lock lock(_loading->mutex);
+        if (!_loading->bitmap)
+            return false;
+    }
+    TakeLoaded();
+    return true;
 }
 
 const Bitmap& Texture::bitmap() const {

@@ -31,6 +31,8 @@ public:
     // Only for a load that touches nothing but what it holds. Does nothing while the pixels are there or on their way.
     void LoadInBackground() const;
 
+    // False while a load in the background is under way.
+    bool ready() const;
     // Waits for a load in the background that is still under way.
     const Bitmap& bitmap() const;
     // A rectangle of the pixels, as `Bitmap::Cropped` gives it. While they are let go it comes from the keeper's copy,
