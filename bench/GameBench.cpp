@@ -8,11 +8,14 @@
 #include "tests/support/ChildProcess.h"
 #include "tools/playtest/Playtest.h"
 
+#include <cstring>
 #include <filesystem>
 #include <iomanip>
 #include <malloc.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace marnavo {
 namespace {
@@ -43,7 +46,58 @@ WallTime AwaitLogLine(const std::string& dataFolder, const std::string& text) {
     throw std::runtime_error("The game never logged '" + text + "'");
 }
 
-// The real program over real sockets, with the software renderer. The first run signs up, and the second counts.
+// A BMP file that SDL has written whole, with at least two colours in it.
+bool IsWholePicture(const std::string& bmp) {
+    const auto field = [&](std::size_t offset) {
+        std::int32_t value = 0;
+        std::memcpy(&value, bmp.data() + offset, sizeof value);
+        return static_cast<std::size_t>(std::abs(value));
+    };
+    if (bmp.size() < 54 || !bmp.starts_with("BM"))
+        return false;
+    const std::size_t start = field(10);
+    const std::size_t pixelBytes = field(28) / 8;
+    if (pixelBytes == 0 || bmp.size() < start + field(18) * field(22) * pixelBytes)
+        return false;
+    for (std::size_t at = start + pixelBytes; at + pixelBytes <= bmp.size(); at += pixelBytes)
+        if (bmp.compare(at, pixelBytes, bmp, start, pixelBytes) != 0)
+            return true;
+    return false;
+}
+
+// The dummy video driver saves each frame that it shows as a BMP file in the program's working folder. Gives the
+// time at which the first picture was written, which is a little after it was shown.
+WallTime AwaitFirstPicture(const std::string& folder) {
+    for (const Seconds deadline = Clock::Monotonic() + 60s; Clock::Monotonic() < deadline;) {
+        std::this_thread::sleep_for(5ms);
+        std::vector<std::filesystem::path> frames;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().extension() == ".bmp")
+                frames.push_back(entry.path());
+        std::ranges::sort(frames);
+        for (const auto& frame : frames) {
+            struct stat written{};
+            if (IsWholePicture(ReadFile(frame.string()).value_or("")) && stat(frame.c_str(), &written) == 0)
+                return WallTime(std::chrono::seconds(written.st_mtim.tv_sec) +
+                                std::chrono::nanoseconds(written.st_mtim.tv_nsec));
+        }
+    }
+    throw std::runtime_error("The game never showed a picture");
+}
+
+// User and system time of all its threads.
+Seconds ProcessorTime(int process) {
+    // The fields after the name, which is in brackets and may hold spaces; utime and stime are the 12th and 13th.
+    const std::string stat = ReadFile(Format("/proc/{0}/stat", process)).value();
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::vector<double> numbers;
+    std::string field;
+    while (fields >> field)
+        numbers.push_back(std::atof(field.c_str()));
+    return Seconds((numbers.at(11) + numbers.at(12)) / static_cast<double>(sysconf(_SC_CLK_TCK)));
+}
+
+// The real program over real sockets. The first run signs up, and the others count.
 void MeasureStart() {
     const SandboxProgram sandbox("--city grown --broker-port 1");
     const RecordingPlatform temporaryFolder;
@@ -51,22 +105,54 @@ void MeasureStart() {
     const std::string configuration = temporaryFolder.dataFolder() + "/app-data.xml";
     WriteFile(configuration, Replace(ReadFile(MARNAVO_ASSETS_DIR "/texts/app-data.xml").value(), ":8470",
                                      Format(":{0}", sandbox.port)));
-    const std::string command = "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" MARNAVO_BIN_DIR
-                                "/marnavo' --data " +
-                                data + " --config " + configuration;
+    const auto game = [&](const std::string& environment) {
+        std::filesystem::remove_all(data + "/Log");
+        return std::make_unique<ChildProcess>("env " + environment +
+                                              " SDL_AUDIODRIVER=dummy '" MARNAVO_BIN_DIR "/marnavo' --data " + data +
+                                              " --config " + configuration);
+    };
     {
-        const ChildProcess newPlayer(command);
+        const auto newPlayer = game("SDL_VIDEODRIVER=dummy");
         AwaitLogLine(data, "loaderKilled at");
     }
-    std::filesystem::remove_all(data + "/Log");
 
-    const WallTime launch = Clock::Now();
-    const ChildProcess game(command);
-    // The first state is entered in the frame after the loading page's first.
-    Print("first_frame", Seconds(AwaitLogLine(data, "loadingUser at") - launch) / 1ms, "ms");
-    Print("playable", Seconds(AwaitLogLine(data, "loaderKilled at") - launch) / 1ms, "ms");
-    std::this_thread::sleep_for(3s);
-    Print("peak_rss", ResidentMebibytes(ToString(game.id()), "VmHWM"), "MiB");
+    {
+        const std::string frames = temporaryFolder.dataFolder() + "/frames";
+        std::filesystem::create_directories(frames);
+        const WallTime launch = Clock::Now();
+        const auto shown = game("-C " + frames + " SDL_VIDEODRIVER=dummy SDL_VIDEO_DUMMY_SAVE_FRAMES=1");
+        Print("first_frame", Seconds(AwaitFirstPicture(frames) - launch) / 1ms, "ms");
+    }
+
+    {
+        const WallTime launch = Clock::Now();
+        const auto playing = game("SDL_VIDEODRIVER=dummy");
+        Print("playable", Seconds(AwaitLogLine(data, "loaderKilled at") - launch) / 1ms, "ms");
+        std::this_thread::sleep_for(3s);
+        Print("peak_rss", ResidentMebibytes(ToString(playing->id()), "VmHWM"), "MiB");
+    }
+
+    // The dummy driver cannot be minimised, so this one has a screen of its own. Without a window manager, the window
+    // is hidden by unmapping it.
+    const ChildProcess screen("Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp");
+    const std::string display = ":" + Trim(screen.ReadLine());
+    const auto hidden = game("DISPLAY=" + display);
+    AwaitLogLine(data, "loaderKilled at");
+    std::this_thread::sleep_for(2s);
+    const std::string window =
+        Trim(ChildProcess(Format("env DISPLAY={0} xdotool search --sync --pid {1} 2>/dev/null", display, hidden->id()))
+                 .ReadLine());
+    if (std::system(Format("env DISPLAY={0} xdotool windowunmap {1}", display, window).c_str()) != 0)
+        throw std::runtime_error("The game's window could not be hidden");
+    std::this_thread::sleep_for(1s);
+    const Seconds before = ProcessorTime(hidden->id());
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(5s);
+    const Seconds used = ProcessorTime(hidden->id()) - before;
+    Print("minimised_cpu", 100 * used / Seconds(std::chrono::steady_clock::now() - start), "%");
+    // Killed with SIGKILL, the server would leave its lock file behind.
+    kill(screen.id(), SIGTERM);
+    std::this_thread::sleep_for(200ms);
 }
 
 void MeasureRestarts() {
@@ -141,8 +227,15 @@ void MeasureOpening() {
 } // namespace marnavo
 
 int main() {
-    marnavo::MeasureStart();
-    marnavo::MeasureRestarts();
-    marnavo::MeasurePanning();
-    marnavo::MeasureOpening();
+    // Each line as it is measured, and the programs that it started ended also after a failure.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    try {
+        marnavo::MeasureStart();
+        marnavo::MeasureRestarts();
+        marnavo::MeasurePanning();
+        marnavo::MeasureOpening();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_game: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
 }

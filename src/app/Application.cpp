@@ -18,6 +18,9 @@ Application::Application(const ApplicationOptions& options)
     AppConfig::ReloadCurrent();
     AppController::MAP_VISIT = false;
 
+    // The loading page is drawn from the interface's sheet: read it now, so that its pictures are decoded while the
+    // rest of the game starts.
+    ResourceManager::GetSpritesSheet(AtlasName::gui);
     DefineScenes(_engine.world());
     _engine.world().LoadScene(SceneNames::preload);
 }

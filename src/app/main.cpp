@@ -7,6 +7,7 @@
 #include "platform/desktop/DesktopPlatform.h"
 
 #include <iostream>
+#include <malloc.h>
 
 namespace marnavo {
 namespace {
@@ -53,6 +54,9 @@ void Run(const CommandLine& line) {
 
 int main(int argc, char** argv) {
     using namespace marnavo;
+    // Pictures and sounds are decoded on the dispatcher's pool, and the heaps of its threads keep what is freed in
+    // them. A block of a mebibyte or more goes back to the system as soon as it is freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     CommandLine line;
     try {
         line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));

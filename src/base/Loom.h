@@ -19,6 +19,11 @@ public:
     // Waits for the call's result, which is null if the application became inactive first.
     static Any DispatchToMainThreadReturn(std::function<Any()> dispatchCall, bool safeMode = true);
 
+    // Runs `work` on a thread of the dispatcher's pool; calls start in the order of posting, several at a time. The
+    // work may touch no game object: it hands what it makes to the main thread with DispatchToMainThread. A failure
+    // is logged as a warning.
+    static void RunInPool(std::function<void()> work);
+
     // An application that is paused, unfocused or quitting keeps no thread waiting.
     static void SetApplicationActive(bool active);
 

@@ -46,6 +46,7 @@ Color Background() {
 Engine::Engine(EngineOptions options) : _options(std::move(options)), _world(std::make_unique<World>()) {
     if (!_options.assetsFolder.empty())
         AssetStore::instance().Open(_options.assetsFolder);
+    AssetStore::instance().SetDecodingAhead(!_options.headless);
     Display::SetSize(_options.headless ? _options.size : window().pixelSize());
     if (!_options.headless)
         Mixer::instance().Open();
@@ -133,9 +134,14 @@ void Engine::Handle(const SDL_Event& event) {
     case SDL_RENDER_DEVICE_RESET: _window->renderer().ForgetTextures(); break;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
+        // A hidden window shows nothing either.
+        case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_MINIMIZED: SetMinimised(true); break;
+        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED: SetMinimised(false); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: _window->renderer().Refresh(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: _world->NotifyFocus(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: _world->NotifyFocus(false); break;
         default: break;
@@ -148,6 +154,8 @@ void Engine::Handle(const SDL_Event& event) {
 void Engine::SetMinimised(bool minimised) {
     if (std::exchange(_minimised, minimised) == minimised)
         return;
+    if (!minimised && _window)
+        _window->renderer().Refresh();
     Mixer::instance().SetPaused(minimised);
     _world->NotifyPause(minimised);
 }
@@ -171,7 +179,8 @@ void Engine::Cull() {
 
 const DrawList& Engine::DrawCulled() {
     _drawList.Reset(Display::size());
-    _view.Draw(_drawList);
+    if (!Canvas::IsWorldHidden())
+        _view.Draw(_drawList);
     Canvas::DrawScreen(_drawList);
     return _drawList;
 }

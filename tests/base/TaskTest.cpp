@@ -203,5 +203,25 @@ TEST_F(TaskTest, CallsFromAnotherThreadRunInOrderDespiteFailures) {
     EXPECT_THAT(log.messages(Ulvlogger::LogLevel::Warn), ElementsAre(HasSubstr("posted")));
 }
 
+TEST_F(TaskTest, PoolWorkRunsAsideAtOnceAndHandsItsResultsBack) {
+    // Each call waits for the other, so they pass only if both run at the same time, away from the main thread.
+    std::atomic<int> started = 0;
+    for (const char* name : {"first", "second"}) {
+        Loom::RunInPool([&, name] {
+            ++started;
+            const auto deadline = std::chrono::steady_clock::now() + 10s;
+            while (started < 2 && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::yield();
+            const std::string seen = Loom::CheckIfMainThread() ? "on main" : started < 2 ? "alone" : name;
+            Loom::DispatchToMainThread([&, seen] { trace.push_back(seen); });
+        });
+    }
+    Loom::RunInPool([] { throw std::runtime_error("broken in the pool"); });
+    while (trace.size() < 2 || log.messages(Ulvlogger::LogLevel::Warn).empty())
+        Scheduler::Tick();
+    EXPECT_THAT(trace, testing::UnorderedElementsAre("first", "second"));
+    EXPECT_THAT(log.messages(Ulvlogger::LogLevel::Warn), ElementsAre(HasSubstr("broken in the pool")));
+}
+
 } // namespace
 } // namespace marnavo

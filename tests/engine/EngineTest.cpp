@@ -1,12 +1,15 @@
 #include "engine/Engine.h"
 
+#include "engine/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 
 #include <SDL.h>
 #include <csignal>
 #include <gmock/gmock.h>
+#include <thread>
 
 namespace marnavo {
 namespace {
@@ -53,11 +56,20 @@ TEST(Engine, ReportsFocusPauseAndQuitApartAndDrawsNothingWhileMinimised) {
     engine.RunFrame();
     EXPECT_EQ(witness.draws, 2);
 
+    // Some desktops report both when a window goes out of sight.
+    PostWindowEvent(SDL_WINDOWEVENT_HIDDEN);
+    PostWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    engine.RunFrame();
+    EXPECT_EQ(witness.draws, 2);
+    PostWindowEvent(SDL_WINDOWEVENT_SHOWN);
+    engine.RunFrame();
+    EXPECT_EQ(witness.draws, 3);
+
     SDL_Event close{.type = SDL_QUIT};
     SDL_PushEvent(&close);
     engine.Run();
     engine.RunFrame();
-    EXPECT_THAT(witness.told, ElementsAre("unfocused", "paused", "resumed", "quit"));
+    EXPECT_THAT(witness.told, ElementsAre("unfocused", "paused", "resumed", "paused", "resumed", "quit"));
 }
 
 TEST(Engine, SleepsBetweenFramesAndQuitsOnSigterm) {
@@ -72,6 +84,49 @@ TEST(Engine, SleepsBetweenFramesAndQuitsOnSigterm) {
     EXPECT_LE(engine.world().frameCount(), 9);
     EXPECT_TRUE(witness.isVisible());
     EXPECT_EQ(witness.draws, 0);
+}
+
+TEST(Renderer, DrawsAPictureAgainOnlyWhenSomethingInItChanged) {
+    Window window({.size = {64, 32}, .renderer = Renderer::Kind::software});
+    Renderer& renderer = window.renderer();
+    const auto texture = std::make_shared<Texture>(Bitmap(2, 2, {255, 0, 0, 255}));
+    const auto listWithSquareAt = [&](float x) {
+        DrawList list({64, 32});
+        list.AddRect(texture.get(), {x, 0, 10, 10}, {0, 0, 2, 2}, {}, {255, 255, 255, 255});
+        return list;
+    };
+    const Color black{0, 0, 0, 1};
+
+    EXPECT_TRUE(renderer.Present(listWithSquareAt(0), black));
+    EXPECT_FALSE(renderer.Present(listWithSquareAt(0), black));
+    EXPECT_TRUE(renderer.Present(listWithSquareAt(1), black)) << "moved";
+    EXPECT_TRUE(renderer.Present(listWithSquareAt(1), {1, 1, 1, 1})) << "another background";
+    texture->Edit().at(0, 0) = {0, 255, 0, 255};
+    EXPECT_TRUE(renderer.Present(listWithSquareAt(1), {1, 1, 1, 1})) << "another picture in the texture";
+    EXPECT_FALSE(renderer.Present(listWithSquareAt(1), {1, 1, 1, 1}));
+    renderer.Refresh();
+    EXPECT_TRUE(renderer.Present(listWithSquareAt(1), {1, 1, 1, 1})) << "the window lost its picture";
+    renderer.Capture(listWithSquareAt(1), {1, 1, 1, 1});
+    EXPECT_TRUE(renderer.Present(listWithSquareAt(1), {1, 1, 1, 1})) << "after drawing into a picture";
+}
+
+TEST(Renderer, ShowsNoPictureOfWhichATextureIsStillBeingDecoded) {
+    Window window({.size = {64, 32}, .renderer = Renderer::Kind::software});
+    std::atomic<bool> decoded = false;
+    const auto texture = std::make_shared<Texture>([&] {
+        while (!decoded)
+            std::this_thread::yield();
+        return Bitmap(2, 2, {255, 0, 0, 255});
+    });
+    texture->LoadInBackground();
+    DrawList list({64, 32});
+    list.AddRect(texture.get(), {0, 0, 10, 10}, {0, 0, 2, 2}, {}, {255, 255, 255, 255});
+
+    EXPECT_FALSE(window.renderer().Present(list, {0, 0, 0, 1}));
+    decoded = true;
+    while (!texture->ready())
+        std::this_thread::yield();
+    EXPECT_TRUE(window.renderer().Present(list, {0, 0, 0, 1}));
 }
 
 } // namespace

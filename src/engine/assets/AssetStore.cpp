@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Ulvlogger.h"
 #include "engine/assets/AtlasFile.h"
+#include "engine/render/Texture.h"
 #include "engine/skeleton/SkeletonData.h"
 
 #include <SDL.h>
@@ -61,6 +62,9 @@ std::shared_ptr<const Atlas> AssetStore::GetAtlas(const std::string& name) {
     try {
         if (const auto text = GetFile("atlases/" + name + ".json"))
             entry->second = std::make_shared<Atlas>(ParseAtlas(*text, _folder + "/atlases"));
+        if (entry->second && _decodingAhead)
+            for (const auto& [_, sprite] : *entry->second)
+                sprite->texture->LoadInBackground();
     } catch (const std::exception& error) {
         Ulvlogger::LogErrorFormat("The atlas {0} is damaged: {1}", name, error.what());
     }

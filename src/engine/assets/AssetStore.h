@@ -26,6 +26,10 @@ public:
     void Open(const std::string& folder);
     const std::string& folder() const { return _folder; }
 
+    // With a window, what is read is soon drawn: the pages of an atlas are then decoded on the dispatcher's pool from
+    // the moment the atlas is read.
+    void SetDecodingAhead(bool ahead) { _decodingAhead = ahead; }
+
     std::shared_ptr<const Atlas> GetAtlas(const std::string& name);
     SpritePtr GetSprite(const std::string& atlas, const std::string& name);
     // The path lies under skeletons/ and has no extension: "world/bakery_SkeletonData".
@@ -43,6 +47,7 @@ private:
     std::shared_ptr<const SkeletonData> LoadSkeleton(const std::string& path);
 
     std::string _folder;
+    bool _decodingAhead = false;
     std::map<std::string, std::shared_ptr<const Atlas>> _atlases;
     std::map<std::string, std::shared_ptr<const SkeletonData>> _skeletons;
 };

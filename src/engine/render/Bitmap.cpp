@@ -1,5 +1,8 @@
 #include "engine/render/Bitmap.h"
 
+#include "base/Loom.h"
+#include "base/ScopeGuard.h"
+
 #include <SDL_image.h>
 #include <algorithm>
 #include <cstring>
@@ -32,6 +35,11 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
       _pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), fill) {}
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    // SDL keeps its last error for each thread, and frees it at the end of its own threads only.
+    const ScopeGuard forgetError([] {
+        if (!Loom::CheckIfMainThread())
+            SDL_TLSCleanup();
+    });
     const Surface loaded = Load(bytes);
     if (!loaded || loaded->w > largestSide || loaded->h > largestSide)
         return std::nullopt;
@@ -44,10 +52,15 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     if (rgba->format->format != SDL_PIXELFORMAT_RGBA32)
         return std::nullopt;
 
-    Bitmap bitmap(rgba->w, rgba->h);
+    Bitmap bitmap;
+    bitmap._width = rgba->w;
+    bitmap._height = rgba->h;
+    bitmap._pixels.reserve(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h));
     const auto* row = static_cast<const char*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y, row += rgba->pitch)
-        std::memcpy(&bitmap.at(0, y), row, static_cast<std::size_t>(rgba->w) * sizeof(Pixel));
+    for (int y = 0; y < rgba->h; ++y, row += rgba->pitch) {
+        const auto* first = reinterpret_cast<const Pixel*>(row);
+        bitmap._pixels.insert(bitmap._pixels.end(), first, first + rgba->w);
+    }
     return bitmap;
 }
 

@@ -19,6 +19,8 @@ struct Vertex {
     // In pixels from the texture's top left corner, so it stays right when the texture grows.
     Vec2 texel;
     Pixel color;
+
+    bool operator==(const Vertex&) const = default;
 };
 
 // Its corners in order around it.
@@ -35,6 +37,11 @@ public:
         std::vector<Quad> quads;
         // Around the quads.
         Rect bounds;
+
+        // The same picture, leaving aside what the texture holds.
+        bool operator==(const Batch& other) const {
+            return texture == other.texture && clip == other.clip && quads == other.quads;
+        }
     };
 
     explicit DrawList(Vec2 targetSize = {0, 0}) { Reset(targetSize); }

@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <stdexcept>
 
 namespace marnavo {
@@ -64,10 +65,25 @@ std::size_t Renderer::textureMemory() const {
     return bytes;
 }
 
-void Renderer::Present(const DrawList& list, Color background) {
+bool Renderer::Present(const DrawList& list, Color background) {
+    const auto ready = [](const DrawList::Batch& batch) { return !batch.texture || batch.texture->ready(); };
+    if (IsShown(list, background) || !std::ranges::all_of(list.batches(), ready))
+        return false;
     const DriverCall drawing;
     Draw(list, background);
     SDL_RenderPresent(_device.get());
+    _shown.assign(list.batches().begin(), list.batches().end());
+    _shownBackground = background;
+    return true;
+}
+
+bool Renderer::IsShown(const DrawList& list, Color background) const {
+    const auto uploaded = [&](const DrawList::Batch& batch) {
+        const auto found = batch.texture ? _uploads.find(batch.texture) : _uploads.end();
+        return !batch.texture || (found != _uploads.end() && found->second.revision == batch.texture->revision());
+    };
+    return _shownBackground == background && std::ranges::equal(list.batches(), _shown) &&
+           std::ranges::all_of(list.batches(), uploaded);
 }
 
 Bitmap Renderer::Capture(const DrawList& list, Color background) {
@@ -79,6 +95,7 @@ Bitmap Renderer::Capture(const DrawList& list, Color background) {
     Draw(list, background);
     SDL_RenderReadPixels(_device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels().data(), picture.width() * 4);
     SDL_SetRenderTarget(_device.get(), nullptr);
+    Refresh();
     return picture;
 }
 

@@ -24,12 +24,19 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
-    void Present(const DrawList& list, Color background);
+    // The window goes on showing its picture, so one that has not changed is not drawn again, and neither is one of
+    // whose textures some are still being decoded. Gives whether it drew.
+    bool Present(const DrawList& list, Color background);
+    // The window has lost its picture, and the next one is drawn whatever it shows.
+    void Refresh() { _shownBackground.reset(); }
     // Draws into a picture of the list's target size, and leaves the window alone.
     Bitmap Capture(const DrawList& list, Color background);
 
     // The card has lost what it held.
-    void ForgetTextures() { _uploads.clear(); }
+    void ForgetTextures() {
+        _uploads.clear();
+        Refresh();
+    }
     // The bytes that the textures take on the card.
     std::size_t textureMemory() const;
     Vec2 outputSize() const;
@@ -47,6 +54,7 @@ private:
     DeviceTexture CreateTexture(int width, int height, int access) const;
     const Upload& UploadOf(const std::shared_ptr<const Texture>& texture);
     std::optional<Bitmap> ReadBack(const Texture& texture, int x, int y, int width, int height);
+    bool IsShown(const DrawList& list, Color background) const;
     void Draw(const DrawList& list, Color background);
     void DrawBatch(const DrawList& list, const DrawList::Batch& batch);
 
@@ -54,6 +62,9 @@ private:
     std::map<std::weak_ptr<const Texture>, Upload, std::owner_less<>> _uploads;
     // Lets a texture whose pixels were let go read them back from the card.
     std::shared_ptr<Keeper> _keeper;
+    // What the window shows, unless the background is missing.
+    std::vector<DrawList::Batch> _shown;
+    std::optional<Color> _shownBackground;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
 };

@@ -1,14 +1,120 @@
 #include "engine/render/Texture.h"
 
+#include "base/Loom.h"
+#include "base/Ulvlogger.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
 #include <utility>
 
 namespace marnavo {
+
+// What the pool hands over. The texture takes it when the main thread is told, or sooner if it needs it.
+struct Texture::Loading {
+    std::mutex mutex;
+    std::condition_variable done;
+    std::optional<Bitmap> bitmap;
+};
 
 Texture::Texture(Bitmap bitmap) : _bitmap(std::move(bitmap)) {}
 
 Texture::Texture(std::function<Bitmap()> load) : _load(std::move(load)) {}
 
+namespace {
+
+// Loads run in the order asked for, two at a time: the first pictures asked for are the first needed, and side by
+// side with all the others they would take longer.
+constexpr int decodingAtOnce = 2;
+
+struct Decoding {
+    std::mutex mutex;
+    std::deque<std::function<void()>> waiting;
+    int running = 0;
+};
+
+Decoding& decoding() {
+    [[clang::no_destroy]] static Decoding instance;
+    return instance;
+}
+
+void DecodeWaiting() {
+    for (;;) {
+        std::function<void()> next;
+        {
+            const std::scoped_lock lock(decoding().mutex);
+            if (decoding().waiting.empty()) {
+                --decoding().running;
+                return;
+            }
+            next = std::move(decoding().waiting.front());
+            decoding().waiting.pop_front();
+        }
+        next();
+    }
+}
+
+void Decode(std::function<void()> load) {
+    const std::scoped_lock lock(decoding().mutex);
+    decoding().waiting.push_back(std::move(load));
+    if (decoding().running < decodingAtOnce) {
+        ++decoding().running;
+        Loom::RunInPool(DecodeWaiting);
+    }
+}
+
+} // namespace
+
+void Texture::LoadInBackground() const {
+    if (!_load || _bitmap || _loading)
+        return;
+    _loading = std::make_shared<Loading>();
+    Decode([loading = _loading, load = _load, texture = weak_from_this()] {
+        Bitmap bitmap;
+        try {
+            bitmap = load();
+        } catch (const std::exception& error) {
+            // An empty picture, as for a missing file.
+            Ulvlogger::LogWarning(Describe(error));
+        }
+        {
+            const std::scoped_lock lock(loading->mutex);
+            loading->bitmap = std::move(bitmap);
+        }
+        loading->done.notify_all();
+        Loom::DispatchToMainThread([texture] {
+            if (const auto loaded = texture.lock())
+                loaded->TakeLoaded();
+        });
+    });
+}
+
+void Texture::TakeLoaded() const {
+    if (!_loading)
+        return;
+    std::unique_lock lock(_loading->mutex);
+    _loading->done.wait(lock, [&] { return _loading->bitmap.has_value(); });
+    _bitmap = std::move(*_loading->bitmap);
+    lock.unlock();
+    _loading.reset();
+    _keeper.reset();
+}
+
+bool Texture::ready() const {
+    if (!_loading)
+        return true;
+    {
+        const std::scoped_lock lock(_loading->mutex);
+        if (!_loading->bitmap)
+            return false;
+    }
+    TakeLoaded();
+    return true;
+}
+
 const Bitmap& Texture::bitmap() const {
+    TakeLoaded();
     if (!_bitmap) {
         _bitmap = _load();
         _keeper.reset();

@@ -27,6 +27,13 @@ public:
     // they are needed after `Release`.
     explicit Texture(std::function<Bitmap()> load);
 
+    // Runs the load on the dispatcher's pool from now on, so that the pixels are ready, or nearly, when first needed.
+    // Only for a load that touches nothing but what it holds. Does nothing while the pixels are there or on their way.
+    void LoadInBackground() const;
+
+    // False while a load in the background is under way.
+    bool ready() const;
+    // Waits for a load in the background that is still under way.
     const Bitmap& bitmap() const;
     // A rectangle of the pixels, as `Bitmap::Cropped` gives it. While they are let go it comes from the keeper's copy,
     // so that a small part does not make the whole picture again.
@@ -41,9 +48,14 @@ public:
     void Release(std::weak_ptr<TextureKeeper> keeper) const;
 
 private:
+    struct Loading;
+
+    void TakeLoaded() const;
+
     mutable std::optional<Bitmap> _bitmap;
     std::function<Bitmap()> _load;
     mutable std::weak_ptr<TextureKeeper> _keeper;
+    mutable std::shared_ptr<Loading> _loading;
     unsigned _revision = 0;
 };
 

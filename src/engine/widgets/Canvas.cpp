@@ -140,8 +140,15 @@ void Canvas::LayOutAll() {
 }
 
 void Canvas::DrawScreen(DrawList& list) {
-    for (const Canvas* canvas : BackToFront())
-        DrawTree(canvas->node(), {list, Placement(canvas->node()), {}, {}, canvas->scaleFactor(), false});
+    const std::vector<Canvas*> canvases = BackToFront();
+    const auto cover = std::ranges::find_if(canvases.rbegin(), canvases.rend(), &Canvas::opaque);
+    for (auto canvas = cover == canvases.rend() ? canvases.begin() : std::prev(cover.base()); canvas != canvases.end();
+         ++canvas)
+        DrawTree((*canvas)->node(), {list, Placement((*canvas)->node()), {}, {}, (*canvas)->scaleFactor(), false});
+}
+
+bool Canvas::IsWorldHidden() {
+    return std::ranges::any_of(BackToFront(), &Canvas::opaque);
 }
 
 Ref<Node> Canvas::Raycast(Vec2 pixel) {

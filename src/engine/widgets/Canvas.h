@@ -15,12 +15,16 @@ public:
     int sortingOrder;
     // It is scaled so that at least this many units fit the window each way.
     Vec2 referenceSize{1920, 1080};
+    // Its pictures leave no pixel of the window uncovered, so that nothing behind it need be drawn: neither the world
+    // nor the canvases further back.
+    bool opaque = false;
 
     // Pixels to a unit.
     float scaleFactor() const { return node().localScale().x; }
 
     static void LayOutAll();
     static void DrawScreen(DrawList& list);
+    static bool IsWorldHidden();
     // The foremost node that takes a touch at that pixel, on the screen or else in the world.
     static Ref<Node> Raycast(Vec2 pixel);
 

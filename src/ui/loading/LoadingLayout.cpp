@@ -1,5 +1,6 @@
 #include "core/resources/ResourceManager.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/widgets/Canvas.h"
 #include "ui/GuiScene.h"
 #include "ui/loading/LoadingPage.h"
 #include "ui/skin/Skin.h"
@@ -26,6 +27,8 @@ class Backdrop : public Image {
 
 void BuildLoadingPage(Node& scene) {
     Node& root = AddCanvas(scene, "LoadingPage", GuiLayer::loading);
+    // The splash covers the window.
+    root.Get<Canvas>()->opaque = true;
     auto& page = root.Add<LoadingPage>();
 
     page.splash = Area(root, "splash").Fill()->Add<Backdrop>();

@@ -84,6 +84,18 @@ TEST_F(AssetStoreTest, ADamagedPictureIsLoggedAndDrawsNothing) {
     EXPECT_THAT(errors(), ElementsAre(HasSubstr("city-0.png")));
 }
 
+TEST_F(AssetStoreTest, PagesDecodedAheadAreDrawnAndADamagedOneIsLogged) {
+    assets.SetDecodingAhead(true);
+    AddAsset("atlases/sea-0.png", page.substr(0, page.size() / 2));
+    AddAsset("atlases/sea.json", R"({"pages": ["sea-0.png"], "sprites": {"wave": {"rect": [0, 0, 8, 8]}}})");
+    AddNode().Add<Camera>();
+    AddNode().Add<WorldSprite>(assets.GetSprite("city", "wall"));
+    AddNode().Add<WorldSprite>(assets.GetSprite("sea", "wave"));
+
+    EXPECT_EQ(engine.Screenshot().at(102, 48), (Pixel{200, 100, 0, 255}));
+    EXPECT_THAT(errors(), ElementsAre(HasSubstr("sea-0.png")));
+}
+
 TEST_F(AssetStoreTest, SoundsReplaceOrOverlayAndADamagedOneIsLogged) {
     AddAsset("sounds/theme.wav", SilentWav());
     AddAsset("sounds/broken.wav", "RIFF and no more");

@@ -1,3 +1,4 @@
+#include "base/Loom.h"
 #include "engine/EngineFixture.h"
 #include "engine/Window.h"
 #include "engine/render/Collider.h"
@@ -6,6 +7,11 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WorldSprite.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/UiRect.h"
+
+#include <thread>
 
 namespace marnavo {
 namespace {
@@ -99,6 +105,53 @@ TEST_F(RenderTest, CullsWhatIsOffScreenAndBatchesByTexture) {
     EXPECT_FALSE(outside.isVisible());
     EXPECT_EQ(engine.BuildDrawList().quadCount(), 2);
     EXPECT_EQ(engine.BuildDrawList().batches().size(), 1);
+}
+
+TEST_F(RenderTest, APictureLoadedInTheBackgroundIsAwaitedWhenFirstDrawn) {
+    std::atomic<bool> loadedOnMain = true;
+    auto sprite = std::make_shared<Sprite>(*Square(red));
+    sprite->texture = std::make_shared<Texture>([&] {
+        loadedOnMain = Loom::CheckIfMainThread();
+        std::this_thread::sleep_for(50ms);
+        return Bitmap(8, 8, green);
+    });
+    sprite->texture->LoadInBackground();
+    AddSprite(sprite);
+    EXPECT_EQ(Middle(), green);
+    EXPECT_FALSE(loadedOnMain);
+
+    const auto broken = std::make_shared<Texture>([]() -> Bitmap { throw std::runtime_error("unreadable"); });
+    broken->LoadInBackground();
+    EXPECT_EQ(broken->bitmap().width(), 0);
+    for (const auto deadline = std::chrono::steady_clock::now() + 10s;
+         log.messages(Ulvlogger::LogLevel::Warn).empty() && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::yield();
+    EXPECT_THAT(log.messages(Ulvlogger::LogLevel::Warn), testing::ElementsAre(testing::HasSubstr("unreadable")));
+}
+
+TEST_F(RenderTest, AnOpaqueCanvasHidesTheWorldAndTheCanvasesBehindIt) {
+    const auto addCanvas = [&](int order, Pixel color, Vec2 size, Vec2 offset = {}) -> Canvas& {
+        Node& node = AddNode("canvas");
+        auto& canvas = node.Add<Canvas>(order);
+        Node& picture = node.AddChild("picture");
+        picture.Add<Image>(Sprite::FromBitmap(Bitmap(2, 2, color)));
+        RectOf(picture).SetSize(size);
+        RectOf(picture).SetAnchorOffset(offset);
+        return canvas;
+    };
+    AddSprite(Square(red));
+    addCanvas(1, blue, {40, 40});
+    Canvas& cover = addCanvas(2, green, {4000, 4000});
+    cover.opaque = true;
+    addCanvas(3, red, {40, 40}, {800, 0});
+    engine.RunFrame();
+
+    EXPECT_EQ(engine.BuildDrawList().batches().size(), 2u) << "the cover and the canvas in front of it";
+    EXPECT_EQ(Middle(), green);
+    cover.opaque = false;
+    EXPECT_EQ(engine.BuildDrawList().batches().size(), 4u);
+    cover.node().SetActive(false);
+    EXPECT_EQ(Middle(), blue);
 }
 
 TEST_F(RenderTest, RendersACameraIntoAPictureThatSurvivesPng) {
