@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace marnavo {
@@ -22,6 +23,38 @@ SDL_Renderer* CreateDevice(SDL_Window& window, Renderer::Kind kind) {
         throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_BLEND);
     return device;
+}
+
+// The software rasteriser weighs each pixel's texel and colour in 32-bit integers, as twice the triangle's area in
+// half pixels times a texel coordinate: past that the sum wraps, and a large triangle shows pieces of elsewhere in its
+// texture in steps. So a quad goes to it in parts small enough, with some room left.
+constexpr double softwareWeightLimit = 1 << 29;
+
+// Gives the ends exactly, so that a cut quad still meets its neighbours where it did.
+Vertex Between(const Vertex& from, const Vertex& to, float t) {
+    if (t >= 1)
+        return to;
+    const auto channel = [t](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(std::lround(Lerp(static_cast<float>(a), static_cast<float>(b), t)));
+    };
+    return {Lerp(from.position, to.position, t),
+            Lerp(from.texel, to.texel, t),
+            {channel(from.color.r, to.color.r), channel(from.color.g, to.color.g), channel(from.color.b, to.color.b),
+             channel(from.color.a, to.color.a)}};
+}
+
+// How many parts each side of the quad is cut in, for the software rasteriser.
+int SoftwareParts(const Quad& quad, Vec2 textureSize) {
+    Vec2 low = quad[0].position;
+    Vec2 high = quad[0].position;
+    for (const Vertex& vertex : quad) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    // A colour counts up to 255, as a texel coordinate up to the texture's side.
+    const double largest = std::max({static_cast<double>(textureSize.x), static_cast<double>(textureSize.y), 255.0});
+    const double weight = 4.0 * (high.x - low.x) * (high.y - low.y) * largest;
+    return std::clamp(static_cast<int>(std::ceil(std::sqrt(weight / softwareWeightLimit))), 1, 64);
 }
 
 SDL_Rect DeviceRect(const Rect& rect, float targetHeight) {
@@ -47,7 +80,10 @@ private:
 };
 
 Renderer::Renderer(SDL_Window& window, Kind kind)
-    : _device(CreateDevice(window, kind), SDL_DestroyRenderer), _keeper(std::make_shared<Keeper>(*this)) {}
+    : _device(CreateDevice(window, kind), SDL_DestroyRenderer), _keeper(std::make_shared<Keeper>(*this)) {
+    SDL_RendererInfo info;
+    _isSoftware = SDL_GetRendererInfo(_device.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Renderer::~Renderer() = default;
 
@@ -171,14 +207,32 @@ void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
 
     // SDL counts rows downwards, and refuses a whole batch for one texture coordinate outside 0..1.
     const Vec2 size = upload ? upload->size : Vec2{1, 1};
+    const auto put = [&](const Vertex& vertex) {
+        _vertices.push_back({{vertex.position.x, height - vertex.position.y},
+                             {Clamp01(vertex.texel.x / size.x), Clamp01(vertex.texel.y / size.y)},
+                             vertex.color});
+    };
     _vertices.clear();
-    for (const Quad& quad : batch.quads)
-        for (const Vertex& vertex : quad)
-            _vertices.push_back({{vertex.position.x, height - vertex.position.y},
-                                 {Clamp01(vertex.texel.x / size.x), Clamp01(vertex.texel.y / size.y)},
-                                 vertex.color});
+    for (const Quad& quad : batch.quads) {
+        const int parts = _isSoftware ? SoftwareParts(quad, size) : 1;
+        if (parts == 1) {
+            std::ranges::for_each(quad, put);
+            continue;
+        }
+        // Corners shared by two parts come from the same sums, so the parts meet without a seam.
+        const auto at = [&](int across, int down) {
+            const float s = static_cast<float>(across) / static_cast<float>(parts);
+            const float t = static_cast<float>(down) / static_cast<float>(parts);
+            return Between(Between(quad[0], quad[1], s), Between(quad[3], quad[2], s), t);
+        };
+        for (int down = 0; down < parts; ++down)
+            for (int across = 0; across < parts; ++across)
+                for (const Vertex& corner :
+                     {at(across, down), at(across + 1, down), at(across + 1, down + 1), at(across, down + 1)})
+                    put(corner);
+    }
 
-    const std::size_t indexCount = batch.quads.size() * 6;
+    const std::size_t indexCount = _vertices.size() / 4 * 6;
     while (_indices.size() < indexCount) {
         const auto first = static_cast<int>(_indices.size() / 6 * 4);
         _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});

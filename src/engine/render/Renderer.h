@@ -65,6 +65,8 @@ private:
     // What the window shows, unless the background is missing.
     std::vector<DrawList::Batch> _shown;
     std::optional<Color> _shownBackground;
+    // Its rasteriser takes only quads of a bounded size.
+    bool _isSoftware = false;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
 };

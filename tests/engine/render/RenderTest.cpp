@@ -230,6 +230,52 @@ TEST(Renderer, LetsGoOfPixelsThatCanBeMadeAgainUntilTheCardLosesItsCopy) {
     EXPECT_EQ(loads, 2);
 }
 
+// Ground pieces at a large zoom: a big turned quad shows, at every pixel, the texel that lies under it, and nothing
+// from elsewhere in its texture.
+TEST(Renderer, ALargeTurnedQuadShowsItsOwnTexelsInSoftware) {
+    const auto window = [] {
+        const DriverCall opening;
+        return std::make_unique<Window>(
+            Window::Options{.size = {320, 180}, .offscreen = true, .renderer = Renderer::Kind::software});
+    }();
+    constexpr int side = 256;
+    const auto page = std::make_shared<Texture>([] {
+        Bitmap bitmap(side, side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                bitmap.at(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 0, 255};
+        return bitmap;
+    });
+    // A square 2,000 pixels wide, a little turned, around the picture, in the picture's rows, which run down.
+    const float width = 2000;
+    const float angle = 0.2f;
+    const Vec2 origin{-700, -700};
+    const Vec2 across{std::cos(angle), std::sin(angle)};
+    const Vec2 down{-across.y, across.x};
+    const Pixel white{255, 255, 255, 255};
+    const Vec2 target{320, 180};
+    const auto corner = [&](float s, float t) {
+        const Vec2 seen = origin + across * (s * width) + down * (t * width);
+        return Vertex{{seen.x, target.y - seen.y}, {s * side, t * side}, white};
+    };
+    DrawList list(target);
+    list.AddQuad(page.get(), {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+    const Bitmap picture = window->renderer().Capture(list, {0, 0, 1, 1});
+
+    int astray = 0;
+    for (int row = 0; row < picture.height(); row += 7) {
+        for (int column = 0; column < picture.width(); column += 7) {
+            const Vec2 offset = Vec2{column + 0.5f, row + 0.5f} - origin;
+            const float s = (offset.x * across.x + offset.y * across.y) / width;
+            const float t = (offset.x * down.x + offset.y * down.y) / width;
+            const Pixel shown = picture.at(column, row);
+            if (std::abs(shown.r - s * side) > 2.5f || std::abs(shown.g - t * side) > 2.5f || shown.b != 0)
+                ++astray;
+        }
+    }
+    EXPECT_EQ(astray, 0);
+}
+
 TEST(DrawList, AQuadJoinsAnEarlierCallOnlyWhenNothingLiesBetween) {
     const SpritePtr glyph = Square(red);
     DrawList list({100, 100});
