@@ -66,8 +66,8 @@ bool IsWholePicture(const std::string& bmp) {
 }
 
 // The dummy video driver saves each frame that it shows as a BMP file in the program's working folder. Gives the
-// time at which the first picture was written, which is a little after it was shown.
-WallTime AwaitFirstPicture(const std::string& folder) {
+// time at which the first picture written at or after `after` was written, which is a little after it was shown.
+WallTime AwaitPicture(const std::string& folder, WallTime after = {}) {
     for (const Seconds deadline = Clock::Monotonic() + 60s; Clock::Monotonic() < deadline;) {
         std::this_thread::sleep_for(5ms);
         std::vector<std::filesystem::path> frames;
@@ -77,9 +77,12 @@ WallTime AwaitFirstPicture(const std::string& folder) {
         std::ranges::sort(frames);
         for (const auto& frame : frames) {
             struct stat written{};
-            if (IsWholePicture(ReadFile(frame.string()).value_or("")) && stat(frame.c_str(), &written) == 0)
-                return WallTime(std::chrono::seconds(written.st_mtim.tv_sec) +
-                                std::chrono::nanoseconds(written.st_mtim.tv_nsec));
+            if (stat(frame.c_str(), &written) != 0)
+                continue;
+            const WallTime at(std::chrono::seconds(written.st_mtim.tv_sec) +
+                              std::chrono::nanoseconds(written.st_mtim.tv_nsec));
+            if (at >= after && IsWholePicture(ReadFile(frame.string()).value_or("")))
+                return at;
         }
     }
     throw std::runtime_error("The game never showed a picture");
@@ -121,7 +124,11 @@ void MeasureStart() {
         std::filesystem::create_directories(frames);
         const WallTime launch = Clock::Now();
         const auto shown = game("-C " + frames + " SDL_VIDEODRIVER=dummy SDL_VIDEO_DUMMY_SAVE_FRAMES=1");
-        Print("first_frame", Seconds(AwaitFirstPicture(frames) - launch) / 1ms, "ms");
+        Print("first_frame", Seconds(AwaitPicture(frames) - launch) / 1ms, "ms");
+        // A frame that still shows a texture being decoded is not presented, so the window keeps the loading page
+        // until the city's first whole frame.
+        const WallTime killed = AwaitLogLine(data, "loaderKilled at");
+        Print("city_on_screen", Seconds(AwaitPicture(frames, killed) - launch) / 1ms, "ms");
     }
 
     {
