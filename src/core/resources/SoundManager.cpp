@@ -51,6 +51,9 @@ void SoundManager::Play(const SoundClipPtr& clip, float volume, bool stopOtherSo
 
 void SoundManager::OnCreated() {
     commonSourceSFX = node().Add<SoundSource>();
+    // Decoded whole, the ambient loop would hold up the frame in which the city first shows.
+    if (const auto ambient = ResourceManager::GetAudio("ambient", AudioType::music))
+        Mixer::instance().Prepare(*ambient);
     ApplySwitches();
     LoadingStateHandler::OnCreated();
 }

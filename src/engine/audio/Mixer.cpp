@@ -1,5 +1,6 @@
 #include "engine/audio/Mixer.h"
 
+#include "base/Loom.h"
 #include "base/Ulvlogger.h"
 
 #include <SDL.h>
@@ -23,6 +24,13 @@ bool OpenDevice() {
     return false;
 }
 
+std::shared_ptr<Mix_Chunk> DecodeFile(const std::string& path) {
+    std::shared_ptr<Mix_Chunk> samples(Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
+    if (!samples)
+        Ulvlogger::LogErrorFormat("The sound {0} is damaged: {1}", path, Mix_GetError());
+    return samples;
+}
+
 } // namespace
 
 Mixer& Mixer::instance() {
@@ -43,6 +51,9 @@ void Mixer::Close() {
     if (!std::exchange(_hasDevice, false))
         return;
     _music.reset();
+    // A decoding still under way reads the device's format.
+    for (const auto& [path, samples] : _decoded)
+        samples.wait();
     _decoded.clear();
     Mix_CloseAudio();
     Mix_Quit();
@@ -124,14 +135,26 @@ void Mixer::SetPaused(bool paused) {
     }
 }
 
+void Mixer::Prepare(const SoundClip& clip) {
+    if (!_hasDevice || _decoded.contains(clip.path))
+        return;
+    auto samples = std::make_shared<std::promise<std::shared_ptr<Mix_Chunk>>>();
+    _decoded.emplace(clip.path, samples->get_future().share());
+    Loom::RunInPool([samples, path = clip.path] {
+        samples->set_value(DecodeFile(path));
+        // What SDL keeps for this thread, such as its last error, would outlive the pool's threads.
+        SDL_TLSCleanup();
+    });
+}
+
 Mix_Chunk* Mixer::Decode(const SoundClip& clip) {
-    const auto [entry, isNew] = _decoded.try_emplace(clip.path, nullptr, Mix_FreeChunk);
-    if (isNew) {
-        entry->second.reset(Mix_LoadWAV(clip.path.c_str()));
-        if (!entry->second)
-            Ulvlogger::LogErrorFormat("The sound {0} is damaged: {1}", clip.path, Mix_GetError());
+    auto entry = _decoded.find(clip.path);
+    if (entry == _decoded.end()) {
+        std::promise<std::shared_ptr<Mix_Chunk>> samples;
+        samples.set_value(DecodeFile(clip.path));
+        entry = _decoded.emplace(clip.path, samples.get_future().share()).first;
     }
-    return entry->second.get();
+    return entry->second.get().get();
 }
 
 std::optional<std::size_t> Mixer::LineOf(Voice voice) const {

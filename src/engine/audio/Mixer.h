@@ -3,6 +3,7 @@
 #include "engine/audio/SoundClip.h"
 
 #include <array>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,7 +19,8 @@ enum class SoundChannel { music, ambient };
 
 // Plays sounds on the audio device. Without one it accepts every call and stays silent.
 // Music plays one piece at a time and streams from its file, since a long piece decoded whole would take megabytes;
-// starting another ends it. Other sounds are decoded whole when they are first played, and kept.
+// starting another ends it. Other sounds are decoded whole when they are first played, or beforehand on the
+// dispatcher's pool when prepared, and kept.
 class Mixer {
 public:
     // Names one playing of a sound, and is never used again.
@@ -35,6 +37,10 @@ public:
     // In decibels: 0 plays a sound as it was recorded, and nothing plays louder than that.
     float volume(SoundChannel channel) const { return _decibels[static_cast<std::size_t>(channel)]; }
     void SetVolume(SoundChannel channel, float decibels);
+
+    // Decodes a sound away from the main thread, so that its first playing starts without a stall. A playing that
+    // comes before the decoding ends waits for it.
+    void Prepare(const SoundClip& clip);
 
     // `gain` runs from 0 to 1. Gives no voice when all are busy or the file is damaged.
     Voice Play(const SoundClip& clip, SoundChannel channel, float gain, bool loop);
@@ -65,7 +71,8 @@ private:
     std::array<Line, 24> _lines;
     Line _musicLine{.channel = SoundChannel::music};
     std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> _music{nullptr, nullptr};
-    std::map<std::string, std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>> _decoded;
+    // Null for a damaged file.
+    std::map<std::string, std::shared_future<std::shared_ptr<Mix_Chunk>>> _decoded;
 };
 
 } // namespace marnavo

@@ -115,6 +115,30 @@ TEST_F(AssetStoreTest, SoundsReplaceOrOverlayAndADamagedOneIsLogged) {
     EXPECT_THAT(errors(), ElementsAre(HasSubstr("broken.wav")));
 }
 
+TEST_F(AssetStoreTest, APreparedSoundPlaysAsOneDecodedWhenPlayed) {
+    AddAsset("sounds/theme.wav", SilentWav());
+    AddAsset("sounds/broken.wav", "RIFF and no more");
+    Mixer::instance().Open();
+    SoundSource& source = AddNode().Add<SoundSource>();
+    source.clip = assets.GetSound("theme");
+    source.loop = true;
+    Mixer::instance().Prepare(*source.clip);
+    Mixer::instance().Prepare(*assets.GetSound("broken"));
+    Mixer::instance().Prepare(*assets.GetSound("broken"));
+
+    source.Play();
+    EXPECT_TRUE(source.isPlaying());
+    source.PlayOver(*assets.GetSound("broken"));
+    source.PlayOver(*assets.GetSound("broken"));
+    EXPECT_THAT(errors(), ElementsAre(HasSubstr("broken.wav")));
+
+    // Closing waits for a decoding still under way.
+    Mixer::instance().Close();
+    Mixer::instance().Open();
+    Mixer::instance().Prepare(*source.clip);
+    Mixer::instance().Close();
+}
+
 TEST_F(AssetStoreTest, MusicPlaysOnePieceAtATime) {
     AddAsset("sounds/theme.wav", SilentWav());
     AddAsset("sounds/broken.wav", "RIFF and no more");
