@@ -33,7 +33,8 @@ void BuildLoadingPage(Node& scene) {
 
     page.splash = Area(root, "splash").Fill()->Add<Backdrop>();
     Back(page.splash->node(), "splash");
-    RectOf(Picture(root, "shade", "skin-fade", color::night.WithAlpha(0.9f)).Fill()).SetAnchors({0, 0}, {1, 0.55f});
+    Node& shade = Picture(root, "shade", "skin-fade", color::night.WithAlpha(0.9f)).Fill();
+    RectOf(shade).SetAnchors({0, 0}, {1, 0.55f});
     page.topLogo = Icon(root, "logo", {}, 260).At(Anchor::topStart, {40, -30}).Hidden();
     page.versionText = Label(root, "version", {}, Look::lightSmall).At(Anchor::bottomEnd, {-30, 16});
 
@@ -43,6 +44,7 @@ void BuildLoadingPage(Node& scene) {
     page.slider->SetMaxValue(100);
     page.tipsText = Paragraph(foot, "tip", {}, Look::lightSmall);
     page.tipsText->text().SetColor(color::gold);
+    page.dressing = {&shade, &foot};
 
     page.loadingAudioSource = root.Add<SoundSource>(SoundChannel::music);
     page.loadingAudioSource->clip = ResourceManager::GetAudio("theme", AudioType::music);

@@ -21,6 +21,11 @@ void LoadingPage::OnCreated() {
 }
 
 void LoadingPage::OnStart() {
+    if (const auto sheet = ResourceManager::GetSpritesSheet(AtlasName::gui))
+        for (const auto& [_, sprite] : *sheet)
+            if (std::ranges::find(awaitedPages, sprite->texture) == awaitedPages.end())
+                awaitedPages.push_back(sprite->texture);
+    OnFrame();
     versionText->SetText(false, Localization::GetNumbers(AppController::bundleVersion()));
     if (const Ref<DynamicAssetsManager> pictures = _dynamicAssetsManager())
         pictures->setTexture(*splash, "splash");
@@ -30,6 +35,15 @@ void LoadingPage::OnStart() {
     ChooseStory();
     if (AppController::isZovaVersion())
         ShowEditionLogo();
+}
+
+void LoadingPage::OnFrame() {
+    if (awaitedPages.empty())
+        return;
+    std::erase_if(awaitedPages, [](const TexturePtr& page) { return page->ready(); });
+    for (const Ref<Node>& part : dressing)
+        if (part)
+            part->SetActive(awaitedPages.empty());
 }
 
 void LoadingPage::ShowTip() {

@@ -2,6 +2,9 @@
 
 #include "core/QovrelObject.h"
 #include "core/events/Events.h"
+#include "engine/render/Texture.h"
+
+#include <vector>
 
 namespace marnavo {
 
@@ -21,10 +24,13 @@ public:
     Ref<SoundSource> loadingAudioSource;
     Ref<Image> topLogo;
     Ref<Image> splash;
+    // Hidden until the interface's sheet is decoded, so that the splash shows alone as soon as its own page is.
+    std::vector<Ref<Node>> dressing;
 
 private:
     void OnCreated() override;
     void OnStart() override;
+    void OnFrame() override;
 
     void ShowTip();
     void ChooseStory();
@@ -41,6 +47,7 @@ private:
     // Of the last change that moved the bar.
     std::optional<float> progress;
     std::string story;
+    std::vector<TexturePtr> awaitedPages;
 };
 
 } // namespace marnavo
