@@ -255,5 +255,11 @@ TEST_F(KillTest, SoOnANetworkThatDelaysAndRefusesRequestsAndLosesAnswers) {
                  "NetworkRequestException", "Received logical error", "CrashMonitoringManager"});
 }
 
+TEST_F(KillTest, ADriverThatEndsOfItselfLeavesNoSignOfACrash) {
+    for (int run = 0; run < 2; ++run)
+        ASSERT_EQ(Client("play 1\n", 1, port)->Wait(), 0) << Contents(folder + "/client.err");
+    EXPECT_THAT(Contents(folder + "/client.err"), testing::Not(testing::HasSubstr("crash on previous run")));
+}
+
 } // namespace
 } // namespace marnavo

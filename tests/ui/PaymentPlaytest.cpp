@@ -67,6 +67,26 @@ TEST_F(PaymentPlaytest, MissingGoodsAreBoughtOnTheWayAndPaidOnce) {
     }
 }
 
+TEST_F(PaymentPlaytest, AGoodTellsWhereItIsMadeAndACoinOnlyItsName) {
+    Start();
+    Ask(PopupType::confirmRequirements, {{"message", "gem_use_info"}, {"requirements", Costly()}});
+    const std::string tooltip = "ResourceTooltip";
+    Press(PointOf("confirmRequirements_Popup/item_0"));
+    Play(0.3s);
+    EXPECT_THAT(TextOf(tooltip), HasSubstr("Wheat"));
+    EXPECT_TRUE(Shows(tooltip + "/time"));
+    Release();
+
+    Press(PointOf("confirmRequirements_Popup/item_1"));
+    Play(0.3s);
+    Shot("tooltip-coin");
+    EXPECT_EQ(TextOf(tooltip), "Coins");
+    EXPECT_FALSE(Shows(tooltip + "/time"));
+    EXPECT_FALSE(Shows(tooltip + "/body"));
+    Release();
+    EXPECT_FALSE(Shows(tooltip));
+}
+
 TEST_F(PaymentPlaytest, ADoubleTapSpendsTheGemsOnceAndTheConfirmationSpendsNone) {
     Start();
     const int gems = player().pearl();

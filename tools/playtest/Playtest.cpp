@@ -64,6 +64,8 @@ void Playtest::Restart() {
 }
 
 void Playtest::Quit() {
+    if (!application)
+        return;
     app().engine().Quit();
     Step();
     Kill();

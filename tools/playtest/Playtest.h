@@ -49,6 +49,7 @@ public:
     void Start();
     // Lets the waiting events reach the server, closes the client as its window would, and starts it again.
     void Restart();
+    // Closes the client as its window would, if one is running.
     void Quit();
     void Kill() { application.reset(); }
     void WaitUntilLoaded();

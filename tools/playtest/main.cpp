@@ -162,6 +162,8 @@ bool RunScript(const Invocation& run, std::istream& script) {
         game.SaveScreenshot(run.outputFolder + "/failure.png");
         played = false;
     }
+    // As the game's window closes it, so that its next start finds no sign of a crash.
+    game.Quit();
     for (const std::string& line : game.serverLog())
         std::cerr << "sandbox: " << line << '\n';
     for (const std::string& message : game.log().messages(Ulvlogger::LogLevel::Warn))

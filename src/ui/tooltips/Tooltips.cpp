@@ -3,6 +3,7 @@
 #include "core/Toolbox.h"
 #include "model/BuildingsRules.h"
 #include "model/Requirements.h"
+#include "rules/ScriptEngine.h"
 #include "ui/lists/ListUI.h"
 #include "ui/localization/Localization.h"
 #include "ui/skin/Widget.h"
@@ -36,6 +37,12 @@ void BuildingTooltip::SetData(const Any& data) {
 void ResourceTooltip::SetData(const Any& data) {
     const auto item = data.As<std::shared_ptr<Resource>>();
     nameTextLocalization->SetText(true, item->name);
+    // Coins, gems and the player's other counters are made nowhere, and the rules give them no time.
+    const bool made = _scriptEngine()->FindInstance(item->name) != nullptr;
+    timeTextLocalization->node().parent()->SetActive(made);
+    bodyTextLocalization->node().SetActive(made);
+    if (!made)
+        return;
     timeTextLocalization->SetText(false, Toolbox::ConvertToTimeFormat(item->productionTime()));
     bodyTextLocalization->SetText(true, "resource_tooltip_body_text",
                                   _localization()->GetString(EnumName(item->factory())));
