@@ -1,8 +1,12 @@
+#include "base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/WorldSprite.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/UiRect.h"
 #include "hud/factory/BaseFactoryScreen.h"
 #include "map/SceneManager.h"
+#include "map/balloons/OrderBalloon.h"
 #include "map/buildings/Factory2.h"
 #include "map/walkers/Character.h"
 #include "model/Order.h"
@@ -192,6 +196,46 @@ TEST_F(TutorialTest, SurvivesStrayTapsAndTheBackKey) {
     });
     ExpectAFreePlayer();
 }
+
+// The balloon that the tutorial asks the player to tap stands in the open, whatever the window's shape.
+class TutorialShapes : public TutorialTest, public testing::WithParamInterface<std::tuple<int, int, const char*>> {};
+
+TEST_P(TutorialShapes, TheFirstOrderBalloonIsInFullView) {
+    const auto [width, height, locale] = GetParam();
+    options().width = width;
+    options().height = height;
+    options().locale = locale;
+    Start();
+    PlayUpTo("point_delivery_first");
+    Play(2s);
+    Shot(Format("tutorial-first-order-{0}x{1}", width, height));
+
+    const auto arrow = World::current().root().GetInChildren<BaseArrow>();
+    ASSERT_TRUE(arrow && arrow->arrowListener()) << "no arrow at the first order";
+    const auto balloon = arrow->arrowListener()->node().Get<OrderBalloon>();
+    ASSERT_TRUE(balloon) << "the arrow points elsewhere than at the order balloon";
+    // The balloon and the arrow over it, as drawn.
+    std::optional<Rect> shown;
+    for (const Node* part : {&balloon->background->node(), &arrow->node()})
+        for (const auto& sprite : part->GetAllInChildren<WorldSprite>()) {
+            const Rect drawn = sprite->Place(Camera::main()->projection()).MapBounds(sprite->bounds());
+            shown =
+                !shown
+                    ? drawn
+                    : Rect::Between({std::min(shown->x, drawn.x), std::min(shown->y, drawn.y)},
+                                    {std::max(shown->max().x, drawn.max().x), std::max(shown->max().y, drawn.max().y)});
+        }
+    ASSERT_TRUE(shown);
+    const Rect window{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    EXPECT_TRUE(window.Contains(shown->min()) && window.Contains(shown->max())) << "the balloon leaves the window";
+    for (const std::string name : {"LevelIndicator", "PopulationIndicator", "StorageIndicator", "MoneyIndicator",
+                                   "GemIndicator", "settings", "menu"})
+        EXPECT_FALSE(RectOf(WaitFor("HUD/" + name)).worldRect().Overlaps(*shown)) << "the balloon lies under " << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(FromFourToThreeUpToUltrawide, TutorialShapes,
+                         testing::Values(std::tuple(1024, 768, "fa_IR"), std::tuple(1280, 720, "fa_IR"),
+                                         std::tuple(1280, 720, "en_US"), std::tuple(1680, 720, "fa_IR")));
 
 } // namespace
 } // namespace marnavo

@@ -91,8 +91,11 @@ void CameraPan::OnLateFrame() {
 
 void CameraPan::Moveto(Vec3 destination, Vec2 screenOffset) {
     const Vec2 middle{static_cast<float>(Display::width() / 2), static_cast<float>(Display::height() / 2)};
-    const Vec3 seenThere = _mainCamera()->ScreenToGround(middle + screenOffset);
-    dump->SetPosition(destination - seenThere + pan());
+    const Ref<Camera> camera = _mainCamera();
+    const Vec3 seenThere = camera->ScreenToGround(middle + screenOffset);
+    // A point above the ground, a balloon say, is brought to the middle itself, not the ground beneath it.
+    const Vec3 underIt = camera->ScreenToGround(camera->WorldToScreen(destination).xy());
+    dump->SetPosition(underIt - seenThere + pan());
     CheckBoundary(true);
 }
 
