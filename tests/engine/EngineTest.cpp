@@ -38,32 +38,25 @@ void PostWindowEvent(SDL_WindowEventID id) {
     SDL_PushEvent(&event);
 }
 
+// Posts the window's events, runs a frame, and gives how many frames the witness has seen drawn.
+int DrawsAfter(Engine& engine, const Witness& witness, std::initializer_list<SDL_WindowEventID> events) {
+    for (const SDL_WindowEventID id : events)
+        PostWindowEvent(id);
+    engine.RunFrame();
+    return witness.draws;
+}
+
 TEST(Engine, ReportsFocusPauseAndQuitApartAndDrawsNothingWhileMinimised) {
     Engine engine({.size = {640, 360}});
     engine.RunFrame();
     Witness& witness = AddWitness(engine);
 
-    PostWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-    engine.RunFrame();
-    EXPECT_EQ(witness.draws, 1);
-
-    PostWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
-    engine.RunFrame();
-    EXPECT_EQ(witness.draws, 1);
-
-    PostWindowEvent(SDL_WINDOWEVENT_RESTORED);
-    PostWindowEvent(SDL_WINDOWEVENT_MAXIMIZED);
-    engine.RunFrame();
-    EXPECT_EQ(witness.draws, 2);
-
+    EXPECT_EQ(DrawsAfter(engine, witness, {SDL_WINDOWEVENT_FOCUS_LOST}), 1);
+    EXPECT_EQ(DrawsAfter(engine, witness, {SDL_WINDOWEVENT_MINIMIZED}), 1);
+    EXPECT_EQ(DrawsAfter(engine, witness, {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MAXIMIZED}), 2);
     // Some desktops report both when a window goes out of sight.
-    PostWindowEvent(SDL_WINDOWEVENT_HIDDEN);
-    PostWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
-    engine.RunFrame();
-    EXPECT_EQ(witness.draws, 2);
-    PostWindowEvent(SDL_WINDOWEVENT_SHOWN);
-    engine.RunFrame();
-    EXPECT_EQ(witness.draws, 3);
+    EXPECT_EQ(DrawsAfter(engine, witness, {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED}), 2);
+    EXPECT_EQ(DrawsAfter(engine, witness, {SDL_WINDOWEVENT_SHOWN}), 3);
 
     SDL_Event close{.type = SDL_QUIT};
     SDL_PushEvent(&close);
