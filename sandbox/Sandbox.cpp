@@ -14,6 +14,11 @@ namespace {
 
 constexpr std::string_view cookiePrefix = "session=";
 
+// The tables that came after the first ones. A step that has been released never changes; see Database::Migrate.
+constexpr const char* schemaSteps[] = {
+    "CREATE TABLE others (player INTEGER PRIMARY KEY, next INTEGER NOT NULL)",
+};
+
 std::string DatabasePath(const std::string& dataFolder) {
     if (dataFolder.empty())
         return {};
@@ -64,8 +69,11 @@ Sandbox::Sandbox(Options options)
       playerStore(store),
       handlers(AllFeatures()),
       game(Decode<LoadData>(ReadPacked("texts/load-data.bin"))),
-      rules(game->scriptAST) {
+      rules(game->scriptAST),
+      others(*this, settings.seed, settings.socialPace) {
     ReadPacked("sandbox/" + settings.city + ".city");
+    store.Migrate(schemaSteps);
+    store.Transact([&] { others.Populate(Now()); });
 }
 
 Response Sandbox::Handle(const Request& request) {
@@ -97,6 +105,16 @@ Response Sandbox::Handle(const Request& request) {
     }
 }
 
+void Sandbox::Tick(int now) {
+    const std::scoped_lock lock(mutex);
+    others.Tick(now);
+}
+
+void Sandbox::ActNow(std::int64_t otherPlayerId, std::string_view actName) {
+    const std::scoped_lock lock(mutex);
+    others.Act(otherPlayerId, Now(), actName);
+}
+
 void Sandbox::Log(const std::string& line) const {
     if (settings.log)
         settings.log(line);
@@ -106,10 +124,10 @@ City Sandbox::OpenCity(std::int64_t playerId) {
     return {playerStore.Load(playerId), rules};
 }
 
-std::int64_t Sandbox::AddPlayer(const std::string& cityName, const std::string& playerName) {
+std::int64_t Sandbox::AddPlayer(const std::string& cityName, const std::string& playerName, std::int64_t id) {
     const auto city = Decode<LoadData>(ReadPacked("sandbox/" + cityName + ".city"));
     city->name = playerName;
-    playerStore.Add(*city);
+    playerStore.Add(*city, id);
     return city->id;
 }
 

@@ -4,6 +4,7 @@
 #include "sandbox/Accounts.h"
 #include "sandbox/City.h"
 #include "sandbox/Http.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Players.h"
 
 #include <mutex>
@@ -24,6 +25,9 @@ struct Options {
     int brokerPort = 8471;
     // Gets every line of the sandbox's log, if set.
     std::function<void(const std::string&)> log;
+    // With the clock, it decides what the simulated players do.
+    std::uint64_t seed = 1;
+    SocialPace socialPace = SocialPace::normal;
 };
 
 // One request, inside its transaction.
@@ -71,6 +75,8 @@ struct Handlers {
     // GET, which also answers HEAD.
     OrderedMap<std::string, RequestHandler> reads;
     OrderedMap<std::string, EventHandler> events;
+    // What the simulated players may do, each as likely as the others.
+    OrderedMap<std::string, Act> acts;
 };
 
 // The whole server but its socket. Handle may be called from any thread.
@@ -80,6 +86,10 @@ public:
     explicit Sandbox(Options options);
 
     Response Handle(const Request& request);
+    // Lets the world go on to `now`: the simulated players act. Never while a request is being handled.
+    void Tick(int now);
+    // Has a simulated player act at once: the named act, or the one that chance picks.
+    void ActNow(std::int64_t otherPlayerId, std::string_view actName = {});
 
     const Options& options() const { return settings; }
     // What the features answer. A test may add its own before the first request.
@@ -87,11 +97,12 @@ public:
     Database& database() { return store; }
     Players& players() { return playerStore; }
     Accounts& accounts() { return accountStore; }
+    OtherPlayers& otherPlayers() { return others; }
     void Log(const std::string& line) const;
 
     City OpenCity(std::int64_t playerId);
-    // A new player with one of the sample cities. Returns the id.
-    std::int64_t AddPlayer(const std::string& cityName, const std::string& playerName = {});
+    // A new player with one of the sample cities. Returns the id, which is the next free one unless it is given.
+    std::int64_t AddPlayer(const std::string& cityName, const std::string& playerName = {}, std::int64_t id = 0);
     // Everything that a load sends besides the city: the rules, the bundle and the time.
     void AttachGame(LoadData& reply, std::string_view cachedScriptHash) const;
 
@@ -115,6 +126,7 @@ private:
     std::shared_ptr<LoadData> game;
     ScriptEvaluator rules;
     std::vector<NetworkEvent> applied;
+    OtherPlayers others;
 };
 
 int Now();

@@ -36,7 +36,8 @@ Playtest::Playtest(PlaytestOptions options) : settings(std::move(options)), devi
                                        .city = settings.city,
                                        // Nobody listens there, so a playtest never disturbs a real broker.
                                        .brokerPort = 1,
-                                       .log = [this](const std::string& line) { serverLines.push_back(line); }});
+                                       .log = [this](const std::string& line) { serverLines.push_back(line); },
+                                       .seed = settings.seed});
     transport = std::make_unique<SandboxTransport>(*ownServer);
 }
 
@@ -90,6 +91,8 @@ void Playtest::Step(Seconds length) {
         manualClock->Advance(length);
     else
         std::this_thread::sleep_for(length);
+    if (ownServer)
+        ownServer->Tick(sandbox::Now());
     if (application)
         application->Step();
 }
