@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -15,7 +16,7 @@ using namespace marnavo::sandbox;
 constexpr const char* usage = R"(marnavo-sandbox: a small server for Marnavo, on this machine only
 
   --port N         where to listen (8470; 0 takes a free one)
-  --broker-port N  where the client is told to find the MQTT broker (8471)
+  --broker-port N  the MQTT broker's, on this machine, which the client is told and the sandbox publishes on (8471)
   --data DIR       where to keep the players; without it they last until the sandbox ends
   --city NAME      what a new player starts with: new (the default), grown or full
 )";
@@ -54,6 +55,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         else
             throw std::runtime_error(name + " is unknown; see --help");
     }
+    if (options.brokerPort == 0)
+        throw std::runtime_error("The broker cannot take a free port: name the one that it listens on");
     return options;
 }
 
@@ -91,6 +94,10 @@ void Serve(Options options) {
             Print(entry.message);
     });
     Print(Format("Listening on http://{0}:{1}/", loopback, options.port));
+    const std::jthread messages([&sandbox](const std::stop_token& stop) {
+        for (; !stop.stop_requested(); std::this_thread::sleep_for(100ms))
+            sandbox.ExchangeMessages();
+    });
     server.listen_after_bind();
 }
 

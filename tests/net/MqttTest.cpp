@@ -2,8 +2,12 @@
 #include "jshost/JsScriptEngine.h"
 #include "net/mqtt/ChannelTopic.h"
 #include "net/mqtt/MQTTManager.h"
+#include "net/mqtt/MosquittoSession.h"
 #include "net/thrift/ChatRecords.h"
+#include "net/thrift/InboxRecords.h"
 #include "net/thrift/PlayerRecords.h"
+#include "social/chat/ChatWatchdogHandler.h"
+#include "social/chat/UserMQTTNotificationManager.h"
 #include "support/ChildProcess.h"
 #include "support/PlaytestFixture.h"
 
@@ -21,6 +25,82 @@ int FreePort() {
     getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
     close(probe);
     return ntohs(address.sin_port);
+}
+
+std::shared_ptr<ChatMessageData> ChatMessage(const std::string& text) {
+    const auto sender = std::make_shared<PlayerRecord>();
+    sender->name = "Sara";
+    const auto message = std::make_shared<ChatMessageData>(sender, text, 1);
+    message->id = text;
+    return message;
+}
+
+// The game's own connection, to the broker of the sandbox in this process.
+class ChannelTest : public PlaytestFixture {
+protected:
+    void SetUp() override {
+        Start();
+        chat().OnSuccessfullyConnected.Add(&chat(), [this] { ++connections; });
+        chat().OnMessageReceived.Add(
+            &chat(), [this](const ChatEvent::ChatMessageEventArgs& args) { received.push_back(args.chatMessage); });
+        userTopic = UserMQTTNotificationManager::chatTopic();
+        WaitUntil("the player's own topic", [&] { return chat().IsSubscribed(userTopic); });
+    }
+
+    static MQTTManager& chat() { return ChatWatchdogHandler::instance()->mqttManager(); }
+
+    std::string userTopic;
+    const std::string tribeTopic = GetChannelTopic(SubChannelType::TribeChat, "12");
+    int connections = 0;
+    std::vector<std::shared_ptr<ChatMessageData>> received;
+};
+
+TEST_F(ChannelTest, TheServersNoticeOnTheUserTopicIsActedOnInTheNextFrame) {
+    UserMQTTNotification notice;
+    notice.type = 3;
+    Deliver(userTopic, notice);
+    EXPECT_FALSE(Logged("AutoLogUpload request received."));
+    Step();
+    EXPECT_TRUE(Logged("AutoLogUpload request received."));
+
+    const std::vector<StringMap> reports = Sent("OnAutoLogUploadFinish");
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0].at("status"), "Success");
+}
+
+TEST_F(ChannelTest, ChatGoesOutOnItsTopicAndComesBackToEverySubscriber) {
+    const Task<bool> subscribed = chat().Subscribe(tribeTopic);
+    Play(0.2s);
+    ASSERT_TRUE(subscribed.result());
+
+    const Task<> sent = chat().Send(tribeTopic, ChatMessage("salaam"));
+    ASSERT_EQ(Published(tribeTopic).size(), 1);
+    EXPECT_EQ(*Decode<ChatMessageData>(Published(tribeTopic)[0])->message, "salaam");
+    EXPECT_TRUE(Published(userTopic).empty());
+    Step();
+    EXPECT_TRUE(sent.done());
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(*received[0]->message, "salaam");
+}
+
+TEST_F(ChannelTest, ARefusedSubscriptionAnswersFalseAndADroppedConnectionIsRepaired) {
+    server().broker().RefuseSubscriptions(tribeTopic);
+    const Task<bool> refused = chat().Subscribe(tribeTopic);
+    Play(0.2s);
+    EXPECT_FALSE(refused.result());
+    EXPECT_FALSE(chat().IsSubscribed(tribeTopic));
+
+    server().broker().DropConnections();
+    UserMQTTNotification notice;
+    notice.type = 3;
+    Deliver(userTopic, notice);
+    Play(3s);
+    EXPECT_EQ(connections, 1) << "connected again, with the player's topic subscribed again";
+    EXPECT_FALSE(Logged("AutoLogUpload request received.")) << "what was published meanwhile is lost";
+    Deliver(userTopic, notice);
+    Play(0.1s);
+    EXPECT_TRUE(Logged("AutoLogUpload request received."));
+    Sent("OnAutoLogUploadFinish");
 }
 
 class MqttTest : public PlaytestFixture {
@@ -44,14 +124,10 @@ protected:
         WaitUntil(what, paced, 120s);
     }
 
-    Task<> Say(const std::string& text) {
-        const auto sender = std::make_shared<PlayerRecord>();
-        sender->name = "Sara";
-        const auto message = std::make_shared<ChatMessageData>(sender, text, 1);
-        message->id = text;
-        return manager.Send(topic, message);
-    }
+    Task<> Say(const std::string& text) { return manager.Send(topic, ChatMessage(text)); }
 
+    // In front of the sandbox's own broker.
+    MosquittoTransport realBroker;
     const int port = FreePort();
     const std::string topic = GetChannelTopic(SubChannelType::TribeChat, "12");
     std::optional<ChildProcess> broker;
