@@ -12,24 +12,26 @@ constexpr char everyTopic[] = "unity/marnavo/#";
 } // namespace
 
 BrokerLink::BrokerLink(Connector connect, std::string describe, std::function<void(const std::string&)> log)
-    : connect(std::move(connect)), broker(std::move(describe)), log(std::move(log)) {
-    Reconnect();
-}
+    : connect(std::move(connect)), broker(std::move(describe)), log(std::move(log)) {}
 
 BrokerLink::~BrokerLink() {
     if (session)
         session->Close();
 }
 
-bool BrokerLink::connected() const {
+bool BrokerLink::open() const {
     return session && session->state() == MqttSession::State::open;
 }
 
+bool BrokerLink::connected() const {
+    return open() && subscribed;
+}
+
 void BrokerLink::Publish(const std::string& topic, std::string payload) {
-    if (!connected())
+    if (!open())
         return;
     try {
-        session->Publish({topic, std::move(payload)}, MqttQos::AtMostOnce);
+        unanswered.push_back(session->Publish({topic, std::move(payload)}, MqttQos::AtMostOnce));
     } catch (const MqttCommunicationException&) {
         // The next poll notices that the connection is gone.
     }
@@ -40,17 +42,29 @@ std::vector<MqttMessage> BrokerLink::Poll() {
         if (Clock::Monotonic() < nextAttempt)
             return {};
         Reconnect();
+        if (!session)
+            return {};
     }
-    const bool wasOpen = connected();
+    const bool wasOpen = open();
     std::vector<MqttMessage> received = session->Poll();
-    if (!wasOpen && connected()) {
+    std::erase_if(unanswered, [&](int request) { return session->TakeAnswer(request).has_value(); });
+    if (const auto granted = subscription ? session->TakeAnswer(*subscription) : std::nullopt) {
+        subscribed = *granted != mqttSubscribeFailure;
+        subscription.reset();
+    }
+    if (!wasOpen && open()) {
         if (everOpen || missingLogged)
             log("Connected to the MQTT broker " + broker);
         everOpen = true;
         missingLogged = false;
-        session->Subscribe(everyTopic, MqttQos::AtMostOnce);
+        subscription = session->Subscribe(everyTopic, MqttQos::AtMostOnce);
     } else if (!wasOpen && session->state() == MqttSession::State::closed && !missingLogged) {
-        log("No MQTT broker answers at " + broker + ", so nothing is published until one does.");
+        try {
+            session->ThrowIfClosed();
+        } catch (const MqttCommunicationException& error) {
+            log("The MQTT broker at " + broker + " did not take the sandbox (" + error.what() +
+                "), so nothing is published until it does.");
+        }
         missingLogged = true;
     }
     return received;
@@ -58,6 +72,9 @@ std::vector<MqttMessage> BrokerLink::Poll() {
 
 void BrokerLink::Reconnect() {
     nextAttempt = Clock::Monotonic() + pauseBetweenAttempts;
+    unanswered.clear();
+    subscription.reset();
+    subscribed = false;
     try {
         session = connect();
     } catch (const std::exception& error) {

@@ -19,13 +19,14 @@ class BrokerLink {
 public:
     using Connector = std::function<std::shared_ptr<MqttSession>()>;
 
-    // `describe` names the broker in the one line that says it is missing.
+    // `describe` names the broker in the one line that says it is missing. The first poll connects.
     BrokerLink(Connector connect, std::string describe, std::function<void(const std::string&)> log);
     ~BrokerLink();
 
     void Publish(const std::string& topic, std::string payload);
     // Keeps the connection, and returns what has arrived on the game's topics.
     std::vector<MqttMessage> Poll();
+    // And hears the game's topics.
     bool connected() const;
 
 private:
@@ -34,7 +35,13 @@ private:
     const Connector connect;
     const std::string broker;
     const std::function<void(const std::string&)> log;
+    bool open() const;
+
     std::shared_ptr<MqttSession> session;
+    // Answers that nobody waits for, taken so that they are not kept.
+    std::vector<int> unanswered;
+    std::optional<int> subscription;
+    bool subscribed = false;
     Seconds nextAttempt{};
     bool missingLogged = false;
     bool everOpen = false;

@@ -87,6 +87,7 @@ public:
     void Publish(const std::string& topic, const WireRecord& record);
     // Keeps the connection to the broker, and records the chat that it carried. Takes the sandbox's lock.
     void ExchangeMessages();
+    bool connectedToBroker() const { return brokerLink->connected(); }
     // The broker in this process; only with a broker port of 0.
     Broker& broker();
     ChatHistory& chatHistory() { return chat; }
