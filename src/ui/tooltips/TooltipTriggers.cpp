@@ -96,11 +96,6 @@ void SingleFactoryTooltipTrigger::OnPointerUp(const PointerEvent&) {
 }
 
 void ProductDraggableTooltipTrigger::OnEnabled() {
-    InputManager& input = *_inputManager();
-    startingPos = input.inputPosition().xy();
-    input.MoveBegan.AddIfAbsent(this, &ProductDraggableTooltipTrigger::InputManager_MoveBegan);
-    input.Moved.AddIfAbsent(this, &ProductDraggableTooltipTrigger::InputManager_Moved);
-
     const std::shared_ptr<Product>& product = node().Get<BaseProductDraggable>()->draggedProduct();
     if (!product || product->isTool())
         return;
@@ -108,21 +103,8 @@ void ProductDraggableTooltipTrigger::OnEnabled() {
     _tooltipManager()->ShowToolTip(*this, data);
 }
 
-void ProductDraggableTooltipTrigger::OnDisabled() {
-    BaseToolTipTrigger::OnDisabled();
-    if (const Ref<InputManager> input = _inputManager()) {
-        input->MoveBegan.RemoveAll(this);
-        input->Moved.RemoveAll(this);
-    }
-}
-
-void ProductDraggableTooltipTrigger::InputManager_MoveBegan(const InputEvent::TouchEventArgs& touch) {
-    _inputManager()->MoveBegan.RemoveAll(this);
-    startingPos = touch.inputPosition.xy();
-}
-
-void ProductDraggableTooltipTrigger::InputManager_Moved(const InputEvent::TouchEventArgs& touch) {
-    if (touch.inputPosition.y - startingPos.y > liftDistance)
+void ProductDraggableTooltipTrigger::OnDrag(const PointerEvent& event) {
+    if (event.position.y - event.pressPosition.y > liftDistance)
         _tooltipManager()->HideToolTip();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/events/InputEvent.h"
+#include "engine/input/Pointer.h"
 #include "ui/tooltips/BaseToolTipTrigger.h"
 
 // Each comes set for its usual tooltip, which it shows while the finger stays. Add it beside the renderer.
@@ -72,18 +72,15 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
 };
 
-// Follows the dragged product until that is lifted toward the city.
-class ProductDraggableTooltipTrigger : public BaseToolTipTrigger {
+// Follows the dragged product until that is lifted toward the city. It hears the drag beside the draggable.
+class ProductDraggableTooltipTrigger : public BaseToolTipTrigger, public DragHandler {
 public:
     ProductDraggableTooltipTrigger() { toolTipItem = "SingleFactoryResourceTooltip"; }
 
+    void OnDrag(const PointerEvent& event) override;
+
 private:
     void OnEnabled() override;
-    void OnDisabled() override;
-    void InputManager_MoveBegan(const InputEvent::TouchEventArgs& touch);
-    void InputManager_Moved(const InputEvent::TouchEventArgs& touch);
-
-    Vec2 startingPos;
 };
 
 } // namespace marnavo
