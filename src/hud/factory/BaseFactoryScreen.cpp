@@ -8,7 +8,7 @@
 #include "ui/GUIUtils.h"
 #include "ui/lists/ListUI.h"
 #include "ui/renderers/factory/FactoryProductRenderers.h"
-#include "ui/renderers/factory/ProductDraggables.h"
+#include "hud/factory/ProductDraggables.h"
 #include "ui/screens/Navigator.h"
 #include "ui/text/TextLocalization.h"
 

@@ -6,15 +6,9 @@
 #include "ui/lists/ListUI.h"
 #include "ui/localization/Localization.h"
 #include "ui/renderers/factory/FactoryProductRenderers.h"
-#include "ui/renderers/factory/ProductDraggables.h"
 
 namespace marnavo {
-namespace {
-
-// Pixels upward, after which a dragged product has left its tray.
-constexpr float liftDistance = 45;
-
-} // namespace
+namespace {} // namespace
 
 SimpleTooltipTrigger::SimpleTooltipTrigger(std::string messageKey) : messageKey(std::move(messageKey)) {
     toolTipItem = "SimpleTooltip";
@@ -93,19 +87,6 @@ void SingleFactoryTooltipTrigger::OnPointerDown(const PointerEvent&) {
 
 void SingleFactoryTooltipTrigger::OnPointerUp(const PointerEvent&) {
     _tooltipManager()->HideToolTip();
-}
-
-void ProductDraggableTooltipTrigger::OnEnabled() {
-    const std::shared_ptr<Product>& product = node().Get<BaseProductDraggable>()->draggedProduct();
-    if (!product || product->isTool())
-        return;
-    data = product;
-    _tooltipManager()->ShowToolTip(*this, data);
-}
-
-void ProductDraggableTooltipTrigger::OnDrag(const PointerEvent& event) {
-    if (event.position.y - event.pressPosition.y > liftDistance)
-        _tooltipManager()->HideToolTip();
 }
 
 } // namespace marnavo

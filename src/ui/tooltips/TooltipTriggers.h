@@ -72,15 +72,4 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
 };
 
-// Follows the dragged product until that is lifted toward the city. It hears the drag beside the draggable.
-class ProductDraggableTooltipTrigger : public BaseToolTipTrigger, public DragHandler {
-public:
-    ProductDraggableTooltipTrigger() { toolTipItem = "SingleFactoryResourceTooltip"; }
-
-    void OnDrag(const PointerEvent& event) override;
-
-private:
-    void OnEnabled() override;
-};
-
 } // namespace marnavo

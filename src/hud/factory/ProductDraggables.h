@@ -4,6 +4,7 @@
 #include "core/events/EventEnums.h"
 #include "core/events/UniqueEvent.h"
 #include "engine/input/Pointer.h"
+#include "ui/tooltips/BaseToolTipTrigger.h"
 
 namespace marnavo {
 
@@ -66,6 +67,17 @@ private:
     bool startOperation = false;
     std::optional<Vec2> lastPoint;
     std::vector<Ref<Factory2>> usedFactories;
+};
+
+// Follows the dragged product until that is lifted toward the city. It hears the drag beside the draggable.
+class ProductDraggableTooltipTrigger : public BaseToolTipTrigger, public DragHandler {
+public:
+    ProductDraggableTooltipTrigger() { toolTipItem = "SingleFactoryResourceTooltip"; }
+
+    void OnDrag(const PointerEvent& event) override;
+
+private:
+    void OnEnabled() override;
 };
 
 } // namespace marnavo

@@ -1,4 +1,4 @@
-#include "ui/renderers/factory/ProductDraggables.h"
+#include "hud/factory/ProductDraggables.h"
 
 #include "core/resources/ResourceManager.h"
 #include "engine/input/Input.h"
@@ -13,13 +13,15 @@
 #include "model/Requirements.h"
 #include "ui/flying/GUIAnimator.h"
 #include "ui/skin/Skin.h"
-#include "ui/tooltips/TooltipTriggers.h"
+#include "ui/tooltips/ToolTipManager.h"
 
 namespace marnavo {
 namespace {
 
 // A quick finger jumps over whole fields between two frames, so its way is sampled this many pixels apart.
 constexpr float sweepStep = 16;
+// Pixels upward, after which a dragged product has left its tray.
+constexpr float liftDistance = 45;
 
 template <class Draggable>
 void BuildDraggable(Node& root) {
@@ -137,6 +139,19 @@ void SingleProductDraggable::Plant(Factory2& target) {
         return Remove();
     ReducedAnimation(target);
     _player()->UpdateMoneyGUI(true);
+}
+
+void ProductDraggableTooltipTrigger::OnEnabled() {
+    const std::shared_ptr<Product>& product = node().Get<BaseProductDraggable>()->draggedProduct();
+    if (!product || product->isTool())
+        return;
+    data = product;
+    _tooltipManager()->ShowToolTip(*this, data);
+}
+
+void ProductDraggableTooltipTrigger::OnDrag(const PointerEvent& event) {
+    if (event.position.y - event.pressPosition.y > liftDistance)
+        _tooltipManager()->HideToolTip();
 }
 
 } // namespace marnavo
