@@ -20,6 +20,7 @@
 #include "platform/Platform.h"
 #include "session/UserManager.h"
 #include "shop/analytics/AnalyticController.h"
+#include "social/reminders/ReminderPlanner.h"
 #include "ui/popups/BaseConfirmPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
@@ -33,6 +34,10 @@ void ReleaseTouchOnMap() {
 }
 
 } // namespace
+
+GameManager::GameManager() : reminders(std::make_unique<ReminderPlanner>()) {}
+
+GameManager::~GameManager() = default;
 
 bool GameManager::IsLogicalErrors(int httpStatusCode) {
     constexpr std::array refusals{HttpStatus::BadRequest, HttpStatus::Forbidden, HttpStatus::NotFound,
@@ -209,7 +214,7 @@ void GameManager::EnterForeground() {
 
 void GameManager::ScheduleLocalNotifications() {
     if (AppController::isGameLoaded() && !AppController::MAP_VISIT)
-        reminders.ScheduleLocalNotifications();
+        reminders->ScheduleLocalNotifications();
 }
 
 } // namespace marnavo
