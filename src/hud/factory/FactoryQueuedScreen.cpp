@@ -37,7 +37,7 @@ void FactoryQueuedScreen::Set(const ScreenArgs* args) {
     RefershUI();
     factory()->DataUpdate.Add(this, &FactoryQueuedScreen::RefershUI);
     factory()->StorageIsFull.Add(this, &FactoryQueuedScreen::Factory_StorageIsFullHandler);
-    FactorySlotStorageItemRenderer::LAST_COLLECTED_INDEX = -1;
+    FactorySlotStorageItemRenderer::LAST_COLLECTED_INDEX() = -1;
 }
 
 void FactoryQueuedScreen::Closed() {
