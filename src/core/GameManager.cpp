@@ -8,6 +8,7 @@
 #include "core/UserPrefs.h"
 #include "core/device/DeepLinkManager.h"
 #include "core/device/LocalNotificationManager.h"
+#include "core/input/TouchGate.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
@@ -17,7 +18,6 @@
 #include "net/ServerSelector.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Platform.h"
-#include "progress/training/TrainingManager.h"
 #include "session/UserManager.h"
 #include "shop/analytics/AnalyticController.h"
 #include "ui/popups/BaseConfirmPopup.h"
@@ -104,7 +104,7 @@ Task<> GameManager::VisitMap(std::string mapVisitName, bool flushEvents) {
     const auto slot = co_await reloadSemaphore.WaitAsync();
     try {
         restartAttempt = true;
-        if (TrainingManager::IsInputLocked())
+        if (TouchGate::IsInputLocked())
             co_await _networkManager()->ClearAndIgnoreBatchEventList();
         if (flushEvents)
             co_await _networkManager()->FlushBatchList();
@@ -147,7 +147,7 @@ void GameManager::WatchStorage() {
         return;
     }
     // The message waits until the tutorial lets go of the player.
-    if (TrainingManager::IsInputLocked() || std::exchange(told, true))
+    if (TouchGate::IsInputLocked() || std::exchange(told, true))
         return;
     Ulvlogger::LogWarning("The data folder takes no changes; telling the player.");
     UIController::instance()->RequestActionWhenScreenIsClear([] {
@@ -157,7 +157,7 @@ void GameManager::WatchStorage() {
 }
 
 void GameManager::InputManager_KeyDown(const InputEvent::KeyboardEventArgs& args) {
-    if (args.keyCode != Key::escape || TrainingManager::IsInputLocked())
+    if (args.keyCode != Key::escape || TouchGate::IsInputLocked())
         return;
     if (!_popupManager()->openPopups().empty())
         _popupManager()->RemoveLast();
@@ -195,7 +195,7 @@ void GameManager::OnApplicationPause(bool paused) {
 }
 
 void GameManager::EnterBackground() {
-    if (!TrainingManager::IsInputLocked())
+    if (!TouchGate::IsInputLocked())
         _networkManager()->StartFlushingBatchList();
     ScheduleLocalNotifications();
     ReleaseTouchOnMap();

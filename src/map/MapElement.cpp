@@ -2,12 +2,12 @@
 
 #include "base/PropertyTable.h"
 #include "core/AppController.h"
+#include "core/input/TouchGate.h"
 #include "map/tiles/TileManager2.h"
 #include "model/AssetsData.h"
 #include "net/NetworkManager.h"
 #include "net/thrift/CityRecords.h"
 #include "progress/training/TrainingFocusListener.h"
-#include "progress/training/TrainingManager.h"
 #include "rules/ScriptEngine.h"
 #include "shop/analytics/AnalyticController.h"
 
@@ -74,7 +74,7 @@ void MapElement::DispatchSelectEvent(bool selected, bool stationary) {
 }
 
 bool MapElement::IsLockedForTraining() const {
-    if (!TrainingManager::IsInputLocked())
+    if (!TouchGate::IsInputLocked())
         return false;
     const auto listener = node().Get<TrainingFocusListener>();
     return !listener || !listener->arrowExists;

@@ -4,6 +4,7 @@
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
 #include "core/GameManager.h"
+#include "core/input/TouchGate.h"
 #include "core/resources/ResourceManager.h"
 #include "map/BuildingTemplates.h"
 #include "map/buildings/Factory2.h"
@@ -16,7 +17,6 @@
 #include "net/thrift/CityRecords.h"
 #include "net/thrift/HarborRecords.h"
 #include "net/thrift/LoadRecords.h"
-#include "progress/training/TrainingManager.h"
 #include "progress/training/listeners/MapListeners.h"
 #include "rules/ScriptEngine.h"
 #include "shop/analytics/AnalyticController.h"
@@ -309,7 +309,7 @@ void SceneManager::GoToUpgradeHouse() {
 }
 
 void SceneManager::DispatchEarthTouch(bool passTrainingLock) {
-    if (passTrainingLock || (_trainingManager() && !_trainingManager()->locked()))
+    if (passTrainingLock || !TouchGate::IsInputLocked())
         OnEarthTouch.Raise();
 }
 

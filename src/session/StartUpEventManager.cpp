@@ -1,6 +1,7 @@
 #include "session/StartUpEventManager.h"
 
 #include "core/AppController.h"
+#include "core/input/TouchGate.h"
 #include "core/time/TimeManager.h"
 #include "core/time/TimeManagerCore.h"
 #include "hud/UIController.h"
@@ -58,7 +59,7 @@ void StartUpEventManager::EventQueueMoveToNext() {
 
 void StartUpEventManager::AfterDelay(void (StartUpEventManager::*check)()) {
     TimeManager::instance()->StartCountdown(this, delayTime, [this, check](int /*remaining*/, int elapsed, int) {
-        if (elapsed >= delayTime && !TrainingManager::IsInputLocked())
+        if (elapsed >= delayTime && !TouchGate::IsInputLocked())
             (this->*check)();
     });
 }
@@ -106,7 +107,7 @@ void StartUpEventManager::OnLevelupEndsHandler() {
 }
 
 void StartUpEventManager::ShowEventsFor(std::vector<int> TrainingEvent::* occasions, int number) {
-    if (TrainingManager::IsInputLocked())
+    if (TouchGate::IsInputLocked())
         return;
     for (const TrainingEvent& event : trainingData.events)
         for (const int occasion : event.*occasions)

@@ -49,9 +49,9 @@ bool AsksForLanguage() {
 
 } // namespace
 
-bool TrainingManager::locked() const {
-    if (const auto scripted = TrainingManager2::instance(); scripted && scripted->locked())
-        return true;
+bool TrainingManager::Holds(TouchAct act) const {
+    if (act != TouchAct::actFreely)
+        return false;
     const auto* step = data.steps.Find(stepKey);
     if (TutorialIsOff() || !step)
         return false;
