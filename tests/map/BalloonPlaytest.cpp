@@ -2,7 +2,6 @@
 #include "map/CityFixture.h"
 #include "map/buildings/Factory2.h"
 #include "model/Producer.h"
-#include "model/ProfileKeyValueManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
 
@@ -49,9 +48,6 @@ struct BalloonPlaytest : CityFixture, testing::WithParamInterface<const char*> {
 TEST_P(BalloonPlaytest, ATapOnEachReadyBalloonCollectsFromItsBuilding) {
     options().city = GetParam();
     StartWithoutCustomers();
-    for (const std::string lesson : {ProfileKeyValueManager::SETTINGS_PUSH_FACTORY_PRODUCTION_TRAINING,
-                                     ProfileKeyValueManager::SETTINGS_PUSH_FACTORY_COLLECT_TRAINING})
-        ProfileKeyValueManager::instance()->setVariable(lesson, 1);
     StartEveryFactory();
     const auto ready = WithBalloons();
     ASSERT_GT(ready.size(), 5u);
