@@ -27,7 +27,7 @@ void Localization::OnCreated() {
 void Localization::FetchData(Connection connection) {
     if (connection != Connection::serverLess)
         GetLocalizationIfNotCache();
-    else if (loaded())
+    else if (loaded() && catalogLocale == locale())
         LoadComplete.Raise();
     else
         LoadLocalCatalog();
@@ -108,6 +108,7 @@ void Localization::InstallServerReply(const LocalizationData& localizationData) 
 
 void Localization::Install(std::shared_ptr<const EnhancedCatalog> newCatalog) {
     catalog = std::move(newCatalog);
+    catalogLocale = locale();
     LoadComplete.Raise();
 }
 
