@@ -3,7 +3,20 @@
 #include "net/thrift/ChatRecords.h"
 #include "net/thrift/WireError.h"
 
+#include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+
 namespace marnavo::sandbox {
+namespace {
+
+std::string Base64(std::string_view bytes) {
+    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
+    text.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                                reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size())));
+    return text;
+}
+
+} // namespace
 
 ChatHistory::ChatHistory(Database& database) : database(database) {
     database.Run(
@@ -43,6 +56,13 @@ std::vector<std::string> ChatHistory::Recent(const std::string& topic) {
     for (const auto& row : rows)
         messages.push_back(row.front().As<std::string>());
     return messages;
+}
+
+std::string ChatHistory::Answer(const std::string& topic) {
+    nlohmann::json items = nlohmann::json::array();
+    for (const std::string& payload : Recent(topic))
+        items.push_back(Base64(payload));
+    return items.dump();
 }
 
 } // namespace marnavo::sandbox

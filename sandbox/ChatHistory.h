@@ -18,6 +18,9 @@ public:
     void Record(const MqttMessage& message);
     // The payloads, oldest first.
     std::vector<std::string> Recent(const std::string& topic);
+    // What the history service answers: a JSON array of the payloads in Base64, oldest first; [] for a topic that
+    // nobody has chatted on.
+    std::string Answer(const std::string& topic);
 
     static bool IsChatTopic(std::string_view topic);
 
