@@ -35,6 +35,10 @@ std::string BrokerPassword(const std::string& dataFolder) {
     return password;
 }
 
+bool IsRead(std::string_view method) {
+    return method == "GET" || method == "HEAD";
+}
+
 } // namespace
 
 int Now() {
@@ -116,12 +120,15 @@ Response Sandbox::Handle(const Request& request) {
         return Response{.code = code};
     };
     try {
-        const RequestHandler handler = handlers.requests.GetOr(request.path);
+        Call call(*this, request);
+        const bool reads = IsRead(request.method);
+        const RequestHandler handler = FindRoute(reads ? handlers.reads : handlers.requests, request.path).second;
+        if (!handler && FindRoute(reads ? handlers.requests : handlers.reads, request.path).second)
+            throw Refusal(405, "not for this method");
         if (!handler)
             throw Refusal(404, "unknown path");
         Response response;
         store.Transact([&] {
-            Call call(*this, request);
             response = handler(call);
             call.SaveCity();
         });

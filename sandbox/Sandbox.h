@@ -36,10 +36,13 @@ struct Options {
 // One request, inside its transaction.
 class Call {
 public:
-    Call(Sandbox& sandbox, const Request& request) : sandbox(sandbox), request(request) {}
+    // Refuses a malformed query with 400.
+    Call(Sandbox& sandbox, const Request& request)
+        : sandbox(sandbox), request(request), query(Parameters::FromQuery(request.query)) {}
 
     Sandbox& sandbox;
     const Request& request;
+    const Parameters query;
 
     Parameters form() const { return Parameters::FromForm(request.body); }
     // False for a client that plays from its built-in city and so has never signed in.
@@ -68,9 +71,12 @@ using RequestHandler = Response (*)(Call&);
 // Throws Refusal, which undoes what it has changed.
 using EventHandler = void (*)(City&, const GameEvent&);
 
-// What the files in features/ fill in.
+// What the files in features/ fill in. Requests find theirs by FindRoute.
 struct Handlers {
+    // POST
     OrderedMap<std::string, RequestHandler> requests;
+    // GET, which also answers HEAD.
+    OrderedMap<std::string, RequestHandler> reads;
     OrderedMap<std::string, EventHandler> events;
 };
 
@@ -93,6 +99,8 @@ public:
     ChatHistory& chatHistory() { return chat; }
 
     const Options& options() const { return settings; }
+    // What the features answer. A test may add its own before the first request.
+    Handlers& features() { return handlers; }
     Database& database() { return store; }
     Players& players() { return playerStore; }
     Accounts& accounts() { return accountStore; }
