@@ -4,7 +4,9 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Strings.h"
+#include "net/mqtt/MosquittoSession.h"
 #include "net/thrift/WireError.h"
+#include "sandbox/Secrets.h"
 #include "sandbox/features/Features.h"
 
 #include <filesystem>
@@ -14,11 +16,6 @@ namespace {
 
 constexpr std::string_view cookiePrefix = "session=";
 
-// The tables that came after the first ones. A step that has been released never changes; see Database::Migrate.
-constexpr const char* schemaSteps[] = {
-    "CREATE TABLE others (player INTEGER PRIMARY KEY, next INTEGER NOT NULL)",
-};
-
 std::string DatabasePath(const std::string& dataFolder) {
     if (dataFolder.empty())
         return {};
@@ -26,11 +23,34 @@ std::string DatabasePath(const std::string& dataFolder) {
     return dataFolder + "/sandbox.db";
 }
 
+// The password with which the sandbox logs in to the broker: made at the first start, and readable by its owner only.
+std::string BrokerPassword(const std::string& dataFolder) {
+    if (dataFolder.empty())
+        return NewSecret();
+    const std::string path = dataFolder + "/broker-password";
+    if (const auto kept = ReadFile(path); kept && !Trim(*kept).empty())
+        return Trim(*kept);
+    const std::string password = NewSecret();
+    WriteFile(path, password + "\n", 0600);
+    return password;
+}
+
 bool IsRead(std::string_view method) {
     return method == "GET" || method == "HEAD";
 }
 
 } // namespace
+
+std::span<const char* const> SchemaSteps() {
+    // The tables that came after the first ones. A step that has been released never changes; see Database::Migrate.
+    static constexpr const char* steps[] = {
+        "CREATE TABLE others (player INTEGER PRIMARY KEY, next INTEGER NOT NULL)",
+        // Data folders from before the steps may have these already.
+        "CREATE TABLE IF NOT EXISTS chat (position INTEGER PRIMARY KEY AUTOINCREMENT, topic BLOB, message BLOB)",
+        "CREATE INDEX IF NOT EXISTS chat_by_topic ON chat (topic, position)",
+    };
+    return steps;
+}
 
 int Now() {
     return static_cast<int>(Clock::UnixSeconds());
@@ -72,8 +92,39 @@ Sandbox::Sandbox(Options options)
       rules(game->scriptAST),
       others(*this, settings.seed, settings.socialPace) {
     ReadPacked("sandbox/" + settings.city + ".city");
-    store.Migrate(schemaSteps);
+    store.Migrate(SchemaSteps());
     store.Transact([&] { others.Populate(Now()); });
+    const auto log = [this](const std::string& line) { Log(line); };
+    if (settings.brokerPort == 0) {
+        ownBroker.emplace();
+        brokerLink.emplace([this] { return ownBroker->Connect(brokerUser); }, "in this process", log);
+        brokerLink->Poll();
+        return;
+    }
+    const MqttLogin login{brokerUser, BrokerPassword(settings.dataFolder)};
+    const std::string clientId = Format("{0}-{1}", brokerUser, NewSecret().substr(0, 8));
+    brokerLink.emplace(
+        [port = settings.brokerPort, login, clientId] {
+            return std::make_shared<MosquittoSession>("127.0.0.1", MqttConnectionOptions{.ProperPort = port}, clientId,
+                                                      login);
+        },
+        Format("127.0.0.1:{0}", settings.brokerPort), log);
+}
+
+void Sandbox::Publish(const std::string& topic, const WireRecord& record) {
+    brokerLink->Publish(topic, record.Write());
+}
+
+void Sandbox::ExchangeMessages() {
+    const std::scoped_lock lock(mutex);
+    for (const MqttMessage& message : brokerLink->Poll())
+        chat.Record(message);
+}
+
+Broker& Sandbox::broker() {
+    if (!ownBroker)
+        throw std::logic_error("This sandbox uses a broker of its own process only with a broker port of 0.");
+    return *ownBroker;
 }
 
 Response Sandbox::Handle(const Request& request) {

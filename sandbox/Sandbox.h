@@ -2,6 +2,9 @@
 
 #include "net/thrift/EventRecords.h"
 #include "sandbox/Accounts.h"
+#include "sandbox/Broker.h"
+#include "sandbox/BrokerLink.h"
+#include "sandbox/ChatHistory.h"
 #include "sandbox/City.h"
 #include "sandbox/Http.h"
 #include "sandbox/OtherPlayers.h"
@@ -13,6 +16,9 @@ namespace marnavo::sandbox {
 
 class Sandbox;
 
+// The name under which the sandbox logs in to the broker.
+inline constexpr char brokerUser[] = "marnavo-sandbox";
+
 struct Options {
     // The build's assets, with the packed sample game.
     std::string assetsFolder;
@@ -22,6 +28,7 @@ struct Options {
     std::string city = "new";
     // Told to the client, so that it finds the log service and the broker.
     int port = 8470;
+    // Where the sandbox publishes too. 0 keeps a broker in this process instead, for tests.
     int brokerPort = 8471;
     // Gets every line of the sandbox's log, if set.
     std::function<void(const std::string&)> log;
@@ -91,6 +98,16 @@ public:
     // Has a simulated player act at once: the named act, or the one that chance picks.
     void ActNow(std::int64_t otherPlayerId, std::string_view actName = {});
 
+    // On the broker, as the server, from a handler or otherwise under the sandbox's lock. The message is lost when
+    // the broker is away.
+    void Publish(const std::string& topic, const WireRecord& record);
+    // Keeps the connection to the broker, and records the chat that it carried. Takes the sandbox's lock.
+    void ExchangeMessages();
+    bool connectedToBroker() const { return brokerLink->connected(); }
+    // The broker in this process; only with a broker port of 0.
+    Broker& broker();
+    ChatHistory& chatHistory() { return chat; }
+
     const Options& options() const { return settings; }
     // What the features answer. A test may add its own before the first request.
     Handlers& features() { return handlers; }
@@ -127,8 +144,13 @@ private:
     ScriptEvaluator rules;
     std::vector<NetworkEvent> applied;
     OtherPlayers others;
+    ChatHistory chat{store};
+    std::optional<Broker> ownBroker;
+    std::optional<BrokerLink> brokerLink;
 };
 
 int Now();
+// What the sandbox's database is made of, step by step; see Database::Migrate.
+std::span<const char* const> SchemaSteps();
 
 } // namespace marnavo::sandbox

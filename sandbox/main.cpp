@@ -16,7 +16,7 @@ using namespace marnavo::sandbox;
 constexpr const char* usage = R"(marnavo-sandbox: a small server for Marnavo, on this machine only
 
   --port N         where to listen (8470; 0 takes a free one)
-  --broker-port N  where the client is told to find the MQTT broker (8471)
+  --broker-port N  the MQTT broker's, on this machine, which the client is told and the sandbox publishes on (8471)
   --data DIR       where to keep the players; without it they last until the sandbox ends
   --city NAME      what a new player starts with: new (the default), grown or full
   --social-pace P  how often the other players act: normal (every few minutes) or fast (every few seconds)
@@ -65,6 +65,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         else
             throw std::runtime_error(name + " is unknown; see --help");
     }
+    if (options.brokerPort == 0)
+        throw std::runtime_error("The broker cannot take a free port: name the one that it listens on");
     return options;
 }
 
@@ -108,7 +110,7 @@ void Serve(Options options) {
             answer(in, out, std::move(request));
     });
     server.Get(".*", [&](const httplib::Request& in, httplib::Response& out) { answer(in, out, {}); });
-    // The world goes on between requests.
+    // The world goes on between requests: the other players act, and the broker's messages come and go.
     const std::jthread ticking([&sandbox](const std::stop_token& stop) {
         for (; !stop.stop_requested(); std::this_thread::sleep_for(tickPeriod)) {
             try {
@@ -116,6 +118,7 @@ void Serve(Options options) {
             } catch (const std::exception& error) {
                 Print(std::string("The world could not go on: ") + error.what());
             }
+            sandbox.ExchangeMessages();
         }
     });
     Print(Format("Listening on http://{0}:{1}/", loopback, options.port));

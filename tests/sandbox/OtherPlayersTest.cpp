@@ -184,7 +184,7 @@ TEST(DataFolder, AnOlderOneIsBroughtUpToDateAndANewerOneRefused) {
         EXPECT_EQ(server.players().FindByName("Shiraz"), 1001);
         EXPECT_EQ(server.otherPlayers().ids().size(), 10u);
         EXPECT_EQ(server.players().Ids().size(), 11u);
-        EXPECT_EQ(server.database().Value("PRAGMA user_version"), Any(std::int64_t(1)));
+        EXPECT_EQ(server.database().Value("PRAGMA user_version"), Any(std::int64_t(SchemaSteps().size())));
     }
 
     Database(folder + "/sandbox.db").Run("PRAGMA user_version = 99");

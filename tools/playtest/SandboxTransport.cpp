@@ -36,4 +36,13 @@ std::string SandboxTransport::PathOf(const HttpRequest& request) {
     return parsed.path;
 }
 
+Task<std::vector<std::string>> SandboxBrokerTransport::Resolve(std::string host) {
+    co_return std::vector{std::move(host)};
+}
+
+std::shared_ptr<MqttSession> SandboxBrokerTransport::Open(const std::string&, const MqttConnectionOptions&,
+                                                          const std::string& clientId) {
+    return server.broker().Connect(clientId);
+}
+
 } // namespace marnavo
