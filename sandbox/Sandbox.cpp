@@ -182,6 +182,11 @@ std::int64_t Sandbox::AddPlayer(const std::string& cityName, const std::string& 
     return city->id;
 }
 
+Variant Sandbox::Rule(std::string_view instance, std::string_view attribute) {
+    ExecutionContext context(instance);
+    return rules.GetVariable("@" + std::string(attribute), context);
+}
+
 void Sandbox::AttachGame(LoadData& reply, std::string_view cachedScriptHash) const {
     reply.serverTime = Now();
     reply.scriptHash = *game->scriptHash;

@@ -39,9 +39,9 @@ int ParsePort(const std::string& text) {
 }
 
 SocialPace ParsePace(const std::string& text) {
-    if (text != "normal" && text != "fast")
-        throw std::runtime_error(text + " is no pace: normal or fast");
-    return text == "fast" ? SocialPace::fast : SocialPace::normal;
+    if (const auto pace = ParseEnum<SocialPace>(text))
+        return *pace;
+    throw std::runtime_error(text + " is no pace: normal or fast");
 }
 
 Options ParseOptions(const std::vector<std::string>& arguments) {
