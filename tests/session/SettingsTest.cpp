@@ -146,6 +146,28 @@ TEST_F(VisitButtonsTest, ALikeCanBeTakenBackAndTheHomeButtonEndsTheVisit) {
     EXPECT_NE(Player::instance()->id(), host);
 }
 
+TEST_F(VisitButtonsTest, TheOtherPlayersLikesReachEveryCityAndShowToAVisitor) {
+    server().AddPlayer("grown", "Shiraz");
+    Start();
+    // Twice each, so that both real cities get a like from each of them.
+    for (const std::int64_t other : server().otherPlayers().ids())
+        for (int round = 0; round < 2; ++round)
+            server().ActNow(other, "like");
+
+    ExpectRestartAfter([] { GameManager::instance()->VisitMap("Shiraz", true); });
+    EXPECT_EQ(TextOf("visit/like"), "10");
+    ExpectRestartAfter([&] { Tap("visit/home"); });
+    EXPECT_EQ(Player::instance()->likesReceivedTotal(), 10);
+
+    for (const char* locale : {"en_US", "fa_IR"}) {
+        options().locale = locale;
+        Restart();
+        ExpectRestartAfter([] { GameManager::instance()->VisitMap("کوروش", true); });
+        EXPECT_EQ(Player::instance()->id(), server().otherPlayers().ids().front());
+        Shot("visit-other-player");
+    }
+}
+
 TEST_F(VisitButtonsTest, TheOwnersProfileAndRankingSayThatTheyAreNotOpenYet) {
     server().AddPlayer("grown", "Shiraz");
     Start();
