@@ -4,7 +4,9 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Strings.h"
+#include "net/mqtt/MosquittoSession.h"
 #include "net/thrift/WireError.h"
+#include "sandbox/Secrets.h"
 #include "sandbox/features/Features.h"
 
 #include <filesystem>
@@ -19,6 +21,22 @@ std::string DatabasePath(const std::string& dataFolder) {
         return {};
     std::filesystem::create_directories(dataFolder);
     return dataFolder + "/sandbox.db";
+}
+
+// The password with which the sandbox logs in to the broker: made at the first start, and readable by its owner only.
+std::string BrokerPassword(const std::string& dataFolder) {
+    if (dataFolder.empty())
+        return NewSecret();
+    const std::string path = dataFolder + "/broker-password";
+    if (const auto kept = ReadFile(path); kept && !Trim(*kept).empty())
+        return Trim(*kept);
+    const std::string password = NewSecret();
+    WriteFile(path, password + "\n", 0600);
+    return password;
+}
+
+bool IsRead(std::string_view method) {
+    return method == "GET" || method == "HEAD";
 }
 
 } // namespace
@@ -62,6 +80,37 @@ Sandbox::Sandbox(Options options)
       game(Decode<LoadData>(ReadPacked("texts/load-data.bin"))),
       rules(game->scriptAST) {
     ReadPacked("sandbox/" + settings.city + ".city");
+    const auto log = [this](const std::string& line) { Log(line); };
+    if (settings.brokerPort == 0) {
+        ownBroker.emplace();
+        brokerLink.emplace([this] { return ownBroker->Connect(brokerUser); }, "in this process", log);
+        brokerLink->Poll();
+        return;
+    }
+    const MqttLogin login{brokerUser, BrokerPassword(settings.dataFolder)};
+    const std::string clientId = Format("{0}-{1}", brokerUser, NewSecret().substr(0, 8));
+    brokerLink.emplace(
+        [port = settings.brokerPort, login, clientId] {
+            return std::make_shared<MosquittoSession>("127.0.0.1", MqttConnectionOptions{.ProperPort = port}, clientId,
+                                                      login);
+        },
+        Format("127.0.0.1:{0}", settings.brokerPort), log);
+}
+
+void Sandbox::Publish(const std::string& topic, const WireRecord& record) {
+    brokerLink->Publish(topic, record.Write());
+}
+
+void Sandbox::ExchangeMessages() {
+    const std::scoped_lock lock(mutex);
+    for (const MqttMessage& message : brokerLink->Poll())
+        chat.Record(message);
+}
+
+Broker& Sandbox::broker() {
+    if (!ownBroker)
+        throw std::logic_error("This sandbox uses a broker of its own process only with a broker port of 0.");
+    return *ownBroker;
 }
 
 Response Sandbox::Handle(const Request& request) {
@@ -71,12 +120,15 @@ Response Sandbox::Handle(const Request& request) {
         return Response{.code = code};
     };
     try {
-        const RequestHandler handler = handlers.requests.GetOr(request.path);
+        Call call(*this, request);
+        const bool reads = IsRead(request.method);
+        const RequestHandler handler = FindRoute(reads ? handlers.reads : handlers.requests, request.path).second;
+        if (!handler && FindRoute(reads ? handlers.requests : handlers.reads, request.path).second)
+            throw Refusal(405, "not for this method");
         if (!handler)
             throw Refusal(404, "unknown path");
         Response response;
         store.Transact([&] {
-            Call call(*this, request);
             response = handler(call);
             call.SaveCity();
         });

@@ -2,6 +2,9 @@
 
 #include "net/thrift/EventRecords.h"
 #include "sandbox/Accounts.h"
+#include "sandbox/Broker.h"
+#include "sandbox/BrokerLink.h"
+#include "sandbox/ChatHistory.h"
 #include "sandbox/City.h"
 #include "sandbox/Http.h"
 #include "sandbox/Players.h"
@@ -12,6 +15,9 @@ namespace marnavo::sandbox {
 
 class Sandbox;
 
+// The name under which the sandbox logs in to the broker.
+inline constexpr char brokerUser[] = "marnavo-sandbox";
+
 struct Options {
     // The build's assets, with the packed sample game.
     std::string assetsFolder;
@@ -21,6 +27,7 @@ struct Options {
     std::string city = "new";
     // Told to the client, so that it finds the log service and the broker.
     int port = 8470;
+    // Where the sandbox publishes too. 0 keeps a broker in this process instead, for tests.
     int brokerPort = 8471;
     // Gets every line of the sandbox's log, if set.
     std::function<void(const std::string&)> log;
@@ -29,10 +36,13 @@ struct Options {
 // One request, inside its transaction.
 class Call {
 public:
-    Call(Sandbox& sandbox, const Request& request) : sandbox(sandbox), request(request) {}
+    // Refuses a malformed query with 400.
+    Call(Sandbox& sandbox, const Request& request)
+        : sandbox(sandbox), request(request), query(Parameters::FromQuery(request.query)) {}
 
     Sandbox& sandbox;
     const Request& request;
+    const Parameters query;
 
     Parameters form() const { return Parameters::FromForm(request.body); }
     // False for a client that plays from its built-in city and so has never signed in.
@@ -61,9 +71,12 @@ using RequestHandler = Response (*)(Call&);
 // Throws Refusal, which undoes what it has changed.
 using EventHandler = void (*)(City&, const GameEvent&);
 
-// What the files in features/ fill in.
+// What the files in features/ fill in. Requests find theirs by FindRoute.
 struct Handlers {
+    // POST
     OrderedMap<std::string, RequestHandler> requests;
+    // GET, which also answers HEAD.
+    OrderedMap<std::string, RequestHandler> reads;
     OrderedMap<std::string, EventHandler> events;
 };
 
@@ -75,7 +88,19 @@ public:
 
     Response Handle(const Request& request);
 
+    // On the broker, as the server, from a handler or otherwise under the sandbox's lock. The message is lost when
+    // the broker is away.
+    void Publish(const std::string& topic, const WireRecord& record);
+    // Keeps the connection to the broker, and records the chat that it carried. Takes the sandbox's lock.
+    void ExchangeMessages();
+    bool connectedToBroker() const { return brokerLink->connected(); }
+    // The broker in this process; only with a broker port of 0.
+    Broker& broker();
+    ChatHistory& chatHistory() { return chat; }
+
     const Options& options() const { return settings; }
+    // What the features answer. A test may add its own before the first request.
+    Handlers& features() { return handlers; }
     Database& database() { return store; }
     Players& players() { return playerStore; }
     Accounts& accounts() { return accountStore; }
@@ -107,6 +132,9 @@ private:
     std::shared_ptr<LoadData> game;
     ScriptEvaluator rules;
     std::vector<NetworkEvent> applied;
+    ChatHistory chat{store};
+    std::optional<Broker> ownBroker;
+    std::optional<BrokerLink> brokerLink;
 };
 
 int Now();

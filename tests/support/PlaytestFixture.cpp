@@ -38,6 +38,14 @@ std::vector<StringMap> PlaytestFixture::Sent(std::string_view eventName) {
     return found;
 }
 
+std::vector<std::string> PlaytestFixture::Published(std::string_view topic) {
+    std::vector<std::string> payloads;
+    for (const auto& [client, message] : server().broker().published())
+        if (client != sandbox::brokerUser && message.Topic == topic)
+            payloads.push_back(message.Payload);
+    return payloads;
+}
+
 void PlaytestFixture::ExpectSameAfterRestart() {
     SendEvents();
     const std::vector<std::string> before = SummariseCity();

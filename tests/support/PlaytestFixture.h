@@ -22,6 +22,11 @@ protected:
     // Sends what is waiting, and gives the parameters of every event of that name that the sandbox has applied.
     std::vector<StringMap> Sent(std::string_view eventName);
 
+    // The payloads that the client has published on the topic, oldest first.
+    std::vector<std::string> Published(std::string_view topic);
+    // Publishes as the server does. The client has it in its next frame.
+    void Deliver(const std::string& topic, const WireRecord& record) { server().Publish(topic, record); }
+
     // The end of a playtest: a restart must bring back the city, stock, currencies, queues and orders as they are.
     void ExpectSameAfterRestart();
 
