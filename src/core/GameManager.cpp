@@ -21,7 +21,6 @@
 #include "platform/Platform.h"
 #include "session/UserManager.h"
 #include "social/reminders/ReminderPlanner.h"
-#include "ui/popups/BaseConfirmPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
 

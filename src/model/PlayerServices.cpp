@@ -8,7 +8,6 @@
 #include "model/Player.h"
 #include "model/Requirements.h"
 #include "net/NetworkManager.h"
-#include "ui/GUIUtils.h"
 #include "ui/alerts/LogManager.h"
 
 #include <nlohmann/json.hpp>

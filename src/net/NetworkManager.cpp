@@ -11,7 +11,6 @@
 #include "jshost/JsScript.h"
 #include "net/Request.h"
 #include "net/thrift/EventRecords.h"
-#include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
 
 namespace marnavo {
