@@ -5,8 +5,8 @@
 #include "base/SemaphoreQueue.h"
 #include "core/LoadingStateHandler.h"
 #include "core/events/NetEvent.h"
-#include "net/ApiCall.h"
-#include "net/NetworkResult.h"
+#include "core/net/ApiCall.h"
+#include "core/net/NetworkResult.h"
 
 namespace marnavo {
 
