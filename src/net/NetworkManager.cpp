@@ -40,6 +40,8 @@ Task<> SendAndCallBack(std::optional<Handle> owner, ApiCall call, NetworkManager
         callback(result);
 }
 
+const bool serves = (ServerLink::Serve({NetworkManager::SendAPIRequestAsync, NetworkManager::SendAPIRequest}), true);
+
 } // namespace
 
 NetworkManager::NetworkManager() : sentList(std::make_shared<NetworkEventBatch>(EventList())) {}
