@@ -21,14 +21,14 @@ TEST_F(NotOpenYetTest, TheShopSaysWhyItHasNothingToOffer) {
 
 TEST_F(NotOpenYetTest, ARestoredHarborSaysThatItsTradeHasNotBegun) {
     Start();
-    TapTile(76, 40);
+    Tap(Element("harbor"));
     Tap("obstacle_Screen/upgrade");
     Tap("confirmRequirements_Popup/accept");
     Skip(30min);
-    TapTile(76, 40);
+    Tap(Element("harbor"));
     Play(7s);
 
-    TapTile(76, 40);
+    Tap(Element("harbor"));
     EXPECT_EQ(TextOf("harbor_Screen/message"), "This part of the game is not open yet.");
     Tap("harbor_Screen/ok");
     WaitUntilGone("harbor_Screen");
