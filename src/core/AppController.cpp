@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/PersistanceScript.h"
 #include "core/SceneNames.h"
+#include "core/analytics/Analytics.h"
 #include "core/resources/ResourceManager.h"
 #include "core/time/TimeManagerCore.h"
 #include "engine/Engine.h"
@@ -14,7 +15,6 @@
 #include "net/ServerSelector.h"
 #include "session/SocialManager.h"
 #include "session/UserManager.h"
-#include "shop/analytics/AnalyticController.h"
 #include "ui/localization/Localization.h"
 
 namespace marnavo {
@@ -91,7 +91,7 @@ void AppController::SendAnalyticInfo() {
     if (connection() == Connection::local)
         Ulvlogger::Log("We don't need to send analytic info in local connection");
     else
-        AnalyticController::Instance()->Initialize();
+        Analytics::Initialize();
 }
 
 void AppController::CheckSceneLoading() {
@@ -113,7 +113,7 @@ void AppController::ChangeState(LoadingStates newState, float progress) {
 void AppController::EnterState(Events::StateChangeEventArgs change) {
     state = change.loadingState;
     LogTime(EnumName(state));
-    AnalyticController::LogAppLoadingState(state);
+    Analytics::LogAppLoadingState(state);
     StateChanged.RaiseGuarded(this, change);
     if (state == LoadingStates::loaded)
         FinishLoading();

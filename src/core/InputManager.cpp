@@ -53,7 +53,7 @@ Task<> InputManager::OnLoaderKilled() {
 }
 
 void InputManager::OnFrame() {
-    if (disableForNow() || !listening)
+    if (!TouchGate::Allows(TouchAct::read) || !listening)
         return;
     ReadBackKey();
     // A second finger on a desktop's touch screen pinches, as it does on a phone.

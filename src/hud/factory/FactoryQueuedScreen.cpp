@@ -8,7 +8,7 @@
 #include "ui/alerts/LogManager.h"
 #include "ui/lists/ListUI.h"
 #include "ui/renderers/factory/FactorySlotRenderers.h"
-#include "ui/renderers/factory/ProductDraggables.h"
+#include "hud/factory/ProductDraggables.h"
 
 namespace marnavo {
 

@@ -2,6 +2,7 @@
 
 #include "core/AppController.h"
 #include "core/InputManager.h"
+#include "core/input/TouchGate.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/scene/World.h"
 #include "hud/progressbars/OrderProgressbar.h"
@@ -12,7 +13,6 @@
 #include "map/walkers/Character.h"
 #include "model/Order.h"
 #include "model/Producer.h"
-#include "progress/training/TrainingManager.h"
 
 namespace marnavo {
 
@@ -55,8 +55,7 @@ void ProgressbarFactory::InputManager_Moved() {
     const Ref<CameraPan> camera = _cameraPan();
     const float distance = (camera->pan() - panAtDragStart).length();
     // A product dragged over the map is no pan, even while the camera still glides to its factory.
-    if (distance > moveThreshold && camera->isMoving() && !camera->lockForProductDrag &&
-        !TrainingManager::IsInputLocked())
+    if (distance > moveThreshold && camera->isMoving() && !camera->lockForProductDrag && !TouchGate::IsInputLocked())
         MapDragged();
 }
 
@@ -79,7 +78,7 @@ void BuildingProgressbarFactory::MapDragged() {
 }
 
 void BuildingProgressbarFactory::MapZoomed() {
-    if (building().selected() && !building().isStationary && !TrainingManager::IsInputLocked())
+    if (building().selected() && !building().isStationary && !TouchGate::IsInputLocked())
         building().DeSelect();
 }
 

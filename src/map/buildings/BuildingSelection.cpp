@@ -1,9 +1,9 @@
+#include "core/input/TouchGate.h"
 #include "map/buildings/Building.h"
 
 #include "core/AppController.h"
 #include "map/SceneManager.h"
 #include "model/BuildingsRules.h"
-#include "progress/training/TrainingManager.h"
 #include "ui/alerts/LogManager.h"
 #include "ui/localization/Localization.h"
 #include "ui/screens/Navigator.h"
@@ -29,7 +29,7 @@ bool Building::Select(bool holdSelect) {
         DispatchSelectEvent(true, false);
         return false;
     }
-    isStationary = holdSelect && !TrainingManager::IsInputLocked();
+    isStationary = holdSelect && !TouchGate::IsInputLocked();
     if (!AppController::freeBuildingsMovement() && RefusesSelection())
         return false;
 

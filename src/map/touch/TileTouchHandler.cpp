@@ -3,12 +3,12 @@
 #include "base/ProcessState.h"
 #include "core/AppController.h"
 #include "core/InputManager.h"
+#include "core/input/TouchGate.h"
 #include "map/SceneManager.h"
 #include "map/buildings/Building.h"
 #include "map/camera/CameraPan.h"
 #include "map/tiles/TileManager2.h"
 #include "map/touch/ElementInView.h"
-#include "progress/training/TrainingManager.h"
 #include "ui/screens/Navigator.h"
 
 namespace marnavo {
@@ -96,7 +96,7 @@ void TileTouchHandler::InputManager_BeganHandler(const Touch& touch) {
 }
 
 void TileTouchHandler::InputManager_StationaryHandler(const Touch& touch) {
-    if (AppController::MAP_VISIT() || TrainingManager::IsInputLocked() || Building::EDIT_MODE())
+    if (AppController::MAP_VISIT() || TouchGate::IsInputLocked() || Building::EDIT_MODE())
         return;
     if (HasTouchedMap(touch) && touch.id == reservedTouchId)
         DisplaceMapElement(TappedElement());
