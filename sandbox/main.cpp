@@ -77,11 +77,10 @@ void Serve(Options options) {
     options.port = Bind(server, options.port);
     Sandbox sandbox(options);
 
-    // The body is read raw: the client labels every body a form, which the library would parse and limit.
-    server.Post(".*", [&](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
-        Request request{.path = in.path.substr(in.path.starts_with('/')), .cookies = in.get_header_value("Cookie")};
-        if (!read([&](const char* bytes, std::size_t size) { return request.body.append(bytes, size), true; }))
-            return;
+    const auto answer = [&](const httplib::Request& in, httplib::Response& out, std::string body) {
+        const Request request{.path = in.path.substr(in.path.starts_with('/')),
+                              .body = std::move(body),
+                              .cookies = in.get_header_value("Cookie")};
         const Response response = sandbox.Handle(request);
         out.status = response.code;
         out.set_content(response.body, "application/octet-stream");
@@ -89,7 +88,15 @@ void Serve(Options options) {
             out.set_header("Set-Cookie", response.setCookie);
         for (const auto& entry : Ulvlogger::TakePending())
             Print(entry.message);
+    };
+    // The body is read raw: the client labels every body a form, which the library would parse and limit.
+    server.Post(".*", [&](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
+        std::string body;
+        if (read([&](const char* bytes, std::size_t size) { return body.append(bytes, size), true; }))
+            answer(in, out, std::move(body));
     });
+    // The last season's data is asked for without a body.
+    server.Get(".*", [&](const httplib::Request& in, httplib::Response& out) { answer(in, out, {}); });
     Print(Format("Listening on http://{0}:{1}/", loopback, options.port));
     server.listen_after_bind();
 }

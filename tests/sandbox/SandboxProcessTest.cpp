@@ -20,6 +20,8 @@ public:
             .Post(path, {{"Cookie", cookie}}, body, "application/x-www-form-urlencoded")
             .value();
     }
+
+    httplib::Response Get(const char* path) const { return httplib::Client("127.0.0.1", port).Get(path).value(); }
 };
 
 TEST(SandboxProcess, LosesNoAcknowledgedBatchWhenKilled) {
@@ -40,6 +42,16 @@ TEST(SandboxProcess, LosesNoAcknowledgedBatchWhenKilled) {
 
     Sandbox reopened({.assetsFolder = MARNAVO_ASSETS_DIR, .dataFolder = folder});
     EXPECT_EQ(reopened.OpenCity(city->id).data().pearl, city->pearl - 3);
+}
+
+TEST(SandboxProcess, AnswersTheRequestsThatTheClientSendsAsAGet) {
+    std::string folder = std::filesystem::temp_directory_path() / "marnavo-sandbox-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    const ScopeGuard removing([&] { std::filesystem::remove_all(folder); });
+
+    const SandboxProcess sandbox(folder);
+    EXPECT_EQ(sandbox.Get("/player/getLastSeasonPassData").status, 200);
+    EXPECT_EQ(sandbox.Get("/player/noSuchThing").status, 404);
 }
 
 } // namespace
