@@ -49,6 +49,7 @@ Ref<AnalyticController> AnalyticController::Instance() {
     return ProcessState<AnalyticController>();
 }
 
+// "occured" and the other slips are in the texts that the logs have always carried.
 void AnalyticController::Initialize() {
     Shielded("An exception occured in Analytic Manager while trying to initialization:", [this] {
         initializeTime = Clock::Now();
