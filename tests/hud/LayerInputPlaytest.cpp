@@ -69,5 +69,53 @@ TEST_F(LayerInputPlaytest, TheWheelScrollsEveryListAndClosesNothing) {
     }
 }
 
+// Each case opens some layers and names the one that the back key must leave on top, or none.
+TEST_F(LayerInputPlaytest, TheBackKeyClosesExactlyOneLayer) {
+    Start();
+    World::current().FindByName("Customers")->SetActive(false);
+    const struct {
+        const char* name;
+        std::function<void(LayerInputPlaytest&)> open;
+        const char* closed;
+        const char* left;
+    } cases[] = {
+        {"a screen", [](auto& test) { test.Tap(warehouse()); }, "storage_Screen", nullptr},
+        {"a popup over a screen",
+         [](auto& test) {
+             test.Tap(warehouse());
+             test.Tap("storage_Screen/wheat");
+         },
+         "systemSell_Popup", "storage_Screen"},
+        {"a question over a screen",
+         [](auto& test) {
+             test.Tap(warehouse());
+             test.Tap("storage_Screen/upgrade");
+         },
+         "confirmRequirements_Popup", "storage_Screen"},
+        {"the info page of a panel", [](auto& test) { test.Tap(bakery()); test.Tap("ribbon/info"); },
+         "buildinginfo_Screen", "factoryqueued_Screen"},
+        {"a popup alone", [](auto& test) { test.TapTile(54, 46); }, "achievement_Popup", nullptr},
+    };
+    for (const auto& layers : cases) {
+        SCOPED_TRACE(layers.name);
+        layers.open(*this);
+        Play(1.5s);
+        ASSERT_TRUE(Shows(layers.closed));
+        Back();
+        Play(1.5s);
+        EXPECT_FALSE(Shows(layers.closed));
+        EXPECT_FALSE(Shows("ExitConfirm_Popup"));
+        if (layers.left)
+            EXPECT_TRUE(Shows(layers.left));
+        else
+            EXPECT_EQ(shownScreen(), ScreenType::none);
+        // What is left is closed as a player would, and then the map takes the next key.
+        while (shownScreen() != ScreenType::none || !PopupManager::instance()->openPopups().empty()) {
+            Back();
+            Play(1s);
+        }
+    }
+}
+
 } // namespace
 } // namespace marnavo
