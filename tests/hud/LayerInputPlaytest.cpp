@@ -43,6 +43,14 @@ struct LayerInputPlaytest : HudFixture {
         return {lists.empty() ? nullptr : lists.front(), false};
     }
 
+    // As a player would, one key at a time.
+    void CloseEverything() {
+        while (shownScreen() != ScreenType::none || !PopupManager::instance()->openPopups().empty()) {
+            Back();
+            Play(1s);
+        }
+    }
+
     void TurnWheelOver(const ScrollView& list, float notches) {
         Input::instance().Post(MouseMoved{RectOf(list.node()).worldRect().center()});
         Input::instance().Post(WheelTurned{{0, notches}});
@@ -64,8 +72,7 @@ TEST_F(LayerInputPlaytest, TheWheelScrollsEveryListAndClosesNothing) {
         EXPECT_TRUE(Shows(layer.root));
         if (overflows)
             EXPECT_NE(list->content->anchorOffset(), before);
-        Back();
-        Play(1s);
+        CloseEverything();
     }
 }
 
@@ -109,12 +116,23 @@ TEST_F(LayerInputPlaytest, TheBackKeyClosesExactlyOneLayer) {
             EXPECT_TRUE(Shows(layers.left));
         else
             EXPECT_EQ(shownScreen(), ScreenType::none);
-        // What is left is closed as a player would, and then the map takes the next key.
-        while (shownScreen() != ScreenType::none || !PopupManager::instance()->openPopups().empty()) {
-            Back();
-            Play(1s);
-        }
+        CloseEverything();
     }
+}
+
+// A panel closed with the back key lets go of its building, whose ready balloon shows again.
+TEST_F(LayerInputPlaytest, TheBackKeyDeselectsTheBuildingOfThePanel) {
+    Start();
+    World::current().FindByName("Customers")->SetActive(false);
+    Tap(bakery());
+    WaitFor("factoryqueued_Screen");
+    ASSERT_TRUE(bakery().selected());
+    Back();
+    Play(1s);
+    EXPECT_FALSE(bakery().selected());
+    EXPECT_EQ(shownScreen(), ScreenType::none);
+    Tap(bakery());
+    EXPECT_EQ(shownScreen(), ScreenType::factoryqueued) << "the next tap opens it at once";
 }
 
 } // namespace
