@@ -135,5 +135,14 @@ TEST_F(LayerInputPlaytest, TheBackKeyDeselectsTheBuildingOfThePanel) {
     EXPECT_EQ(shownScreen(), ScreenType::factoryqueued) << "the next tap opens it at once";
 }
 
+TEST_F(LayerInputPlaytest, ADoubleTapOnTheBuildButtonLeavesTheMenuOpen) {
+    Start();
+    const Vec2 build = PointOf("HUD/menu");
+    Tap(build);
+    Tap(build);
+    Play(1s);
+    EXPECT_EQ(shownScreen(), ScreenType::menu);
+}
+
 } // namespace
 } // namespace marnavo
