@@ -23,10 +23,10 @@ struct LayerInputPlaytest : HudFixture {
     static std::vector<Layer> WithLists() {
         return {
             {"warehouse", [](auto& test) { test.Tap(warehouse()); }, "storage_Screen"},
-            {"build menu", [](auto& test) { test.Tap("HUD/menu"); test.Tap("menu_Screen/foods"); }, "menu_Screen"},
-            {"trade center", [](auto& test) { test.Tap(tradeCenter()); }, "tradecenter_Screen"},
+            {"menu", [](auto& test) { test.Tap("HUD/menu"); test.Tap("menu_Screen/foods"); }, "menu_Screen"},
+            {"trade", [](auto& test) { test.Tap(tradeCenter()); }, "tradecenter_Screen"},
             {"bakery", [](auto& test) { test.Tap(bakery()); }, "factoryqueued_Screen"},
-            {"bakery's info", [](auto& test) { test.Tap(bakery()); test.Tap("ribbon/info"); }, "buildinginfo_Screen"},
+            {"info", [](auto& test) { test.Tap(bakery()); test.Tap("ribbon/info"); }, "buildinginfo_Screen"},
             {"achievements", [](auto& test) { test.TapTile(54, 46); }, "achievement_Popup"},
         };
     }
@@ -58,7 +58,10 @@ struct LayerInputPlaytest : HudFixture {
     }
 };
 
-TEST_F(LayerInputPlaytest, TheWheelScrollsEveryListAndClosesNothing) {
+struct ListPlaytest : LayerInputPlaytest, testing::WithParamInterface<const char*> {};
+
+TEST_P(ListPlaytest, TheWheelScrollsEveryListAndClosesNothing) {
+    options().locale = GetParam();
     Start();
     World::current().FindByName("Customers")->SetActive(false);
     for (const Layer& layer : WithLists()) {
@@ -69,12 +72,15 @@ TEST_F(LayerInputPlaytest, TheWheelScrollsEveryListAndClosesNothing) {
         ASSERT_TRUE(list);
         const Vec2 before = list->content->anchorOffset();
         TurnWheelOver(*list, -3);
+        Shot(std::string("list-") + layer.name);
         EXPECT_TRUE(Shows(layer.root));
         if (overflows)
             EXPECT_NE(list->content->anchorOffset(), before);
         CloseEverything();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, ListPlaytest, testing::Values("fa_IR", "en_US"));
 
 // Each case opens some layers and names the one that the back key must leave on top, or none.
 TEST_F(LayerInputPlaytest, TheBackKeyClosesExactlyOneLayer) {
