@@ -6,6 +6,7 @@
 #include "core/InputManager.h"
 #include "core/SceneNames.h"
 #include "core/UserPrefs.h"
+#include "core/analytics/Analytics.h"
 #include "core/device/DeepLinkManager.h"
 #include "core/device/LocalNotificationManager.h"
 #include "core/input/TouchGate.h"
@@ -19,7 +20,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Platform.h"
 #include "session/UserManager.h"
-#include "shop/analytics/AnalyticController.h"
+#include "social/reminders/ReminderPlanner.h"
 #include "ui/popups/BaseConfirmPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
@@ -33,6 +34,10 @@ void ReleaseTouchOnMap() {
 }
 
 } // namespace
+
+GameManager::GameManager() : reminders(std::make_unique<ReminderPlanner>()) {}
+
+GameManager::~GameManager() = default;
 
 bool GameManager::IsLogicalErrors(int httpStatusCode) {
     constexpr std::array refusals{HttpStatus::BadRequest, HttpStatus::Forbidden, HttpStatus::NotFound,
@@ -67,7 +72,7 @@ void GameManager::HandleServerErrorCode(int httpStatusCode, NetworkResultStatus 
 void GameManager::OpenReloadGamePopUp(const std::string& errorTitle, const std::string& errorMessage,
                                       const std::string& buttonMessage, const std::string& extraLogMessage) {
     const std::string extra = extraLogMessage.empty() ? "" : "_" + extraLogMessage;
-    AnalyticController::LogEvent("Reload:" + errorTitle + ":" + errorMessage + extra);
+    Analytics::LogEvent("Reload:" + errorTitle + ":" + errorMessage + extra);
     ServerSelector::SelectBestServer();
 
     const AnyMap bundle{{"title", errorTitle}, {"message", errorMessage}, {"buttons", AnyList{buttonMessage}}};
@@ -208,8 +213,8 @@ void GameManager::EnterForeground() {
 }
 
 void GameManager::ScheduleLocalNotifications() {
-    if (AppController::isGameLoaded() && !AppController::MAP_VISIT)
-        reminders.ScheduleLocalNotifications();
+    if (AppController::isGameLoaded() && !AppController::MAP_VISIT())
+        reminders->ScheduleLocalNotifications();
 }
 
 } // namespace marnavo

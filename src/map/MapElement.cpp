@@ -2,6 +2,7 @@
 
 #include "base/PropertyTable.h"
 #include "core/AppController.h"
+#include "core/analytics/Analytics.h"
 #include "core/input/TouchGate.h"
 #include "map/tiles/TileManager2.h"
 #include "model/AssetsData.h"
@@ -9,7 +10,6 @@
 #include "net/thrift/CityRecords.h"
 #include "progress/training/TrainingFocusListener.h"
 #include "rules/ScriptEngine.h"
-#include "shop/analytics/AnalyticController.h"
 
 namespace marnavo {
 namespace {
@@ -69,7 +69,7 @@ void MapElement::VariationChangeEventFire() {
 
 void MapElement::DispatchSelectEvent(bool selected, bool stationary) {
     if (selected)
-        AnalyticController::LogEvent("MapElementSelected", {{"type", typeString}});
+        Analytics::LogEvent("MapElementSelected", {{"type", typeString}});
     Selected.Raise(this, {selected, stationary});
 }
 

@@ -4,6 +4,7 @@
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
 #include "core/GameManager.h"
+#include "core/analytics/Analytics.h"
 #include "core/input/TouchGate.h"
 #include "core/resources/ResourceManager.h"
 #include "map/BuildingTemplates.h"
@@ -19,7 +20,6 @@
 #include "net/thrift/LoadRecords.h"
 #include "progress/training/listeners/MapListeners.h"
 #include "rules/ScriptEngine.h"
-#include "shop/analytics/AnalyticController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
 
@@ -49,12 +49,12 @@ bool CanBuyHouse() {
 }
 
 void ReportSceneLoaded(const LoadData& data) {
-    AnalyticController::LogEvent("SceneLoaded", {{"clientVersion", AppController::bundleVersion()},
-                                                 {"connection", EnumName(AppController::connection())},
-                                                 {"market", EnumName(AppController::market())},
-                                                 {"group", *data.group},
-                                                 {"storage", std::to_string(data.storage.size())},
-                                                 {"level", std::to_string(data.level)}});
+    Analytics::LogEvent("SceneLoaded", {{"clientVersion", AppController::bundleVersion()},
+                                        {"connection", EnumName(AppController::connection())},
+                                        {"market", EnumName(AppController::market())},
+                                        {"group", *data.group},
+                                        {"storage", std::to_string(data.storage.size())},
+                                        {"level", std::to_string(data.level)}});
 }
 
 } // namespace
@@ -209,7 +209,7 @@ Building& SceneManager::ConstructNewBuilding(MapElementType type) {
 }
 
 void SceneManager::CreateBuilding(std::shared_ptr<MenuBuildingData> data, bool inLoop) {
-    if (TileTouchHandler::PREVIEWED_ELEMENT || HasReachedLimit(*data))
+    if (TileTouchHandler::PREVIEWED_ELEMENT() || HasReachedLimit(*data))
         return;
     if (!PlayerHasEnoughPopulationForBuildingConstruction(*data)) {
         AskForPopulation();

@@ -1,6 +1,7 @@
 #include "session/StartUpEventManager.h"
 
 #include "core/AppController.h"
+#include "core/analytics/Analytics.h"
 #include "core/input/TouchGate.h"
 #include "core/time/TimeManager.h"
 #include "core/time/TimeManagerCore.h"
@@ -12,7 +13,6 @@
 #include "net/thrift/LoadRecords.h"
 #include "progress/training/TrainingManager.h"
 #include "session/RateUsSystem.h"
-#include "shop/analytics/AnalyticController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
 
@@ -47,7 +47,7 @@ StartUpEventManager::StartUpEventManager(const TrainingData& trainingData, int n
 }
 
 void StartUpEventManager::EventQueueMoveToNext() {
-    if (eventQueue.empty() || AppController::MAP_VISIT)
+    if (eventQueue.empty() || AppController::MAP_VISIT())
         return;
     const std::string key = std::move(eventQueue.front());
     eventQueue.pop_front();
@@ -78,7 +78,7 @@ void StartUpEventManager::CheckDailyReward() {
     }
     WhenScreenIsClear([] {
         Navigator::instance()->Push(ScreenType::new_purchase, {.payload = AnyMap{{"selectedTab", dailyRewardTab}}});
-        AnalyticController::LogEvent("OnShopOpened", {{"From", "DailyReward"}});
+        Analytics::LogEvent("OnShopOpened", {{"From", "DailyReward"}});
     });
 }
 

@@ -25,7 +25,7 @@ void ProgressbarFactory::Building_SelectHandler(const BuildingEvent::SelectEvent
     input->MoveBegan.RemoveAll(this);
     input->Moved.RemoveAll(this);
     input->ZoomBegan.RemoveAll(this);
-    if (!args.isSelected || AppController::MAP_VISIT) {
+    if (!args.isSelected || AppController::MAP_VISIT()) {
         // It has hidden itself, and may serve another element next.
         progressBar = nullptr;
         return;

@@ -11,10 +11,10 @@ namespace marnavo {
 class TileTouchHandler : public LoadingStateHandler {
 public:
     // The building that is being placed from the menu.
-    static inline Ref<MapElement> PREVIEWED_ELEMENT;
+    static Ref<MapElement>& PREVIEWED_ELEMENT();
     // The element that is picked up. Its tiles are free meanwhile.
-    static inline Ref<MapElement> DISPLACED_ELEMENT;
-    static inline bool IS_DISPLACED_ELEMENT_BEGAN_TO_MOVE = false;
+    static Ref<MapElement>& DISPLACED_ELEMENT();
+    static bool& IS_DISPLACED_ELEMENT_BEGAN_TO_MOVE();
 
     static void ClearDisplacedElement();
 

@@ -73,7 +73,7 @@ Task<> Localization::GetLocalizationIfNotCache() {
 Task<> Localization::FetchFromServer() {
     const StringMap parameters{{"type", "gettextThrift"},
                                {"lang", EnumName(locale())},
-                               {"hash", LocalizationLocalCache::GetLatestLocalizationHashIfExists().hash}};
+                               {"hash", LocalizationLocalCache::GetLatestLocalizationHash()}};
     const NetworkResult result = co_await NetworkManager::SendAPIRequestAsync(
         {.url = AppController::baseURL() + AppConfig::DEF_LOCALIZATION_URL,
          .content = Toolbox::ConvertDicToKeyValueStringWithEscape(parameters)});
