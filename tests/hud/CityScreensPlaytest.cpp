@@ -164,7 +164,8 @@ TEST_F(CityScreensPlaytest, TheArrowsGoRoundTheHousesAndTheInfoButtonOpensTheKin
     WaitForText("A modest shelter");
     Back();
     Play(1s);
-    EXPECT_EQ(shownScreen(), ScreenType::none);
+    EXPECT_EQ(shownScreen(), ScreenType::residency) << "closing the page goes back to the panel it replaced";
+    EXPECT_EQ(Navigator::instance()->Peek()->owner, &first);
 }
 
 } // namespace

@@ -35,7 +35,10 @@ void Localization::FetchData(Connection connection) {
 
 void Localization::LoadLocalCatalog() {
     Ulvlogger::Log("Try loading localization data from local...");
-    if (const auto cached = LocalizationLocalCache::GetLatestLocalizationHashIfExists(); cached.catalog) {
+    // After a change of language the cached catalog may be in the one that was left.
+    const auto cached = LocalizationLocalCache::GetLatestLocalizationHashIfExists();
+    const std::string language = cached.catalog ? cached.catalog->language() : "";
+    if (cached.catalog && (language.empty() || language == EnumName(locale()))) {
         Install(cached.catalog);
         return;
     }
