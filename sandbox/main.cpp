@@ -17,7 +17,7 @@ constexpr const char* usage = R"(marnavo-sandbox: a small server for Marnavo, on
   --port N         where to listen (8470; 0 takes a free one)
   --broker-port N  where the client is told to find the MQTT broker (8471)
   --data DIR       where to keep the players; without it they last until the sandbox ends
-  --city NAME      what a new player starts with: new (the default), grown or full
+  --city NAME      what a new player starts with: new (the default), grown, full, or x4 for the benchmarks
 )";
 
 constexpr const char* loopback = "127.0.0.1";
