@@ -14,6 +14,7 @@ void AddProduction(Handlers& handlers);
 void AddOrders(Handlers& handlers);
 void AddTrade(Handlers& handlers);
 void AddProgress(Handlers& handlers);
+void AddChat(Handlers& handlers);
 
 // What the features need of each other.
 

@@ -1,3 +1,4 @@
+#include "core/Toolbox.h"
 #include "core/time/TimeManagerCore.h"
 #include "jshost/JsScriptEngine.h"
 #include "net/mqtt/ChannelTopic.h"
@@ -14,6 +15,7 @@
 
 #include <filesystem>
 #include <netinet/in.h>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 namespace marnavo {
@@ -83,6 +85,16 @@ TEST_F(ChannelTest, ChatGoesOutOnItsTopicAndComesBackToEverySubscriber) {
     EXPECT_TRUE(sent.done());
     ASSERT_EQ(received.size(), 1);
     EXPECT_EQ(*received[0]->message, "salaam");
+
+    const auto history = [&](const std::string& topic) {
+        return network().Forward({.url = "http://127.0.0.1:8470/api/v1/history/?topic=" + topic}).body;
+    };
+    chat().Send(tribeTopic, ChatMessage("khoda hafez"));
+    Step();
+    const auto answer = nlohmann::json::parse(history(tribeTopic));
+    ASSERT_EQ(answer.size(), 2);
+    EXPECT_EQ(*Decode<ChatMessageData>(Toolbox::Base64Decode(answer[1].get<std::string>()))->message, "khoda hafez");
+    EXPECT_EQ(history(GetChannelTopic(SubChannelType::TribeChat, "13")), "[]");
 }
 
 TEST_F(ChannelTest, ARefusedSubscriptionAnswersFalseAndADroppedConnectionIsRepaired) {

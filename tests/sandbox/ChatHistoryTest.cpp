@@ -1,5 +1,6 @@
 #include "sandbox/Sandbox.h"
 
+#include "base/Format.h"
 #include "base/ScopeGuard.h"
 #include "net/thrift/ChatRecords.h"
 #include "net/thrift/PlayerRecords.h"
@@ -33,6 +34,13 @@ std::vector<std::string> TextsOf(const std::string& answer) {
     return texts;
 }
 
+// The texts that the history service answers for the topic.
+std::vector<std::string> History(Sandbox& server, const std::string& topic) {
+    const Response reply = server.Handle({.path = "api/v1/history/", .method = "GET", .query = "topic=" + topic});
+    EXPECT_EQ(reply.code, 200) << topic;
+    return reply.code == 200 ? TextsOf(reply.body) : std::vector<std::string>{"failed"};
+}
+
 TEST(ChatHistory, KeepsTheNewestHundredOfEachChatTopicAcrossARestart) {
     std::string folder = std::filesystem::temp_directory_path() / "marnavo-history-XXXXXX";
     ASSERT_TRUE(mkdtemp(folder.data()));
@@ -56,13 +64,17 @@ TEST(ChatHistory, KeepsTheNewestHundredOfEachChatTopicAcrossARestart) {
     }
 
     Sandbox restarted({.assetsFolder = MARNAVO_ASSETS_DIR, .dataFolder = folder, .brokerPort = 0});
-    const std::vector<std::string> texts = TextsOf(restarted.chatHistory().Answer(tribe));
+    const std::vector<std::string> texts = History(restarted, tribe);
     ASSERT_EQ(texts.size(), ChatHistory::kept);
     EXPECT_EQ(texts.front(), "5");
     EXPECT_EQ(texts.back(), "104");
-    EXPECT_THAT(TextsOf(restarted.chatHistory().Answer(harbor)), testing::ElementsAre("ahoy"));
+    EXPECT_THAT(History(restarted, harbor), testing::ElementsAre("ahoy"));
     for (const char* unknown : {"unity/marnavo/user12", "unity/marnavo/tribe12/deeper", "unity/marnavo/tribe99", ""})
-        EXPECT_EQ(restarted.chatHistory().Answer(unknown), "[]") << unknown;
+        EXPECT_EQ(
+            restarted.Handle({.path = "api/v1/history/", .method = "GET", .query = Format("topic={0}", unknown)}).body,
+            "[]")
+            << unknown;
+    EXPECT_EQ(restarted.Handle({.path = "api/v1/history/", .method = "GET"}).code, 400) << "no topic";
 }
 
 } // namespace
