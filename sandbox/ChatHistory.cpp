@@ -2,6 +2,7 @@
 
 #include "net/thrift/ChatRecords.h"
 #include "net/thrift/WireError.h"
+#include "sandbox/ChatTopics.h"
 
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
@@ -22,14 +23,6 @@ ChatHistory::ChatHistory(Database& database) : database(database) {
     database.Run(
         "CREATE TABLE IF NOT EXISTS chat (position INTEGER PRIMARY KEY AUTOINCREMENT, topic BLOB, message BLOB)");
     database.Run("CREATE INDEX IF NOT EXISTS chat_by_topic ON chat (topic, position)");
-}
-
-bool ChatHistory::IsChatTopic(std::string_view topic) {
-    constexpr std::string_view prefix = "unity/marnavo/";
-    if (!topic.starts_with(prefix) || topic.find_first_of("/+#", prefix.size()) != std::string_view::npos)
-        return false;
-    const std::string_view channel = topic.substr(prefix.size());
-    return channel.starts_with("tribe") || channel.starts_with("harbor");
 }
 
 void ChatHistory::Record(const MqttMessage& message) {
