@@ -5,6 +5,7 @@
 #include "net/thrift/ChatRecords.h"
 #include "sandbox/ChatHistory.h"
 #include "sandbox/ChatTopics.h"
+#include "sandbox/Sandbox.h"
 
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
@@ -50,6 +51,7 @@ bool IsChat(std::string_view payload) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Database database("");
+    database.Migrate(SchemaSteps());
     ChatHistory history(database);
     std::map<std::string, std::deque<std::string>> expected;
     const std::string_view input(reinterpret_cast<const char*>(data), size);

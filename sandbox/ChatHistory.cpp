@@ -19,11 +19,8 @@ std::string Base64(std::string_view bytes) {
 
 } // namespace
 
-ChatHistory::ChatHistory(Database& database) : database(database) {
-    database.Run(
-        "CREATE TABLE IF NOT EXISTS chat (position INTEGER PRIMARY KEY AUTOINCREMENT, topic BLOB, message BLOB)");
-    database.Run("CREATE INDEX IF NOT EXISTS chat_by_topic ON chat (topic, position)");
-}
+// Its table comes with the sandbox's schema steps.
+ChatHistory::ChatHistory(Database& database) : database(database) {}
 
 void ChatHistory::Record(const MqttMessage& message) {
     if (!IsChatTopic(message.Topic))

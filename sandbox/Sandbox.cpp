@@ -41,6 +41,17 @@ bool IsRead(std::string_view method) {
 
 } // namespace
 
+std::span<const char* const> SchemaSteps() {
+    // The tables that came after the first ones. A step that has been released never changes; see Database::Migrate.
+    static constexpr const char* steps[] = {
+        "CREATE TABLE others (player INTEGER PRIMARY KEY, next INTEGER NOT NULL)",
+        // Data folders from before the steps may have these already.
+        "CREATE TABLE IF NOT EXISTS chat (position INTEGER PRIMARY KEY AUTOINCREMENT, topic BLOB, message BLOB)",
+        "CREATE INDEX IF NOT EXISTS chat_by_topic ON chat (topic, position)",
+    };
+    return steps;
+}
+
 int Now() {
     return static_cast<int>(Clock::UnixSeconds());
 }
@@ -78,8 +89,11 @@ Sandbox::Sandbox(Options options)
       playerStore(store),
       handlers(AllFeatures()),
       game(Decode<LoadData>(ReadPacked("texts/load-data.bin"))),
-      rules(game->scriptAST) {
+      rules(game->scriptAST),
+      others(*this, settings.seed, settings.socialPace) {
     ReadPacked("sandbox/" + settings.city + ".city");
+    store.Migrate(SchemaSteps());
+    store.Transact([&] { others.Populate(Now()); });
     const auto log = [this](const std::string& line) { Log(line); };
     if (settings.brokerPort == 0) {
         ownBroker.emplace();
@@ -146,6 +160,16 @@ Response Sandbox::Handle(const Request& request) {
     }
 }
 
+void Sandbox::Tick(int now) {
+    const std::scoped_lock lock(mutex);
+    others.Tick(now);
+}
+
+void Sandbox::ActNow(std::int64_t otherPlayerId, std::string_view actName) {
+    const std::scoped_lock lock(mutex);
+    others.Act(otherPlayerId, Now(), actName);
+}
+
 void Sandbox::Log(const std::string& line) const {
     if (settings.log)
         settings.log(line);
@@ -155,10 +179,10 @@ City Sandbox::OpenCity(std::int64_t playerId) {
     return {playerStore.Load(playerId), rules};
 }
 
-std::int64_t Sandbox::AddPlayer(const std::string& cityName, const std::string& playerName) {
+std::int64_t Sandbox::AddPlayer(const std::string& cityName, const std::string& playerName, std::int64_t id) {
     const auto city = Decode<LoadData>(ReadPacked("sandbox/" + cityName + ".city"));
     city->name = playerName;
-    playerStore.Add(*city);
+    playerStore.Add(*city, id);
     return city->id;
 }
 

@@ -7,6 +7,7 @@
 #include "sandbox/ChatHistory.h"
 #include "sandbox/City.h"
 #include "sandbox/Http.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Players.h"
 
 #include <mutex>
@@ -31,6 +32,9 @@ struct Options {
     int brokerPort = 8471;
     // Gets every line of the sandbox's log, if set.
     std::function<void(const std::string&)> log;
+    // With the clock, it decides what the simulated players do.
+    std::uint64_t seed = 1;
+    SocialPace socialPace = SocialPace::normal;
 };
 
 // One request, inside its transaction.
@@ -78,6 +82,8 @@ struct Handlers {
     // GET, which also answers HEAD.
     OrderedMap<std::string, RequestHandler> reads;
     OrderedMap<std::string, EventHandler> events;
+    // What the simulated players may do, each as likely as the others.
+    OrderedMap<std::string, Act> acts;
 };
 
 // The whole server but its socket. Handle may be called from any thread.
@@ -87,6 +93,10 @@ public:
     explicit Sandbox(Options options);
 
     Response Handle(const Request& request);
+    // Lets the world go on to `now`: the simulated players act. Never while a request is being handled.
+    void Tick(int now);
+    // Has a simulated player act at once: the named act, or the one that chance picks.
+    void ActNow(std::int64_t otherPlayerId, std::string_view actName = {});
 
     // On the broker, as the server, from a handler or otherwise under the sandbox's lock. The message is lost when
     // the broker is away.
@@ -104,11 +114,12 @@ public:
     Database& database() { return store; }
     Players& players() { return playerStore; }
     Accounts& accounts() { return accountStore; }
+    OtherPlayers& otherPlayers() { return others; }
     void Log(const std::string& line) const;
 
     City OpenCity(std::int64_t playerId);
-    // A new player with one of the sample cities. Returns the id.
-    std::int64_t AddPlayer(const std::string& cityName, const std::string& playerName = {});
+    // A new player with one of the sample cities. Returns the id, which is the next free one unless it is given.
+    std::int64_t AddPlayer(const std::string& cityName, const std::string& playerName = {}, std::int64_t id = 0);
     // Everything that a load sends besides the city: the rules, the bundle and the time.
     void AttachGame(LoadData& reply, std::string_view cachedScriptHash) const;
 
@@ -132,11 +143,14 @@ private:
     std::shared_ptr<LoadData> game;
     ScriptEvaluator rules;
     std::vector<NetworkEvent> applied;
+    OtherPlayers others;
     ChatHistory chat{store};
     std::optional<Broker> ownBroker;
     std::optional<BrokerLink> brokerLink;
 };
 
 int Now();
+// What the sandbox's database is made of, step by step; see Database::Migrate.
+std::span<const char* const> SchemaSteps();
 
 } // namespace marnavo::sandbox

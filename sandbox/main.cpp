@@ -19,10 +19,12 @@ constexpr const char* usage = R"(marnavo-sandbox: a small server for Marnavo, on
   --broker-port N  the MQTT broker's, on this machine, which the client is told and the sandbox publishes on (8471)
   --data DIR       where to keep the players; without it they last until the sandbox ends
   --city NAME      what a new player starts with: new (the default), grown or full
+  --social-pace P  how often the other players act: normal (every few minutes) or fast (every few seconds)
 )";
 
 constexpr const char* loopback = "127.0.0.1";
 constexpr std::size_t largestRequest = 16 << 20;
+constexpr auto tickPeriod = std::chrono::milliseconds(100);
 
 void Print(const std::string& line) {
     std::printf("%s\n", line.c_str());
@@ -34,6 +36,12 @@ int ParsePort(const std::string& text) {
     if (port < 0 || port > 65535)
         throw std::runtime_error(text + " is not a port");
     return port;
+}
+
+SocialPace ParsePace(const std::string& text) {
+    if (text != "normal" && text != "fast")
+        throw std::runtime_error(text + " is no pace: normal or fast");
+    return text == "fast" ? SocialPace::fast : SocialPace::normal;
 }
 
 Options ParseOptions(const std::vector<std::string>& arguments) {
@@ -52,6 +60,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
             options.dataFolder = value;
         else if (name == "--city")
             options.city = value;
+        else if (name == "--social-pace")
+            options.socialPace = ParsePace(value);
         else
             throw std::runtime_error(name + " is unknown; see --help");
     }
@@ -100,11 +110,18 @@ void Serve(Options options) {
             answer(in, out, std::move(request));
     });
     server.Get(".*", [&](const httplib::Request& in, httplib::Response& out) { answer(in, out, {}); });
-    Print(Format("Listening on http://{0}:{1}/", loopback, options.port));
-    const std::jthread messages([&sandbox](const std::stop_token& stop) {
-        for (; !stop.stop_requested(); std::this_thread::sleep_for(100ms))
+    // The world goes on between requests: the other players act, and the broker's messages come and go.
+    const std::jthread ticking([&sandbox](const std::stop_token& stop) {
+        for (; !stop.stop_requested(); std::this_thread::sleep_for(tickPeriod)) {
+            try {
+                sandbox.Tick(Now());
+            } catch (const std::exception& error) {
+                Print(std::string("The world could not go on: ") + error.what());
+            }
             sandbox.ExchangeMessages();
+        }
     });
+    Print(Format("Listening on http://{0}:{1}/", loopback, options.port));
     server.listen_after_bind();
 }
 

@@ -23,10 +23,20 @@ struct LayerInputPlaytest : HudFixture {
     static std::vector<Layer> WithLists() {
         return {
             {"warehouse", [](auto& test) { test.Tap(warehouse()); }, "storage_Screen"},
-            {"build menu", [](auto& test) { test.Tap("HUD/menu"); test.Tap("menu_Screen/foods"); }, "menu_Screen"},
+            {"build menu",
+             [](auto& test) {
+                 test.Tap("HUD/menu");
+                 test.Tap("menu_Screen/foods");
+             },
+             "menu_Screen"},
             {"trade center", [](auto& test) { test.Tap(tradeCenter()); }, "tradecenter_Screen"},
             {"bakery", [](auto& test) { test.Tap(bakery()); }, "factoryqueued_Screen"},
-            {"bakery's info", [](auto& test) { test.Tap(bakery()); test.Tap("ribbon/info"); }, "buildinginfo_Screen"},
+            {"bakery's info",
+             [](auto& test) {
+                 test.Tap(bakery());
+                 test.Tap("ribbon/info");
+             },
+             "buildinginfo_Screen"},
             {"achievements", [](auto& test) { test.TapTile(54, 46); }, "achievement_Popup"},
         };
     }

@@ -38,7 +38,8 @@ Playtest::Playtest(PlaytestOptions options) : settings(std::move(options)), devi
                                        .city = settings.city,
                                        // Its own, which delivers as the playtest's clock goes.
                                        .brokerPort = 0,
-                                       .log = [this](const std::string& line) { serverLines.push_back(line); }});
+                                       .log = [this](const std::string& line) { serverLines.push_back(line); },
+                                       .seed = settings.seed});
     transport = std::make_unique<SandboxTransport>(*ownServer);
     brokerTransport = std::make_unique<SandboxBrokerTransport>(*ownServer);
 }
@@ -93,8 +94,10 @@ void Playtest::Step(Seconds length) {
         manualClock->Advance(length);
     else
         std::this_thread::sleep_for(length);
-    if (ownServer)
+    if (ownServer) {
+        ownServer->Tick(sandbox::Now());
         ownServer->ExchangeMessages();
+    }
     if (application)
         application->Step();
 }
