@@ -97,7 +97,7 @@ Sandbox::Sandbox(Options options)
     const auto log = [this](const std::string& line) { Log(line); };
     if (settings.brokerPort == 0) {
         ownBroker.emplace();
-        brokerLink.emplace([this] { return ownBroker->Connect(brokerUser); }, "in this process", log);
+        brokerLink.emplace([this] { return ownBroker->Connect(brokerUser, true); }, "in this process", log);
         brokerLink->Poll();
         return;
     }
@@ -117,8 +117,12 @@ void Sandbox::Publish(const std::string& topic, const WireRecord& record) {
 
 void Sandbox::ExchangeMessages() {
     const std::scoped_lock lock(mutex);
-    for (const MqttMessage& message : brokerLink->Poll())
-        chat.Record(message);
+    try {
+        for (const MqttMessage& message : brokerLink->Poll())
+            chat.Record(message);
+    } catch (const std::exception& error) {
+        Log(std::string("The chat was not recorded: ") + error.what());
+    }
 }
 
 Broker& Sandbox::broker() {
