@@ -1,5 +1,6 @@
 #include "base/Files.h"
 #include "base/ScopeGuard.h"
+#include "base/Strings.h"
 #include "core/Toolbox.h"
 #include "core/time/TimeManagerCore.h"
 #include "jshost/JsScriptEngine.h"
