@@ -110,6 +110,8 @@ void Serve(Options options) {
             answer(in, out, std::move(request));
     });
     server.Get(".*", [&](const httplib::Request& in, httplib::Response& out) { answer(in, out, {}); });
+    // First, as whoever started the sandbox waits for this line.
+    Print(Format("Listening on http://{0}:{1}/", loopback, options.port));
     // The world goes on between requests: the other players act, and the broker's messages come and go.
     const std::jthread ticking([&sandbox](const std::stop_token& stop) {
         for (; !stop.stop_requested(); std::this_thread::sleep_for(tickPeriod)) {
@@ -121,7 +123,6 @@ void Serve(Options options) {
             sandbox.ExchangeMessages();
         }
     });
-    Print(Format("Listening on http://{0}:{1}/", loopback, options.port));
     server.listen_after_bind();
 }
 
