@@ -18,7 +18,7 @@ constexpr const char* usage = R"(marnavo-sandbox: a small server for Marnavo, on
   --port N         where to listen (8470; 0 takes a free one)
   --broker-port N  the MQTT broker's, on this machine, which the client is told and the sandbox publishes on (8471)
   --data DIR       where to keep the players; without it they last until the sandbox ends
-  --city NAME      what a new player starts with: new (the default), grown or full
+  --city NAME      what a new player starts with: new (the default), grown, full, or x4 for the benchmarks
   --social-pace P  how often the other players act: normal (every few minutes) or fast (every few seconds)
 )";
 
