@@ -90,9 +90,9 @@ TEST(Broker, RefusesWhatATestAsksAndDropsEveryConnection) {
     EXPECT_THAT(client.Topics(), IsEmpty());
 
     Opened again(broker, "7");
-    again.session->Subscribe("unity/marnavo/user7", MqttQos::AtLeastOnce);
-    again.session->Publish({"unity/marnavo/user7", "c"}, MqttQos::AtMostOnce);
-    EXPECT_THAT(again.Topics(), ElementsAre("unity/marnavo/user7"));
+    again.session->Subscribe("unity/marnavo/tribe3", MqttQos::AtLeastOnce);
+    again.session->Publish({"unity/marnavo/tribe3", "c"}, MqttQos::AtMostOnce);
+    EXPECT_THAT(again.Topics(), ElementsAre("unity/marnavo/tribe3"));
 }
 
 } // namespace
