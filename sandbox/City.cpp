@@ -73,7 +73,8 @@ ResourceType ItemNamed(std::string_view name) {
     return *item;
 }
 
-City::City(std::shared_ptr<LoadData> data, ScriptEvaluator& rules) : record(std::move(data)), evaluator(rules) {}
+City::City(std::shared_ptr<LoadData> data, ScriptEvaluator& rules, MapArea map)
+    : record(std::move(data)), evaluator(rules), map(map) {}
 
 void City::AddToCounter(std::string_view profileKey, int amount) {
     profile().Set(profileKey, std::to_string(WrappingAdd(ParseInt(profile().GetOr(profileKey)).value_or(0), amount)));
@@ -171,6 +172,10 @@ BuildingData& City::AddBuilding(MapElementType kind, int x, int y, int level) {
         record->supports.push_back(building);
     }
     return *building;
+}
+
+void City::RequireOnMap(int x, int y) const {
+    Require(map.Holds(x, y), Format("({0}, {1}) is off the map", x, y));
 }
 
 void City::RemoveBuilding(const BuildingData& building) {

@@ -4,6 +4,7 @@
 #include "sandbox/Accounts.h"
 #include "sandbox/City.h"
 #include "sandbox/Http.h"
+#include "sandbox/Limits.h"
 #include "sandbox/Players.h"
 
 #include <mutex>
@@ -22,6 +23,8 @@ struct Options {
     // Told to the client, so that it finds the log service and the broker.
     int port = 8470;
     int brokerPort = 8471;
+    // A games account's record carries no proof that it is the caller's, so only a test may sign in by one.
+    bool trustGamesAccounts = false;
     // Gets every line of the sandbox's log, if set.
     std::function<void(const std::string&)> log;
 };
@@ -76,10 +79,14 @@ public:
     Response Handle(const Request& request);
 
     const Options& options() const { return settings; }
+    // Read at each request, so that a test may change it.
+    Options& options() { return settings; }
     Database& database() { return store; }
     Players& players() { return playerStore; }
     Accounts& accounts() { return accountStore; }
-    void Log(const std::string& line) const;
+    Limits& limits() { return limitStore; }
+    // Within a request, the line is written once its changes are stored, and not at all if they are undone.
+    void Log(const std::string& line);
 
     City OpenCity(std::int64_t playerId);
     // A new player with one of the sample cities. Returns the id.
@@ -87,28 +94,42 @@ public:
     // Everything that a load sends besides the city: the rules, the bundle and the time.
     void AttachGame(LoadData& reply, std::string_view cachedScriptHash) const;
 
+    // Events from now on may not be dated before this moment: called at each load, after its batch.
+    void StartClock(City& city) const;
     // Applies those events that the player's city has not seen yet, and stores it. Returns false when one was refused;
-    // that one is logged and skipped for good, and the others still count.
+    // that one is logged and skipped for good, and the others still count. A batch whose new events do not number on
+    // from the last applied one is refused whole.
     bool ApplyBatch(std::int64_t playerId, const NetworkEventBatch& batch);
-    // Every event applied since the start, oldest first.
+    // Every event applied and stored since the start, oldest first.
     const std::vector<NetworkEvent>& appliedEvents() const { return applied; }
 
 private:
     std::string ReadPacked(const std::string& name) const;
     void Apply(City& city, const NetworkEvent& event);
+    void Write(const std::string& line) const;
 
     Options settings;
     std::mutex mutex;
     Database store;
     Players playerStore;
     Accounts accountStore{store};
+    Limits limitStore{store};
     Handlers handlers;
     // The built-in load record, of which the rules and the bundle are used.
     std::shared_ptr<LoadData> game;
     ScriptEvaluator rules;
+    MapArea map;
     std::vector<NetworkEvent> applied;
+    // What the request under way has logged and applied, until its transaction commits.
+    struct Pending {
+        std::vector<std::string> lines;
+        std::vector<NetworkEvent> events;
+    };
+    std::optional<Pending> pending;
 };
 
 int Now();
+// Creates the folder if need be, and opens it to the sandbox's user alone.
+void MakePrivateFolder(const std::string& folder);
 
 } // namespace marnavo::sandbox
