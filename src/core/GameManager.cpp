@@ -6,8 +6,10 @@
 #include "core/InputManager.h"
 #include "core/SceneNames.h"
 #include "core/UserPrefs.h"
+#include "core/analytics/Analytics.h"
 #include "core/device/DeepLinkManager.h"
 #include "core/device/LocalNotificationManager.h"
+#include "core/input/TouchGate.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
@@ -17,9 +19,8 @@
 #include "net/ServerSelector.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Platform.h"
-#include "progress/training/TrainingManager.h"
 #include "session/UserManager.h"
-#include "shop/analytics/AnalyticController.h"
+#include "social/reminders/ReminderPlanner.h"
 #include "ui/popups/BaseConfirmPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
@@ -33,6 +34,10 @@ void ReleaseTouchOnMap() {
 }
 
 } // namespace
+
+GameManager::GameManager() : reminders(std::make_unique<ReminderPlanner>()) {}
+
+GameManager::~GameManager() = default;
 
 bool GameManager::IsLogicalErrors(int httpStatusCode) {
     constexpr std::array refusals{HttpStatus::BadRequest, HttpStatus::Forbidden, HttpStatus::NotFound,
@@ -67,7 +72,7 @@ void GameManager::HandleServerErrorCode(int httpStatusCode, NetworkResultStatus 
 void GameManager::OpenReloadGamePopUp(const std::string& errorTitle, const std::string& errorMessage,
                                       const std::string& buttonMessage, const std::string& extraLogMessage) {
     const std::string extra = extraLogMessage.empty() ? "" : "_" + extraLogMessage;
-    AnalyticController::LogEvent("Reload:" + errorTitle + ":" + errorMessage + extra);
+    Analytics::LogEvent("Reload:" + errorTitle + ":" + errorMessage + extra);
     ServerSelector::SelectBestServer();
 
     const AnyMap bundle{{"title", errorTitle}, {"message", errorMessage}, {"buttons", AnyList{buttonMessage}}};
@@ -104,7 +109,7 @@ Task<> GameManager::VisitMap(std::string mapVisitName, bool flushEvents) {
     const auto slot = co_await reloadSemaphore.WaitAsync();
     try {
         restartAttempt = true;
-        if (TrainingManager::IsInputLocked())
+        if (TouchGate::IsInputLocked())
             co_await _networkManager()->ClearAndIgnoreBatchEventList();
         if (flushEvents)
             co_await _networkManager()->FlushBatchList();
@@ -147,7 +152,7 @@ void GameManager::WatchStorage() {
         return;
     }
     // The message waits until the tutorial lets go of the player.
-    if (TrainingManager::IsInputLocked() || std::exchange(told, true))
+    if (TouchGate::IsInputLocked() || std::exchange(told, true))
         return;
     Ulvlogger::LogWarning("The data folder takes no changes; telling the player.");
     UIController::instance()->RequestActionWhenScreenIsClear([] {
@@ -157,7 +162,7 @@ void GameManager::WatchStorage() {
 }
 
 void GameManager::InputManager_KeyDown(const InputEvent::KeyboardEventArgs& args) {
-    if (args.keyCode != Key::escape || TrainingManager::IsInputLocked())
+    if (args.keyCode != Key::escape || TouchGate::IsInputLocked())
         return;
     if (!_popupManager()->openPopups().empty())
         _popupManager()->RemoveLast();
@@ -195,7 +200,7 @@ void GameManager::OnApplicationPause(bool paused) {
 }
 
 void GameManager::EnterBackground() {
-    if (!TrainingManager::IsInputLocked())
+    if (!TouchGate::IsInputLocked())
         _networkManager()->StartFlushingBatchList();
     ScheduleLocalNotifications();
     ReleaseTouchOnMap();
@@ -208,8 +213,8 @@ void GameManager::EnterForeground() {
 }
 
 void GameManager::ScheduleLocalNotifications() {
-    if (AppController::isGameLoaded() && !AppController::MAP_VISIT)
-        reminders.ScheduleLocalNotifications();
+    if (AppController::isGameLoaded() && !AppController::MAP_VISIT())
+        reminders->ScheduleLocalNotifications();
 }
 
 } // namespace marnavo

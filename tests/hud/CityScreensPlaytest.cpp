@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "core/AppController.h"
 #include "hud/HudFixture.h"
 #include "model/AssetsData.h"
@@ -35,9 +36,9 @@ TEST_F(CityScreensPlaytest, AHouseIsBuiltFinishedWithGemsAndOpened) {
     Tap(*hut);
     Play(7s);
     EXPECT_EQ(player().population(), population + 8);
-    EXPECT_EQ(TextOf("PopulationIndicator"), std::to_string(population + 8));
-    EXPECT_EQ(TextOf("MoneyIndicator"), std::to_string(money - 250));
-    EXPECT_EQ(TextOf("GemIndicator"), std::to_string(gems - price));
+    EXPECT_EQ(TextOf("PopulationIndicator"), Format("{0:n0}", population + 8));
+    EXPECT_EQ(TextOf("MoneyIndicator"), Format("{0:n0}", money - 250));
+    EXPECT_EQ(TextOf("GemIndicator"), Format("{0:n0}", gems - price));
 
     ASSERT_THAT(Sent("OnCreateStarted"), SizeIs(1));
     EXPECT_EQ(Sent("OnCreateStarted")[0].at("variation").back(), '1');

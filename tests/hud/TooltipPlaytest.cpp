@@ -12,7 +12,6 @@ TEST_F(TooltipPlaytest, AProductTellsItsRecipeWhileTheFingerRests) {
     options().locale = "fa_IR";
     Start();
     TapTile(65, 40);
-    Tap("factoryTraining_Popup/confirm");
     const Vec2 fatir = PointOf("products/fatir");
     Press(fatir);
     Play(0.4s);

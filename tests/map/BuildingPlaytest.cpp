@@ -27,7 +27,7 @@ TEST_F(BuildingPlaytest, AHouseIsPlacedBuiltOpenedAndUpgraded) {
     Play(1s);
     Tap("buildings/smallHut");
     WaitFor("construction_Screen");
-    const auto home = TileTouchHandler::PREVIEWED_ELEMENT.As<Building>();
+    const auto home = TileTouchHandler::PREVIEWED_ELEMENT().As<Building>();
     Tap("construction_Screen/rotate");
     DragOnto(*home, 58, 55);
     Shot("preview");

@@ -1,5 +1,5 @@
 #include "core/device/DeepLinkManager.h"
-#include "core/device/ReminderPlanner.h"
+#include "social/reminders/ReminderPlanner.h"
 #include "engine/scene/World.h"
 #include "hud/HudFixture.h"
 #include "map/SceneManager.h"

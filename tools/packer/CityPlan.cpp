@@ -57,6 +57,8 @@ public:
             Ripen(words.at(1), words.at(2));
         else if (command == "order")
             AddOrder(words.at(1), ToNumber(words.at(2)), ToNumber(words.at(3)), ToNumber(words.at(4)));
+        else if (command == "profile")
+            city.profile().Set(words.at(1), words.at(2));
         else if (command == "fill")
             Fill();
         else

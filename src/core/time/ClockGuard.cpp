@@ -3,11 +3,11 @@
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
 #include "core/GameManager.h"
+#include "core/analytics/Analytics.h"
 #include "core/time/TimeManagerCore.h"
 #include "net/NetworkManager.h"
 #include "net/ServerSelector.h"
 #include "net/thrift/EventRecords.h"
-#include "shop/analytics/AnalyticController.h"
 #include "ui/popups/BaseConfirmPopup.h"
 #include "ui/popups/PopupManager.h"
 
@@ -63,7 +63,7 @@ void ClockGuard::SetTimeDifference(Seconds difference) {
 Task<bool> ClockGuard::Initialize() {
     const auto serverTime = co_await GetServerUtcTime(maximumTimesyncRequestTriesCountOnLoad);
     if (!serverTime) {
-        AnalyticController::LogEvent("TimeManagerCoreServerNotAvailableOnLoad");
+        Analytics::LogEvent("TimeManagerCoreServerNotAvailableOnLoad");
         Ulvlogger::LogError("TimeDifferenceViolation: Server not available on load. Will reload.");
         ReloadGame();
         co_return false;
@@ -140,7 +140,7 @@ Task<> ClockGuard::RefreshTimeDelta() {
     const int pausesAtStart = pauseCount;
     const auto serverTime = co_await GetServerUtcTime(maximumTimesyncRequestTriesCount);
     if (!serverTime) {
-        AnalyticController::LogEvent("TimeManagerCoreServerNotAvailable");
+        Analytics::LogEvent("TimeManagerCoreServerNotAvailable");
         Ulvlogger::LogError("TimeDifferenceViolation: Server not available. Will reload.");
         SetVerdict(false);
         ReloadGame();
@@ -163,11 +163,11 @@ void ClockGuard::AdoptOffset(Seconds offset) {
         SetVerdict(true);
         return;
     }
-    AnalyticController::LogEvent("TimeManagerCoreTimeDifferenceViolation",
-                                 {{"Reason", "TimeDiffDeltaViolation"},
-                                  {"PrevTimeDiff", OffsetText(previous)},
-                                  {"NewTimeDiff", OffsetText(offset)},
-                                  {"TimeDiffDelta", ToString(RoundToInt(delta.count()))}});
+    Analytics::LogEvent("TimeManagerCoreTimeDifferenceViolation",
+                        {{"Reason", "TimeDiffDeltaViolation"},
+                         {"PrevTimeDiff", OffsetText(previous)},
+                         {"NewTimeDiff", OffsetText(offset)},
+                         {"TimeDiffDelta", ToString(RoundToInt(delta.count()))}});
     Ulvlogger::LogError("TimeDifferenceViolation: after app resume");
     SetVerdict(false);
     ReloadGame();
@@ -190,7 +190,7 @@ bool ClockGuard::CheckStopwatch() {
         Ulvlogger::LogInfoFormat("Current time is {0}.", TimeText(TimeManagerCore::UtcNow()));
         return true;
     }
-    AnalyticController::LogEvent(
+    Analytics::LogEvent(
         "TimeManagerCoreTimeDifferenceViolation",
         {{"Reason", "StopwatchViolation"}, {"StopwatchTimeDifferenceSecs", ToString(RoundToInt(drift.count()))}});
     const int limit = Milliseconds(maxAcceptableTimeDifference);
@@ -212,7 +212,7 @@ void ClockGuard::ReloadGame() {
         return;
     }
     validationTcs.reset();
-    AnalyticController::LogEvent("Reload:TimeManagerViolation");
+    Analytics::LogEvent("Reload:TimeManagerViolation");
     const AnyMap bundle{{"title", "time_violation_title"},
                         {"message", "time_violation_message"},
                         {"buttons", AnyList{"time_violation_button"}}};

@@ -8,7 +8,7 @@
 #include "ui/alerts/LogManager.h"
 #include "ui/lists/ListUI.h"
 #include "ui/renderers/factory/FactorySlotRenderers.h"
-#include "ui/renderers/factory/ProductDraggables.h"
+#include "hud/factory/ProductDraggables.h"
 
 namespace marnavo {
 
@@ -37,7 +37,7 @@ void FactoryQueuedScreen::Set(const ScreenArgs* args) {
     RefershUI();
     factory()->DataUpdate.Add(this, &FactoryQueuedScreen::RefershUI);
     factory()->StorageIsFull.Add(this, &FactoryQueuedScreen::Factory_StorageIsFullHandler);
-    FactorySlotStorageItemRenderer::LAST_COLLECTED_INDEX = -1;
+    FactorySlotStorageItemRenderer::LAST_COLLECTED_INDEX() = -1;
 }
 
 void FactoryQueuedScreen::Closed() {

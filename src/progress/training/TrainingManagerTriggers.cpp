@@ -13,7 +13,7 @@
 #include "rules/ScriptEngine.h"
 #include "ui/GUIUtils.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/renderers/factory/ProductDraggables.h"
+#include "hud/factory/ProductDraggables.h"
 #include "ui/screens/Navigator.h"
 #include "ui/screens/Overlay.h"
 #include "ui/tutor/TrainingAnimationPopup.h"

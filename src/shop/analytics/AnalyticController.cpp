@@ -40,6 +40,8 @@ void SetCustomDimension(int number, const std::string& value) {
                              value == "null" ? StringMap() : StringMap{{"value", value}}});
 }
 
+const bool serves = (Analytics::Serve([]() -> Analytics& { return *AnalyticController::Instance(); }), true);
+
 } // namespace
 
 Ref<AnalyticController> AnalyticController::Instance() {

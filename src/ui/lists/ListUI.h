@@ -28,6 +28,7 @@ public:
     // A tenth of a second after the rows got their renderers.
     ListEvent::InitializeCompeleted InitializeCompeleted;
     ListEvent::ListItemPlaceHolderStateChangeHandler ListItemsStateChange;
+    ListEvent::ListRowPickedHandler RowPicked;
 
     // Null for a list that has no data.
     const std::shared_ptr<AnyList>& data() const { return rows; }
@@ -50,6 +51,8 @@ public:
     void SetSelectedItem(const Any& item);
     void ItemClicked(int index, bool dispatchChangeEvent);
     void DispatchCustomEvent(int selectedIndex, const Any& selectedItem, const Any& data);
+    // Raises RowPicked for the cell's row; a cell without a row picks nothing.
+    void PickRow(BaseItemRenderer& cell);
 
     Ref<ScrollView> scroller() const { return scrollView; }
     // Works out again, after the delay, which rows are in view.

@@ -27,7 +27,7 @@ void Localization::OnCreated() {
 void Localization::FetchData(Connection connection) {
     if (connection != Connection::serverLess)
         GetLocalizationIfNotCache();
-    else if (loaded())
+    else if (loaded() && catalogLocale == locale())
         LoadComplete.Raise();
     else
         LoadLocalCatalog();
@@ -70,7 +70,7 @@ Task<> Localization::GetLocalizationIfNotCache() {
 Task<> Localization::FetchFromServer() {
     const StringMap parameters{{"type", "gettextThrift"},
                                {"lang", EnumName(locale())},
-                               {"hash", LocalizationLocalCache::GetLatestLocalizationHashIfExists().hash}};
+                               {"hash", LocalizationLocalCache::GetLatestLocalizationHash()}};
     const NetworkResult result = co_await NetworkManager::SendAPIRequestAsync(
         {.url = AppController::baseURL() + AppConfig::DEF_LOCALIZATION_URL,
          .content = Toolbox::ConvertDicToKeyValueStringWithEscape(parameters)});
@@ -108,6 +108,7 @@ void Localization::InstallServerReply(const LocalizationData& localizationData) 
 
 void Localization::Install(std::shared_ptr<const EnhancedCatalog> newCatalog) {
     catalog = std::move(newCatalog);
+    catalogLocale = locale();
     LoadComplete.Raise();
 }
 

@@ -25,8 +25,10 @@ public:
 
     // Throws when the file is missing or damaged.
     static Entry GetLatestLocalization();
-    // Logs that, and answers as if nothing were cached.
+    // Logs that, forgets the broken entry, and answers as if nothing were cached.
     static Entry GetLatestLocalizationHashIfExists();
+    // The stored hash when its file is there, else the empty text. Reads no catalog.
+    static std::string GetLatestLocalizationHash();
 };
 
 } // namespace marnavo

@@ -1,4 +1,5 @@
 #include "base/Clock.h"
+#include "base/Format.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerDispatcher.h"
@@ -170,6 +171,48 @@ TEST_F(WidgetTest, DraggingAListScrollsItSpringsBackAndClicksNoRow) {
     Run(60);
     EXPECT_NEAR(content.localPosition().y, 400, 0.5f);
     EXPECT_EQ(clicks, 0);
+}
+
+// Writes down what it hears of the pointer, and can hand the press over to another node.
+class PointerLog : public Component, public PressHandler, public DragHandler {
+public:
+    PointerLog(std::string& log, std::string name) : log(log), name(std::move(name)) {}
+
+    void OnPointerDown(const PointerEvent&) override {
+        log += name + ":down ";
+        if (handTo)
+            PointerDispatcher::HandOver(*handTo);
+    }
+    void OnPointerUp(const PointerEvent& event) override { log += Format("{0}:up@{1} ", name, event.position.y); }
+    void OnDragBegan(const PointerEvent&) override { log += name + ":began "; }
+    void OnDrag(const PointerEvent& event) override { log += Format("{0}:drag@{1} ", name, event.position.y); }
+    void OnDragEnded(const PointerEvent&) override { log += name + ":ended "; }
+
+    Node* handTo = nullptr;
+
+private:
+    std::string& log;
+    std::string name;
+};
+
+TEST_F(WidgetTest, APressHandedOverCarriesItsDragAndReleaseToTheNewNode) {
+    std::string log;
+    Node& row = Panel(canvas, "row", {200, 200});
+    auto& picked = row.Add<PointerLog>(log, "row");
+    Node& carried = canvas.AddChild("carried");
+    carried.Add<PointerLog>(log, "carried");
+    Run();
+
+    picked.handTo = &carried;
+    Send(MouseButtonChanged{middle, true});
+    Send(MouseMoved{middle + Vec2{0, 40}});
+    Send(MouseButtonChanged{middle + Vec2{0, 40}, false});
+    EXPECT_EQ(log, "row:down carried:began row:up@310 carried:drag@310 carried:up@310 carried:ended ");
+
+    log.clear();
+    picked.handTo = nullptr;
+    Touch(middle, middle);
+    EXPECT_EQ(log, "row:down row:up@270 ") << "the next press is the row's own again";
 }
 
 TEST_F(WidgetTest, AnInputFieldEditsWholeCharactersAndHidesPasswords) {
