@@ -148,7 +148,7 @@ TEST_F(MapTouchPlaytest, AVisitShowsTheOtherCityAndChangesNothing) {
     SendEvents();
     const std::size_t eventsBefore = server().appliedEvents().size();
     GameManager::instance()->VisitMap("Shiraz", true);
-    WaitUntil("the visit", [] { return AppController::MAP_VISIT && AppController::isGameLoaded(); }, 30s);
+    WaitUntil("the visit", [] { return AppController::MAP_VISIT() && AppController::isGameLoaded(); }, 30s);
     Play(2s);
     Shot("visit");
     EXPECT_FALSE(At(56, 53));
