@@ -84,8 +84,8 @@ Response SuggestNames(Players& players, const std::string& wanted) {
 }
 
 // The reply describes the city that the games account leads to. Its photoUrl is a credential for it, unless that is
-// the caller's own city, which a games account without one is now linked to.
-// The record proves nothing, so this serves only a sandbox that is told to trust it.
+// the caller's own city, which a games account without one is now linked to. The record proves nothing of its owner,
+// so only a sandbox that is told to trust it serves this.
 Response LinkGamesAccount(Call& call) {
     if (!call.sandbox.options().trustGamesAccounts)
         throw Refusal(403, "a games account can't be checked here");

@@ -34,6 +34,8 @@ void PayToSkip(City& city, const GameEvent& event, int total, int until, bool co
 void BuyShortfall(City& city, const GameEvent& event, const Goods& bill);
 // Rewarded videos: so many a day.
 int VideosLeft(City& city, int time);
+// `time` itself, or the start of the next day when this one has no video left.
+int NextVideoTime(City& city, int time);
 // Refused when the day has no video left.
 void CountVideo(City& city, int time);
 

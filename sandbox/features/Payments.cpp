@@ -51,6 +51,10 @@ int VideosLeft(City& city, int time) {
     return std::max(city.Attribute("adsController", "numberOfShow").AsInt() - VideosWatched(city, time), 0);
 }
 
+int NextVideoTime(City& city, int time) {
+    return VideosLeft(city, time) > 0 ? time : time - time % day + day;
+}
+
 void CountVideo(City& city, int time) {
     Require(VideosLeft(city, time) > 0, "the videos of the day have all been watched");
     city.profile().Set(videosKey, Format("{0} {1}", time / day, VideosWatched(city, time) + 1));

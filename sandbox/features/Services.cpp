@@ -77,8 +77,9 @@ void AddServices(Handlers& handlers) {
     handlers.requests["ads/canWatchAnyMoreVideoAdsToday"] = [](Call& call) {
         return Response{.code = call.hasSession() && VideosLeft(call.city(), Now()) > 0 ? 200 : 403};
     };
-    handlers.requests["ads/getNextTimeSkipVideoAdsTime"] = [](Call&) {
-        return Response{Format(R"({{"nextVideoAt":"{0}"}})", Now())};
+    handlers.requests["ads/getNextTimeSkipVideoAdsTime"] = [](Call& call) {
+        const int next = call.hasSession() ? NextVideoTime(call.city(), Now()) : Now();
+        return Response{Format(R"({{"nextVideoAt":"{0}"}})", next)};
     };
 
     // Reports that change nothing in a city.

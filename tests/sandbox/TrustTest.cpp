@@ -210,6 +210,8 @@ TEST_F(SandboxTest, TheVideosOfADayAreCounted) {
         player.Add("OnFactoryRewardedAdsViewed", halving);
     ASSERT_EQ(player.Fire(), 200);
     EXPECT_EQ(player.Post("ads/canWatchAnyMoreVideoAdsToday", "").code, 403);
+    const int tomorrow = Now() - Now() % 86400 + 86400;
+    EXPECT_EQ(player.Post("ads/getNextTimeSkipVideoAdsTime", "").body, Format(R"({{"nextVideoAt":"{0}"}})", tomorrow));
     player.Add("OnFactoryRewardedAdsViewed", halving);
     EXPECT_EQ(player.Fire(), 409);
 
