@@ -174,8 +174,12 @@ BuildingData& City::AddBuilding(MapElementType kind, int x, int y, int level) {
     return *building;
 }
 
-void City::RequireOnMap(int x, int y) const {
-    Require(map.Holds(x, y), Format("({0}, {1}) is off the map", x, y));
+// The record holds the low corner of the footprint.
+void City::RequireOnMap(std::string_view kind, int x, int y) {
+    const int width = std::max(Attribute(kind, "tileX").AsInt(), 1);
+    const int depth = std::max(Attribute(kind, "tileY").AsInt(), 1);
+    Require(map.Holds(x, y) && map.Holds(x + width - 1, y + depth - 1),
+            Format("a {0} at ({1}, {2}) is not on the map", kind, x, y));
 }
 
 void City::RemoveBuilding(const BuildingData& building) {

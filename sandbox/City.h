@@ -59,8 +59,8 @@ public:
     FactoryData* FindFactory(const BuildingData& building) const;
     // Gives it a real id, puts it in the list of its family, and equips a factory with its slots.
     BuildingData& AddBuilding(MapElementType kind, int x, int y, int level);
-    // Refuses a place off the map.
-    void RequireOnMap(int x, int y) const;
+    // Refuses a place where a building of that kind would not stand wholly on the map.
+    void RequireOnMap(std::string_view kind, int x, int y);
     void RemoveBuilding(const BuildingData& building);
     // Never handed out twice in one city.
     std::int64_t NewId();

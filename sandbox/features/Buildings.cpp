@@ -22,7 +22,7 @@ void Create(City& city, const GameEvent& event) {
     RequireAllowed(city, name);
     const int temporaryId = event.Int("buildingId");
     Require(temporaryId < 0 && !city.FindBuilding(temporaryId), "the temporary id is taken");
-    city.RequireOnMap(event.Int("x"), event.Int("y"));
+    city.RequireOnMap(name, event.Int("x"), event.Int("y"));
 
     BuildingData& building = city.AddBuilding(*kind, event.Int("x"), event.Int("y"), 0);
     building.id = temporaryId;
@@ -64,7 +64,7 @@ void Open(City& city, const GameEvent& event) {
 
 void Move(City& city, const GameEvent& event) {
     BuildingData& building = BuildingOf(city, event);
-    city.RequireOnMap(event.Int("x"), event.Int("y"));
+    city.RequireOnMap(EnumName(static_cast<MapElementType>(building.type)), event.Int("x"), event.Int("y"));
     city.Perform(building, "OnMove");
     building.x = event.Int("x");
     building.y = event.Int("y");

@@ -163,7 +163,7 @@ TEST_F(SandboxTest, PricesAndWaitsComeFromTheRulesAndTheSandboxsClock) {
          "OnCreateStarted",
          {{"buildingId", "-2"}, {"building", "mill"}, {"x", "2147483647"}, {"y", "-2147483648"}},
          Now()},
-        {"a move off the map", "OnMove", {{"buildingId", millId}, {"x", "96"}, {"y", "0"}}, Now()},
+        {"a mill that sticks out of the map", "OnMove", {{"buildingId", millId}, {"x", "94"}, {"y", "0"}}, Now()},
         {"a product finished for nothing",
          "OnCreateProductFinished",
          {{"buildingId", millId}, {"queueId", ToString(mill.productLine[0]->id)}, {"gems", "0"}},
