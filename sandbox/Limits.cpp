@@ -6,10 +6,8 @@ namespace marnavo::sandbox {
 
 constexpr int hour = 3600;
 
-Limits::Limits(Database& database) : database(database) {
-    database.Run("CREATE TABLE IF NOT EXISTS tries (kind INTEGER, subject BLOB, time INTEGER)");
-    database.Run("CREATE INDEX IF NOT EXISTS triesBySubject ON tries (kind, subject, time)");
-}
+// Its table is one of the schema's steps.
+Limits::Limits(Database& database) : database(database) {}
 
 bool Limits::Allow(Kind kind, const std::string& subject) {
     const int now = Now();

@@ -71,7 +71,7 @@ void AddServices(Handlers& handlers) {
     handlers.requests["settings/getGraphics"] = [](Call&) { return Response{"[]"}; };
     handlers.requests["relation/getAllFriends"] = ListFriends;
     handlers.requests["tribe/getmytribe"] = NotFound;
-    handlers.requests["player/getLastSeasonPassData"] = NotFound;
+    handlers.reads["player/getLastSeasonPassData"] = NotFound;
 
     // Refused, the client stops offering videos for the day.
     handlers.requests["ads/canWatchAnyMoreVideoAdsToday"] = [](Call& call) {

@@ -7,7 +7,6 @@
 #include "platform/DeviceInfo.h"
 #include "platform/Platform.h"
 #include "ui/localization/Localization.h"
-#include "ui/localization/LocalizationLocalCache.h"
 
 namespace marnavo {
 namespace {
@@ -51,11 +50,6 @@ Locales Localization::locale() {
 }
 
 void Localization::SetLocale(Locales value) {
-    // The cached catalog is in the language that is left, and would be shown until the server sends the new one.
-    if (value != locale()) {
-        LocalizationLocalCache::RemoveAlllocalizationCaches();
-        UserPrefs::SetString(UserPrefs::prefKey::latest_localization_hash, "");
-    }
     UserPrefs::SetString(UserPrefs::prefKey::def_lang, EnumName(value));
 }
 

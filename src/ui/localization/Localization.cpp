@@ -35,11 +35,15 @@ void Localization::FetchData(Connection connection) {
 
 void Localization::LoadLocalCatalog() {
     Ulvlogger::Log("Try loading localization data from local...");
-    if (const auto cached = LocalizationLocalCache::GetLatestLocalizationHashIfExists(); cached.catalog) {
+    // After a change of language the cached catalog may be in the one that was left.
+    const auto cached = LocalizationLocalCache::GetLatestLocalizationHashIfExists();
+    const std::string language = cached.catalog ? cached.catalog->language() : "";
+    if (cached.catalog && (language.empty() || language == EnumName(locale()))) {
         Install(cached.catalog);
         return;
     }
 
+    // The log's texts are the game's own, misspellings included.
     Ulvlogger::Log("Couldn't Load localization data from cache. Will load fFrom StreamingAssets instead.");
     StreamingAssetLoader loader;
     loader.Complete.Add(this, &Localization::StreamingAssetLoader_CompleteHandler);
