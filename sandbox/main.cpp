@@ -20,6 +20,8 @@ constexpr const char* usage = R"(marnavo-sandbox: a small server for Marnavo, on
   --data DIR       where to keep the players; without it they last until the sandbox ends
   --city NAME      what a new player starts with: new (the default), grown, full, or x4 for the benchmarks
   --social-pace P  how often the other players act: normal (every few minutes) or fast (every few seconds)
+  --trust-games-accounts
+                   let a client sign in by the games account that it names, which it can't prove; for tests only
 )";
 
 constexpr const char* loopback = "127.0.0.1";
@@ -47,11 +49,15 @@ SocialPace ParsePace(const std::string& text) {
 Options ParseOptions(const std::vector<std::string>& arguments) {
     Options options{.assetsFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../assets",
                     .log = Print};
-    for (std::size_t index = 0; index < arguments.size(); index += 2) {
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string& name = arguments[index];
+        if (name == "--trust-games-accounts") {
+            options.trustGamesAccounts = true;
+            continue;
+        }
         if (index + 1 == arguments.size())
             throw std::runtime_error(name + " is unknown or lacks its value; see --help");
-        const std::string& value = arguments[index + 1];
+        const std::string& value = arguments[++index];
         if (name == "--port")
             options.port = ParsePort(value);
         else if (name == "--broker-port")

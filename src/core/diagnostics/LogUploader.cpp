@@ -7,6 +7,7 @@
 #include "core/Toolbox.h"
 #include "core/config/ConfigController.h"
 #include "model/Player.h"
+#include "net/http/HttpRequestManager.h"
 #include "net/http/HttpTransport.h"
 
 namespace marnavo {
@@ -55,13 +56,17 @@ Task<std::string> LogUploader::SendLogFile(std::string filePath, LogUploadMetada
 
     const std::string host =
         co_await ConfigController::GetServiceHostName(serviceName, EnumName(AppController::connection()));
-    const std::string uploadEndPoint = host + "/v1/upload";
-    const HttpResponse response = co_await HttpTransport::instance().Send(
-        {.method = "POST",
-         .url = uploadEndPoint + "?metadata=" + Toolbox::EscapeURL(Format(R"({{"PlayerId":{0}}})", metadata.PlayerId)),
-         .headers = {{"Content-Type", "application/octet-stream"}},
-         .body = std::move(*bundle),
-         .timeout = uploadTimeout});
+    // A bare host name is reached over HTTP, as the transport would anyway; with the scheme its cookies are found.
+    const std::string uploadEndPoint = (Contains(host, "://") ? host : "http://" + host) + "/v1/upload";
+    HttpRequest request{.method = "POST",
+                        .url = uploadEndPoint +
+                               "?metadata=" + Toolbox::EscapeURL(Format(R"({{"PlayerId":{0}}})", metadata.PlayerId)),
+                        .headers = {{"Content-Type", "application/octet-stream"}},
+                        .body = std::move(*bundle),
+                        .timeout = uploadTimeout};
+    // The service takes logs only from a player who has signed in.
+    HttpRequestManager::AddCookies(request);
+    const HttpResponse response = co_await HttpTransport::instance().Send(std::move(request));
     if (!response.succeeded())
         throw std::runtime_error(response.code ? Format("HTTP {0}", response.code) : response.error);
     co_return KeyIn(response.body);
