@@ -38,7 +38,7 @@ void LocalizationLocalCache::RemoveAlllocalizationCaches() {
 }
 
 void LocalizationLocalCache::EnsureLogPathExists() {
-    std::filesystem::create_directories(localizationCachePath());
+    CreateFolders(localizationCachePath());
 }
 
 LocalizationLocalCache::Entry LocalizationLocalCache::GetLatestLocalization() {
