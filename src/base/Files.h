@@ -1,9 +1,9 @@
 #pragma once
 
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace marnavo {
 
@@ -25,8 +25,9 @@ void AppendToFile(const std::string& path, std::string_view bytes);
 void CreateFolders(const std::string& path);
 
 // Creates the folder when it is missing, and removes the files directly in it whose extension is one of
-// `extensions` (".script"). Throws std::system_error.
-void RemoveFilesOfKind(const std::string& folder, std::initializer_list<std::string_view> extensions);
+// `extensions` (".script"), except those named `keep` before the extension. Throws std::system_error.
+void RemoveFilesOfKind(const std::string& folder, const std::vector<std::string>& extensions,
+                       std::string_view keep = {});
 
 // Whether a name from outside can only mean a file directly inside a folder.
 bool IsPlainFileName(std::string_view name);

@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/PersistanceScript.h"
 #include "core/SceneNames.h"
+#include "core/analytics/Analytics.h"
 #include "core/resources/ResourceManager.h"
 #include "core/time/TimeManagerCore.h"
 #include "engine/Engine.h"
@@ -14,7 +15,6 @@
 #include "net/ServerSelector.h"
 #include "session/SocialManager.h"
 #include "session/UserManager.h"
-#include "shop/analytics/AnalyticController.h"
 #include "ui/localization/Localization.h"
 
 namespace marnavo {
@@ -22,6 +22,10 @@ namespace {
 
 struct BuiltInTables {
     std::optional<AssetsData> assetsData;
+};
+
+struct Visit {
+    bool MAP_VISIT = false;
 };
 
 // A failure that comes without a result is no stale reply: it has just happened.
@@ -33,6 +37,10 @@ bool BelongsToThisSession(const NetworkResult* result) {
 
 AppController::AppController() {
     AppConfig::ReloadCurrent();
+}
+
+bool& AppController::MAP_VISIT() {
+    return ProcessState<Visit>().MAP_VISIT;
 }
 
 bool AppController::isGameLoaded() {
@@ -83,7 +91,7 @@ void AppController::SendAnalyticInfo() {
     if (connection() == Connection::local)
         Ulvlogger::Log("We don't need to send analytic info in local connection");
     else
-        AnalyticController::Instance()->Initialize();
+        Analytics::Initialize();
 }
 
 void AppController::CheckSceneLoading() {
@@ -105,7 +113,7 @@ void AppController::ChangeState(LoadingStates newState, float progress) {
 void AppController::EnterState(Events::StateChangeEventArgs change) {
     state = change.loadingState;
     LogTime(EnumName(state));
-    AnalyticController::LogAppLoadingState(state);
+    Analytics::LogAppLoadingState(state);
     StateChanged.RaiseGuarded(this, change);
     if (state == LoadingStates::loaded)
         FinishLoading();
@@ -135,8 +143,8 @@ void AppController::LoadUserData() {
     user->OnFailure.Add(this, &AppController::UserManager_LoadFailureHandler);
 
     const std::string mapVisitName = UserManager::GetMapVisitName();
-    MAP_VISIT = !mapVisitName.empty();
-    if (MAP_VISIT) {
+    MAP_VISIT() = !mapVisitName.empty();
+    if (MAP_VISIT()) {
         PersistanceScript::Instance().loadAfterMapVisit = true;
         user->Visit(mapVisitName);
         return;
@@ -184,7 +192,7 @@ void AppController::UserManager_SignupFailureHandler(UserFailure, const NetworkR
 }
 
 void AppController::InvokeAuthenticateSocial(Seconds delay) {
-    if (!SocialManager::authenticated() && !MAP_VISIT && !PersistanceScript::Instance().loadAfterMapVisit)
+    if (!SocialManager::authenticated() && !MAP_VISIT() && !PersistanceScript::Instance().loadAfterMapVisit)
         After(delay, [this] { AuthenticateSocial(); });
 }
 

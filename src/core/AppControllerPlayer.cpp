@@ -7,6 +7,7 @@
 #include "base/Ulvlogger.h"
 #include "core/GameManager.h"
 #include "core/PersistanceScript.h"
+#include "core/analytics/Analytics.h"
 #include "core/device/LocalNotificationManager.h"
 #include "jshost/JsScriptEngine.h"
 #include "jshost/bundle/JsScriptDecryptor.h"
@@ -19,7 +20,6 @@
 #include "session/PushNotificationManager.h"
 #include "session/UpdateManager.h"
 #include "session/UserManager.h"
-#include "shop/analytics/AnalyticController.h"
 #include "social/chat/ChatWatchdogHandler.h"
 #include "ui/localization/Localization.h"
 
@@ -66,7 +66,7 @@ bool InstallRulesScript(const LoadData& data) {
     const ScriptPtr rules = ChooseRulesScript(data);
     if (!IsUsable(rules)) {
         Ulvlogger::LogError("Server did not send an script but client doesn't have one either.");
-        AnalyticController::LogEvent("NoScriptException");
+        Analytics::LogEvent("NoScriptException");
         ScriptLocalCache::DeleteAllCachedScripts();
         return false;
     }
@@ -98,7 +98,7 @@ Task<bool> StartBundle(std::shared_ptr<LoadData> data) {
     const std::string bundle = ChooseBundle(*data);
     if (Trim(bundle).empty()) {
         Ulvlogger::LogError("Server did not send a jsScript but client doesn't have one either.");
-        AnalyticController::LogEvent("NoJsScriptException");
+        Analytics::LogEvent("NoJsScriptException");
         JsScriptLocalCache::DeleteAllCachedScripts();
         co_return false;
     }
@@ -148,7 +148,7 @@ Task<> AppController::InitPlayer() {
 bool AppController::LoadPlayer() {
     PushNotificationManager::instance();
     LocalNotificationManager::Init();
-    AnalyticController::StartAttribution();
+    Analytics::StartAttribution();
     if (!_player()->Init())
         return false;
     _localization()->FetchData(connection());

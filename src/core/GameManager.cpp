@@ -6,21 +6,21 @@
 #include "core/InputManager.h"
 #include "core/SceneNames.h"
 #include "core/UserPrefs.h"
+#include "core/analytics/Analytics.h"
 #include "core/device/DeepLinkManager.h"
 #include "core/device/LocalNotificationManager.h"
+#include "core/input/TouchGate.h"
+#include "core/net/ServerLink.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "hud/UIController.h"
 #include "map/SceneManager.h"
-#include "net/NetworkManager.h"
 #include "net/ServerSelector.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Platform.h"
-#include "progress/training/TrainingManager.h"
 #include "session/UserManager.h"
-#include "shop/analytics/AnalyticController.h"
-#include "ui/popups/BaseConfirmPopup.h"
+#include "social/reminders/ReminderPlanner.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
 
@@ -33,6 +33,10 @@ void ReleaseTouchOnMap() {
 }
 
 } // namespace
+
+GameManager::GameManager() : reminders(std::make_unique<ReminderPlanner>()) {}
+
+GameManager::~GameManager() = default;
 
 bool GameManager::IsLogicalErrors(int httpStatusCode) {
     constexpr std::array refusals{HttpStatus::BadRequest, HttpStatus::Forbidden, HttpStatus::NotFound,
@@ -67,7 +71,7 @@ void GameManager::HandleServerErrorCode(int httpStatusCode, NetworkResultStatus 
 void GameManager::OpenReloadGamePopUp(const std::string& errorTitle, const std::string& errorMessage,
                                       const std::string& buttonMessage, const std::string& extraLogMessage) {
     const std::string extra = extraLogMessage.empty() ? "" : "_" + extraLogMessage;
-    AnalyticController::LogEvent("Reload:" + errorTitle + ":" + errorMessage + extra);
+    Analytics::LogEvent("Reload:" + errorTitle + ":" + errorMessage + extra);
     ServerSelector::SelectBestServer();
 
     const AnyMap bundle{{"title", errorTitle}, {"message", errorMessage}, {"buttons", AnyList{buttonMessage}}};
@@ -104,10 +108,10 @@ Task<> GameManager::VisitMap(std::string mapVisitName, bool flushEvents) {
     const auto slot = co_await reloadSemaphore.WaitAsync();
     try {
         restartAttempt = true;
-        if (TrainingManager::IsInputLocked())
-            co_await _networkManager()->ClearAndIgnoreBatchEventList();
+        if (TouchGate::IsInputLocked())
+            co_await ServerLink::instance()->ClearAndIgnoreBatchEventList();
         if (flushEvents)
-            co_await _networkManager()->FlushBatchList();
+            co_await ServerLink::instance()->FlushBatchList();
         UserManager::SetMapVisitName(mapVisitName);
         _appController()->OnDestroyEnd.Add(this, &GameManager::AppController_OnDestroyEnd);
         _appController()->node().Destroy();
@@ -147,7 +151,7 @@ void GameManager::WatchStorage() {
         return;
     }
     // The message waits until the tutorial lets go of the player.
-    if (TrainingManager::IsInputLocked() || std::exchange(told, true))
+    if (TouchGate::IsInputLocked() || std::exchange(told, true))
         return;
     Ulvlogger::LogWarning("The data folder takes no changes; telling the player.");
     UIController::instance()->RequestActionWhenScreenIsClear([] {
@@ -157,7 +161,7 @@ void GameManager::WatchStorage() {
 }
 
 void GameManager::InputManager_KeyDown(const InputEvent::KeyboardEventArgs& args) {
-    if (args.keyCode != Key::escape || TrainingManager::IsInputLocked())
+    if (args.keyCode != Key::escape || TouchGate::IsInputLocked())
         return;
     if (!_popupManager()->openPopups().empty())
         _popupManager()->RemoveLast();
@@ -195,8 +199,8 @@ void GameManager::OnApplicationPause(bool paused) {
 }
 
 void GameManager::EnterBackground() {
-    if (!TrainingManager::IsInputLocked())
-        _networkManager()->StartFlushingBatchList();
+    if (!TouchGate::IsInputLocked())
+        ServerLink::instance()->StartFlushingBatchList();
     ScheduleLocalNotifications();
     ReleaseTouchOnMap();
 }
@@ -208,8 +212,8 @@ void GameManager::EnterForeground() {
 }
 
 void GameManager::ScheduleLocalNotifications() {
-    if (AppController::isGameLoaded() && !AppController::MAP_VISIT)
-        reminders.ScheduleLocalNotifications();
+    if (AppController::isGameLoaded() && !AppController::MAP_VISIT())
+        reminders->ScheduleLocalNotifications();
 }
 
 } // namespace marnavo

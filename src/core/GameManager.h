@@ -3,11 +3,12 @@
 #include "base/Random.h"
 #include "base/SemaphoreQueue.h"
 #include "core/LoadingStateHandler.h"
-#include "core/device/ReminderPlanner.h"
 #include "core/events/InputEvent.h"
-#include "net/NetworkResultStatus.h"
+#include "core/net/NetworkResultStatus.h"
 
 namespace marnavo {
+
+class ReminderPlanner;
 
 // Restarts the game, tells the player of a failed request, and answers the back key, a pause and an exit.
 class GameManager : public LoadingStateHandler, public Singleton<GameManager> {
@@ -25,6 +26,9 @@ public:
 
     // A status code that counts as a lost connection.
     int InternetConnectionErrorResponseCode = 0;
+
+    GameManager();
+    ~GameManager() override;
 
     static bool IsLogicalErrors(int httpStatusCode);
     // Whether HandleServerErrorCode has a popup for this failure.
@@ -67,7 +71,7 @@ private:
 
     Timer reloadTimer;
     Timer storageWatch;
-    ReminderPlanner reminders;
+    std::unique_ptr<ReminderPlanner> reminders;
     bool restartAttempt = false;
     SemaphoreQueue reloadSemaphore{1, 1};
 };

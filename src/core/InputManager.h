@@ -2,21 +2,23 @@
 
 #include "core/LoadingStateHandler.h"
 #include "core/events/InputEvent.h"
+#include "core/input/TouchGate.h"
 
 namespace marnavo {
 
 struct Touch;
 
 // Turns fingers, the mouse and the back key into presses, moves and zooms, once the loading page has gone.
-class InputManager : public LoadingStateHandler, public Singleton<InputManager> {
+class InputManager : public LoadingStateHandler, public Singleton<InputManager>, public TouchGate::Holder {
 public:
-    // A new manager clears both.
-    static inline bool disableForTutorial = false;
-    static inline bool disableForBuildingManipulation = false;
+    // A new manager, after a restart, clears both.
+    static bool& disableForTutorial();
+    static bool& disableForBuildingManipulation();
     // The pointer is over the interface in this frame.
-    static inline bool hitRaycastOnGUI = true;
+    static bool& hitRaycastOnGUI();
 
-    static bool disableForNow() { return disableForTutorial || disableForBuildingManipulation; }
+    static bool disableForNow() { return disableForTutorial() || disableForBuildingManipulation(); }
+    // The same as disableForNow: the callers of both expect their own name.
     static bool disableAllForNow() { return disableForNow(); }
 
     InputEvent::TouchBeganHandler Began;
@@ -33,6 +35,8 @@ public:
     InputEvent::KeyUpHandler KeyUp;
 
     InputManager();
+
+    bool Holds(TouchAct act) const override { return act == TouchAct::read && disableForNow(); }
 
     Vec3 inputPosition() const { return _inputPosition; }
     const InputEvent::TouchEventArgs& lastTouch() const { return _lastTouch; }

@@ -2,14 +2,14 @@
 
 #include "base/PropertyTable.h"
 #include "core/AppController.h"
+#include "core/analytics/Analytics.h"
+#include "core/input/TouchGate.h"
 #include "map/tiles/TileManager2.h"
 #include "model/AssetsData.h"
 #include "net/NetworkManager.h"
 #include "net/thrift/CityRecords.h"
 #include "progress/training/TrainingFocusListener.h"
-#include "progress/training/TrainingManager.h"
 #include "rules/ScriptEngine.h"
-#include "shop/analytics/AnalyticController.h"
 
 namespace marnavo {
 namespace {
@@ -69,12 +69,12 @@ void MapElement::VariationChangeEventFire() {
 
 void MapElement::DispatchSelectEvent(bool selected, bool stationary) {
     if (selected)
-        AnalyticController::LogEvent("MapElementSelected", {{"type", typeString}});
+        Analytics::LogEvent("MapElementSelected", {{"type", typeString}});
     Selected.Raise(this, {selected, stationary});
 }
 
 bool MapElement::IsLockedForTraining() const {
-    if (!TrainingManager::IsInputLocked())
+    if (!TouchGate::IsInputLocked())
         return false;
     const auto listener = node().Get<TrainingFocusListener>();
     return !listener || !listener->arrowExists;

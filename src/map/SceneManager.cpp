@@ -4,6 +4,8 @@
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
 #include "core/GameManager.h"
+#include "core/analytics/Analytics.h"
+#include "core/input/TouchGate.h"
 #include "core/resources/ResourceManager.h"
 #include "map/BuildingTemplates.h"
 #include "map/buildings/Factory2.h"
@@ -17,10 +19,8 @@
 #include "net/thrift/CityRecords.h"
 #include "net/thrift/HarborRecords.h"
 #include "net/thrift/LoadRecords.h"
-#include "progress/training/TrainingManager.h"
 #include "progress/training/listeners/MapListeners.h"
 #include "rules/ScriptEngine.h"
-#include "shop/analytics/AnalyticController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
 
@@ -59,12 +59,12 @@ const BuildingData& PlaceOf(const Record& record) {
 }
 
 void ReportSceneLoaded(const LoadData& data) {
-    AnalyticController::LogEvent("SceneLoaded", {{"clientVersion", AppController::bundleVersion()},
-                                                 {"connection", EnumName(AppController::connection())},
-                                                 {"market", EnumName(AppController::market())},
-                                                 {"group", *data.group},
-                                                 {"storage", std::to_string(data.storage.size())},
-                                                 {"level", std::to_string(data.level)}});
+    Analytics::LogEvent("SceneLoaded", {{"clientVersion", AppController::bundleVersion()},
+                                        {"connection", EnumName(AppController::connection())},
+                                        {"market", EnumName(AppController::market())},
+                                        {"group", *data.group},
+                                        {"storage", std::to_string(data.storage.size())},
+                                        {"level", std::to_string(data.level)}});
 }
 
 } // namespace
@@ -230,7 +230,7 @@ Building& SceneManager::ConstructNewBuilding(MapElementType type) {
 }
 
 void SceneManager::CreateBuilding(std::shared_ptr<MenuBuildingData> data, bool inLoop) {
-    if (TileTouchHandler::PREVIEWED_ELEMENT || HasReachedLimit(*data))
+    if (TileTouchHandler::PREVIEWED_ELEMENT() || HasReachedLimit(*data))
         return;
     if (!PlayerHasEnoughPopulationForBuildingConstruction(*data)) {
         AskForPopulation();
@@ -330,7 +330,7 @@ void SceneManager::GoToUpgradeHouse() {
 }
 
 void SceneManager::DispatchEarthTouch(bool passTrainingLock) {
-    if (passTrainingLock || (_trainingManager() && !_trainingManager()->locked()))
+    if (passTrainingLock || !TouchGate::IsInputLocked())
         OnEarthTouch.Raise();
 }
 

@@ -1,9 +1,9 @@
 #include "base/Ulvlogger.h"
+#include "core/analytics/Analytics.h"
 #include "map/buildings/StorageManager.h"
 #include "model/Player.h"
 #include "model/ProfileKeyValueManager.h"
 #include "model/Requirements.h"
-#include "shop/analytics/AnalyticController.h"
 
 namespace marnavo {
 namespace {
@@ -38,7 +38,7 @@ void Player::AddPearl(int amount, Reason reason, const std::string& reasonId) {
     WarnWithoutReason("pearl", reason);
     const int previous = std::exchange(_pearl, WrappingAdd(_pearl, amount));
     FireResourceChange(ResourceType::gem, _pearl, previous);
-    AnalyticController::LogResourceEvent("Gem", amount, reason, reasonId);
+    Analytics::LogResourceEvent("Gem", amount, reason, reasonId);
 }
 
 void Player::AddMoney(int amount, Reason reason, const std::string& reasonId) {
@@ -47,7 +47,7 @@ void Player::AddMoney(int amount, Reason reason, const std::string& reasonId) {
     WarnWithoutReason("money", reason);
     FireResourceChange(ResourceType::money, WrappingAdd(_money, amount), _money);
     _money = WrappingAdd(_money, amount);
-    AnalyticController::LogResourceEvent("Money", amount, reason, reasonId);
+    Analytics::LogResourceEvent("Money", amount, reason, reasonId);
 }
 
 void Player::AddXP(int amount) {

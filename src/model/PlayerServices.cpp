@@ -1,14 +1,13 @@
 #include "base/Clock.h"
 #include "base/Format.h"
 #include "core/UserPrefs.h"
+#include "core/analytics/Analytics.h"
 #include "core/config/AppConfig.h"
+#include "core/net/ServerLink.h"
 #include "jshost/JsScript.h"
 #include "model/ListRecords.h"
 #include "model/Player.h"
 #include "model/Requirements.h"
-#include "net/NetworkManager.h"
-#include "shop/analytics/AnalyticController.h"
-#include "ui/GUIUtils.h"
 #include "ui/alerts/LogManager.h"
 
 #include <nlohmann/json.hpp>
@@ -58,9 +57,9 @@ Task<> Player::SaveReportData(std::string reportType, std::string entityId) {
 
 Task<> Player::CollectDailyReward() {
     co_await JsScript::ShopController::collectDailyRewardAsync();
-    _networkManager()->AddEvent("OnDailyRewardCollect", {{"datetime", FormatLocalTime(Clock::Now(), "%F %T")},
-                                                         {"timezone", AppConfig::GetTimeZoneStandardName()}});
-    AnalyticController::LogEvent("DailyReward", {{"day", ToString(dailyRewardIteration)}});
+    ServerLink::instance()->AddEvent("OnDailyRewardCollect", {{"datetime", FormatLocalTime(Clock::Now(), "%F %T")},
+                                                              {"timezone", AppConfig::GetTimeZoneStandardName()}});
+    Analytics::LogEvent("DailyReward", {{"day", ToString(dailyRewardIteration)}});
 }
 
 Task<DailyRewardsData> Player::GetDailyReward(int index) {

@@ -4,14 +4,13 @@
 #include "base/Ulvlogger.h"
 #include "core/GameManager.h"
 #include "core/UserPrefs.h"
+#include "core/analytics/Analytics.h"
 #include "core/config/AppConfig.h"
 #include "core/time/TimeManager.h"
 #include "core/time/TimeManagerCore.h"
 #include "jshost/JsScript.h"
 #include "net/Request.h"
 #include "net/thrift/EventRecords.h"
-#include "shop/analytics/AnalyticController.h"
-#include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
 
 namespace marnavo {
@@ -24,8 +23,8 @@ constexpr int defaultCooldownSeconds = 120;
 void SendAnalyticsEventForAPIs(int elapsedMilliseconds, const std::string& url) {
     const StringMap parameters{{"ResponseTime", NetworkManager::FindResponseTimeInterval(elapsedMilliseconds)}};
     if (Contains(ToLower(url), AppConfig::DEF_LOAD_URL))
-        AnalyticController::LogEvent("API Request Player Load", parameters);
-    AnalyticController::LogEvent("API Request", parameters);
+        Analytics::LogEvent("API Request Player Load", parameters);
+    Analytics::LogEvent("API Request", parameters);
 }
 
 Task<> SendAndCallBack(std::optional<Handle> owner, ApiCall call, NetworkManager::CallbackHandler callback,
@@ -40,6 +39,8 @@ Task<> SendAndCallBack(std::optional<Handle> owner, ApiCall call, NetworkManager
     if (callback && (!owner || owner->alive()))
         callback(result);
 }
+
+const bool serves = (ServerLink::Serve({NetworkManager::SendAPIRequestAsync, NetworkManager::SendAPIRequest}), true);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // The queue of game events: numbering them, keeping their recovery copy, and sending them in batches.
 
+#include "core/input/TouchGate.h"
 #include "net/NetworkManager.h"
 
 #include "base/Strings.h"
@@ -11,7 +12,6 @@
 #include "core/time/TimeManagerCore.h"
 #include "model/Player.h"
 #include "net/ObservableNetworkEvent.h"
-#include "progress/training/TrainingManager.h"
 #include "rules/ScriptEngine.h"
 
 namespace marnavo {
@@ -74,13 +74,13 @@ void NetworkManager::Enqueue(const std::shared_ptr<ObservableNetworkEvent>& even
     }
     EventAdded.RaiseGuarded(this, {event});
 
-    const bool isTutorialStep = TrainingManager::IsInputLocked() && event->type == "OnTrainingProceed";
+    const bool isTutorialStep = TouchGate::IsInputLocked() && event->type == "OnTrainingProceed";
     if (event->instant || isTutorialStep || CountOf(waitingList) >= AppController::appConfig().network_batch_threshold)
         StartFlushingBatchList();
 }
 
 void NetworkManager::SaveEvents() const {
-    if (TrainingManager::IsInputLocked())
+    if (TouchGate::IsInputLocked())
         return;
     EventList unacknowledged = refusedEvents;
     Append(unacknowledged, sentList->events);

@@ -3,9 +3,9 @@
 #include "base/ProcessState.h"
 #include "base/SemaphoreQueue.h"
 #include "base/Ulvlogger.h"
+#include "core/analytics/Analytics.h"
 #include "core/config/AppConfig.h"
 #include "net/NetworkManager.h"
-#include "shop/analytics/AnalyticController.h"
 
 namespace marnavo {
 namespace {
@@ -62,9 +62,8 @@ private:
         const bool reachable = result.status == NetworkResultStatus::Ok;
         results.push_back({server, reachable ? elapsed : failedScore});
         if (!reachable)
-            AnalyticController::LogEvent(answered ? "ServerSelectorServerNotAvailableS"
-                                                  : "ServerSelectorServerNotAvailableF",
-                                         {{"Server", server.url}, {"Error", Format("F;{0};{1}", result.status, code)}});
+            Analytics::LogEvent(answered ? "ServerSelectorServerNotAvailableS" : "ServerSelectorServerNotAvailableF",
+                                {{"Server", server.url}, {"Error", Format("F;{0};{1}", result.status, code)}});
     }
 
     std::vector<Score> results;
@@ -85,10 +84,10 @@ void LogScores(const std::vector<Score>& scores) {
 
 void ChooseWinner(Selection& selection, const std::vector<Score>& scores) {
     if (scores.empty())
-        return AnalyticController::LogEvent("ServerSelectorNoServerAvailableA");
+        return Analytics::LogEvent("ServerSelectorNoServerAvailableA");
     const ServerConnectionInfo& best = scores.front().server;
     if (!IsServerReachable(best, scores))
-        return AnalyticController::LogEvent("ServerSelectorNoServerAvailableB");
+        return Analytics::LogEvent("ServerSelectorNoServerAvailableB");
 
     const ServerConnectionInfo previous = ServerSelector::currentServerBaseUrl();
     selection.chosen = best;
@@ -101,7 +100,7 @@ void ChooseWinner(Selection& selection, const std::vector<Score>& scores) {
          .WasPreviousServerReachable = IsServerReachable(previous, scores),
          .NewServer = best,
          .IsNewServerReachable = true});
-    AnalyticController::LogEvent("ServerSelectorPreferredServerUpdated", {{"Server", best.ToString()}});
+    Analytics::LogEvent("ServerSelectorPreferredServerUpdated", {{"Server", best.ToString()}});
 }
 
 Task<> RunRace() {
@@ -114,7 +113,7 @@ Task<> RunRace() {
         ChooseWinner(selection, scores);
     } catch (const std::exception& error) {
         Ulvlogger::LogException(error);
-        AnalyticController::LogEvent("ServerSelectorException", {{"Exception", Describe(error)}});
+        Analytics::LogEvent("ServerSelectorException", {{"Exception", Describe(error)}});
     }
 }
 

@@ -1,6 +1,8 @@
 #include "session/StartUpEventManager.h"
 
 #include "core/AppController.h"
+#include "core/analytics/Analytics.h"
+#include "core/input/TouchGate.h"
 #include "core/time/TimeManager.h"
 #include "core/time/TimeManagerCore.h"
 #include "hud/UIController.h"
@@ -11,7 +13,6 @@
 #include "net/thrift/LoadRecords.h"
 #include "progress/training/TrainingManager.h"
 #include "session/RateUsSystem.h"
-#include "shop/analytics/AnalyticController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
 
@@ -46,7 +47,7 @@ StartUpEventManager::StartUpEventManager(const TrainingData& trainingData, int n
 }
 
 void StartUpEventManager::EventQueueMoveToNext() {
-    if (eventQueue.empty() || AppController::MAP_VISIT)
+    if (eventQueue.empty() || AppController::MAP_VISIT())
         return;
     const std::string key = std::move(eventQueue.front());
     eventQueue.pop_front();
@@ -58,7 +59,7 @@ void StartUpEventManager::EventQueueMoveToNext() {
 
 void StartUpEventManager::AfterDelay(void (StartUpEventManager::*check)()) {
     TimeManager::instance()->StartCountdown(this, delayTime, [this, check](int /*remaining*/, int elapsed, int) {
-        if (elapsed >= delayTime && !TrainingManager::IsInputLocked())
+        if (elapsed >= delayTime && !TouchGate::IsInputLocked())
             (this->*check)();
     });
 }
@@ -77,7 +78,7 @@ void StartUpEventManager::CheckDailyReward() {
     }
     WhenScreenIsClear([] {
         Navigator::instance()->Push(ScreenType::new_purchase, {.payload = AnyMap{{"selectedTab", dailyRewardTab}}});
-        AnalyticController::LogEvent("OnShopOpened", {{"From", "DailyReward"}});
+        Analytics::LogEvent("OnShopOpened", {{"From", "DailyReward"}});
     });
 }
 
@@ -106,7 +107,7 @@ void StartUpEventManager::OnLevelupEndsHandler() {
 }
 
 void StartUpEventManager::ShowEventsFor(std::vector<int> TrainingEvent::* occasions, int number) {
-    if (TrainingManager::IsInputLocked())
+    if (TouchGate::IsInputLocked())
         return;
     for (const TrainingEvent& event : trainingData.events)
         for (const int occasion : event.*occasions)

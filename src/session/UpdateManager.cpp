@@ -4,11 +4,11 @@
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
 #include "core/Toolbox.h"
+#include "core/input/TouchGate.h"
 #include "engine/Engine.h"
 #include "model/Player.h"
 #include "platform/Platform.h"
 #include "platform/SystemShell.h"
-#include "progress/training/TrainingManager.h"
 #include "rules/ScriptEngine.h"
 #include "session/update/SelfhostUpdater.h"
 #include "session/update/UpdatePackage.h"
@@ -99,7 +99,7 @@ Task<> UpdateManager::ShowForceUpdatePopup() {
 }
 
 Task<bool> UpdateManager::ShowNoticeUpdatePopup(bool onSplash) {
-    if (!onSplash && (TrainingManager::IsInputLocked() || _player()->level() < leastLevelForNotice))
+    if (!onSplash && (TouchGate::IsInputLocked() || _player()->level() < leastLevelForNotice))
         co_return false;
     while (!onSplash && !AppController::isGameLoaded())
         co_await Delay(1s);

@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/Toolbox.h"
 #include "core/UserPrefs.h"
+#include "core/analytics/Analytics.h"
 #include "core/resources/ResourceManager.h"
 #include "net/NetworkManager.h"
 #include "net/ServerSelector.h"
@@ -15,7 +16,6 @@
 #include "net/thrift/LoginRecords.h"
 #include "session/DeviceIdentity.h"
 #include "session/PushNotificationManager.h"
-#include "shop/analytics/AnalyticController.h"
 
 namespace marnavo {
 namespace {
@@ -28,7 +28,7 @@ struct SessionState {
 
 void ReportMissingSession(const std::string& text) {
     Ulvlogger::LogError(text);
-    AnalyticController::LogEvent(text);
+    Analytics::LogEvent(text);
 }
 
 // The record leaves out its credential by itself, but the profile holds the push token too.
@@ -152,7 +152,7 @@ Task<> UserManager::RequestLoad(std::shared_ptr<LoginRequestData> requestData, C
     } catch (const NetworkRequestException& error) {
         ReportLoadRequestFailure(error);
     } catch (const std::exception& error) {
-        AnalyticController::LogEvent("LoadPlayerError:Unknown2");
+        Analytics::LogEvent("LoadPlayerError:Unknown2");
         Ulvlogger::LogException(error);
         _gameManager()->OpenLoadErrorPopUp();
     }
@@ -170,9 +170,9 @@ void UserManager::ReportLoadRequestFailure(const NetworkRequestException& error)
         Ulvlogger::LogWarning(
             "player/load: Received InternalServerError. Will clear any existing events in recovery batch.");
         UserPrefs::DeleteKey(prefKey::events);
-        AnalyticController::LogEvent("LoadPlayerError:500:ClearRecoveryBatch");
+        Analytics::LogEvent("LoadPlayerError:500:ClearRecoveryBatch");
     }
-    AnalyticController::LogEvent("LoadPlayerError:Unknown1");
+    Analytics::LogEvent("LoadPlayerError:Unknown1");
     Ulvlogger::LogException(error);
     ShowLoadErrorUnlessShown(error.networkResult);
 }
@@ -219,7 +219,7 @@ void UserManager::DeserializeByteToLoadData(const std::string& data) {
         SendFailedEvent(FailureType::loadPlayer, nullptr);
         throw;
     }
-    if (!AppController::MAP_VISIT) {
+    if (!AppController::MAP_VISIT()) {
         SetSalt(_loadedData->salt);
         UserPrefs::DeleteKey(prefKey::events);
     }
@@ -231,7 +231,7 @@ void UserManager::DeserializeByteToLoadData(const std::string& data) {
 void UserManager::SendFailedEvent(FailureType failureType, const NetworkResult* result) {
     const std::string status = result ? EnumName(result->status) : "null";
     const std::string code = result ? HttpStatus::Name(result->response) : "null";
-    AnalyticController::LogEvent("UserManagerFailure:" + EnumName(failureType), {{"status", status}, {"code", code}});
+    Analytics::LogEvent("UserManagerFailure:" + EnumName(failureType), {{"status", status}, {"code", code}});
     // Every new player starts with no credential, which is nothing to be alarmed by.
     const auto level =
         failureType == FailureType::userNotFound ? Ulvlogger::LogLevel::Info : Ulvlogger::LogLevel::Error;
@@ -250,11 +250,11 @@ void UserManager::ServerSelector_PreferredServerUpdated(const PreferredServerUpd
             return;
         Ulvlogger::LogWarning("RequestLoad: Load/Signup pending but ServerSelector reports the previous server as "
                               "unreachable but the new one as reachable, will reload the game.");
-        AnalyticController::LogEvent("Reload:ServerSelectorPreferredServerUpdatedB");
+        Analytics::LogEvent("Reload:ServerSelectorPreferredServerUpdatedB");
     } else {
         Ulvlogger::LogWarning("RequestLoad: Load/Signup failed but current best server is changed since then, "
                               "will reload the game. (2)");
-        AnalyticController::LogEvent("Reload:ServerSelectorPreferredServerUpdatedA");
+        Analytics::LogEvent("Reload:ServerSelectorPreferredServerUpdatedA");
     }
     _gameManager()->Reload(true);
 }

@@ -28,11 +28,12 @@ protected:
     RecordingAnalyticsServices services;
 };
 
+// The game's other folders report through Analytics, which the controller serves.
 TEST_F(AnalyticsTest, AnEventReachesTheServicesOfItsName) {
     AnalyticController::LogEvent("Tutorial Steps", {{"StepName", "welcome"}});
-    AnalyticController::LogEvent("DailyReward", {{"day", "3"}});
+    Analytics::LogEvent("DailyReward", {{"day", "3"}});
     AnalyticController::LogEvent("MapElementSelected");
-    AnalyticController::LogResourceEvent("Gem", -5, Reason::TradeCenter, "  ");
+    Analytics::LogResourceEvent("Gem", -5, Reason::TradeCenter, "  ");
     EXPECT_THAT(TakeCalls(), ElementsAre("GameAnalytics tut:welcome", "AppMetrica marnavo_dailyReward_day_3",
                                          "GameAnalytics Gem Sink 5 TradeCenter ---"));
 }

@@ -3,11 +3,11 @@
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
 #include "core/GameManager.h"
+#include "core/analytics/Analytics.h"
+#include "core/net/ServerLink.h"
 #include "core/time/TimeManagerCore.h"
-#include "net/NetworkManager.h"
 #include "net/ServerSelector.h"
 #include "net/thrift/EventRecords.h"
-#include "shop/analytics/AnalyticController.h"
 #include "ui/popups/BaseConfirmPopup.h"
 #include "ui/popups/PopupManager.h"
 
@@ -63,7 +63,7 @@ void ClockGuard::SetTimeDifference(Seconds difference) {
 Task<bool> ClockGuard::Initialize() {
     const auto serverTime = co_await GetServerUtcTime(maximumTimesyncRequestTriesCountOnLoad);
     if (!serverTime) {
-        AnalyticController::LogEvent("TimeManagerCoreServerNotAvailableOnLoad");
+        Analytics::LogEvent("TimeManagerCoreServerNotAvailableOnLoad");
         Ulvlogger::LogError("TimeDifferenceViolation: Server not available on load. Will reload.");
         ReloadGame();
         co_return false;
@@ -113,10 +113,9 @@ Task<std::optional<WallTime>> ClockGuard::AskServerOnce() {
     Ulvlogger::LogInfo("Sending timesync request...");
     NetworkResult result;
     try {
-        result =
-            co_await NetworkManager::SendAPIRequestAsync({.url = AppController::baseURL() + AppConfig::DEF_SYNC_TIME,
-                                                          .reloadOnServerFailure = false,
-                                                          .maximumTryCount = 1});
+        result = co_await ServerLink::SendAPIRequestAsync({.url = AppController::baseURL() + AppConfig::DEF_SYNC_TIME,
+                                                           .reloadOnServerFailure = false,
+                                                           .maximumTryCount = 1});
     } catch (const NetworkRequestException& error) {
         Ulvlogger::LogWarning("Timesync request failed: " + Describe(error));
         result = error.networkResult;
@@ -140,7 +139,7 @@ Task<> ClockGuard::RefreshTimeDelta() {
     const int pausesAtStart = pauseCount;
     const auto serverTime = co_await GetServerUtcTime(maximumTimesyncRequestTriesCount);
     if (!serverTime) {
-        AnalyticController::LogEvent("TimeManagerCoreServerNotAvailable");
+        Analytics::LogEvent("TimeManagerCoreServerNotAvailable");
         Ulvlogger::LogError("TimeDifferenceViolation: Server not available. Will reload.");
         SetVerdict(false);
         ReloadGame();
@@ -163,11 +162,11 @@ void ClockGuard::AdoptOffset(Seconds offset) {
         SetVerdict(true);
         return;
     }
-    AnalyticController::LogEvent("TimeManagerCoreTimeDifferenceViolation",
-                                 {{"Reason", "TimeDiffDeltaViolation"},
-                                  {"PrevTimeDiff", OffsetText(previous)},
-                                  {"NewTimeDiff", OffsetText(offset)},
-                                  {"TimeDiffDelta", ToString(RoundToInt(delta.count()))}});
+    Analytics::LogEvent("TimeManagerCoreTimeDifferenceViolation",
+                        {{"Reason", "TimeDiffDeltaViolation"},
+                         {"PrevTimeDiff", OffsetText(previous)},
+                         {"NewTimeDiff", OffsetText(offset)},
+                         {"TimeDiffDelta", ToString(RoundToInt(delta.count()))}});
     Ulvlogger::LogError("TimeDifferenceViolation: after app resume");
     SetVerdict(false);
     ReloadGame();
@@ -190,7 +189,7 @@ bool ClockGuard::CheckStopwatch() {
         Ulvlogger::LogInfoFormat("Current time is {0}.", TimeText(TimeManagerCore::UtcNow()));
         return true;
     }
-    AnalyticController::LogEvent(
+    Analytics::LogEvent(
         "TimeManagerCoreTimeDifferenceViolation",
         {{"Reason", "StopwatchViolation"}, {"StopwatchTimeDifferenceSecs", ToString(RoundToInt(drift.count()))}});
     const int limit = Milliseconds(maxAcceptableTimeDifference);
@@ -212,7 +211,7 @@ void ClockGuard::ReloadGame() {
         return;
     }
     validationTcs.reset();
-    AnalyticController::LogEvent("Reload:TimeManagerViolation");
+    Analytics::LogEvent("Reload:TimeManagerViolation");
     const AnyMap bundle{{"title", "time_violation_title"},
                         {"message", "time_violation_message"},
                         {"buttons", AnyList{"time_violation_button"}}};

@@ -55,9 +55,17 @@ public:
         return *overInterface;
     }
 
+    void HandOver(Node& node) {
+        if (event.dragging && dragged != &node)
+            Send(dragged, &DragHandler::OnDragEnded);
+        dragged = carrier = &node;
+        clicked = nullptr;
+    }
+
 private:
+    // By value: a handler may hand the press over, which changes the fields.
     template <class Handler>
-    void Send(const Ref<Node>& node, void (Handler::*method)(const PointerEvent&)) const {
+    void Send(Ref<Node> node, void (Handler::*method)(const PointerEvent&)) const {
         for (std::size_t i = 0; node && i < node->components().size(); ++i) {
             Component& component = *node->components()[i];
             if (auto* handler = dynamic_cast<Handler*>(&component); handler && component.running())
@@ -67,6 +75,7 @@ private:
 
     void Press(Node* hit) {
         event.pressPosition = event.position;
+        carrier = nullptr;
         pressed = NearestWith<PressHandler>(hit);
         clicked = NearestWith<ClickHandler>(hit);
         dragged = NearestWith<DragHandler>(hit);
@@ -92,11 +101,13 @@ private:
     void Release(Node* hit) {
         const Ref<Node> target = clicked == NearestWith<ClickHandler>(hit) ? clicked : nullptr;
         Send(pressed, &PressHandler::OnPointerUp);
+        if (carrier != pressed)
+            Send(carrier, &PressHandler::OnPointerUp);
         Send(target, &ClickHandler::OnPointerClick);
         if (event.dragging)
             Send(dragged, &DragHandler::OnDragEnded);
         Hover(nullptr);
-        pressed = clicked = dragged = nullptr;
+        pressed = clicked = dragged = carrier = nullptr;
         event.dragging = false;
     }
 
@@ -120,6 +131,8 @@ private:
     Ref<Node> pressed;
     Ref<Node> clicked;
     Ref<Node> dragged;
+    // What the press was handed over to.
+    Ref<Node> carrier;
     std::vector<Ref<Node>> hovered;
 };
 
@@ -131,6 +144,10 @@ void PointerDispatcher::Dispatch() {
 
 bool PointerDispatcher::IsPointerOverInterface() {
     return ProcessState<Pointer>().IsOverInterface();
+}
+
+void PointerDispatcher::HandOver(Node& node) {
+    ProcessState<Pointer>().HandOver(node);
 }
 
 } // namespace marnavo

@@ -2,13 +2,13 @@
 
 #include "engine/widgets/Image.h"
 #include "hud/UIController.h"
+#include "hud/factory/ProductDraggables.h"
 #include "map/buildings/Factory2.h"
 #include "model/Producer.h"
 #include "rules/ScriptEngine.h"
 #include "ui/GUIUtils.h"
 #include "ui/lists/ListUI.h"
 #include "ui/renderers/factory/FactoryProductRenderers.h"
-#include "ui/renderers/factory/ProductDraggables.h"
 #include "ui/screens/Navigator.h"
 #include "ui/text/TextLocalization.h"
 
@@ -20,7 +20,7 @@ Ref<Factory2> BaseFactoryScreen::factory() const {
 
 void BaseFactoryScreen::OnCreated() {
     LinkedMapElementScreen::OnCreated();
-    productListUI->ListItemsStateChange.Add(this, &BaseFactoryScreen::ProductListUI_ListItemsStateChangeHandler);
+    productListUI->RowPicked.Add(this, &BaseFactoryScreen::ProductListUI_RowPickedHandler);
 }
 
 void BaseFactoryScreen::Set(const ScreenArgs* args) {
@@ -61,10 +61,9 @@ void BaseFactoryScreen::ShowRows(ListUI& list, AnyList rows) {
             cell->SetData(list.data()->at(index));
 }
 
-void BaseFactoryScreen::ProductListUI_ListItemsStateChangeHandler(ItemPlaceHolder* row,
-                                                                  const ListEvent::ListItemStateChangeArgs& args) {
-    const auto cell = row->itemRenderer.As<FactoryProductRenderer>();
-    if (args.newState != ItemStates::down || !opened || !factory() || !cell || cell->isLocked())
+void BaseFactoryScreen::ProductListUI_RowPickedHandler(const ListEvent::ListRowPickedArgs& args) {
+    auto* const cell = dynamic_cast<FactoryProductRenderer*>(args.cell);
+    if (!opened || !factory() || !cell || cell->isLocked())
         return;
     selectedProductItem = cell;
     cell->icon->SetEnabled(false);

@@ -32,8 +32,7 @@ protected:
 
 private:
     void Factory_WorkingStateChangeHandler(const FactoryEvent::FactoryStateArgs& args);
-    void ProductListUI_ListItemsStateChangeHandler(ItemPlaceHolder* row,
-                                                   const ListEvent::ListItemStateChangeArgs& args);
+    void ProductListUI_RowPickedHandler(const ListEvent::ListRowPickedArgs& args);
     void Draggable_RemovedHandler();
 
     Ref<FactoryProductRenderer> selectedProductItem;

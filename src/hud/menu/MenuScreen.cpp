@@ -1,11 +1,11 @@
 #include "hud/menu/MenuScreen.h"
 
+#include "core/input/TouchGate.h"
 #include "engine/widgets/Button.h"
 #include "hud/indicators/ScreenIndicators.h"
 #include "hud/menu/MenuMainView.h"
 #include "hud/menu/MenuSubView.h"
 #include "map/SceneManager.h"
-#include "progress/training/TrainingManager.h"
 #include "ui/text/TextLocalization.h"
 
 namespace marnavo {
@@ -29,7 +29,7 @@ void MenuScreen::Set(const ScreenArgs* args) {
     gemIndicator->RefreshOnOpen();
 
     // The tutorial leads the player back into the category that was open.
-    if (!TrainingManager::IsInputLocked())
+    if (!TouchGate::IsInputLocked())
         activeView = ViewTypes::MainView;
     if (const auto wanted = payload["selectedTab"].Get<ViewTypes>(); wanted && IsDefined(*wanted)) {
         activeView = *wanted;

@@ -1,5 +1,6 @@
 #include "hud/orders/AdsOrderScreen.h"
 
+#include "core/analytics/Analytics.h"
 #include "core/time/TimeManager.h"
 #include "core/time/TimeManagerCore.h"
 #include "engine/widgets/Button.h"
@@ -7,7 +8,6 @@
 #include "map/walkers/Character.h"
 #include "model/Player.h"
 #include "shop/ads/BannerAdController.h"
-#include "shop/analytics/AnalyticController.h"
 #include "ui/flying/GUIAnimator.h"
 #include "ui/localization/Localization.h"
 #include "ui/text/TextLocalization.h"
@@ -24,7 +24,7 @@ void AdsOrderScreen::Open(const ScreenArgs* args) {
     MapElementScreen::Open(args);
     ChangeStateButtonReward(false);
     SetTimeButtonDelay();
-    AnalyticController::LogEvent("AdOrderBannerScreenOpened");
+    Analytics::LogEvent("AdOrderBannerScreenOpened");
 }
 
 void AdsOrderScreen::Set(const ScreenArgs* args) {
@@ -74,7 +74,7 @@ void AdsOrderScreen::GetReward() {
     ThankCustomer(*character);
     ads.RequestNativeBanner();
     Close();
-    AnalyticController::LogEvent("AdOrderBannerRewardCollected");
+    Analytics::LogEvent("AdOrderBannerRewardCollected");
 }
 
 } // namespace marnavo

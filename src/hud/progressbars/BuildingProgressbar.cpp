@@ -1,10 +1,10 @@
 #include "hud/progressbars/BuildingProgressbar.h"
 
+#include "core/input/TouchGate.h"
 #include "core/time/TimeManager.h"
 #include "map/buildings/Building.h"
 #include "map/camera/CameraPan.h"
 #include "model/Player.h"
-#include "progress/training/TrainingManager.h"
 #include "shop/PurchaseManager.h"
 #include "ui/screens/Navigator.h"
 
@@ -15,7 +15,7 @@ void BuildingProgressbar::Init(Building& shown) {
     building = shown;
     shown.Move.Add(this, &BuildingProgressbar::Hide);
     _navigator()->OnPush.Add(this, &BuildingProgressbar::Navigator_OnPush);
-    if (TrainingManager::IsInputLocked() && _cameraPan())
+    if (TouchGate::IsInputLocked() && _cameraPan())
         _cameraPan()->lockForTutorial = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/AppController.h"
 #include "core/InputManager.h"
+#include "core/input/TouchGate.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/scene/World.h"
 #include "hud/progressbars/OrderProgressbar.h"
@@ -12,7 +13,6 @@
 #include "map/walkers/Character.h"
 #include "model/Order.h"
 #include "model/Producer.h"
-#include "progress/training/TrainingManager.h"
 
 namespace marnavo {
 
@@ -25,14 +25,14 @@ void ProgressbarFactory::Building_SelectHandler(const BuildingEvent::SelectEvent
     input->MoveBegan.RemoveAll(this);
     input->Moved.RemoveAll(this);
     input->ZoomBegan.RemoveAll(this);
-    if (!args.isSelected || AppController::MAP_VISIT) {
+    if (!args.isSelected || AppController::MAP_VISIT()) {
         // It has hidden itself, and may serve another element next.
         progressBar = nullptr;
         return;
     }
     input->MoveBegan.Add(this, &ProgressbarFactory::InputManager_MoveBegan);
     input->Moved.Add(this, &ProgressbarFactory::InputManager_Moved);
-    input->ZoomBegan.Add(this, &ProgressbarFactory::MapZoomed);
+    input->ZoomBegan.Add(this, &ProgressbarFactory::InputManager_ZoomBegan);
     ShowProgressbar();
 }
 
@@ -51,12 +51,17 @@ void ProgressbarFactory::InputManager_MoveBegan() {
     panAtDragStart = _cameraPan()->pan();
 }
 
+// A wheel turned over a screen scrolls that screen: only a zoom of the map itself is one.
+void ProgressbarFactory::InputManager_ZoomBegan(const InputEvent::TouchEventArgs& touch) {
+    if (TouchGate::AllowsOnMap(TouchAct::moveCamera, touch.hitRaycastOnGUI))
+        MapZoomed();
+}
+
 void ProgressbarFactory::InputManager_Moved() {
     const Ref<CameraPan> camera = _cameraPan();
     const float distance = (camera->pan() - panAtDragStart).length();
     // A product dragged over the map is no pan, even while the camera still glides to its factory.
-    if (distance > moveThreshold && camera->isMoving() && !camera->lockForProductDrag &&
-        !TrainingManager::IsInputLocked())
+    if (distance > moveThreshold && camera->isMoving() && !camera->lockForProductDrag && !TouchGate::IsInputLocked())
         MapDragged();
 }
 
@@ -79,7 +84,7 @@ void BuildingProgressbarFactory::MapDragged() {
 }
 
 void BuildingProgressbarFactory::MapZoomed() {
-    if (building().selected() && !building().isStationary && !TrainingManager::IsInputLocked())
+    if (building().selected() && !building().isStationary && !TouchGate::IsInputLocked())
         building().DeSelect();
 }
 

@@ -1,11 +1,11 @@
 #include "hud/screens/ConstructionScreen.h"
 
+#include "core/input/TouchGate.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Button.h"
 #include "map/buildings/Building.h"
 #include "map/tiles/TileManager2.h"
 #include "model/BuildingsRules.h"
-#include "progress/training/TrainingManager.h"
 #include "ui/alerts/LogManager.h"
 #include "ui/screens/Navigator.h"
 
@@ -34,7 +34,7 @@ bool ConstructionScreen::hasPreview() const {
 }
 
 void ConstructionScreen::OnFrame() {
-    if (Input::instance().IsHeld(Key::escape) && hasPreview() && !TrainingManager::IsInputLocked())
+    if (Input::instance().IsHeld(Key::escape) && hasPreview() && !TouchGate::IsInputLocked())
         CancelButton_clickListener();
 }
 
@@ -49,7 +49,7 @@ void ConstructionScreen::AcceptButton_clickListener() {
     const auto tiles = _tileManager2();
     if (tiles->AreTilesAvailable(tiles->GetTiles(*owner), /*showWarn=*/true)) {
         CloseAndConstruct();
-    } else if (TrainingManager::IsInputLocked()) {
+    } else if (TouchGate::IsInputLocked()) {
         // A bad spot must not block the tutorial.
         building()->MoveBackToEmptySpace();
         After(0.3s, [this] { CloseAndConstruct(); });

@@ -1,12 +1,12 @@
 #include "map/balloons/BalloonTriggers.h"
 
+#include "core/input/TouchGate.h"
 #include "core/resources/ResourceManager.h"
 #include "map/balloons/BalloonMotion.h"
 #include "map/balloons/ProductBalloonRenderer.h"
 #include "map/buildings/Factory2.h"
 #include "model/Producer.h"
 #include "progress/achievements/AchievementController.h"
-#include "progress/training/TrainingManager.h"
 
 namespace marnavo {
 namespace {
@@ -77,7 +77,7 @@ void TownHallBalloonTrigger::OnCreated() {
 }
 
 void TownHallBalloonTrigger::CheckForBalloon() {
-    const bool canCollect = !owner.As<Building>()->locked() && !TrainingManager::IsInputLocked() &&
+    const bool canCollect = !owner.As<Building>()->locked() && !TouchGate::IsInputLocked() &&
                             AchievementController::instance()->hasCollectableReward();
     if (canCollect)
         InstantiateRenderer({ResourceType::achievement});

@@ -1,9 +1,9 @@
+#include "core/input/TouchGate.h"
 #include "map/buildings/Building.h"
 
 #include "core/AppController.h"
 #include "map/SceneManager.h"
 #include "model/BuildingsRules.h"
-#include "progress/training/TrainingManager.h"
 #include "ui/alerts/LogManager.h"
 #include "ui/localization/Localization.h"
 #include "ui/screens/Navigator.h"
@@ -25,11 +25,11 @@ bool Building::CanStationarySelect() {
 }
 
 bool Building::Select(bool holdSelect) {
-    if (AppController::MAP_VISIT) {
+    if (AppController::MAP_VISIT()) {
         DispatchSelectEvent(true, false);
         return false;
     }
-    isStationary = holdSelect && !TrainingManager::IsInputLocked();
+    isStationary = holdSelect && !TouchGate::IsInputLocked();
     if (!AppController::freeBuildingsMovement() && RefusesSelection())
         return false;
 
@@ -43,14 +43,14 @@ bool Building::Select(bool holdSelect) {
     }
 
     DeselectOnEarthTouch();
-    if (_EDIT_MODE) {
+    if (EDIT_MODE()) {
         if (_level >= 1)
             _navigator()->Push(ScreenType::editmode, {.owner = this});
         return false;
     }
     if (_state != State::normal)
         return false;
-    if (!IsNeedUpgrade())
+    if (!IsNeedUpgrade() || !repairOffered())
         return true;
     _navigator()->Push(ScreenType::obstacle, {.owner = this});
     return false;
@@ -96,7 +96,7 @@ bool Building::DeSelect() {
     DispatchSelectEvent(false, false);
 
     const auto screen = _navigator()->Peek();
-    if (screen && _EDIT_MODE)
+    if (screen && EDIT_MODE())
         _navigator()->Push(ScreenType::editmode);
     else if (screen && screen->owner == this)
         _navigator()->Pop();

@@ -3,12 +3,13 @@
 #include "core/LoadingStateHandler.h"
 #include "core/events/Events.h"
 #include "core/events/InputEvent.h"
+#include "core/input/TouchGate.h"
 #include "engine/render/Collider.h"
 
 namespace marnavo {
 
 // The rig that carries the camera. Input moves a target and a target zoom, and each frame the rig eases after them.
-class CameraPan : public LoadingStateHandler {
+class CameraPan : public LoadingStateHandler, public TouchGate::Holder {
 public:
     Event<bool> Pan;
     // An eased zoom starts or ends.
@@ -25,6 +26,7 @@ public:
     bool lockForBuildingManipulation = false;
 
     bool locked() const { return lockForTutorial || lockForProductDrag || lockForBuildingManipulation; }
+    bool Holds(TouchAct act) const override { return act == TouchAct::moveCamera && locked(); }
     Vec3 pan() const { return node().position(); }
     // Half the height of the view, in world units.
     float zoom() const;
@@ -56,7 +58,9 @@ private:
     void OpeningZoomHandler(bool zooming);
     void EndOpeningZoom();
 
-    bool Ignores(const Touch& touch) const { return locked() || touch.hitRaycastOnGUI; }
+    static bool Ignores(const Touch& touch) {
+        return !TouchGate::AllowsOnMap(TouchAct::moveCamera, touch.hitRaycastOnGUI);
+    }
     Vec2 GetLocal(Vec3 screenPoint) const;
     void InputManager_MoveBegan(const Touch& touch);
     void InputManager_Moved(const Touch& touch);

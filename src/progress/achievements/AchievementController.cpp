@@ -2,6 +2,7 @@
 
 #include "base/Strings.h"
 #include "base/Ulvlogger.h"
+#include "core/analytics/Analytics.h"
 #include "hud/ToastManager.h"
 #include "map/SceneManager.h"
 #include "map/buildings/Ports.h"
@@ -16,7 +17,6 @@
 #include "rules/ScriptEngine.h"
 #include "session/RateUsSystem.h"
 #include "session/SocialManager.h"
-#include "shop/analytics/AnalyticController.h"
 #include "ui/localization/Localization.h"
 #include "ui/popups/PopupManager.h"
 
@@ -231,7 +231,7 @@ void AchievementController::Announce(const AchievementData& data) {
         .bundle = AnyMap{{"text", _localization()->GetString(key + "_header")}, {"icon", data.icon()}},
         .callback = [] { _popupManager()->Add(PopupType::achievement, AnyMap{{"celebrate", true}}); },
     });
-    AnalyticController::LogEvent("AchievementUnlocked", {{"achievement", key}});
+    Analytics::LogEvent("AchievementUnlocked", {{"achievement", key}});
 }
 
 void AchievementController::ReportToGamesService(const AchievementData& data) {

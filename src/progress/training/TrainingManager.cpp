@@ -3,6 +3,7 @@
 #include "base/Strings.h"
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
+#include "core/analytics/Analytics.h"
 #include "core/resources/ResourceManager.h"
 #include "jshost/JsScript.h"
 #include "model/Player.h"
@@ -12,7 +13,6 @@
 #include "progress/training/TrainingManager2.h"
 #include "progress/training/TutorialCity.h"
 #include "rules/ScriptEngine.h"
-#include "shop/analytics/AnalyticController.h"
 #include "ui/GUIUtils.h"
 #include "ui/buttons/ButtonInteractionSetter.h"
 #include "ui/popups/BasePopup.h"
@@ -25,7 +25,7 @@ constexpr char lastStepKey[] = "finished";
 constexpr Seconds sendDelay = 0.03s;
 
 bool TutorialIsOff() {
-    return AppController::skipTraining() || AppController::MAP_VISIT;
+    return AppController::skipTraining() || AppController::MAP_VISIT();
 }
 
 ExecutionContext VersionedTutorialLogic() {
@@ -49,9 +49,9 @@ bool AsksForLanguage() {
 
 } // namespace
 
-bool TrainingManager::locked() const {
-    if (const auto scripted = TrainingManager2::instance(); scripted && scripted->locked())
-        return true;
+bool TrainingManager::Holds(TouchAct act) const {
+    if (act != TouchAct::actFreely)
+        return false;
     const auto* step = data.steps.Find(stepKey);
     if (TutorialIsOff() || !step)
         return false;
@@ -77,7 +77,7 @@ Task<> TrainingManager::OnMapLoaded() {
 }
 
 Task<> TrainingManager::OnLoaderKilled() {
-    if (AppController::MAP_VISIT)
+    if (AppController::MAP_VISIT())
         co_return;
     _player()->LevelUp.Add(this, &TrainingManager::AddLevelupToQueue);
     if (!AppController::skipTraining())
@@ -205,7 +205,7 @@ Task<> TrainingManager::SendFinishedStepToAnylytics(std::string key) {
         co_return;
     Ulvlogger::LogFormat("step finished with name {0} and shouldSendToAnalytics {1}", key, answer.AsBoolean());
     if (answer.AsBoolean())
-        AnalyticController::LogEvent("Tutorial Steps", {{"StepName", key}});
+        Analytics::LogEvent("Tutorial Steps", {{"StepName", key}});
 }
 
 void TrainingManager::TrainingQueueMoveToNext() {

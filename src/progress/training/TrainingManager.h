@@ -5,6 +5,7 @@
 #include "core/events/Events.h"
 #include "core/events/FactoryEvent.h"
 #include "core/events/NetEvent.h"
+#include "core/input/TouchGate.h"
 #include "progress/training/TrainingData.h"
 #include "session/StartUpEventManager.h"
 #include "ui/screens/ScreenEvent.h"
@@ -19,7 +20,7 @@ struct NetworkEvent;
 
 // Leads a new player through the steps of the tutorial. Its queue also gives every level-up its turn, for the whole
 // of the game: the player's level rises here.
-class TrainingManager : public LoadingStateHandler, public Singleton<TrainingManager> {
+class TrainingManager : public LoadingStateHandler, public Singleton<TrainingManager>, public TouchGate::Holder {
 public:
     // Carries only the key.
     Event<const TrainingStep&> OnFocusEvent;
@@ -39,9 +40,11 @@ public:
     // What dims the map behind the settings screen.
     Ref<Overlay> overlay;
 
-    // Whether a manager exists and blocks free input.
-    static bool IsInputLocked() { return instance() && instance()->locked(); }
-    bool locked() const;
+    // Whether this or the bundle's tutorial blocks free input.
+    static bool IsInputLocked() { return TouchGate::IsInputLocked(); }
+    bool locked() const { return IsInputLocked(); }
+    // The current step holds free input.
+    bool Holds(TouchAct act) const override;
     static void SetAllInputsEnabled(bool enabled);
 
     // Without steps until the loading page has gone, and for good during a visit or with `skipTraining`.

@@ -2,6 +2,7 @@
 
 #include "core/LoadingStateHandler.h"
 #include "core/events/NetEvent.h"
+#include "core/input/TouchGate.h"
 #include "ui/popups/PopupEvent.h"
 #include "ui/screens/ScreenEvent.h"
 
@@ -11,7 +12,7 @@ class MentorPopup;
 
 // The client's half of the tutorial that the bundle runs, which knows it as `_tutorial`. The bundle decides what is
 // taught and when; this class points, speaks and waits for it, and tells it what the player does.
-class TrainingManager2 : public LoadingStateHandler, public Singleton<TrainingManager2> {
+class TrainingManager2 : public LoadingStateHandler, public Singleton<TrainingManager2>, public TouchGate::Holder {
 public:
     using FocusEventHandler = Event<const std::string&>;
 
@@ -22,6 +23,7 @@ public:
     Event<TrainingManager2*, bool> OnBlockAllTouchChanged;
 
     bool locked() const { return actionsLock.held || scriptLock.held; }
+    bool Holds(TouchAct act) const override { return act == TouchAct::actFreely && locked(); }
     bool isAnimationDialogPresent() const { return animationDialogPresent; }
     // Empty while no pointer is shown.
     const std::string& lastPointerKey() const { return pointerKey; }

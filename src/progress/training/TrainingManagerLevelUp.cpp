@@ -1,12 +1,12 @@
 #include "base/Format.h"
 #include "core/InputManager.h"
+#include "core/analytics/Analytics.h"
 #include "map/camera/CameraPan.h"
 #include "model/Player.h"
 #include "net/NetworkManager.h"
 #include "progress/training/TrainingManager.h"
 #include "progress/training/TutorialCity.h"
 #include "session/PushNotificationManager.h"
-#include "shop/analytics/AnalyticController.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
 
@@ -29,7 +29,7 @@ void TrainingManager::AddLevelupToQueue() {
 
 void TrainingManager::HoldMap(bool held) {
     _cameraPan()->lockForTutorial = held;
-    InputManager::disableForTutorial = held;
+    InputManager::disableForTutorial() = held;
 }
 
 void TrainingManager::ShowLevelUPAnimation() {
@@ -55,8 +55,7 @@ void TrainingManager::LevelupController_OnAnimationCompleted() {
     HoldMap(false);
     const int level = _player()->level();
     _player()->inLevelUpAnimation = false;
-    AnalyticController::LogEvent("levelup",
-                                 {{"level", ToString(level)}, {"playerMoney", ToString(_player()->money())}});
+    Analytics::LogEvent("levelup", {{"level", ToString(level)}, {"playerMoney", ToString(_player()->money())}});
     if (TutorialCity::IsEndedByLevelUp(stepKey))
         FinishCurrentStep();
     PushNotificationManager::instance()->SetTag("Level", level);

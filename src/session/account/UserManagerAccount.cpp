@@ -4,13 +4,13 @@
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
 #include "core/Toolbox.h"
+#include "core/analytics/Analytics.h"
 #include "net/NetworkManager.h"
 #include "net/thrift/LoginRecords.h"
 #include "net/thrift/ServiceRecords.h"
 #include "platform/GamesAccount.h"
 #include "platform/Platform.h"
 #include "session/UserManager.h"
-#include "shop/analytics/AnalyticController.h"
 
 namespace marnavo {
 namespace {
@@ -104,14 +104,14 @@ void UserManager::SelectName(const std::string& username, const std::string& pas
     registerationRequestSent = true;
     Post(FormTo(AppConfig::DEF_SIGNIN_URL, form), FailureType::selectName,
          [this](const NetworkResult&) { OnSendPlayerInfo.Raise(); });
-    AnalyticController::LogEvent("NicknamePicked");
+    Analytics::LogEvent("NicknamePicked");
 }
 
 void UserManager::RegisterEmail(const std::string& email) {
     Post(FormTo(AppConfig::DEF_SIGNIN_URL, {{AppConfig::DEF_EMAIL, email}}), FailureType::registerEmail,
          [this, email](const NetworkResult&) {
              _registeredEmail = email;
-             AnalyticController::LogEvent("EmailEntered");
+             Analytics::LogEvent("EmailEntered");
              OnEmailRegistered.Raise();
          });
 }
@@ -131,7 +131,7 @@ Task<int> UserManager::VerifyPhone(std::string phone, std::string code) {
     const NetworkResult result =
         co_await NetworkManager::SendAPIRequestAsync(FormTo(AppConfig::DEF_VERIFYPHONE_URL, {{"code", code}}));
     if (result.response == HttpStatus::OK) {
-        AnalyticController::LogEvent("PhoneEntered");
+        Analytics::LogEvent("PhoneEntered");
         _registeredPhone = phone;
         OnPhoneVerified.Raise(phone);
     }

@@ -1,10 +1,10 @@
 #include "session/settings/SelectLanguagePopup.h"
 
 #include "core/GameManager.h"
+#include "core/analytics/Analytics.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "shop/analytics/AnalyticController.h"
 #include "ui/localization/Localization.h"
 
 namespace marnavo {
@@ -33,8 +33,8 @@ Task<> SelectLanguagePopup::SwitchLanguage() {
         co_return Close();
 
     // Only the choice at the first start cannot be waved away.
-    AnalyticController::LogEvent(overlayEnabled() ? "LanguageSelect" : "LanguageSelectOnStart",
-                                 {{"Language", EnumName(selectedLocals)}});
+    Analytics::LogEvent(overlayEnabled() ? "LanguageSelect" : "LanguageSelectOnStart",
+                        {{"Language", EnumName(selectedLocals)}});
     Localization::SetLocale(selectedLocals);
     applyButton->SetInteractable(false);
     co_await Delay(500ms);

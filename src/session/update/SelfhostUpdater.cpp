@@ -5,13 +5,13 @@
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
 #include "core/Toolbox.h"
+#include "core/analytics/Analytics.h"
 #include "engine/Engine.h"
 #include "platform/PackageInstaller.h"
 #include "platform/Platform.h"
 #include "rules/ScriptEngine.h"
 #include "session/UpdateManager.h"
 #include "session/update/UpdatePackage.h"
-#include "shop/analytics/AnalyticController.h"
 #include "ui/localization/Localization.h"
 #include "ui/popups/BaseConfirmPopup.h"
 #include "ui/popups/PopupManager.h"
@@ -27,7 +27,7 @@ PackageInstaller& Installer() {
 void Report(const std::string& event, StringMap parameters) {
     parameters.Set("market", EnumName(AppController::market()));
     parameters.Set("version", AppController::bundleVersion());
-    AnalyticController::LogEvent(event, parameters);
+    Analytics::LogEvent(event, parameters);
 }
 
 Variant EvaluateForThisDevice(std::string_view formula) {
@@ -44,7 +44,7 @@ bool ConnectInstaller() {
         return true;
     } catch (const std::exception& error) {
         Ulvlogger::LogErrorFormat("UpdateManager: Failed to initialize UpdateManager: {0}", Describe(error));
-        AnalyticController::LogEvent("UpdateManagerInitFailed", {{"error", error.what()}});
+        Analytics::LogEvent("UpdateManagerInitFailed", {{"error", error.what()}});
         return false;
     }
 }

@@ -4,12 +4,12 @@
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
 #include "core/UserPrefs.h"
+#include "core/analytics/Analytics.h"
 #include "core/time/TimeManagerCore.h"
 #include "model/Player.h"
 #include "net/NetworkManager.h"
 #include "rules/ScriptEngine.h"
 #include "shop/ads/AdNetworks.h"
-#include "shop/analytics/AnalyticController.h"
 #include "ui/GUIUtils.h"
 #include "ui/alerts/LogManager.h"
 
@@ -42,8 +42,8 @@ void ReportVideo(const std::string& source, AdZone zone, bool completed) {
         network->AddEvent(
             "OnVideoAdWatched",
             {{"source", source}, {"adZone", EnumName(zone)}, {"isVideoAdCompleted", completed ? "true" : "false"}});
-    AnalyticController::LogEvent(
-        "VideoAds", {{"Source", source}, {"AdZone", EnumName(zone)}, {"Completion", completed ? "True" : "False"}});
+    Analytics::LogEvent("VideoAds",
+                        {{"Source", source}, {"AdZone", EnumName(zone)}, {"Completion", completed ? "True" : "False"}});
 }
 
 std::optional<int> ReadNextVideoTime(const std::string& reply) {
@@ -223,7 +223,7 @@ void AdsManager::ShowNativeBannerAds(Node& target, bool isIcon) {
     for (IAdsService* provider : adProviders) {
         if (provider->IsNativeBannerAdAvailable() &&
             Attempt([&] { provider->ShowForNativeBannerAd(target, isIcon); })) {
-            AnalyticController::LogEvent("BannerAdViewed", {{"Source", provider->Source()}});
+            Analytics::LogEvent("BannerAdViewed", {{"Source", provider->Source()}});
             return;
         }
     }

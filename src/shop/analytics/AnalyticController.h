@@ -5,14 +5,15 @@
 #include "base/Ref.h"
 #include "base/Task.h"
 #include "core/LoadingStates.h"
+#include "core/analytics/Analytics.h"
 
 #include <set>
 
 namespace marnavo {
 
-// The one entry for analytics. It logs every event, and by its name decides which services hear of it. It outlives
-// restarts, and lets no failure out.
-class AnalyticController : public Object {
+// The one entry for analytics, which serves the game's Analytics. It logs every event, and by its name decides which
+// services hear of it. It outlives restarts, and lets no failure out.
+class AnalyticController : public Object, public Analytics {
 public:
     // Made on first use.
     static Ref<AnalyticController> Instance();
@@ -23,13 +24,6 @@ public:
     static void LogEvent(const std::string& eventName, const StringMap& parameters = {});
     static void LogAppLoadingState(LoadingStates loadingState);
 
-    // A change of "Gem" or "Money". The reason is a Player::ResourceUpdateEvent.
-    template <NamedEnum Reason>
-    static void LogResourceEvent(const std::string& resourceName, int change, Reason reasonEvent,
-                                 const std::string& reasonId) {
-        LogResourceFlow(resourceName, change, EnumName(reasonEvent), reasonId);
-    }
-
     static Task<> SetGameAnalyticsInfo();
     static void StartAttribution();
     static void TrackRevenueByAdjust(int price, const std::string& currency);
@@ -39,6 +33,16 @@ public:
 private:
     static void LogResourceFlow(const std::string& resourceName, int change, const std::string& reason,
                                 const std::string& reasonId);
+    void OnInitialize() override { Initialize(); }
+    void OnEvent(const std::string& eventName, const StringMap& parameters) override {
+        LogEvent(eventName, parameters);
+    }
+    void OnResourceFlow(const std::string& resourceName, int change, const std::string& reason,
+                        const std::string& reasonId) override {
+        LogResourceFlow(resourceName, change, reason, reasonId);
+    }
+    void OnAppLoadingState(LoadingStates loadingState) override { LogAppLoadingState(loadingState); }
+    void OnStartAttribution() override { StartAttribution(); }
     void AppController_StateChanged();
     void InitializeAfterUserLoad();
 

@@ -1,11 +1,11 @@
 #include "ui/alerts/LogManager.h"
 
+#include "core/analytics/Analytics.h"
 #include "core/resources/ResourceManager.h"
 #include "core/resources/SoundManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/GraphicGroup.h"
 #include "engine/widgets/Text.h"
-#include "shop/analytics/AnalyticController.h"
 #include "ui/text/TextLocalization.h"
 
 namespace marnavo {
@@ -23,7 +23,7 @@ void LogManager::OnCreated() {
 
 void LogManager::Alert(const std::string& key, Type type, Color color, AlertPosition alertPosiotion,
                        const AnyList& param) {
-    AnalyticController::LogEvent("InAppAlert", {{"AlertKey", key}, {"AlertType", EnumName(type)}});
+    Analytics::LogEvent("InAppAlert", {{"AlertKey", key}, {"AlertType", EnumName(type)}});
 
     Tween::Stop(node());
     node().SetLocalScale({0.5f, 0, 1});

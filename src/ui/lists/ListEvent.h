@@ -33,6 +33,14 @@ struct ListEvent {
     using ListCustomEventHandler = Event<ListUI*, const ListCustomEventArgs&>;
 
     using InitializeCompeleted = Event<ListUI*>;
+
+    // A cell's content was picked up, to be carried off the list.
+    struct ListRowPickedArgs {
+        int index = -1;
+        Any item;
+        BaseItemRenderer* cell = nullptr;
+    };
+    using ListRowPickedHandler = Event<ListUI*, const ListRowPickedArgs&>;
 };
 
 } // namespace marnavo

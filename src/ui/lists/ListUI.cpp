@@ -151,6 +151,12 @@ void ListUI::DispatchCustomEvent(int selectedIndex, const Any& selectedItem, con
     CustomEvent.Raise(this, {selectedIndex, selectedItem, data});
 }
 
+void ListUI::PickRow(BaseItemRenderer& cell) {
+    const Ref<ItemPlaceHolder> row = cell.placeHolder();
+    if (row && HasRow(row->index))
+        RowPicked.Raise(this, {row->index, (*rows)[row->index], &cell});
+}
+
 void ListUI::scrollTo(int index, Seconds duration, Seconds delay) {
     if (const Ref<ItemPlaceHolder> target = ScrollTarget(index)) {
         ScrollAlong(0, *target, duration, delay);

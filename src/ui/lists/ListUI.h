@@ -16,8 +16,6 @@ class ListUI : public Component {
 public:
     // Builds a cell, whose node carries a BaseItemRenderer.
     Builder itemRenderer;
-    // Shown in place of a row that is only partly in view, so that the list does not seem to end there. May be null.
-    SpritePtr blankCell;
 
     // The selection changed by a tap. Carries the row's item.
     ListEvent::ListEventHandler Change;
@@ -28,6 +26,7 @@ public:
     // A tenth of a second after the rows got their renderers.
     ListEvent::InitializeCompeleted InitializeCompeleted;
     ListEvent::ListItemPlaceHolderStateChangeHandler ListItemsStateChange;
+    ListEvent::ListRowPickedHandler RowPicked;
 
     // Null for a list that has no data.
     const std::shared_ptr<AnyList>& data() const { return rows; }
@@ -50,6 +49,8 @@ public:
     void SetSelectedItem(const Any& item);
     void ItemClicked(int index, bool dispatchChangeEvent);
     void DispatchCustomEvent(int selectedIndex, const Any& selectedItem, const Any& data);
+    // Raises RowPicked for the cell's row; a cell without a row picks nothing.
+    void PickRow(BaseItemRenderer& cell);
 
     Ref<ScrollView> scroller() const { return scrollView; }
     // Works out again, after the delay, which rows are in view.

@@ -1,8 +1,8 @@
 #include "ui/panels/BuildingHeader.h"
 
+#include "core/input/TouchGate.h"
 #include "engine/widgets/Button.h"
 #include "map/buildings/Building.h"
-#include "progress/training/TrainingManager.h"
 #include "ui/screens/Navigator.h"
 #include "ui/text/TextLocalization.h"
 
@@ -12,7 +12,7 @@ void BuildingHeader::OnStart() {
     if (!infoButton)
         return;
     infoButton->Clicked.Add(this, [this] {
-        if (!TrainingManager::IsInputLocked())
+        if (!TouchGate::IsInputLocked())
             OnClicked();
     });
 }
@@ -21,7 +21,7 @@ void BuildingHeader::SetBuilding(Building* value) {
     building = value;
     SetType(building->type);
     if (infoButton)
-        infoButton->node().SetActive(!TrainingManager::IsInputLocked());
+        infoButton->node().SetActive(!TouchGate::IsInputLocked());
 }
 
 void BuildingHeader::SetType(MapElementType value) {
@@ -29,11 +29,12 @@ void BuildingHeader::SetType(MapElementType value) {
         titleText->SetText(true, EnumName(value));
 }
 
+// The page names the building whose panel it replaces, so that closing it brings that panel back.
 void BuildingHeader::OnClicked() {
     const Ref<Building> subject = building;
     if (subject)
         subject->DeSelect();
-    _navigator()->Push(ScreenType::buildinginfo, {.owner = subject});
+    _navigator()->Push(ScreenType::buildinginfo, {.owner = subject, .payload = AnyMap{{"returnToOwner", true}}});
 }
 
 } // namespace marnavo

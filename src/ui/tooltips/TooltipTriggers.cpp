@@ -6,15 +6,9 @@
 #include "ui/lists/ListUI.h"
 #include "ui/localization/Localization.h"
 #include "ui/renderers/factory/FactoryProductRenderers.h"
-#include "ui/renderers/factory/ProductDraggables.h"
 
 namespace marnavo {
-namespace {
-
-// Pixels upward, after which a dragged product has left its tray.
-constexpr float liftDistance = 45;
-
-} // namespace
+namespace {} // namespace
 
 SimpleTooltipTrigger::SimpleTooltipTrigger(std::string messageKey) : messageKey(std::move(messageKey)) {
     toolTipItem = "SimpleTooltip";
@@ -93,37 +87,6 @@ void SingleFactoryTooltipTrigger::OnPointerDown(const PointerEvent&) {
 
 void SingleFactoryTooltipTrigger::OnPointerUp(const PointerEvent&) {
     _tooltipManager()->HideToolTip();
-}
-
-void ProductDraggableTooltipTrigger::OnEnabled() {
-    InputManager& input = *_inputManager();
-    startingPos = input.inputPosition().xy();
-    input.MoveBegan.AddIfAbsent(this, &ProductDraggableTooltipTrigger::InputManager_MoveBegan);
-    input.Moved.AddIfAbsent(this, &ProductDraggableTooltipTrigger::InputManager_Moved);
-
-    const std::shared_ptr<Product>& product = node().Get<BaseProductDraggable>()->draggedProduct();
-    if (!product || product->isTool())
-        return;
-    data = product;
-    _tooltipManager()->ShowToolTip(*this, data);
-}
-
-void ProductDraggableTooltipTrigger::OnDisabled() {
-    BaseToolTipTrigger::OnDisabled();
-    if (const Ref<InputManager> input = _inputManager()) {
-        input->MoveBegan.RemoveAll(this);
-        input->Moved.RemoveAll(this);
-    }
-}
-
-void ProductDraggableTooltipTrigger::InputManager_MoveBegan(const InputEvent::TouchEventArgs& touch) {
-    _inputManager()->MoveBegan.RemoveAll(this);
-    startingPos = touch.inputPosition.xy();
-}
-
-void ProductDraggableTooltipTrigger::InputManager_Moved(const InputEvent::TouchEventArgs& touch) {
-    if (touch.inputPosition.y - startingPos.y > liftDistance)
-        _tooltipManager()->HideToolTip();
 }
 
 } // namespace marnavo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/events/InputEvent.h"
+#include "engine/input/Pointer.h"
 #include "ui/tooltips/BaseToolTipTrigger.h"
 
 // Each comes set for its usual tooltip, which it shows while the finger stays. Add it beside the renderer.
@@ -70,20 +70,6 @@ public:
     SingleFactoryTooltipTrigger() { toolTipItem = "SingleFactoryResourceTooltip"; }
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
-};
-
-// Follows the dragged product until that is lifted toward the city.
-class ProductDraggableTooltipTrigger : public BaseToolTipTrigger {
-public:
-    ProductDraggableTooltipTrigger() { toolTipItem = "SingleFactoryResourceTooltip"; }
-
-private:
-    void OnEnabled() override;
-    void OnDisabled() override;
-    void InputManager_MoveBegan(const InputEvent::TouchEventArgs& touch);
-    void InputManager_Moved(const InputEvent::TouchEventArgs& touch);
-
-    Vec2 startingPos;
 };
 
 } // namespace marnavo

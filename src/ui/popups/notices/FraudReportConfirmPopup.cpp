@@ -4,11 +4,11 @@
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
 #include "core/Toolbox.h"
+#include "core/analytics/Analytics.h"
 #include "engine/widgets/InputField.h"
 #include "jshost/JsonWriter.h"
 #include "model/Player.h"
 #include "net/NetworkManager.h"
-#include "shop/analytics/AnalyticController.h"
 #include "ui/alerts/LogManager.h"
 #include "ui/skin/Skin.h"
 
@@ -70,7 +70,7 @@ bool FraudReportConfirmPopup::SendReport(const std::string& reportType) const tr
                                    FraudReportRequest_Callback);
     return true;
 } catch (const std::exception& failure) {
-    AnalyticController::LogEvent("Send fraud report failed");
+    Analytics::LogEvent("Send fraud report failed");
     Ulvlogger::LogException(failure);
     return false;
 }

@@ -33,6 +33,16 @@ bool FactoryProductRenderer::isLocked() const {
     return !shown->isTool() && shown->locked();
 }
 
+void FactoryProductRenderer::PickUp() {
+    if (owner && intractable() && currentState() != States::selected && currentState() != States::disabled)
+        owner->PickRow(*this);
+}
+
+void FactoryAvailabledSingleItemRenderer::OnPointerDown(const PointerEvent& event) {
+    FactoryProductRenderer::OnPointerDown(event);
+    PickUp();
+}
+
 std::string FactoryAvailabledSingleItemRenderer::SpriteName() const {
     return product()->name + "Req";
 }
@@ -63,6 +73,7 @@ void FactoryAvailabledQueueItemRenderer::OnDrag(const PointerEvent& event) {
 
     if (locked == LockState::Vertical) {
         SetRowState(States::down);
+        PickUp();
     } else if (locked == LockState::Horizontal && scroller()) {
         scroller()->StopMovement();
         Tween::Stop(owner->node());

@@ -22,6 +22,10 @@ public:
     // A tool never is.
     bool isLocked() const;
 
+protected:
+    // Hands the product to the list's owner, which carries it on with the press.
+    void PickUp();
+
 private:
     virtual std::string SpriteName() const = 0;
 
@@ -30,6 +34,9 @@ private:
 
 // A seed, a feed or a tool, picked up by the press.
 class FactoryAvailabledSingleItemRenderer : public FactoryProductRenderer {
+public:
+    void OnPointerDown(const PointerEvent& event) override;
+
 private:
     std::string SpriteName() const override;
 };

@@ -1,4 +1,4 @@
-#include "core/device/ReminderPlanner.h"
+#include "social/reminders/ReminderPlanner.h"
 
 #include "base/Random.h"
 #include "base/Strings.h"

@@ -1,7 +1,8 @@
-#include "ui/renderers/factory/ProductDraggables.h"
+#include "hud/factory/ProductDraggables.h"
 
-#include "core/InputManager.h"
 #include "core/resources/ResourceManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerDispatcher.h"
 #include "engine/render/Display.h"
 #include "engine/tween/Tween.h"
 #include "map/buildings/Factory2.h"
@@ -12,13 +13,15 @@
 #include "model/Requirements.h"
 #include "ui/flying/GUIAnimator.h"
 #include "ui/skin/Skin.h"
-#include "ui/tooltips/TooltipTriggers.h"
+#include "ui/tooltips/ToolTipManager.h"
 
 namespace marnavo {
 namespace {
 
 // A quick finger jumps over whole fields between two frames, so its way is sampled this many pixels apart.
 constexpr float sweepStep = 16;
+// Pixels upward, after which a dragged product has left its tray.
+constexpr float liftDistance = 45;
 
 template <class Draggable>
 void BuildDraggable(Node& root) {
@@ -41,35 +44,36 @@ void BaseProductDraggable::Init(Factory2& source, std::shared_ptr<Product> dragg
     factory = source;
     product = std::move(dragged);
     icon->SetSprite(ResourceManager::GetSprite(SpriteName()));
-    node().SetPosition(_inputManager()->inputPosition());
+    Follow(Input::instance().mousePosition());
     node().SetActive(true);
     icon->node().SetLocalScale({0.6f, 0.6f, 1});
     Tween::ScaleTo(icon->node(), {.x = 1, .y = 1}, 0.2s).Easing(Ease::outBack);
 
     _cameraPan()->lockForProductDrag = true;
     _player()->LevelUp.AddIfAbsent(this, &BaseProductDraggable::Remove);
-    // A cell hears of a press before the input manager does, whose position is then still the last touch's.
-    _inputManager()->Began.AddIfAbsent(this, &BaseProductDraggable::Follow);
-    _inputManager()->Ended.AddIfAbsent(this, &BaseProductDraggable::InputManager_EndedHandler);
-    _inputManager()->Moved.AddIfAbsent(this, &BaseProductDraggable::InputManager_MovedHandler);
+    PointerDispatcher::HandOver(node());
 }
 
 void BaseProductDraggable::Remove() {
     _cameraPan()->lockForProductDrag = false;
     _player()->LevelUp.RemoveAll(this);
-    _inputManager()->Began.RemoveAll(this);
-    _inputManager()->Ended.RemoveAll(this);
-    _inputManager()->Moved.RemoveAll(this);
     Removed.Raise(this);
     node().SetActive(false);
+}
+
+// A press that the window lost does nothing where it was let go.
+void BaseProductDraggable::OnPointerUp(const PointerEvent& event) {
+    if (Input::instance().mouseCanceled())
+        return Remove();
+    EndedHandler(event.position);
 }
 
 std::string BaseProductDraggable::SpriteName() const {
     return product->name;
 }
 
-void BaseProductDraggable::Follow(const Touch& touch) {
-    node().SetPosition(touch.inputPosition);
+void BaseProductDraggable::Follow(Vec2 point) {
+    node().SetPosition({point.x, point.y, 0});
 }
 
 // What costs money alone shows the product itself going in.
@@ -80,9 +84,9 @@ void BaseProductDraggable::ReducedAnimation(const Factory2& target) const {
                         {.showMines = false});
 }
 
-void QueueProductDraggable::InputManager_EndedHandler(const Touch& touch) {
+void QueueProductDraggable::EndedHandler(Vec2 point) {
     const int trayHeight = static_cast<int>(Display::size().y) / 4;
-    if (touch.inputPosition.y > static_cast<float>(trayHeight) && factory && factory->Produce(product))
+    if (point.y > static_cast<float>(trayHeight) && factory && factory->Produce(product))
         ReducedAnimation(*factory);
     Remove();
 }
@@ -99,14 +103,13 @@ std::string SingleProductDraggable::SpriteName() const {
     return product->name + "Req";
 }
 
-void SingleProductDraggable::InputManager_MovedHandler(const Touch& touch) {
-    const Vec2 to = touch.inputPosition.xy();
-    const Vec2 from = std::exchange(lastPoint, to).value_or(to);
-    Follow(touch);
+void SingleProductDraggable::MovedHandler(Vec2 point) {
+    const Vec2 from = std::exchange(lastPoint, point).value_or(point);
+    Follow(point);
 
-    const int steps = std::max(1, CeilToInt((to - from).length() / sweepStep));
+    const int steps = std::max(1, CeilToInt((point - from).length() / sweepStep));
     for (int step = 1; step <= steps && node().switchedOn(); ++step)
-        if (const Ref<Factory2> target = FactoryAt(Lerp(from, to, static_cast<float>(step) / steps)))
+        if (const Ref<Factory2> target = FactoryAt(Lerp(from, point, static_cast<float>(step) / steps)))
             PassOver(*target);
 }
 
@@ -136,6 +139,19 @@ void SingleProductDraggable::Plant(Factory2& target) {
         return Remove();
     ReducedAnimation(target);
     _player()->UpdateMoneyGUI(true);
+}
+
+void ProductDraggableTooltipTrigger::OnEnabled() {
+    const std::shared_ptr<Product>& product = node().Get<BaseProductDraggable>()->draggedProduct();
+    if (!product || product->isTool())
+        return;
+    data = product;
+    _tooltipManager()->ShowToolTip(*this, data);
+}
+
+void ProductDraggableTooltipTrigger::OnDrag(const PointerEvent& event) {
+    if (event.position.y - event.pressPosition.y > liftDistance)
+        _tooltipManager()->HideToolTip();
 }
 
 } // namespace marnavo
