@@ -113,7 +113,7 @@ protected:
     }
 
     const std::string folder = (fs::temp_directory_path() / Format("marnavo-hostile-{0}", getpid())).string();
-    SandboxProgram sandbox{"--city grown --broker-port 1"};
+    SandboxProgram sandbox{"--city grown"};
     EditingServer server{sandbox.port, GetParam().edit};
 };
 
