@@ -54,7 +54,7 @@ std::string BrokerPassword(const std::string& dataFolder) {
     if (const auto kept = ReadFile(path); kept && !Trim(*kept).empty())
         return Trim(*kept);
     const std::string password = NewSecret();
-    WriteFile(path, password + "\n", 0600);
+    WriteFile(path, password + "\n");
     return password;
 }
 

@@ -1,3 +1,4 @@
+#include "base/Strings.h"
 #include "core/AppController.h"
 #include "core/GameManager.h"
 #include "core/Toolbox.h"
@@ -90,12 +91,16 @@ TEST_F(SettingsTest, ABugReportCarriesTheKeyOfTheUploadedLogsOrTheFailure) {
     EXPECT_THAT(ReportBug(), MatchesRegex(".*/report\\?logKey=[0-9a-f]{32}&logUploadStatus=Success&" + tail));
     EXPECT_THAT(Toolbox::GZipDecompress(LastBodySentTo("v1/upload")), HasSubstr("player initialized"));
 
-    network().intercept = [](const HttpRequest& request) {
+    // Of an answer that is no key, the log quotes only the beginning.
+    const std::string answer = "x&evil=1\n" + std::string(100'000, 'y');
+    network().intercept = [&](const HttpRequest& request) {
         const bool isUpload = SandboxTransport::PathOf(request) == "v1/upload";
-        return isUpload ? std::optional(HttpResponse{.code = 200, .body = "x&evil=1"}) : std::nullopt;
+        return isUpload ? std::optional(HttpResponse{.code = 200, .body = answer}) : std::nullopt;
     };
     EXPECT_THAT(ReportBug(), testing::EndsWith("/report?logUploadStatus=UploadFailed&" + tail));
     EXPECT_EQ(network().CountRequests("v1/upload"), 3);
+    EXPECT_THAT(Join(log().messages(), "\n"),
+                testing::AllOf(HasSubstr("Invalid response 'x&evil=1'"), testing::Not(HasSubstr("yyyy"))));
 }
 
 TEST_F(SettingsTest, RatingOpensTheStoreAndIsRemembered) {
