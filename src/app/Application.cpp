@@ -16,7 +16,6 @@ Application::Application(const ApplicationOptions& options)
     if (options.configuration)
         ResourceManager::ReplaceTextAsset("app-data", *options.configuration);
     AppConfig::ReloadCurrent();
-    AppController::MAP_VISIT = false;
 
     // The loading page is drawn from the interface's sheet: read it now, so that its pictures are decoded while the
     // rest of the game starts.

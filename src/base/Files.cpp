@@ -57,11 +57,13 @@ void WriteFile(const std::string& path, std::string_view bytes, int mode) {
     throw std::system_error(cause, std::generic_category(), "Cannot write " + path);
 }
 
-void RemoveFilesOfKind(const std::string& folder, std::initializer_list<std::string_view> extensions) {
+void RemoveFilesOfKind(const std::string& folder, const std::vector<std::string>& extensions, std::string_view keep) {
     std::filesystem::create_directories(folder);
-    for (const auto& file : std::filesystem::directory_iterator(folder))
-        if (std::ranges::find(extensions, file.path().extension().string()) != extensions.end())
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        const bool ofKind = std::ranges::find(extensions, file.path().extension().string()) != extensions.end();
+        if (ofKind && (keep.empty() || file.path().stem().string() != keep))
             std::filesystem::remove(file.path());
+    }
 }
 
 bool IsPlainFileName(std::string_view name) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace marnavo {
 
@@ -15,8 +15,9 @@ std::optional<std::string> ReadFile(const std::string& path);
 void WriteFile(const std::string& path, std::string_view bytes, int mode = 0644);
 
 // Creates the folder when it is missing, and removes the files directly in it whose extension is one of
-// `extensions` (".script"). Throws std::filesystem::filesystem_error.
-void RemoveFilesOfKind(const std::string& folder, std::initializer_list<std::string_view> extensions);
+// `extensions` (".script"), except those named `keep` before the extension. Throws std::filesystem::filesystem_error.
+void RemoveFilesOfKind(const std::string& folder, const std::vector<std::string>& extensions,
+                       std::string_view keep = {});
 
 // Whether a name from outside can only mean a file directly inside a folder.
 bool IsPlainFileName(std::string_view name);

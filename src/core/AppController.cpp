@@ -24,6 +24,10 @@ struct BuiltInTables {
     std::optional<AssetsData> assetsData;
 };
 
+struct Visit {
+    bool MAP_VISIT = false;
+};
+
 // A failure that comes without a result is no stale reply: it has just happened.
 bool BelongsToThisSession(const NetworkResult* result) {
     return !result || result->requestSessionId == Guid{} || result->requestSessionId == GameManager::CurrentSessionGuid;
@@ -33,6 +37,10 @@ bool BelongsToThisSession(const NetworkResult* result) {
 
 AppController::AppController() {
     AppConfig::ReloadCurrent();
+}
+
+bool& AppController::MAP_VISIT() {
+    return ProcessState<Visit>().MAP_VISIT;
 }
 
 bool AppController::isGameLoaded() {
@@ -135,8 +143,8 @@ void AppController::LoadUserData() {
     user->OnFailure.Add(this, &AppController::UserManager_LoadFailureHandler);
 
     const std::string mapVisitName = UserManager::GetMapVisitName();
-    MAP_VISIT = !mapVisitName.empty();
-    if (MAP_VISIT) {
+    MAP_VISIT() = !mapVisitName.empty();
+    if (MAP_VISIT()) {
         PersistanceScript::Instance().loadAfterMapVisit = true;
         user->Visit(mapVisitName);
         return;
@@ -179,7 +187,7 @@ void AppController::UserManager_SignupFailureHandler(UserFailure, const NetworkR
 }
 
 void AppController::InvokeAuthenticateSocial(Seconds delay) {
-    if (!SocialManager::authenticated() && !MAP_VISIT && !PersistanceScript::Instance().loadAfterMapVisit)
+    if (!SocialManager::authenticated() && !MAP_VISIT() && !PersistanceScript::Instance().loadAfterMapVisit)
         After(delay, [this] { AuthenticateSocial(); });
 }
 

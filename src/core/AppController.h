@@ -20,7 +20,7 @@ public:
     using LoadingStates = marnavo::LoadingStates;
 
     // This load shows another player's map.
-    static inline bool MAP_VISIT = false;
+    static bool& MAP_VISIT();
     bool moderatorMode = false;
 
     Events::StateChangeHandler StateChanged;

@@ -212,7 +212,7 @@ void GameManager::EnterForeground() {
 }
 
 void GameManager::ScheduleLocalNotifications() {
-    if (AppController::isGameLoaded() && !AppController::MAP_VISIT)
+    if (AppController::isGameLoaded() && !AppController::MAP_VISIT())
         reminders->ScheduleLocalNotifications();
 }
 

@@ -1,5 +1,6 @@
 #include "core/InputManager.h"
 
+#include "base/ProcessState.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/render/Display.h"
@@ -19,12 +20,30 @@ Vec3 OnScreen(Vec2 point) {
     return {point.x, point.y, 0};
 }
 
+struct Held {
+    bool disableForTutorial = false;
+    bool disableForBuildingManipulation = false;
+    bool hitRaycastOnGUI = true;
+};
+
 } // namespace
 
+bool& InputManager::disableForTutorial() {
+    return ProcessState<Held>().disableForTutorial;
+}
+
+bool& InputManager::disableForBuildingManipulation() {
+    return ProcessState<Held>().disableForBuildingManipulation;
+}
+
+bool& InputManager::hitRaycastOnGUI() {
+    return ProcessState<Held>().hitRaycastOnGUI;
+}
+
 InputManager::InputManager() {
-    disableForTutorial = false;
-    disableForBuildingManipulation = false;
-    hitRaycastOnGUI = true;
+    disableForTutorial() = false;
+    disableForBuildingManipulation() = false;
+    hitRaycastOnGUI() = true;
 }
 
 Task<> InputManager::OnLoaderKilled() {
@@ -55,7 +74,7 @@ void InputManager::ReadTouches() {
     const std::vector<Touch> touches = Input::instance().touches();
     if (touches.empty())
         return;
-    hitRaycastOnGUI = PointerDispatcher::IsPointerOverInterface();
+    hitRaycastOnGUI() = PointerDispatcher::IsPointerOverInterface();
     _inputPosition = OnScreen(touches[0].position);
     if (touches.size() == 1)
         TrackOneFinger(touches[0]);
@@ -90,7 +109,7 @@ void InputManager::TrackPinch(const Touch& first, const Touch& second) {
 
 void InputManager::ReadMouse() {
     const Input& input = Input::instance();
-    hitRaycastOnGUI = PointerDispatcher::IsPointerOverInterface();
+    hitRaycastOnGUI() = PointerDispatcher::IsPointerOverInterface();
     _inputPosition = OnScreen(input.mousePosition());
 
     if (input.mouseWentDown())
@@ -150,7 +169,7 @@ void InputManager::ResetPress() {
 void InputManager::Dispatch(Phase phase, Vec3 position) {
     _lastTouch.phase = phase;
     _lastTouch.inputPosition = position;
-    _lastTouch.hitRaycastOnGUI = hitRaycastOnGUI;
+    _lastTouch.hitRaycastOnGUI = hitRaycastOnGUI();
     if (phase >= Phase::zoom)
         _lastTouch.data = deltaZ;
 

@@ -11,13 +11,14 @@ struct Touch;
 // Turns fingers, the mouse and the back key into presses, moves and zooms, once the loading page has gone.
 class InputManager : public LoadingStateHandler, public Singleton<InputManager>, public TouchGate::Holder {
 public:
-    // A new manager clears both.
-    static inline bool disableForTutorial = false;
-    static inline bool disableForBuildingManipulation = false;
+    // A new manager, after a restart, clears both.
+    static bool& disableForTutorial();
+    static bool& disableForBuildingManipulation();
     // The pointer is over the interface in this frame.
-    static inline bool hitRaycastOnGUI = true;
+    static bool& hitRaycastOnGUI();
 
-    static bool disableForNow() { return disableForTutorial || disableForBuildingManipulation; }
+    static bool disableForNow() { return disableForTutorial() || disableForBuildingManipulation(); }
+    // The same as disableForNow: the callers of both expect their own name.
     static bool disableAllForNow() { return disableForNow(); }
 
     InputEvent::TouchBeganHandler Began;

@@ -209,7 +209,7 @@ Building& SceneManager::ConstructNewBuilding(MapElementType type) {
 }
 
 void SceneManager::CreateBuilding(std::shared_ptr<MenuBuildingData> data, bool inLoop) {
-    if (TileTouchHandler::PREVIEWED_ELEMENT || HasReachedLimit(*data))
+    if (TileTouchHandler::PREVIEWED_ELEMENT() || HasReachedLimit(*data))
         return;
     if (!PlayerHasEnoughPopulationForBuildingConstruction(*data)) {
         AskForPopulation();

@@ -1,10 +1,19 @@
 #include "model/ListRecords.h"
 
 #include "base/Format.h"
+#include "base/ProcessState.h"
 #include "net/thrift/PlayerRecords.h"
 #include "rules/ScriptEngine.h"
 
 namespace marnavo {
+namespace {
+
+struct RankingSize {
+    int ALL_OPPONENTS_COUNT = 0;
+    int BORDER_OPPONENTS_COUNT = 0;
+};
+
+} // namespace
 
 RankingTab::RankingTab(const VariantMap& map)
     : type(static_cast<Types>(map.at("type").AsInt())),
@@ -20,11 +29,20 @@ std::string RankingTab::ToString() const {
                   board, icon);
 }
 
+int& PlayerRankingItemData::ALL_OPPONENTS_COUNT() {
+    return ProcessState<RankingSize>().ALL_OPPONENTS_COUNT;
+}
+
+int& PlayerRankingItemData::BORDER_OPPONENTS_COUNT() {
+    return ProcessState<RankingSize>().BORDER_OPPONENTS_COUNT;
+}
+
 PlayerRankingItemData::PlayerRankingItemData(std::shared_ptr<PlayerRecord> record, RankingTab::Types type)
     : baseData(std::move(record)),
       type(type),
-      isWinner(baseData->rank <= BORDER_OPPONENTS_COUNT),
-      isLoser(baseData->rank <= ALL_OPPONENTS_COUNT && baseData->rank > ALL_OPPONENTS_COUNT - BORDER_OPPONENTS_COUNT) {}
+      isWinner(baseData->rank <= BORDER_OPPONENTS_COUNT()),
+      isLoser(baseData->rank <= ALL_OPPONENTS_COUNT() &&
+              baseData->rank > ALL_OPPONENTS_COUNT() - BORDER_OPPONENTS_COUNT()) {}
 
 InviteeRewardData::InviteeRewardData(std::shared_ptr<InvitedPlayerRecord> record) : invitedPlayer(std::move(record)) {
     for (int phase = 1; phase <= rewardListCount; ++phase) {

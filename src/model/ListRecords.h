@@ -53,8 +53,8 @@ struct RankingTab {
 
 struct PlayerRankingItemData {
     // The size of the ranking, and how many rise or fall at each end. The screen sets them before it makes rows.
-    static inline int ALL_OPPONENTS_COUNT = 0;
-    static inline int BORDER_OPPONENTS_COUNT = 0;
+    static int& ALL_OPPONENTS_COUNT();
+    static int& BORDER_OPPONENTS_COUNT();
 
     PlayerRankingItemData(std::shared_ptr<PlayerRecord> record, RankingTab::Types type);
 

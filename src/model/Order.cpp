@@ -128,7 +128,7 @@ void Order::TimeManager_SecondPulse(const Events::TimeChangeEventArgs& args) {
     if (remaining > 0)
         return;
     // During a visit the order is the host's, while the events would be the visitor's.
-    if (AppController::MAP_VISIT)
+    if (AppController::MAP_VISIT())
         EndWait();
     else
         SkipGems(0);

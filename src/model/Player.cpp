@@ -57,7 +57,7 @@ bool Player::Init() {
         currentOrders.push_back(std::make_shared<Order>(*order));
 
     LoadComplete.Raise(this, {});
-    if (!AppController::MAP_VISIT)
+    if (!AppController::MAP_VISIT())
         PersistanceScript::Instance().lastSequenceNumber = data.lastSequenceNumber;
     return true;
 }

@@ -19,8 +19,9 @@ constexpr Seconds tribeDataRequestDelay = 2s;
 } // namespace
 
 void Tribe::RequestTribeData() {
-    ServerLink::SendAPIRequest(this, {.url = AppController::baseURL() + AppConfig::DEF_GET_TRIBE_URL},
-                               [this](const NetworkResult& result) { TakeReply(result); });
+    ServerLink::SendAPIRequest(
+        this, {.url = AppController::baseURL() + AppConfig::DEF_GET_TRIBE_URL, .expectedRefusal = HttpStatus::NotFound},
+        [this](const NetworkResult& result) { TakeReply(result); });
 }
 
 void Tribe::ScheduleTribeDataRequest() {

@@ -48,7 +48,7 @@ StartUpEventManager::StartUpEventManager(const TrainingData& trainingData, int n
 }
 
 void StartUpEventManager::EventQueueMoveToNext() {
-    if (eventQueue.empty() || AppController::MAP_VISIT)
+    if (eventQueue.empty() || AppController::MAP_VISIT())
         return;
     const std::string key = std::move(eventQueue.front());
     eventQueue.pop_front();

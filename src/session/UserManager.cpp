@@ -219,7 +219,7 @@ void UserManager::DeserializeByteToLoadData(const std::string& data) {
         SendFailedEvent(FailureType::loadPlayer, nullptr);
         throw;
     }
-    if (!AppController::MAP_VISIT) {
+    if (!AppController::MAP_VISIT()) {
         SetSalt(_loadedData->salt);
         UserPrefs::DeleteKey(prefKey::events);
     }

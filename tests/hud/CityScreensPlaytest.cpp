@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "core/AppController.h"
 #include "hud/HudFixture.h"
 #include "model/AssetsData.h"
@@ -35,9 +36,9 @@ TEST_F(CityScreensPlaytest, AHouseIsBuiltFinishedWithGemsAndOpened) {
     Tap(*hut);
     Play(7s);
     EXPECT_EQ(player().population(), population + 8);
-    EXPECT_EQ(TextOf("PopulationIndicator"), std::to_string(population + 8));
-    EXPECT_EQ(TextOf("MoneyIndicator"), std::to_string(money - 250));
-    EXPECT_EQ(TextOf("GemIndicator"), std::to_string(gems - price));
+    EXPECT_EQ(TextOf("PopulationIndicator"), Format("{0:n0}", population + 8));
+    EXPECT_EQ(TextOf("MoneyIndicator"), Format("{0:n0}", money - 250));
+    EXPECT_EQ(TextOf("GemIndicator"), Format("{0:n0}", gems - price));
 
     ASSERT_THAT(Sent("OnCreateStarted"), SizeIs(1));
     EXPECT_EQ(Sent("OnCreateStarted")[0].at("variation").back(), '1');
@@ -95,7 +96,7 @@ TEST_F(CityScreensPlaytest, ATabOfOneCategoryDoesNotBreakAnother) {
 TEST_F(CityScreensPlaytest, AHouseIsUpgradedForTheCostOfItsPresentLevel) {
     Start();
     const int money = player().money();
-    Building& house = BuildingAt(56, 52);
+    Building& house = Element<Building>("smallHut");
     Tap(house);
     EXPECT_THAT(TextOf("residency_Screen"), HasSubstr("level 3 to 4"));
     Tap("residency_Screen/upgrade");
@@ -113,7 +114,7 @@ TEST_F(CityScreensPlaytest, AHouseIsUpgradedForTheCostOfItsPresentLevel) {
 
 TEST_F(CityScreensPlaytest, ARefusedUpgradeIsNotCelebrated) {
     Start();
-    Building& tree = BuildingAt(38, 30);
+    Building& tree = Element<Building>("tree");
     Tap(tree);
     Tap("obstacle_Screen/upgrade");
     const Vec2 accept = PointOf("confirmRequirements_Popup/accept");
@@ -150,7 +151,7 @@ TEST_F(CityScreensPlaytest, ADecorationBoughtWithGemsIsDeletedOnlyAfterAQuestion
 
 TEST_F(CityScreensPlaytest, TheArrowsGoRoundTheHousesAndTheInfoButtonOpensTheKindsPage) {
     Start();
-    Building& first = BuildingAt(56, 52);
+    Building& first = Element<Building>("smallHut");
     Tap(first);
     Tap("residency_Screen/next");
     const Ref<MapElement> second = Navigator::instance()->Peek()->owner;
@@ -163,7 +164,8 @@ TEST_F(CityScreensPlaytest, TheArrowsGoRoundTheHousesAndTheInfoButtonOpensTheKin
     WaitForText("A modest shelter");
     Back();
     Play(1s);
-    EXPECT_EQ(shownScreen(), ScreenType::none);
+    EXPECT_EQ(shownScreen(), ScreenType::residency) << "closing the page goes back to the panel it replaced";
+    EXPECT_EQ(Navigator::instance()->Peek()->owner, &first);
 }
 
 } // namespace

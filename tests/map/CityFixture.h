@@ -34,7 +34,7 @@ protected:
         const auto item = MenuData::GetMenuItem(*AppController::assetsData().GetBuilding(type));
         SceneManager::instance()->CreateBuilding(item, inLoop);
         Play(1.5s);
-        return TileTouchHandler::PREVIEWED_ELEMENT.As<Building>();
+        return TileTouchHandler::PREVIEWED_ELEMENT().As<Building>();
     }
 
     // Drags what is picked up until that tile is its centre tile. Both places must fit on the screen.

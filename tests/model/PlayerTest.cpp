@@ -109,14 +109,13 @@ TEST_F(ModelTest, AnOrderEndsItsOwnWaitOnce) {
 }
 
 TEST_F(ModelTest, AHostsOrderAddsNothingToTheVisitorsEvents) {
-    AppController::MAP_VISIT = true;
+    AppController::MAP_VISIT() = true;
     Order order(OrderDueIn(2));
     int changes = 0;
     int events = 0;
     order.StateChange.Add(&listener, [&] { ++changes; });
     NetworkManager::instance()->EventAdded.Add(&listener, [&] { ++events; });
     Play(4s);
-    AppController::MAP_VISIT = false;
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(events, 0);
 }

@@ -1,5 +1,7 @@
 #include "engine/widgets/Button.h"
 #include "jshost/JsScriptEngine.h"
+#include "map/SceneManager.h"
+#include "map/buildings/Storage.h"
 #include "model/Player.h"
 #include "model/ProfileKeyValueManager.h"
 #include "progress/training/TrainingManager.h"
@@ -106,13 +108,26 @@ TEST_F(LevelUpQueueTest, TheBundleTeachesTheWarehouseAtTheThirdLevel) {
     WaitUntil("the pointer", [] { return !TrainingManager2::instance()->lastPointerKey().empty(); });
     Play(0.5s);
     Shot("lesson-pointer");
-    TapTile(62, 46);
+    Tap(Element("storage"));
     WaitFor("storage_Screen");
     Play(1s);
 
     EXPECT_FALSE(TrainingManager::IsInputLocked());
     EXPECT_EQ(Sent("OnTraining2Proceed").size(), 1);
     EXPECT_EQ(ProfileKeyValueManager::instance()->getVariable("lesson.warehouse").AsString(), "done");
+}
+
+TEST_F(LevelUpQueueTest, AWarehouseEnlargedBeforeTheThirdLevelIsNotTaughtAgain) {
+    StartAt("wait_level_up_2to3");
+    SceneManager::instance()->mapElements.Get<Storage>(MapElementType::storage)->SetLevel(2);
+    player().SetLevel(2);
+    EarnLevel(3);
+    Confirm();
+    Play(5s);
+
+    EXPECT_FALSE(Shows("mentor_Popup"));
+    EXPECT_FALSE(TrainingManager::IsInputLocked());
+    EXPECT_TRUE(ProfileKeyValueManager::instance()->getVariable("lesson.warehouse").AsString().empty());
 }
 
 TEST_F(LevelUpQueueTest, TheBundleHearsOfEachScreenOnceAndItsLocksOutlastAShortGap) {

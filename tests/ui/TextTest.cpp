@@ -32,14 +32,18 @@ TEST_F(TextTest, TheCachedCatalogComesFirstAndItsPlaceholdersMustFit) {
     EXPECT_EQ(texts().GetString("yes"), "yes");
     EXPECT_EQ(texts().GetIndexedKeysEndIndex("tip__", 1), 2);
     EXPECT_EQ(texts().GetIndexedKeysEndIndex("tip__", 3), std::nullopt);
+    EXPECT_EQ(LocalizationLocalCache::GetLatestLocalizationHash(), "abc");
 }
 
 TEST_F(TextTest, ABrokenCacheFallsBackToTheBuiltInCatalogAndAPathIsNoHash) {
+    // Chosen first: a change of language forgets the cached catalog.
+    Localization::SetLocale(Locales::tr_TR);
     LocalizationLocalCache::SaveLocalization("not a catalog", "abc");
     LocalizationLocalCache::SaveLocalization(MoFile({{"yes", "aye"}}), "../abc");
     Start(Locales::tr_TR);
     EXPECT_EQ(texts().GetString("yes"), "Evet");
     EXPECT_TRUE(Logged("Cached localization is broken"));
+    EXPECT_EQ(LocalizationLocalCache::GetLatestLocalizationHash(), "") << "the server would not send it again";
     EXPECT_FALSE(ReadFile(platform.dataFolder() + "/abc.localization"));
 }
 

@@ -55,6 +55,10 @@ AppConfig& AppConfig::current() {
     return *config;
 }
 
+bool AppConfig::DEBUG() {
+    return current().developmentMode;
+}
+
 void AppConfig::ReloadCurrent() {
     const std::string* xml = ResourceManager::GetTextAsset("app-data");
     if (!xml)
@@ -62,7 +66,6 @@ void AppConfig::ReloadCurrent() {
     auto& config = ProcessState<CurrentConfig>().config;
     config = Load(*xml);
     config->PrepareAppConfig();
-    DEBUG = config->developmentMode;
 }
 
 void AppConfig::PrepareAppConfig() {

@@ -26,7 +26,8 @@ public:
     // Reads the asset again, which forgets what the rules script has changed.
     static void ReloadCurrent();
 
-    static inline bool DEBUG = true;
+    // The configuration in force is a development one.
+    static bool DEBUG();
 
     // The package identifier, by which the stores know the game.
     std::string applicationId;

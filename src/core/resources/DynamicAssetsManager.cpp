@@ -55,6 +55,9 @@ Task<> DynamicAssetsManager::OnLoaderKilled() {
 }
 
 bool DynamicAssetsManager::setTexture(Image& image, const std::string& key) const {
+    // A picture that the server never listed leaves the built-in one, as it should.
+    if (!Find(key))
+        return false;
     const SpritePtr sprite = loadDynamicTexture(key);
     if (!sprite) {
         Ulvlogger::LogWarning("failed to load the" + key + "texture from Resources.");

@@ -2,13 +2,13 @@
 
 #include "engine/tween/Tween.h"
 #include "hud/factory/ProducerProgressbar.h"
+#include "hud/factory/ProductDraggables.h"
 #include "map/buildings/Factory2.h"
 #include "model/Producer.h"
 #include "ui/GUIUtils.h"
 #include "ui/alerts/LogManager.h"
 #include "ui/lists/ListUI.h"
 #include "ui/renderers/factory/FactorySlotRenderers.h"
-#include "hud/factory/ProductDraggables.h"
 
 namespace marnavo {
 
@@ -37,7 +37,7 @@ void FactoryQueuedScreen::Set(const ScreenArgs* args) {
     RefershUI();
     factory()->DataUpdate.Add(this, &FactoryQueuedScreen::RefershUI);
     factory()->StorageIsFull.Add(this, &FactoryQueuedScreen::Factory_StorageIsFullHandler);
-    FactorySlotStorageItemRenderer::LAST_COLLECTED_INDEX = -1;
+    FactorySlotStorageItemRenderer::LAST_COLLECTED_INDEX() = -1;
 }
 
 void FactoryQueuedScreen::Closed() {

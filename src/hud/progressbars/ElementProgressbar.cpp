@@ -42,7 +42,7 @@ void ElementProgressbar::ShowBeside(MapElement& element) {
 }
 
 void ElementProgressbar::Element_SelectHandler(const BuildingEvent::SelectEventArgs& args) {
-    if (!args.isSelected || AppController::MAP_VISIT)
+    if (!args.isSelected || AppController::MAP_VISIT())
         Hide();
 }
 

@@ -1,5 +1,6 @@
 #include "map/buildings/Building.h"
 
+#include "base/ProcessState.h"
 #include "base/PropertyTable.h"
 #include "base/ScopeGuard.h"
 #include "base/Ulvlogger.h"
@@ -40,6 +41,13 @@ auto LeaveOutOfCount(MapElementType type) {
     });
 }
 
+// The map's modes and the temporary ids of this game.
+struct MapModes {
+    int ID_COUNTER = -1;
+    bool _EDIT_MODE = false;
+    bool _PREVIEW_MODE = false;
+};
+
 } // namespace
 
 Building::Payment Building::Payment::From(const PopupArgs* args) {
@@ -57,19 +65,31 @@ void Building::Payment::AddTo(StringMap& parameters) const {
         parameters.Set("videoGemsGained", std::to_string(videoGemsGained));
 }
 
+bool Building::EDIT_MODE() {
+    return ProcessState<MapModes>()._EDIT_MODE;
+}
+
+bool Building::PREVIEW_MODE() {
+    return ProcessState<MapModes>()._PREVIEW_MODE;
+}
+
+int& Building::ID_COUNTER() {
+    return ProcessState<MapModes>().ID_COUNTER;
+}
+
 void Building::SetEditMode(bool on) {
-    if (std::exchange(_EDIT_MODE, on) != on)
+    if (std::exchange(ProcessState<MapModes>()._EDIT_MODE, on) != on)
         OnEditModeChange.Raise({on});
 }
 
 void Building::SetPreviewModeStatus(bool on) {
-    if (std::exchange(_PREVIEW_MODE, on) != on)
+    if (std::exchange(ProcessState<MapModes>()._PREVIEW_MODE, on) != on)
         OnPreviewModeChange.Raise({on});
 }
 
 void Building::ResetForNewCity() {
-    ID_COUNTER = -1;
-    TileTouchHandler::PREVIEWED_ELEMENT = nullptr;
+    ID_COUNTER() = -1;
+    TileTouchHandler::PREVIEWED_ELEMENT() = nullptr;
     TileTouchHandler::ClearDisplacedElement();
     SetEditMode(false);
     SetPreviewModeStatus(false);
@@ -248,8 +268,8 @@ void Building::FinishCreate(int gems, bool setToOpening) {
     SetState(setToOpening ? State::opening : State::normal);
     _player()->buildings.Set(id, this);
     // Another building may be in preview when this one's time runs out.
-    SetPreviewModeStatus(TileTouchHandler::PREVIEWED_ELEMENT != nullptr);
-    if (AppController::MAP_VISIT)
+    SetPreviewModeStatus(TileTouchHandler::PREVIEWED_ELEMENT() != nullptr);
+    if (AppController::MAP_VISIT())
         return;
     StringMap parameters;
     Payment{gems}.AddTo(parameters);
@@ -329,7 +349,7 @@ void Building::DestroyBuildingManually() {
 }
 
 void Building::LeaveMap() {
-    if (TileTouchHandler::DISPLACED_ELEMENT == this)
+    if (TileTouchHandler::DISPLACED_ELEMENT() == this)
         TileTouchHandler::ClearDisplacedElement();
     _sceneManager()->mapElements.Remove(*this);
     StateChanged.RemoveAll(this);

@@ -38,8 +38,8 @@ public:
     // The map's modes. Every build of the city resets them, and the temporary ids.
     static inline UniqueEvent<const BuildingEvent::EditModeEventArgs&> OnEditModeChange;
     static inline BuildingEvent::PreviewModeChangeHandler OnPreviewModeChange;
-    static bool EDIT_MODE() { return _EDIT_MODE; }
-    static bool PREVIEW_MODE() { return _PREVIEW_MODE; }
+    static bool EDIT_MODE();
+    static bool PREVIEW_MODE();
     static void SetEditMode(bool on);
     static void SetPreviewModeStatus(bool on);
     static void ResetForNewCity();
@@ -112,6 +112,9 @@ public:
     bool selected() const { return _isSelected; }
     // A ruin or an obstacle, which its first upgrade repairs or clears.
     bool IsNeedUpgrade() { return _level <= 0 && upgradable(); }
+    // False where the game lacks the building's feature: its ruin then opens the screen that says so, in place of
+    // an offer to repair it that would take the price and give nothing.
+    virtual bool repairOffered() { return true; }
 
 protected:
     // An override of either calls this one first.
@@ -138,9 +141,8 @@ private:
     void AlertLocked();
     void DeselectOnEarthTouch();
 
-    static inline int ID_COUNTER = -1;
-    static inline bool _EDIT_MODE = false;
-    static inline bool _PREVIEW_MODE = false;
+    // The next temporary id, shared by the buildings of this game.
+    static int& ID_COUNTER();
 
     State _state = State::none;
     int _level = 0;

@@ -19,7 +19,7 @@
 namespace marnavo {
 
 void Building::InitNewRecord(const std::string& name) {
-    MapElement::Init(std::make_shared<BuildingData>(ID_COUNTER, static_cast<int>(GetType(name)),
+    MapElement::Init(std::make_shared<BuildingData>(ID_COUNTER(), static_cast<int>(GetType(name)),
                                                     static_cast<int>(State::preview), 0, 0));
 }
 
@@ -37,7 +37,7 @@ bool Building::CreateFromMenu(const std::string& name) {
     SceneManager::OnEarthTouch.Raise();
     DeselectOnEarthTouch();
     _navigator()->OnPop.Add(this, &Building::Navigator_OnPop);
-    TileTouchHandler::PREVIEWED_ELEMENT = this;
+    TileTouchHandler::PREVIEWED_ELEMENT() = this;
     return true;
 }
 
@@ -100,7 +100,7 @@ void Building::Construct(const PopupArgs* args, bool selectIfNotLocked) {
 void Building::StartConstruction(Payment payment, bool selectIfNotLocked) {
     SceneManager& scene = *_sceneManager();
     scene.AddMeAsKeyOwner(typeString, *this);
-    id = ID_COUNTER--;
+    id = ID_COUNTER()--;
     buildingData->finishTime = TimeManagerCore::UtcNowTimestamp() + constructionTime();
     // The rules raise the price of the next one as soon as this one is counted.
     const auto cost = constructionRequirements();
@@ -112,7 +112,7 @@ void Building::StartConstruction(Payment payment, bool selectIfNotLocked) {
     Report("OnCreateStarted", parameters);
     Building::FireEvent("OnCreateStarted");
 
-    TileTouchHandler::PREVIEWED_ELEMENT = nullptr;
+    TileTouchHandler::PREVIEWED_ELEMENT() = nullptr;
     TileTouchHandler::ClearDisplacedElement();
     _navigator()->OnPop.RemoveAll(this);
     SetState(State::underConstruction);
@@ -164,7 +164,7 @@ void Building::CancelCreate() {
         return;
     _navigator()->OnPop.RemoveAll(this);
     SceneManager::OnEarthTouch.RemoveAll(this);
-    TileTouchHandler::PREVIEWED_ELEMENT = nullptr;
+    TileTouchHandler::PREVIEWED_ELEMENT() = nullptr;
     LeaveMap();
     _sceneManager()->DispatchBuildingConstructionCancelEvent(*this);
     SetPreviewModeStatus(false);

@@ -25,7 +25,7 @@ bool Building::CanStationarySelect() {
 }
 
 bool Building::Select(bool holdSelect) {
-    if (AppController::MAP_VISIT) {
+    if (AppController::MAP_VISIT()) {
         DispatchSelectEvent(true, false);
         return false;
     }
@@ -43,14 +43,14 @@ bool Building::Select(bool holdSelect) {
     }
 
     DeselectOnEarthTouch();
-    if (_EDIT_MODE) {
+    if (EDIT_MODE()) {
         if (_level >= 1)
             _navigator()->Push(ScreenType::editmode, {.owner = this});
         return false;
     }
     if (_state != State::normal)
         return false;
-    if (!IsNeedUpgrade())
+    if (!IsNeedUpgrade() || !repairOffered())
         return true;
     _navigator()->Push(ScreenType::obstacle, {.owner = this});
     return false;
@@ -96,7 +96,7 @@ bool Building::DeSelect() {
     DispatchSelectEvent(false, false);
 
     const auto screen = _navigator()->Peek();
-    if (screen && _EDIT_MODE)
+    if (screen && EDIT_MODE())
         _navigator()->Push(ScreenType::editmode);
     else if (screen && screen->owner == this)
         _navigator()->Pop();

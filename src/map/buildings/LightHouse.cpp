@@ -33,10 +33,10 @@ void LightHouse::Building_OnEditModeChange(const BuildingEvent::EditModeEventArg
 }
 
 bool LightHouse::Select(bool /*holdSelect*/) {
-    if (!AppController::MAP_VISIT && IsLockedForTraining())
+    if (!AppController::MAP_VISIT() && IsLockedForTraining())
         return false;
     DispatchSelectEvent(true, false);
-    if (AppController::MAP_VISIT || !coopIsActive)
+    if (AppController::MAP_VISIT() || !coopIsActive)
         return false;
     if (_player()->level() < unlockLevel) {
         Tell("locked_building_with_name", {_localization()->GetString("lighthouse"), unlockLevel});

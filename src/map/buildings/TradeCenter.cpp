@@ -27,7 +27,7 @@ void TradeCenter::RequestNewOffers(bool fastForward) {
 }
 
 void TradeCenter::BackupOffers() const {
-    if (!AppController::MAP_VISIT)
+    if (!AppController::MAP_VISIT())
         packs.BackupOfferData();
 }
 

@@ -61,7 +61,7 @@ void BodyDecorator::Select(bool isSelected, bool isLong) {
     if (isOutline)
         return;
     if (outlineTemplate())
-        ShowOutline(isSelected && !isLong && !AppController::MAP_VISIT);
+        ShowOutline(isSelected && !isLong && !AppController::MAP_VISIT());
     BuildingDecorator::Select(isSelected, isLong);
     if (isSelected)
         Punch();

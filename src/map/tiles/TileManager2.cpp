@@ -147,7 +147,7 @@ bool TileManager2::IsTileLevelAvailable(const TileData& tile, bool showWarning) 
         return false;
     if (BridgeStands())
         return true;
-    if (showWarning && !AppController::MAP_VISIT)
+    if (showWarning && !AppController::MAP_VISIT())
         NeedBridge();
     return false;
 }

@@ -1,5 +1,6 @@
 #include "map/touch/TileTouchHandler.h"
 
+#include "base/ProcessState.h"
 #include "core/AppController.h"
 #include "core/InputManager.h"
 #include "core/input/TouchGate.h"
@@ -20,11 +21,30 @@ bool Holds(const TileBlock& block, const TileData* tile) {
     return std::ranges::find(block, tile) != block.end();
 }
 
+// What the touches of this game have picked.
+struct Handled {
+    Ref<MapElement> PREVIEWED_ELEMENT;
+    Ref<MapElement> DISPLACED_ELEMENT;
+    bool IS_DISPLACED_ELEMENT_BEGAN_TO_MOVE = false;
+};
+
 } // namespace
 
+Ref<MapElement>& TileTouchHandler::PREVIEWED_ELEMENT() {
+    return ProcessState<Handled>().PREVIEWED_ELEMENT;
+}
+
+Ref<MapElement>& TileTouchHandler::DISPLACED_ELEMENT() {
+    return ProcessState<Handled>().DISPLACED_ELEMENT;
+}
+
+bool& TileTouchHandler::IS_DISPLACED_ELEMENT_BEGAN_TO_MOVE() {
+    return ProcessState<Handled>().IS_DISPLACED_ELEMENT_BEGAN_TO_MOVE;
+}
+
 void TileTouchHandler::ClearDisplacedElement() {
-    DISPLACED_ELEMENT = nullptr;
-    IS_DISPLACED_ELEMENT_BEGAN_TO_MOVE = false;
+    DISPLACED_ELEMENT() = nullptr;
+    IS_DISPLACED_ELEMENT_BEGAN_TO_MOVE() = false;
 }
 
 Task<> TileTouchHandler::OnLoaderKilled() {
@@ -69,14 +89,14 @@ void TileTouchHandler::InputManager_BeganHandler(const Touch& touch) {
         return;
     reservedPosition = _cameraPan()->raycastHit.point;
     reservedTouchId = touch.id;
-    if (PREVIEWED_ELEMENT && !DISPLACED_ELEMENT)
-        CreateDisplaceElement(*PREVIEWED_ELEMENT);
+    if (PREVIEWED_ELEMENT() && !DISPLACED_ELEMENT())
+        CreateDisplaceElement(*PREVIEWED_ELEMENT());
     else
         tileTouchBegan = touchedTile();
 }
 
 void TileTouchHandler::InputManager_StationaryHandler(const Touch& touch) {
-    if (AppController::MAP_VISIT || TouchGate::IsInputLocked() || Building::EDIT_MODE())
+    if (AppController::MAP_VISIT() || TouchGate::IsInputLocked() || Building::EDIT_MODE())
         return;
     if (HasTouchedMap(touch) && touch.id == reservedTouchId)
         DisplaceMapElement(TappedElement());
@@ -88,28 +108,28 @@ void TileTouchHandler::InputManager_MoveBeganHandler(const Touch& touch) {
         return;
     if (IsCameraMoved())
         tileTouchBegan = nullptr;
-    if (!DISPLACED_ELEMENT || !touchedTile())
+    if (!DISPLACED_ELEMENT() || !touchedTile())
         return;
 
-    MapElement& element = *DISPLACED_ELEMENT;
+    MapElement& element = *DISPLACED_ELEMENT();
     const TileBlock footprint = _tileManager2()->GetTiles(element);
     const bool grabbed = Holds(footprint, touchedTile()) || Covers(element, _cameraPan()->raycastHit.point);
     _cameraPan()->lockForBuildingManipulation = grabbed;
     if (grabbed) {
         DispatchMoveEvent(element, element.position(), footprint, false);
-        IS_DISPLACED_ELEMENT_BEGAN_TO_MOVE = true;
+        IS_DISPLACED_ELEMENT_BEGAN_TO_MOVE() = true;
     }
 }
 
 void TileTouchHandler::InputManager_MovedHandler(const Touch& touch) {
     // The camera keeps the ground under a panning finger, so the ground point alone would call a pan a tap.
     tileTouchBegan = nullptr;
-    if (!DISPLACED_ELEMENT || !_cameraPan()->lockForBuildingManipulation || !HasTouchedMap(touch) || !touchedTile())
+    if (!DISPLACED_ELEMENT() || !_cameraPan()->lockForBuildingManipulation || !HasTouchedMap(touch) || !touchedTile())
         return;
     TileManager2& grid = *_tileManager2();
-    const IntVector2 size = DISPLACED_ELEMENT->size();
+    const IntVector2 size = DISPLACED_ELEMENT()->size();
     const TileData& center = *touchedTile();
-    DispatchMoveEvent(*DISPLACED_ELEMENT, grid.GetCenterPosition(center.globalPosition, size),
+    DispatchMoveEvent(*DISPLACED_ELEMENT(), grid.GetCenterPosition(center.globalPosition, size),
                       grid.GetTiles(center, size), false);
 }
 
@@ -124,18 +144,18 @@ void TileTouchHandler::InputManager_EndedHandler(const Touch& touch) {
     if (!EndTouch(touch))
         return;
     const TileData* tile = touchedTile();
-    if (!tile || !_tileManager2()->IsTileLevelAvailable(*tile, tileTouchBegan != nullptr) || PREVIEWED_ELEMENT)
+    if (!tile || !_tileManager2()->IsTileLevelAvailable(*tile, tileTouchBegan != nullptr) || PREVIEWED_ELEMENT())
         return;
 
-    const bool onUnmovedElement = DISPLACED_ELEMENT && !IS_DISPLACED_ELEMENT_BEGAN_TO_MOVE && !tile->mapElement &&
-                                  Holds(_tileManager2()->GetTiles(*DISPLACED_ELEMENT), tile);
+    const bool onUnmovedElement = DISPLACED_ELEMENT() && !IS_DISPLACED_ELEMENT_BEGAN_TO_MOVE() && !tile->mapElement &&
+                                  Holds(_tileManager2()->GetTiles(*DISPLACED_ELEMENT()), tile);
     if (Building::EDIT_MODE()) {
         // Lifting the finger that picked an element up keeps it picked up, now with its tools.
-        const auto held = touch.id == pickUpTouchId && tileTouchBegan ? DISPLACED_ELEMENT : nullptr;
-        if (DISPLACED_ELEMENT && tileTouchBegan && !tile->mapElement)
+        const auto held = touch.id == pickUpTouchId && tileTouchBegan ? DISPLACED_ELEMENT() : nullptr;
+        if (DISPLACED_ELEMENT() && tileTouchBegan && !tile->mapElement)
             PlaceDisplacedElement();
         DisplaceMapElement(held ? held : TappedElement());
-    } else if (!DISPLACED_ELEMENT) {
+    } else if (!DISPLACED_ELEMENT()) {
         DoTouchUp();
     } else if (tile == tileTouchBegan && !onUnmovedElement) {
         DoTouchUp();
@@ -145,7 +165,7 @@ void TileTouchHandler::InputManager_EndedHandler(const Touch& touch) {
 
 void TileTouchHandler::Building_OnEditModeChangedHandler(const BuildingEvent::EditModeEventArgs& args) {
     // A preview is put down by its own screen.
-    if (!args.editMode && DISPLACED_ELEMENT != PREVIEWED_ELEMENT)
+    if (!args.editMode && DISPLACED_ELEMENT() != PREVIEWED_ELEMENT())
         PlaceDisplacedElement();
 }
 
@@ -156,7 +176,7 @@ void TileTouchHandler::DoTouchUp() {
 }
 
 void TileTouchHandler::DisplaceMapElement(Ref<MapElement> element) {
-    if (PREVIEWED_ELEMENT || !element)
+    if (PREVIEWED_ELEMENT() || !element)
         return;
     PlaceDisplacedElement();
     _sceneManager()->DispatchEarthTouch();
@@ -171,12 +191,12 @@ void TileTouchHandler::DisplaceMapElement(Ref<MapElement> element) {
 }
 
 void TileTouchHandler::CreateDisplaceElement(MapElement& element) {
-    DISPLACED_ELEMENT = element;
+    DISPLACED_ELEMENT() = element;
     reservedElementPosition = element.position();
 }
 
 void TileTouchHandler::PlaceDisplacedElement() {
-    const Ref<MapElement> element = DISPLACED_ELEMENT;
+    const Ref<MapElement> element = DISPLACED_ELEMENT();
     ClearDisplacedElement();
     if (!element)
         return;
@@ -202,15 +222,16 @@ void TileTouchHandler::DispatchMoveEvent(MapElement& element, Vec3 position, con
 }
 
 void MapElementTouchHandler::InputManager_EndedHandler(const Touch& touch) {
-    if (!EndTouch(touch) || PREVIEWED_ELEMENT || Building::EDIT_MODE() || !tileTouchBegan)
+    if (!EndTouch(touch) || PREVIEWED_ELEMENT() || Building::EDIT_MODE() || !tileTouchBegan)
         return;
     _sceneManager()->DispatchEarthTouch();
     mapElement->Select(false);
 }
 
-void CharacterTouchHandler::OnCreated() {
-    mapElement = node().GetInParents<MapElement>();
-    MapElementTouchHandler::OnCreated();
+void MapElementTouchHandler::OnCreated() {
+    if (!mapElement)
+        mapElement = node().GetInParents<MapElement>();
+    TileTouchHandler::OnCreated();
 }
 
 } // namespace marnavo

@@ -71,7 +71,7 @@ bool CustomerCharacter::isWaitingToBeServed() const {
 }
 
 bool CustomerCharacter::Select(bool holdSelect) {
-    if (AppController::MAP_VISIT) {
+    if (AppController::MAP_VISIT()) {
         DispatchSelectEvent(true, holdSelect);
         return false;
     }

@@ -25,7 +25,7 @@ constexpr char lastStepKey[] = "finished";
 constexpr Seconds sendDelay = 0.03s;
 
 bool TutorialIsOff() {
-    return AppController::skipTraining() || AppController::MAP_VISIT;
+    return AppController::skipTraining() || AppController::MAP_VISIT();
 }
 
 ExecutionContext VersionedTutorialLogic() {
@@ -77,7 +77,7 @@ Task<> TrainingManager::OnMapLoaded() {
 }
 
 Task<> TrainingManager::OnLoaderKilled() {
-    if (AppController::MAP_VISIT)
+    if (AppController::MAP_VISIT())
         co_return;
     _player()->LevelUp.Add(this, &TrainingManager::AddLevelupToQueue);
     if (!AppController::skipTraining())

@@ -29,7 +29,7 @@ void TrainingManager::AddLevelupToQueue() {
 
 void TrainingManager::HoldMap(bool held) {
     _cameraPan()->lockForTutorial = held;
-    InputManager::disableForTutorial = held;
+    InputManager::disableForTutorial() = held;
 }
 
 void TrainingManager::ShowLevelUPAnimation() {

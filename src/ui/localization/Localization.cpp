@@ -27,7 +27,7 @@ void Localization::OnCreated() {
 void Localization::FetchData(Connection connection) {
     if (connection != Connection::serverLess)
         GetLocalizationIfNotCache();
-    else if (loaded())
+    else if (loaded() && catalogLocale == locale())
         LoadComplete.Raise();
     else
         LoadLocalCatalog();
@@ -35,11 +35,15 @@ void Localization::FetchData(Connection connection) {
 
 void Localization::LoadLocalCatalog() {
     Ulvlogger::Log("Try loading localization data from local...");
-    if (const auto cached = LocalizationLocalCache::GetLatestLocalizationHashIfExists(); cached.catalog) {
+    // After a change of language the cached catalog may be in the one that was left.
+    const auto cached = LocalizationLocalCache::GetLatestLocalizationHashIfExists();
+    const std::string language = cached.catalog ? cached.catalog->language() : "";
+    if (cached.catalog && (language.empty() || language == EnumName(locale()))) {
         Install(cached.catalog);
         return;
     }
 
+    // The log's texts are the game's own, misspellings included.
     Ulvlogger::Log("Couldn't Load localization data from cache. Will load fFrom StreamingAssets instead.");
     StreamingAssetLoader loader;
     loader.Complete.Add(this, &Localization::StreamingAssetLoader_CompleteHandler);
@@ -70,7 +74,7 @@ Task<> Localization::GetLocalizationIfNotCache() {
 Task<> Localization::FetchFromServer() {
     const StringMap parameters{{"type", "gettextThrift"},
                                {"lang", EnumName(locale())},
-                               {"hash", LocalizationLocalCache::GetLatestLocalizationHashIfExists().hash}};
+                               {"hash", LocalizationLocalCache::GetLatestLocalizationHash()}};
     const NetworkResult result = co_await NetworkManager::SendAPIRequestAsync(
         {.url = AppController::baseURL() + AppConfig::DEF_LOCALIZATION_URL,
          .content = Toolbox::ConvertDicToKeyValueStringWithEscape(parameters)});
@@ -108,6 +112,7 @@ void Localization::InstallServerReply(const LocalizationData& localizationData) 
 
 void Localization::Install(std::shared_ptr<const EnhancedCatalog> newCatalog) {
     catalog = std::move(newCatalog);
+    catalogLocale = locale();
     LoadComplete.Raise();
 }
 

@@ -3,8 +3,7 @@
 #include "base/Files.h"
 #include "base/Strings.h"
 #include "base/Ulvlogger.h"
-#include "core/UserPrefs.h"
-#include "platform/Platform.h"
+#include "core/resources/HashNamedCache.h"
 #include "ui/localization/EnhancedCatalog.h"
 
 #include <filesystem>
@@ -14,23 +13,22 @@ namespace {
 
 constexpr char extension[] = ".localization";
 
-std::string PathOf(const std::string& hash) {
-    return LocalizationLocalCache::localizationCachePath() + "/" + hash + extension;
+const HashNamedCache& cache() {
+    static const HashNamedCache instance("Localization", UserPrefs::prefKey::latest_localization_hash, {extension});
+    return instance;
 }
 
 } // namespace
 
 std::string LocalizationLocalCache::localizationCachePath() {
-    return Platform::instance().dataFolder() + "/Localization";
+    return cache().folder();
 }
 
 void LocalizationLocalCache::SaveLocalization(std::string_view catalog, const std::string& localizationHash) {
-    if (!IsPlainFileName(localizationHash))
+    if (!HashNamedCache::IsUsable(localizationHash))
         return;
     Ulvlogger::LogFormat("Caching localization to {0}.localization ...", localizationHash);
-    RemoveAlllocalizationCaches();
-    WriteFile(PathOf(localizationHash), catalog);
-    UserPrefs::SetString(UserPrefs::prefKey::latest_localization_hash, localizationHash);
+    cache().Save(localizationHash, {std::string(catalog)});
 }
 
 void LocalizationLocalCache::RemoveAlllocalizationCaches() {
@@ -41,16 +39,23 @@ void LocalizationLocalCache::EnsureLogPathExists() {
     std::filesystem::create_directories(localizationCachePath());
 }
 
+std::string LocalizationLocalCache::GetLatestLocalizationHash() {
+    return cache().hashOfWholeEntry();
+}
+
 LocalizationLocalCache::Entry LocalizationLocalCache::GetLatestLocalization() {
     const std::string hash = UserPrefs::GetString(UserPrefs::prefKey::latest_localization_hash);
     if (Trim(hash).empty())
         return {};
 
     Ulvlogger::LogFormat("Trying to load local cached localization {0}.localization ...", hash);
-    const auto bytes = IsPlainFileName(hash) ? ReadFile(PathOf(hash)) : std::nullopt;
-    if (!bytes)
+    if (!HashNamedCache::IsUsable(hash))
         throw CatalogError("The file " + hash + extension + " can't be read.");
-    return {hash, std::make_shared<EnhancedCatalog>(*bytes)};
+    try {
+        return {hash, std::make_shared<EnhancedCatalog>(cache().Read(hash, extension))};
+    } catch (const std::runtime_error& error) {
+        throw CatalogError(error.what());
+    }
 }
 
 LocalizationLocalCache::Entry LocalizationLocalCache::GetLatestLocalizationHashIfExists() {
@@ -58,8 +63,14 @@ LocalizationLocalCache::Entry LocalizationLocalCache::GetLatestLocalizationHashI
         return GetLatestLocalization();
     } catch (const CatalogError& error) {
         Ulvlogger::LogErrorFormat("Cached localization is broken. Will ignore. ({0})", error.what());
-        return {};
     }
+    // The server is offered the stored hash, and would never send again a catalog that reads no more.
+    try {
+        cache().Clear();
+    } catch (const std::exception& error) {
+        Ulvlogger::LogWarning("The broken cached localization stays: " + Describe(error));
+    }
+    return {};
 }
 
 } // namespace marnavo

@@ -29,9 +29,9 @@ Task<> CityOwnerPanel::OnMapLoaded() {
 
 Task<> MapVisitUISetter::OnMapLoaded() {
     for (const Ref<Node>& object : showOnMapVisitObjects)
-        object->SetActive(AppController::MAP_VISIT);
+        object->SetActive(AppController::MAP_VISIT());
     for (const Ref<Node>& object : hideOnMapVisitObjects)
-        object->SetActive(!AppController::MAP_VISIT);
+        object->SetActive(!AppController::MAP_VISIT());
     return {};
 }
 

@@ -2,7 +2,6 @@
 
 #include "base/ScopeGuard.h"
 #include "base/Ulvlogger.h"
-#include "core/resources/ResourceManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Button.h"
 
@@ -51,16 +50,12 @@ Ref<BasePopup> PopupManager::Add(BasePopup* popup, const Any& bundle) {
 }
 
 Ref<BasePopup> PopupManager::GetPopup(PopupType type) {
-    Ref<BasePopup> popup = popupsPool.GetOr(type);
-    if (!popup) {
-        popup = ResourceManager::InstantiatePrefab<BasePopup>(EnumName(type) + "_Popup", PrefabType::popups, false,
-                                                              &node());
-        if (!popup)
-            return nullptr;
-        popup->type = type;
+    const bool isNew = !popupsPool.Find(type);
+    const Ref<BasePopup> popup = popupsPool.Get(type, node());
+    if (!popup)
+        return nullptr;
+    if (isNew)
         popup->node().SetActive(false);
-        popupsPool.Set(type, popup);
-    }
     BringToFront(*popup);
     return popup;
 }
@@ -77,7 +72,7 @@ void PopupManager::BringToFront(BasePopup& popup) {
 }
 
 void PopupManager::RemoveWithAnimation(PopupType type) {
-    const Ref<BasePopup> popup = popupsPool.GetOr(type);
+    const Ref<BasePopup> popup = popupsPool.Find(type);
     if (!popup || !popup->isOpen())
         return;
 

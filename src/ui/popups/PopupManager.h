@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/KindPool.h"
 #include "ui/popups/BasePopup.h"
 
 namespace marnavo {
@@ -48,7 +49,7 @@ private:
     void FadeOverlay(BasePopup& popup, float from, float to) const;
 
     std::vector<Ref<BasePopup>> listed;
-    OrderedMap<PopupType, Ref<BasePopup>> popupsPool;
+    KindPool<BasePopup> popupsPool{PrefabType::popups, "_Popup"};
 };
 
 } // namespace marnavo

@@ -2,7 +2,6 @@
 
 #include "base/Ulvlogger.h"
 #include "core/GameManager.h"
-#include "core/resources/ResourceManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/UiRect.h"
 #include "ui/screens/Overlay.h"
@@ -31,15 +30,9 @@ Ref<BaseScreen> Navigator::PushKind(ScreenType type, const ScreenArgs* args) {
 }
 
 Ref<BaseScreen> Navigator::GetScreen(ScreenType type) {
-    Ref<BaseScreen> screen = screensPool.GetOr(type);
-    if (!screen) {
-        screen = ResourceManager::InstantiatePrefab<BaseScreen>(EnumName(type) + "_Screen", PrefabType::screens, false,
-                                                                &node());
-        if (!screen)
-            return nullptr;
-        screen->type = type;
-        screensPool.Set(type, screen);
-    }
+    const Ref<BaseScreen> screen = screensPool.Get(type, node());
+    if (!screen)
+        return nullptr;
     screen->node().MoveToFront();
     return screen;
 }
@@ -63,6 +56,9 @@ Ref<BaseScreen> Navigator::Push(BaseScreen& screen, const ScreenArgs* args) {
 
 void Navigator::Pop(bool isByBackButton) {
     if (!shown || (isByBackButton && !shown->IsDismissableByBackButton))
+        return;
+    // As a tap beside it: the building lets go of its selection, which closes its screen.
+    if (const Ref<BaseScreen> top = shown; isByBackButton && top->DeselectOwner() && shown != top)
         return;
 
     const Ref<BaseScreen> screen = std::exchange(shown, nullptr);

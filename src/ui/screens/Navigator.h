@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/KindPool.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/screens/ScreenEvent.h"
 
@@ -53,7 +54,7 @@ private:
     float offsetY() const;
 
     Ref<BaseScreen> shown;
-    OrderedMap<ScreenType, Ref<BaseScreen>> screensPool;
+    KindPool<BaseScreen> screensPool{PrefabType::screens, "_Screen"};
 };
 
 } // namespace marnavo

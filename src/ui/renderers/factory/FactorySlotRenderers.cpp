@@ -1,5 +1,6 @@
 #include "ui/renderers/factory/FactorySlotRenderers.h"
 
+#include "base/ProcessState.h"
 #include "base/Random.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/tween/Tween.h"
@@ -16,6 +17,10 @@ bool LookAlike(const FactorySlot& a, const FactorySlot& b) {
     return a.state == b.state && (a.state != FactorySlot::State::full || a.product->type == b.product->type);
 }
 
+struct Collecting {
+    int LAST_COLLECTED_INDEX = -1;
+};
+
 } // namespace
 
 void FactorySlotItemRenderer::SetData(const Any& data) {
@@ -31,6 +36,10 @@ void FactorySlotItemRenderer::Redraw() {
     increaseImage->node().SetActive(slot->state == FactorySlot::State::locked);
     if (isFull)
         productImage->SetSprite(ResourceManager::GetSprite(slot->product->name));
+}
+
+int& FactorySlotStorageItemRenderer::LAST_COLLECTED_INDEX() {
+    return ProcessState<Collecting>().LAST_COLLECTED_INDEX;
 }
 
 void FactorySlotStorageItemRenderer::Redraw() {
@@ -67,14 +76,14 @@ void FactorySlotStorageItemRenderer::OnPointerDown(const PointerEvent& event) {
 
 void FactorySlotStorageItemRenderer::OnPointerExit(const PointerEvent& event) {
     FactorySlotItemRenderer::OnPointerExit(event);
-    if (placeHolder() && LAST_COLLECTED_INDEX == index())
-        LAST_COLLECTED_INDEX = -1;
+    if (placeHolder() && LAST_COLLECTED_INDEX() == index())
+        LAST_COLLECTED_INDEX() = -1;
 }
 
 void FactorySlotStorageItemRenderer::Report(Vec2 position) {
-    if (!slot || slot->state != FactorySlot::State::full || LAST_COLLECTED_INDEX == index())
+    if (!slot || slot->state != FactorySlot::State::full || LAST_COLLECTED_INDEX() == index())
         return;
-    LAST_COLLECTED_INDEX = index();
+    LAST_COLLECTED_INDEX() = index();
     owner->DispatchCustomEvent(index(), slot, Any::Box(Vec3{position.x, position.y, 0}));
 }
 

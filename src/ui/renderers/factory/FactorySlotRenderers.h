@@ -27,7 +27,7 @@ protected:
 class FactorySlotStorageItemRenderer : public FactorySlotItemRenderer {
 public:
     // The row under the finger, which is not reported again until the finger has left it.
-    static inline int LAST_COLLECTED_INDEX = -1;
+    static int& LAST_COLLECTED_INDEX();
 
     void OnDestroy() override;
     void OnPointerDown(const PointerEvent& event) override;
