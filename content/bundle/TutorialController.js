@@ -6,7 +6,8 @@ const TutorialController = (() => {
   const lessons = [
     {
       key: "warehouse",
-      isDue: () => _player.level === 3,
+      // A player who has enlarged the warehouse already knows that it fills up.
+      isDue: () => _player.level === 3 && _game.getBuildingsOfType(WAREHOUSE_KIND).every((each) => each.level <= 1),
       *play() {
         const [warehouse] = _game.getBuildingsOfType(WAREHOUSE_KIND);
         _tutorial.deselectEverything();

@@ -26,7 +26,7 @@ Build a city, farm and trade. The game needs its server; scripts/play starts a l
 
   --config FILE  read the configuration (servers, market, links) from FILE instead of the built-in one
   --data DIR     keep the account, settings and logs in DIR instead of ~/.local/share/marnavo
-  --size WxH     the window's size at the start (default 1280x720)
+  --size WxH     the window's size at the start (default 1280x720, smaller where the screen is)
   --help         show this text
   --version      show the version
 )";

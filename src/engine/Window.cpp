@@ -1,6 +1,8 @@
 #include "engine/Window.h"
 
 #include <SDL.h>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace marnavo {
@@ -13,9 +15,22 @@ constexpr int leastHeight = 360;
     throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
 }
 
+// A window larger than the screen's usable area would open with its title bar or its edges out of reach: it shrinks,
+// keeping its shape, until it fits with room for the frame that the desktop puts around it.
+Vec2 FitOnScreen(Vec2 size) {
+    constexpr float frameRoom = 0.94f;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return size;
+    const float scale = std::min({1.0f, usable.w * frameRoom / size.x, usable.h * frameRoom / size.y});
+    return {std::max(std::floor(size.x * scale), static_cast<float>(leastWidth)),
+            std::max(std::floor(size.y * scale), static_cast<float>(leastHeight))};
+}
+
 SDL_Window* OpenWindow(const Window::Options& options) {
+    const Vec2 size = options.offscreen ? options.size : FitOnScreen(options.size);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(options.size.x), static_cast<int>(options.size.y),
+                                          static_cast<int>(size.x), static_cast<int>(size.y),
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window)
         FailToOpen();
@@ -29,6 +44,9 @@ Window::VideoSystem::VideoSystem(bool offscreen) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The software renderer's picture goes to the window as it is. Sent through the graphics driver instead, it costs
+    // more than the rasterising itself where that driver draws in software too.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen,dummy", SDL_HINT_OVERRIDE);
     const int result = SDL_InitSubSystem(SDL_INIT_VIDEO);

@@ -17,7 +17,11 @@ Overlay& BuildOverlay(Navigator& navigator, std::string name, const std::string&
     const skin::Widget<Image> image =
         skin::Picture(navigator.node(), std::move(name), sprite, skin::color::night).Fill(-margin, -margin).Hidden();
     image.node().tag = ButtonTags::overlay;
-    image.node().Add<Button>().Clicked.Add(&navigator, &Navigator::OverlayClicked);
+    // A tap on it while the screen still slides in is the second tap of the one that opened it, and closes nothing.
+    image.node().Add<Button>().Clicked.Add(&navigator, [&navigator] {
+        if (const Ref<BaseScreen> shown = navigator.Peek(); !shown || shown->transitionCompleted)
+            navigator.OverlayClicked();
+    });
     return image.node().Add<Overlay>();
 }
 

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "core/AppController.h"
 #include "hud/HudFixture.h"
 #include "model/AssetsData.h"
@@ -38,9 +39,9 @@ TEST_F(CityScreensPlaytest, AHouseIsBuiltFinishedWithGemsAndOpened) {
                TextOf("MoneyIndicator") == std::to_string(money - 250);
     });
     EXPECT_EQ(player().population(), population + 8);
-    EXPECT_EQ(TextOf("PopulationIndicator"), std::to_string(population + 8));
-    EXPECT_EQ(TextOf("MoneyIndicator"), std::to_string(money - 250));
-    EXPECT_EQ(TextOf("GemIndicator"), std::to_string(gems - price));
+    EXPECT_EQ(TextOf("PopulationIndicator"), Format("{0:n0}", population + 8));
+    EXPECT_EQ(TextOf("MoneyIndicator"), Format("{0:n0}", money - 250));
+    EXPECT_EQ(TextOf("GemIndicator"), Format("{0:n0}", gems - price));
 
     ASSERT_THAT(Sent("OnCreateStarted"), SizeIs(1));
     EXPECT_EQ(Sent("OnCreateStarted")[0].at("variation").back(), '1');
@@ -164,7 +165,8 @@ TEST_F(CityScreensPlaytest, TheArrowsGoRoundTheHousesAndTheInfoButtonOpensTheKin
     WaitForText("A modest shelter");
     Back();
     Play(1s);
-    EXPECT_EQ(shownScreen(), ScreenType::none);
+    EXPECT_EQ(shownScreen(), ScreenType::residency) << "closing the page goes back to the panel it replaced";
+    EXPECT_EQ(Navigator::instance()->Peek()->owner, &first);
 }
 
 } // namespace

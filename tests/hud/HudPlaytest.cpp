@@ -1,3 +1,5 @@
+#include "base/Format.h"
+#include "base/Strings.h"
 #include "engine/widgets/UiRect.h"
 #include "hud/HudFixture.h"
 #include "hud/ToastManager.h"
@@ -62,14 +64,14 @@ TEST_F(HudPlaytest, TheMoneyCounterEndsOnTheLatestAmount) {
     player().AddMoney(1000, Player::Reason::Unknown);
     player().UpdateMoneyGUI(true);
     Play(0.1s);
-    const int shown = std::stoi(TextOf("MoneyIndicator"));
+    const int shown = std::stoi(Replace(TextOf("MoneyIndicator"), ",", ""));
     EXPECT_GT(shown, money);
     EXPECT_LT(shown, money + 1000);
 
     player().AddMoney(-1500, Player::Reason::Unknown);
     player().UpdateMoneyGUI(true);
     Play(1.5s);
-    EXPECT_EQ(TextOf("MoneyIndicator"), std::to_string(money - 500));
+    EXPECT_EQ(TextOf("MoneyIndicator"), Format("{0:n0}", money - 500));
 }
 
 TEST_F(HudPlaytest, OnlyAGatedIndicatorGoesAtItsHideLevel) {

@@ -19,19 +19,20 @@ TEST_F(NotOpenYetTest, TheShopSaysWhyItHasNothingToOffer) {
     WaitForText("The shop is not open yet");
 }
 
-TEST_F(NotOpenYetTest, ARestoredHarborSaysThatItsTradeHasNotBegun) {
+// Its repair would take coins and time and then open nothing, so the ruin says so and takes nothing.
+TEST_F(NotOpenYetTest, TheHarborsRuinSaysThatItsTradeHasNotBegunAndTakesNothing) {
     Start();
-    Tap(Element("harbor"));
-    Tap("obstacle_Screen/upgrade");
-    Tap("confirmRequirements_Popup/accept");
-    Skip(30min);
-    Tap(Element("harbor"));
-    Play(7s);
-
+    const int coins = Player::instance()->money();
+    const int gems = Player::instance()->pearl();
     Tap(Element("harbor"));
     EXPECT_EQ(TextOf("harbor_Screen/message"), "This part of the game is not open yet.");
+    EXPECT_FALSE(Shows("obstacle_Screen"));
     Tap("harbor_Screen/ok");
     WaitUntilGone("harbor_Screen");
+
+    EXPECT_EQ(Player::instance()->money(), coins);
+    EXPECT_EQ(Player::instance()->pearl(), gems);
+    EXPECT_THAT(Sent("OnUpgrade"), testing::IsEmpty());
     ExpectSameAfterRestart();
 }
 

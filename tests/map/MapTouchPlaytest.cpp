@@ -1,6 +1,8 @@
 #include "core/GameManager.h"
+#include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
+#include "engine/tween/Tween.h"
 #include "map/CityFixture.h"
 #include "map/walkers/Character.h"
 #include "net/thrift/CityRecords.h"
@@ -174,6 +176,46 @@ TEST_F(MapTouchPlaytest, TheRegistryGoesRoundAFamilyByPosition) {
     EXPECT_FALSE(elements.Get<Building>(harbor));
     elements.Remove(westmost);
     EXPECT_FALSE(elements.GetNext(westmost, true));
+}
+
+// The walkers and the ambient animals go on all the while, and keep nothing at the full rate.
+TEST_F(MapTouchPlaytest, LeftAloneTheCityDrawsFewFramesUntilATouchOrAMotionThatThePlayerWatches) {
+    const auto rate = [] { return Engine::instance().targetFrameRate(); };
+    Start();
+    // The opening zoom is a glide too.
+    Play(3s);
+    EXPECT_TRUE(camera().isZooming());
+    EXPECT_EQ(rate(), 60);
+    Play(4s);
+    EXPECT_EQ(rate(), 10);
+
+    // The pointer moving over the window is the player's doing too.
+    Input::instance().Post(MouseMoved{Middle()});
+    Step();
+    EXPECT_EQ(rate(), 60);
+    Play(2.5s);
+    EXPECT_EQ(rate(), 60);
+    Play(1s);
+    EXPECT_EQ(rate(), 10);
+
+    camera().Moveto(camera().pan() + Vec3{4, 0, 4});
+    Step();
+    Step();
+    EXPECT_EQ(rate(), 60);
+    Play(4s);
+    EXPECT_FALSE(camera().isMoving());
+    EXPECT_EQ(rate(), 10);
+
+    // A reward that flies for longer than the wait, and a tween that loops, as a pulsing button does.
+    Node& flying = World::current().activeScene().AddChild("flying");
+    Tween::Value(flying, 0, 1, 5s);
+    Tween::Value(flying, 0, 1, 1s).PingPong();
+    Step();
+    EXPECT_EQ(rate(), 60);
+    Play(4.5s);
+    EXPECT_EQ(rate(), 60);
+    Play(3.5s);
+    EXPECT_EQ(rate(), 10);
 }
 
 } // namespace

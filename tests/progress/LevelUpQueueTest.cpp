@@ -1,5 +1,7 @@
 #include "engine/widgets/Button.h"
 #include "jshost/JsScriptEngine.h"
+#include "map/SceneManager.h"
+#include "map/buildings/Storage.h"
 #include "model/Player.h"
 #include "model/ProfileKeyValueManager.h"
 #include "progress/training/TrainingManager.h"
@@ -113,6 +115,19 @@ TEST_F(LevelUpQueueTest, TheBundleTeachesTheWarehouseAtTheThirdLevel) {
     EXPECT_FALSE(TrainingManager::IsInputLocked());
     EXPECT_EQ(Sent("OnTraining2Proceed").size(), 1);
     EXPECT_EQ(ProfileKeyValueManager::instance()->getVariable("lesson.warehouse").AsString(), "done");
+}
+
+TEST_F(LevelUpQueueTest, AWarehouseEnlargedBeforeTheThirdLevelIsNotTaughtAgain) {
+    StartAt("wait_level_up_2to3");
+    SceneManager::instance()->mapElements.Get<Storage>(MapElementType::storage)->SetLevel(2);
+    player().SetLevel(2);
+    EarnLevel(3);
+    Confirm();
+    Play(5s);
+
+    EXPECT_FALSE(Shows("mentor_Popup"));
+    EXPECT_FALSE(TrainingManager::IsInputLocked());
+    EXPECT_TRUE(ProfileKeyValueManager::instance()->getVariable("lesson.warehouse").AsString().empty());
 }
 
 TEST_F(LevelUpQueueTest, TheBundleHearsOfEachScreenOnceAndItsLocksOutlastAShortGap) {

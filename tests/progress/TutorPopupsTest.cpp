@@ -1,5 +1,6 @@
 #include "map/SceneManager.h"
 #include "model/Player.h"
+#include "model/ProfileKeyValueManager.h"
 #include "net/thrift/InboxRecords.h"
 #include "support/PlaytestFixture.h"
 #include "ui/popups/BasePopup.h"
@@ -30,6 +31,9 @@ TEST_F(TutorPopupsTest, AGestureWithoutAUsableStateShowsProducing) {
 }
 
 TEST_F(TutorPopupsTest, TheFirstFactoryExplainsItselfOnce) {
+    // As to a player who has not seen it yet: the sample town's player has.
+    ProfileKeyValueManager::instance()->setVariable(ProfileKeyValueManager::SETTINGS_PUSH_FACTORY_PRODUCTION_TRAINING,
+                                                    0);
     const auto tapTheMill = [&] { Tap(*SceneManager::instance()->mapElements.GetAll(MapElementType::mill).at(0)); };
     tapTheMill();
     Tap("factoryTraining_Popup/confirm");

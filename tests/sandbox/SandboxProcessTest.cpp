@@ -13,7 +13,9 @@ namespace {
 
 class SandboxProcess : SandboxProgram {
 public:
-    explicit SandboxProcess(const std::string& dataFolder) : SandboxProgram("--data " + dataFolder) {}
+    // Without a folder, it keeps its players in memory.
+    explicit SandboxProcess(const std::string& dataFolder = {})
+        : SandboxProgram(dataFolder.empty() ? "" : "--data " + dataFolder) {}
 
     httplib::Response Post(const char* path, const std::string& body, const std::string& cookie = {}) const {
         return httplib::Client("127.0.0.1", port)
@@ -21,7 +23,7 @@ public:
             .value();
     }
 
-    httplib::Response Get(const char* path) const { return httplib::Client("127.0.0.1", port).Get(path).value(); }
+    httplib::Response Get(const char* target) const { return httplib::Client("127.0.0.1", port).Get(target).value(); }
 };
 
 TEST(SandboxProcess, LosesNoAcknowledgedBatchWhenKilled) {
@@ -44,14 +46,12 @@ TEST(SandboxProcess, LosesNoAcknowledgedBatchWhenKilled) {
     EXPECT_EQ(reopened.OpenCity(city->id).data().pearl, city->pearl - 3);
 }
 
-TEST(SandboxProcess, AnswersTheRequestsThatTheClientSendsAsAGet) {
-    std::string folder = std::filesystem::temp_directory_path() / "marnavo-sandbox-XXXXXX";
-    ASSERT_TRUE(mkdtemp(folder.data()));
-    const ScopeGuard removing([&] { std::filesystem::remove_all(folder); });
-
-    const SandboxProcess sandbox(folder);
-    EXPECT_EQ(sandbox.Get("/player/getLastSeasonPassData").status, 200);
-    EXPECT_EQ(sandbox.Get("/player/noSuchThing").status, 404);
+TEST(SandboxProcess, PassesTheMethodAndTheRawQuery) {
+    const SandboxProcess sandbox;
+    EXPECT_EQ(sandbox.Get("/event/timesync?at=1").status, 405) << "a GET does not reach the POST handler";
+    EXPECT_EQ(sandbox.Get("/event/timesync?at=%zz").status, 400);
+    EXPECT_EQ(sandbox.Post("/event/timesync?at=%zz", "").status, 400);
+    EXPECT_EQ(sandbox.Post("/event/timesync?at=1#top", "").status, 200);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/AppController.h"
 #include "core/GameManager.h"
 #include "core/Toolbox.h"
 #include "core/resources/SoundManager.h"
@@ -55,6 +56,23 @@ TEST_F(SettingsTest, ALanguageChangeTakesEffectInBothDirectionsOfWriting) {
     SwitchLanguageTo("en_US");
     EXPECT_FALSE(TabsRunLeftwards());
     WaitForText("Report a problem");
+}
+
+// The loading page that follows the change already speaks the new language, before the server has sent its texts.
+TEST_F(SettingsTest, TheLoadingPageAfterALanguageChangeIsInTheNewLanguage) {
+    Start();
+    OpenSettings(settingsTab);
+    Tap("languageRow/language");
+    Tap("fa_IR");
+    const Ref<AppController> before = AppController::instance();
+    Tap("apply");
+    WaitUntil("the game to restart", [&] { return !before; });
+    WaitFor("LoadingPage");
+    WaitUntil("the story", [&] { return !TextOf("LoadingPage/foot/story").empty(); });
+    Shot("loading-after-switch");
+    for (const std::string part : {"LoadingPage/foot/story", "LoadingPage/foot/tip"})
+        EXPECT_THAT(TextOf(part), testing::Not(testing::ContainsRegex("[A-Za-z]"))) << part;
+    WaitUntilLoaded();
 }
 
 TEST_F(SettingsTest, TheSoundSwitchesOutliveTheGame) {

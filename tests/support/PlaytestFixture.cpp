@@ -39,6 +39,14 @@ std::vector<StringMap> PlaytestFixture::Sent(std::string_view eventName) {
     return found;
 }
 
+std::vector<std::string> PlaytestFixture::Published(std::string_view topic) {
+    std::vector<std::string> payloads;
+    for (const auto& [client, message] : server().broker().published())
+        if (client != sandbox::brokerUser && message.Topic == topic)
+            payloads.push_back(message.Payload);
+    return payloads;
+}
+
 MapElement& PlaytestFixture::Element(std::string_view kind, std::size_t index) {
     // The server numbers the buildings in the city's order, and the client reorders its list when it is walked.
     auto found = SceneManager::instance()->mapElements.GetAll(MapElement::GetType(kind));

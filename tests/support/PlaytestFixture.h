@@ -24,6 +24,11 @@ protected:
     // Sends what is waiting, and gives the parameters of every event of that name that the sandbox has applied.
     std::vector<StringMap> Sent(std::string_view eventName);
 
+    // The payloads that the client has published on the topic, oldest first.
+    std::vector<std::string> Published(std::string_view topic);
+    // Publishes as the server does. The client has it in its next frame.
+    void Deliver(const std::string& topic, const WireRecord& record) { server().Publish(topic, record); }
+
     // The element of this kind ("farm") that the city lists at `index` among those of its kind, so that a building
     // can move in a sample city without moving its tests. Throws PlaytestFailure when the map has fewer.
     static MapElement& Element(std::string_view kind, std::size_t index = 0);

@@ -36,6 +36,8 @@ TEST_F(TextTest, TheCachedCatalogComesFirstAndItsPlaceholdersMustFit) {
 }
 
 TEST_F(TextTest, ABrokenCacheFallsBackToTheBuiltInCatalogAndAPathIsNoHash) {
+    // Chosen first: a change of language forgets the cached catalog.
+    Localization::SetLocale(Locales::tr_TR);
     LocalizationLocalCache::SaveLocalization("not a catalog", "abc");
     LocalizationLocalCache::SaveLocalization(MoFile({{"yes", "aye"}}), "../abc");
     Start(Locales::tr_TR);

@@ -17,6 +17,7 @@ std::shared_ptr<LoadData> NewCityRecord();
 //     place KIND LEVEL X Z [X Z]...
 //     ripe KIND GOOD                that good waits to be collected in each of the kind placed so far
 //     order GOOD COUNT COINS XP     the next order on the board
+//     profile KEY VALUE             an entry of the player's profile, such as a lesson that has been seen
 //     fill                          builds every kind that the level allows on all the free land
 //
 // The sites that the plan leaves out are added at level 0. Throws ContentError, also for buildings that overlap or

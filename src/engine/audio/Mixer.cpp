@@ -7,6 +7,9 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iostream>
+#include <mutex>
 
 namespace marnavo {
 namespace {
@@ -14,13 +17,41 @@ namespace {
 constexpr int sampleRate = 44100;
 constexpr int bufferSamples = 1024;
 
+// Whether the kernel knows a sound card. Without one the ALSA library writes a dozen lines of errors to the terminal
+// before it fails, so SDL is not let to try it, nor sndio, which goes through it.
+bool HasSoundCard() {
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    return std::getline(cards, first) && first.find("no soundcards") == std::string::npos;
+}
+
+// The drivers that SDL would try by itself, less those that can only fail. The user's choice stands.
+void ChooseDrivers() {
+    if (SDL_getenv("SDL_AUDIODRIVER") || HasSoundCard())
+        return;
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumAudioDrivers(); ++index) {
+        const std::string name = SDL_GetAudioDriver(index);
+        if (name != "alsa" && name != "sndio" && name != "disk" && name != "dummy")
+            drivers += (drivers.empty() ? "" : ",") + name;
+    }
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.empty() ? "none" : drivers.c_str());
+}
+
 bool OpenDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    ChooseDrivers();
+    const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (opened) {
         if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0)
             return true;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     Ulvlogger::LogInfoFormat("Playing without sound: {0}", SDL_GetError());
+    // The player reads this once, and not on every later attempt.
+    static std::once_flag told;
+    std::call_once(told,
+                   [] { std::cerr << "marnavo: no sound device could be opened, so the game plays in silence\n"; });
     return false;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/widgets/ScrollView.h"
 
+#include "engine/scene/Motion.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Scrollbar.h"
 
 namespace marnavo {
 namespace {
@@ -116,7 +118,10 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 void ScrollView::OnScroll(const PointerEvent& event) {
     Vec2 delta{-event.wheelNotches.x, -event.wheelNotches.y};
     if (horizontal != vertical) {
-        const float larger = std::abs(delta.x) > std::abs(delta.y) ? delta.x : (vertical ? delta.y : -delta.y);
+        float larger = std::abs(delta.x) > std::abs(delta.y) ? delta.x : (vertical ? delta.y : -delta.y);
+        // A row that starts at the right, as in a right-to-left locale, goes on to the left.
+        if (horizontal && content->pivot().x > 0.5f)
+            larger = -larger;
         delta = {larger, larger};
     }
     SetContentAnchoredPosition(content->anchorOffset() + delta * wheelStep);
@@ -143,6 +148,7 @@ void ScrollView::OnLateFrame() {
 void ScrollView::Coast(Vec2 offset, float seconds) {
     if (offset == Vec2() && velocity == Vec2())
         return;
+    Motion::Report();
 
     Vec2 step;
     for (const int axis : {0, 1}) {
@@ -161,11 +167,45 @@ void ScrollView::Coast(Vec2 offset, float seconds) {
 }
 
 void ScrollView::ReportChanges() {
-    previousPosition = content->anchorOffset();
+    const bool moved = std::exchange(previousPosition, content->anchorOffset()) != content->anchorOffset();
     const bool viewChanged = std::exchange(previousView, viewBounds()) != viewBounds();
     const Rect bounds = contentBounds();
-    if (std::exchange(previousContent, bounds) != bounds || viewChanged)
+    const bool contentChanged = std::exchange(previousContent, bounds) != bounds;
+    if (moved || viewChanged || contentChanged)
+        UpdateScrollbars();
+    if (contentChanged || viewChanged)
         ValueChanged.RaiseGuarded(normalizedPosition());
+}
+
+float ScrollView::VisibleShare(int axis) const {
+    const float whole = contentBounds().size()[axis];
+    const float overstretch = std::abs(CalculateOffset({})[axis]);
+    return whole > 0 ? Clamp01((viewBounds().size()[axis] - overstretch) / whole) : 1;
+}
+
+void ScrollView::SetScrollbar(int axis, Scrollbar& bar) {
+    scrollbars[axis] = bar;
+    bar.axis = axis;
+    bar.Dragged.Add(this, [this, axis](float place) { Scrollbar_Dragged(axis, place); });
+    UpdateScrollbars();
+}
+
+void ScrollView::UpdateScrollbars() {
+    for (const int axis : {0, 1}) {
+        const Ref<Scrollbar>& bar = scrollbars[axis];
+        if (!bar || !content)
+            continue;
+        const bool needed = contentBounds().size()[axis] > viewBounds().size()[axis] + tolerance;
+        bar->node().SetActive(needed);
+        const float position = NormalizedPosition(axis);
+        // The track's place runs from its bottom, as the content does unless it counts from the top.
+        bar->Show(VisibleShare(axis), axis == 1 && countsFromTop() ? 1 - position : position);
+    }
+}
+
+void ScrollView::Scrollbar_Dragged(int axis, float place) {
+    SetNormalizedPosition(axis, axis == 1 && countsFromTop() ? 1 - place : place);
+    UpdateItems();
 }
 
 } // namespace marnavo

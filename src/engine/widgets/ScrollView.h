@@ -3,7 +3,11 @@
 #include "engine/input/Pointer.h"
 #include "engine/widgets/UiRect.h"
 
+#include <array>
+
 namespace marnavo {
+
+class Scrollbar;
 
 // Moves a content that is larger than its viewport: by dragging, with inertia, and with edges that give and spring
 // back.
@@ -36,6 +40,11 @@ public:
     virtual float NormalizedPosition(int axis) const;
     virtual void SetNormalizedPosition(int axis, float value);
 
+    // It shows only while there is more to see on its axis, and scrolls the view when it is dragged.
+    void SetScrollbar(int axis, Scrollbar& bar);
+    // Empty for none.
+    Ref<Scrollbar> scrollbar(int axis) const { return scrollbars[axis]; }
+
     bool dragging() const { return isDragging; }
     void StopMovement() { velocity = {}; }
 
@@ -55,6 +64,10 @@ protected:
     void SetContentAnchoredPosition(Vec2 position);
     // The content has moved: a list that makes its cells as they come into view does so now.
     virtual void UpdateItems() {}
+    // The share of the whole content that is in view on the axis.
+    virtual float VisibleShare(int axis) const;
+    // Whether a normalised position of 0 is the top of the content rather than its bottom.
+    virtual bool countsFromTop() const { return false; }
     // Moves the content without disturbing a drag or the velocity.
     void Shift(Vec2 offset);
 
@@ -62,6 +75,8 @@ private:
     void OnLateFrame() override;
     void Coast(Vec2 offset, float seconds);
     void ReportChanges();
+    void UpdateScrollbars();
+    void Scrollbar_Dragged(int axis, float place);
 
     UiRect& view() const { return viewport ? *viewport : RectOf(node()); }
     // The content's bounds, grown around its pivot to cover the view.
@@ -70,6 +85,7 @@ private:
     Vec2 CalculateOffset(Vec2 delta) const;
     Vec2 LocalPointer(const PointerEvent& event) const;
 
+    std::array<Ref<Scrollbar>, 2> scrollbars;
     bool isDragging = false;
     Vec2 pointerStart;
     Vec2 contentStart;

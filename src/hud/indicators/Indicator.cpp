@@ -1,5 +1,6 @@
 #include "hud/indicators/Indicator.h"
 
+#include "base/Format.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -26,6 +27,10 @@ void Indicator::Indicator_OnLevelupCheck() {
 bool Indicator::IsInLevelWindow() const {
     const int level = _player()->level();
     return showLevel <= level && level < hideLevel;
+}
+
+void Indicator::UpdateLabel(int value) {
+    UpdateLabel(Format("{0:n0}", value));
 }
 
 void Indicator::UpdateLabel(std::string_view text) {

@@ -26,9 +26,9 @@ protected:
     Task<> OnMapLoaded() override;
     virtual void Indicator_OnLevelupCheck();
 
-    // In the locale's digits.
+    // In the locale's digits; a count has its thousands grouped, as everywhere else in the game.
     void UpdateLabel(std::string_view text);
-    void UpdateLabel(int value) { UpdateLabel(std::to_string(value)); }
+    void UpdateLabel(int value);
     void PunchIfAnimated(const PlayerEvent::PlayerGUIUpdateArgs& args);
 
     int showLevel = 0;

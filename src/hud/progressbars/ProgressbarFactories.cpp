@@ -32,7 +32,7 @@ void ProgressbarFactory::Building_SelectHandler(const BuildingEvent::SelectEvent
     }
     input->MoveBegan.Add(this, &ProgressbarFactory::InputManager_MoveBegan);
     input->Moved.Add(this, &ProgressbarFactory::InputManager_Moved);
-    input->ZoomBegan.Add(this, &ProgressbarFactory::MapZoomed);
+    input->ZoomBegan.Add(this, &ProgressbarFactory::InputManager_ZoomBegan);
     ShowProgressbar();
 }
 
@@ -49,6 +49,12 @@ void ProgressbarFactory::RemoveProgressbar() {
 
 void ProgressbarFactory::InputManager_MoveBegan() {
     panAtDragStart = _cameraPan()->pan();
+}
+
+// A wheel turned over a screen scrolls that screen: only a zoom of the map itself is one.
+void ProgressbarFactory::InputManager_ZoomBegan(const InputEvent::TouchEventArgs& touch) {
+    if (TouchGate::AllowsOnMap(TouchAct::moveCamera, touch.hitRaycastOnGUI))
+        MapZoomed();
 }
 
 void ProgressbarFactory::InputManager_Moved() {

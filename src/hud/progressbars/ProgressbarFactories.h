@@ -2,6 +2,7 @@
 
 #include "core/QovrelObject.h"
 #include "core/events/BuildingEvent.h"
+#include "core/events/InputEvent.h"
 
 namespace marnavo {
 
@@ -34,6 +35,7 @@ private:
     ElementProgressbar& TakeBar(const std::string& templateName);
     void InputManager_MoveBegan();
     void InputManager_Moved();
+    void InputManager_ZoomBegan(const InputEvent::TouchEventArgs& touch);
 
     Ref<ElementProgressbar> progressBar;
     // The ground follows the finger, so a drag is measured by the camera and not by the point under the finger.

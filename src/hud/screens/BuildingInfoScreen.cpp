@@ -1,23 +1,42 @@
 #include "hud/screens/BuildingInfoScreen.h"
 
 #include "core/AppController.h"
+#include "core/input/TouchGate.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/SkeletonImage.h"
 #include "map/MapElement.h"
+#include "map/buildings/Building.h"
 #include "model/AssetsData.h"
 #include "rules/ScriptEngine.h"
 #include "ui/lists/ListUI.h"
 #include "ui/localization/Localization.h"
 #include "ui/renderers/BuildingPortrait.h"
+#include "ui/screens/Navigator.h"
 #include "ui/text/TextLocalization.h"
 
 namespace marnavo {
 
+void BuildingInfoScreen::OnCreated() {
+    _navigator()->OnPop.Add(this, &BuildingInfoScreen::Navigator_OnPop);
+}
+
 void BuildingInfoScreen::Set(const ScreenArgs* args) {
     MapElementScreen::Set(args);
+    if (args)
+        returnToOwner = payload["returnToOwner"].GetOr<bool>(false);
     CreateList();
     if (!buildingDataList.empty())
         DisplayBuildingInfoData(*buildingDataList[RowOf(owner ? owner->type : MapElementType::none)]);
+}
+
+void BuildingInfoScreen::Navigator_OnPop(const ScreenEvent::Args& args) {
+    if (args.screen.get() != this || !std::exchange(returnToOwner, false))
+        return;
+    After(0s, [this] {
+        const Ref<Building> subject = building();
+        if (subject && !_navigator()->IsAnyScreenOpen() && !TouchGate::IsInputLocked())
+            subject->Select(false);
+    });
 }
 
 void BuildingInfoScreen::OnPushTransitionCompleted() {

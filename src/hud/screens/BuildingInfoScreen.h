@@ -3,6 +3,7 @@
 #include "hud/MapElementScreen.h"
 #include "model/MapElementType.h"
 #include "ui/lists/ListEvent.h"
+#include "ui/screens/ScreenEvent.h"
 
 namespace marnavo {
 
@@ -21,10 +22,13 @@ public:
     Ref<SkeletonImage> icon;
     Ref<ListUI> listUI;
 
+    void OnCreated() override;
     void Set(const ScreenArgs* args) override;
     void OnPushTransitionCompleted() override;
 
 private:
+    // Closed by the player, and not by another screen that took its place: the owner's panel opens again.
+    void Navigator_OnPop(const ScreenEvent::Args& args);
     void CreateList();
     // The first row for a kind that has no page.
     int RowOf(MapElementType kind) const;
@@ -33,6 +37,8 @@ private:
 
     std::vector<std::shared_ptr<BuildingsRules>> buildingDataList;
     bool listUICreated = false;
+    // Opened from the owner's panel.
+    bool returnToOwner = false;
 };
 
 } // namespace marnavo

@@ -4,9 +4,11 @@
 #include "base/Strings.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Collider.h"
 #include "engine/scene/Template.h"
 #include "map/MapElement.h"
 #include "map/MapLayers.h"
+#include "map/touch/TileTouchHandler.h"
 
 namespace marnavo {
 namespace {
@@ -22,6 +24,9 @@ const Template productBalloon("others", "ProductBalloon", [](Node& root) {
     }
     balloon.triangleSprite = AddBalloonSprite(root, "Pointer");
     balloon.triangleSprite->sprite = ResourceManager::GetSprite("balloon-pointer");
+    // The balloon stands in front of what lies behind it on the screen, and a tap on it is a tap on its building.
+    balloon.touchTarget = root.Add<Collider>(Vec3{}, Vec3{});
+    root.Add<MapElementTouchHandler>();
 });
 
 } // namespace
@@ -47,6 +52,11 @@ void BaseBalloonRenderer::SetSize(float width, float height) {
         Node& slice = balloonSprite[index]->node();
         slice.SetLocalPosition({xs[column], ys[row], 0});
         slice.SetLocalScale({column == 1 ? inner.x / tileSize : 1, row == 1 ? inner.y / tileSize : 1, 1});
+    }
+    // From the tip of the pointer, half a slice under the bottom row, to the top of the upper row.
+    if (touchTarget) {
+        touchTarget->size = {width, height + 1.5f * tileSize, 0};
+        touchTarget->center = {0, (height - tileSize / 2) / 2, 0};
     }
 }
 

@@ -6,6 +6,8 @@
 
 namespace marnavo {
 
+class Collider;
+
 // The sprite of an item.
 std::string BalloonIconName(ResourceType type);
 // A child of `parent` on the layer of the balloons.
@@ -19,6 +21,8 @@ public:
     // Row by row from the bottom left.
     std::array<Ref<WorldSprite>, 9> balloonSprite;
     Ref<WorldSprite> triangleSprite;
+    // Where a tap on the balloon is taken, as one on the element that it belongs to. Null for none.
+    Ref<Collider> touchTarget;
 
     // Sorts it among the other balloons by where its building stands, and gives the order of the slices.
     virtual int ChangeOrderLayer();

@@ -112,6 +112,9 @@ public:
     bool selected() const { return _isSelected; }
     // A ruin or an obstacle, which its first upgrade repairs or clears.
     bool IsNeedUpgrade() { return _level <= 0 && upgradable(); }
+    // False where the game lacks the building's feature: its ruin then opens the screen that says so, in place of
+    // an offer to repair it that would take the price and give nothing.
+    virtual bool repairOffered() { return true; }
 
 protected:
     // An override of either calls this one first.

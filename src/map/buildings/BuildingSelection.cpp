@@ -50,7 +50,7 @@ bool Building::Select(bool holdSelect) {
     }
     if (_state != State::normal)
         return false;
-    if (!IsNeedUpgrade())
+    if (!IsNeedUpgrade() || !repairOffered())
         return true;
     _navigator()->Push(ScreenType::obstacle, {.owner = this});
     return false;

@@ -11,15 +11,17 @@ void Port::Init(std::shared_ptr<PortData> data) {
 }
 
 bool Caravansary::Select(bool holdSelect) {
-    if (!Building::Select(holdSelect) || level() == 0)
+    if (!Building::Select(holdSelect))
         return false;
-    _navigator()->Push(ScreenType::caravansary, {.owner = this});
+    if (!holdSelect)
+        _navigator()->Push(ScreenType::caravansary, {.owner = this});
     return true;
 }
 
-// No ship ever calls, so there is nothing to enrol for: the harbor's screen tells that its trade has not begun.
+// No ship ever calls, so there is nothing to enrol for: the harbor's screen, ruined or not, tells that its trade has
+// not begun.
 bool Harbor::Select(bool holdSelect) {
-    if (!Building::Select(holdSelect) || level() == 0)
+    if (!Building::Select(holdSelect))
         return false;
     if (!holdSelect)
         _navigator()->Push(ScreenType::harbor, {.owner = this});

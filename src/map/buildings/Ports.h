@@ -13,6 +13,8 @@ public:
 
     using Building::Init;
     void Init(std::shared_ptr<PortData> data);
+    // No ship or caravan calls yet.
+    bool repairOffered() override { return false; }
 };
 
 class Caravansary : public Port {
@@ -32,6 +34,9 @@ class Club : public Building {
 public:
     // The players who came by this one's invitation.
     std::vector<std::shared_ptr<InvitedPlayerRecord>> invitees;
+
+    // Nobody can be met there yet.
+    bool repairOffered() override { return false; }
 
     bool Select(bool holdSelect) override;
 };

@@ -228,9 +228,10 @@ void MapElementTouchHandler::InputManager_EndedHandler(const Touch& touch) {
     mapElement->Select(false);
 }
 
-void CharacterTouchHandler::OnCreated() {
-    mapElement = node().GetInParents<MapElement>();
-    MapElementTouchHandler::OnCreated();
+void MapElementTouchHandler::OnCreated() {
+    if (!mapElement)
+        mapElement = node().GetInParents<MapElement>();
+    TileTouchHandler::OnCreated();
 }
 
 } // namespace marnavo

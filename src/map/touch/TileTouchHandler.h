@@ -57,21 +57,18 @@ private:
     Vec3 reservedElementPosition;
 };
 
-// On an element that has a collider of its own, and so is tapped where it is seen.
+// On a collider of an element's own, so that the element is tapped where it is seen: a character, the lighthouse,
+// a balloon over a building.
 class MapElementTouchHandler : public TileTouchHandler {
 public:
+    // The nearest element above the handler's node, unless the builder names another.
     Ref<MapElement> mapElement;
 
 protected:
+    void OnCreated() override;
     void InputManager_StationaryHandler(const Touch&) override {}
     void InputManager_EndedHandler(const Touch& touch) override;
     void Building_OnEditModeChangedHandler(const BuildingEvent::EditModeEventArgs&) override {}
-};
-
-// Finds its character by itself.
-class CharacterTouchHandler : public MapElementTouchHandler {
-protected:
-    void OnCreated() override;
 };
 
 } // namespace marnavo

@@ -36,7 +36,7 @@ void BuildCustomer(Node& root) {
     Node& target = root.AddChild("TouchTarget");
     target.SetLocalAngles(Camera::isometricAngles);
     target.Add<Collider>(Vec3{0.28f, 0.66f, 0}, Vec3{0, 0.3f, -0.1f});
-    target.Add<CharacterTouchHandler>();
+    target.Add<MapElementTouchHandler>();
 }
 
 const Template walker("buildings", "CharacterPrefab", BuildFigure<Character, CharacterDecorator>);

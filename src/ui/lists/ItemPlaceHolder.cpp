@@ -1,6 +1,5 @@
 #include "ui/lists/ItemPlaceHolder.h"
 
-#include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "ui/PoolContainer.h"
 #include "ui/lists/ListUI.h"
@@ -19,7 +18,6 @@ ItemPlaceHolder& ItemPlaceHolder::Instantiate(std::string name, Node& parent) {
     Node& pool = IdlePlaceHolders();
     Node& cell = pool.childCount() > 0 ? pool.child(pool.childCount() - 1) : pool.AddChild({});
     cell.name = std::move(name);
-    cell.GetOrAdd<Image>().SetSprite(nullptr);
     RectOf(cell);
     cell.SetParent(parent);
     return cell.GetOrAdd<ItemPlaceHolder>();
@@ -46,7 +44,6 @@ void ItemPlaceHolder::SetVisible(bool value) {
 
 void ItemPlaceHolder::UpdateVisiblity() {
     SetVisible(!owner->scroller() || IsFullyVisible());
-    node().Get<Image>()->SetSprite(isVisible ? nullptr : owner->blankCell);
 }
 
 bool ItemPlaceHolder::IsFullyVisible() const {

@@ -16,8 +16,6 @@ class ListUI : public Component {
 public:
     // Builds a cell, whose node carries a BaseItemRenderer.
     Builder itemRenderer;
-    // Shown in place of a row that is only partly in view, so that the list does not seem to end there. May be null.
-    SpritePtr blankCell;
 
     // The selection changed by a tap. Carries the row's item.
     ListEvent::ListEventHandler Change;

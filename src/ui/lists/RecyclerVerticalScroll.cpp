@@ -240,4 +240,11 @@ void RecyclerVerticalScroll::SetNormalizedPosition(int axis, float value) {
     SetContentAnchoredPosition(content->anchorOffset() + Vec2{0, move});
 }
 
+float RecyclerVerticalScroll::VisibleShare(int axis) const {
+    const float share = ScrollView::VisibleShare(axis);
+    if (axis == 0 || totalCount() <= 0)
+        return share;
+    return Clamp01(share * static_cast<float>(itemTypeEnd() - itemTypeStart) / static_cast<float>(totalCount()));
+}
+
 } // namespace marnavo

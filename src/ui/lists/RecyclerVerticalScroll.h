@@ -47,6 +47,11 @@ public:
     float NormalizedPosition(int axis) const override;
     void SetNormalizedPosition(int axis, float value) override;
 
+protected:
+    // The cells that exist stand for their share of all the rows.
+    float VisibleShare(int axis) const override;
+    bool countsFromTop() const override { return true; }
+
 private:
     void UpdateItems() override;
     // Each changes one line of cells, and gives the height that came or went: 0 when nothing did.

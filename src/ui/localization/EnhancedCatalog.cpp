@@ -1,5 +1,7 @@
 #include "ui/localization/EnhancedCatalog.h"
 
+#include "base/Strings.h"
+
 #include <cstdint>
 
 namespace marnavo {
@@ -52,6 +54,14 @@ private:
     std::uint64_t textBytes = 0;
 };
 
+// A header is lines of "Name: value".
+std::string HeaderField(std::string_view header, std::string_view name) {
+    for (const std::string& line : Split(header, "\n"))
+        if (line.starts_with(name) && line.size() > name.size() && line[name.size()] == ':')
+            return Trim(std::string_view(line).substr(name.size() + 1));
+    return {};
+}
+
 } // namespace
 
 EnhancedCatalog::EnhancedCatalog(std::string_view bytes) {
@@ -59,7 +69,9 @@ EnhancedCatalog::EnhancedCatalog(std::string_view bytes) {
     for (std::uint32_t i = 0; i < reader.count(); ++i) {
         const std::string_view id = reader.Id(i);
         const std::string_view translation = reader.Translation(i);
-        if (!id.empty() && !translation.empty()) // The empty id holds the file's header.
+        if (id.empty()) // It holds the file's header.
+            _language = HeaderField(translation, "Language");
+        else if (!translation.empty())
             messages.emplace(id, translation);
     }
 }

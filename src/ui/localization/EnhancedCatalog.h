@@ -23,9 +23,12 @@ public:
     std::string GetString(std::string_view messageId) const;
     std::string GetStringDefault(std::string_view messageId, std::string_view defaultMessage) const;
     bool HasValueForKey(std::string_view messageId) const;
+    // The "Language" of the catalog's header, such as "fa_IR"; empty when it names none.
+    const std::string& language() const { return _language; }
 
 private:
     std::map<std::string, std::string, std::less<>> messages;
+    std::string _language;
 };
 
 } // namespace marnavo

@@ -27,7 +27,7 @@ void Localization::OnCreated() {
 void Localization::FetchData(Connection connection) {
     if (connection != Connection::serverLess)
         GetLocalizationIfNotCache();
-    else if (loaded())
+    else if (loaded() && catalogLocale == locale())
         LoadComplete.Raise();
     else
         LoadLocalCatalog();
@@ -35,7 +35,10 @@ void Localization::FetchData(Connection connection) {
 
 void Localization::LoadLocalCatalog() {
     Ulvlogger::Log("Try loading localization data from local...");
-    if (const auto cached = LocalizationLocalCache::GetLatestLocalizationHashIfExists(); cached.catalog) {
+    // After a change of language the cached catalog may be in the one that was left.
+    const auto cached = LocalizationLocalCache::GetLatestLocalizationHashIfExists();
+    const std::string language = cached.catalog ? cached.catalog->language() : "";
+    if (cached.catalog && (language.empty() || language == EnumName(locale()))) {
         Install(cached.catalog);
         return;
     }
@@ -109,6 +112,7 @@ void Localization::InstallServerReply(const LocalizationData& localizationData) 
 
 void Localization::Install(std::shared_ptr<const EnhancedCatalog> newCatalog) {
     catalog = std::move(newCatalog);
+    catalogLocale = locale();
     LoadComplete.Raise();
 }
 

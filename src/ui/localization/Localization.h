@@ -71,6 +71,8 @@ private:
     void Install(std::shared_ptr<const EnhancedCatalog> newCatalog);
 
     std::shared_ptr<const EnhancedCatalog> catalog;
+    // The language that the catalog is in: after a change of language the one in memory no longer serves.
+    Locales catalogLocale{};
 };
 
 } // namespace marnavo

@@ -29,11 +29,12 @@ void BuildingHeader::SetType(MapElementType value) {
         titleText->SetText(true, EnumName(value));
 }
 
+// The page names the building whose panel it replaces, so that closing it brings that panel back.
 void BuildingHeader::OnClicked() {
     const Ref<Building> subject = building;
     if (subject)
         subject->DeSelect();
-    _navigator()->Push(ScreenType::buildinginfo, {.owner = subject});
+    _navigator()->Push(ScreenType::buildinginfo, {.owner = subject, .payload = AnyMap{{"returnToOwner", true}}});
 }
 
 } // namespace marnavo

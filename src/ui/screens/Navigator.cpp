@@ -57,6 +57,9 @@ Ref<BaseScreen> Navigator::Push(BaseScreen& screen, const ScreenArgs* args) {
 void Navigator::Pop(bool isByBackButton) {
     if (!shown || (isByBackButton && !shown->IsDismissableByBackButton))
         return;
+    // As a tap beside it: the building lets go of its selection, which closes its screen.
+    if (const Ref<BaseScreen> top = shown; isByBackButton && top->DeselectOwner() && shown != top)
+        return;
 
     const Ref<BaseScreen> screen = std::exchange(shown, nullptr);
     Hide(*screen, appearTime, 0.1s);

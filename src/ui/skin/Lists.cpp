@@ -2,6 +2,7 @@
 
 #include "engine/widgets/GraphicGroup.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Scrollbar.h"
 #include "engine/widgets/layout/GridLayout.h"
 #include "engine/widgets/layout/SizeHints.h"
 #include "ui/lists/PaginatedListUI.h"
@@ -17,6 +18,10 @@ namespace {
 constexpr float rim = 6;
 constexpr float margin = 14;
 constexpr float pagerWidth = 116;
+constexpr float scrollbarWidth = 12;
+// The deepest that a list's edges fade, and the share of a cell that they cover.
+constexpr float deepestFade = 44;
+constexpr float fadeShareOfCell = 0.3f;
 
 template <class List = ListUI>
 List& MakeList(Node& node, const ListShape& shape, int fixedAxis) {
@@ -61,6 +66,50 @@ View& Scroller(Node& frame, int axis, bool fromRight = Localization::isRTL()) {
     return view;
 }
 
+// A row that is partly out of view has no cell, and leaves the well bare: the edges fade into the well, and a
+// downward list's scrollbar shows that there is more. `depth` runs along `axis`.
+void FadeEdges(Node& frame, int axis, float depth) {
+    const std::string sprite = axis == 0 ? "skin-fade-side" : "skin-fade";
+    for (const float side : {0.0f, 1.0f}) {
+        UiRect& fade = RectOf(Picture(frame, side == 0 ? "fadeLow" : "fadeHigh", sprite, color::wellFloor).node());
+        Vec2 low{0, 0}, high{1, 1}, size{-2 * rim, -2 * rim}, offset{};
+        low[axis] = high[axis] = side;
+        size[axis] = depth;
+        offset[axis] = side == 0 ? rim : -rim;
+        Vec2 pivot{0.5f, 0.5f};
+        pivot[axis] = side;
+        fade.SetAnchors(low, high);
+        fade.SetPivot(pivot);
+        fade.SetSizeBeyondAnchors(size);
+        fade.SetAnchorOffset(offset);
+        // The picture is opaque at its right or bottom end, which must lie on the edge.
+        Vec3 flip{1, 1, 1};
+        if ((axis == 0) == (side == 0))
+            flip[axis] = -1;
+        fade.node().SetLocalScale(flip);
+    }
+}
+
+// Along the end edge of a downward list, inside its well; it shows only while there is more to see.
+void AddScrollbar(Node& frame, ScrollView& view) {
+    const float side = Localization::isRTL() ? 0 : 1;
+    UiRect& track =
+        RectOf(Picture(frame, "scrollbar", "skin-rounded", color::softInk.WithAlpha(0.2f)).node());
+    track.SetAnchors({side, 0}, {side, 1});
+    track.SetPivot({side, 0.5f});
+    track.SetSizeBeyondAnchors({scrollbarWidth, -2 * (rim + margin)});
+    track.SetAnchorOffset({side == 1 ? -rim / 2 : rim / 2, 0});
+    CatchTouches(track.node());
+    auto& bar = track.node().Add<Scrollbar>();
+    bar.thumb = RectOf(Picture(track.node(), "thumb", "skin-rounded", color::softInk).node());
+    view.SetScrollbar(1, bar);
+}
+
+float FadeDepth(const ListShape& shape, int axis) {
+    const float cell = shape.cellSize[axis] > 0 ? shape.cellSize[axis] : deepestFade;
+    return std::min(cell * fadeShareOfCell, deepestFade);
+}
+
 // Around a block of `lines` cells each way.
 Vec2 WellSize(const ListShape& shape, Vec2 lines) {
     const Vec2 gaps = (lines - Vec2{1, 1}) * shape.gap;
@@ -79,9 +128,12 @@ Widget<ListUI> ScrollingList(Node& parent, std::string name, const ListShape& sh
     Vec2 lines{2, 2};
     lines[1 - axis] = static_cast<float>(shape.lines);
     Node& well = Well(parent, std::move(name), WellSize(shape, lines));
-    Node& rows = Scroller(well, axis).content->node();
+    ScrollView& view = Scroller(well, axis);
+    FadeEdges(well, axis, FadeDepth(shape, axis));
+    if (axis == 1)
+        AddScrollbar(well, view);
+    Node& rows = view.content->node();
     ListUI& list = MakeList(rows, shape, 1 - axis);
-    list.blankCell = SpriteOf(Surface::card);
     rows.Get<GridLayout>()->padding = Padding::Around({margin, margin});
     if (axis == 0)
         CentreWhileShort(rows);
@@ -130,6 +182,8 @@ Widget<RecyclerVerticalScroll> RecycledList(Node& parent, std::string name, cons
     Node& well = Well(parent, std::move(name),
                       evenCells ? WellSize(shape, {static_cast<float>(shape.lines), 2}) : Vec2{800, 400});
     auto& list = Scroller<RecyclerVerticalScroll>(well, 1);
+    FadeEdges(well, 1, FadeDepth(shape, 1));
+    AddScrollbar(well, list);
     Node& rows = list.content->node();
     if (evenCells)
         MakeGrid(rows, shape.cellSize, shape.gap, 0, shape.lines).padding = Padding::Around({margin, margin});

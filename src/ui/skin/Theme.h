@@ -15,6 +15,8 @@ constexpr Color night = Color::Rgb(0x0E1C45);
 constexpr Color turquoise = Color::Rgb(0x0B8791);
 constexpr Color good = Color::Rgb(0x2E8B16);
 constexpr Color bad = Color::Rgb(0xD2301F);
+// The floor of a well, into which a list's edges fade.
+constexpr Color wellFloor = Color::Rgb(0xEFDCAE);
 } // namespace color
 
 // In canvas units.

@@ -11,6 +11,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Scrollbar.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/UiRect.h"
 #include "engine/widgets/layout/GridLayout.h"
@@ -171,6 +172,42 @@ TEST_F(WidgetTest, DraggingAListScrollsItSpringsBackAndClicksNoRow) {
     Run(60);
     EXPECT_NEAR(content.localPosition().y, 400, 0.5f);
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(WidgetTest, AScrollbarShowsTheShareInViewAndItsDragScrolls) {
+    Node& view = Panel(canvas, "view", {400, 400});
+    Node& content = Panel(view, "content", {400, 1600});
+    RectOf(content).SetPivot({0.5f, 1});
+    RectOf(content).SetAnchors({0.5f, 1}, {0.5f, 1});
+    Node& track = Panel(canvas, "track", {20, 400});
+    RectOf(track).SetAnchorOffset({300, 0});
+    auto& bar = track.Add<Scrollbar>();
+    bar.thumb = RectOf(Panel(track, "thumb", {20, 20}));
+    auto& scroll = view.Add<ScrollView>();
+    scroll.content = RectOf(content);
+    scroll.horizontal = false;
+    scroll.inertia = false;
+    scroll.SetScrollbar(1, bar);
+    Run();
+
+    EXPECT_TRUE(track.activeInTree());
+    EXPECT_NEAR(bar.share(), 0.25f, 0.01f);
+    EXPECT_NEAR(bar.place(), 1, 0.01f) << "the content shows its top, and so does the track";
+    EXPECT_THAT(PixelsOf(bar.thumb->node()), IsRect(PixelsOf(track).x, PixelsOf(track).max().y - 50, 10, 50));
+
+    // Half of the room that the thumb has, 75 pixels, moves half of the hidden content, 600 units.
+    const float top = content.localPosition().y;
+    const Vec2 thumb = PixelsOf(bar.thumb->node()).center();
+    Send(MouseButtonChanged{thumb, true});
+    for (const float y : {-10.0f, -85.0f})
+        Send(MouseMoved{thumb + Vec2{0, y}});
+    Send(MouseButtonChanged{thumb + Vec2{0, -85}, false});
+    EXPECT_NEAR(bar.place(), 0.5f, 0.01f);
+    EXPECT_NEAR(content.localPosition().y - top, 600, 1);
+
+    RectOf(content).SetSize({400, 300});
+    Run();
+    EXPECT_FALSE(track.activeInTree()) << "nothing is hidden";
 }
 
 // Writes down what it hears of the pointer, and can hand the press over to another node.
