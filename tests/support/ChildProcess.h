@@ -51,8 +51,9 @@ class SandboxProgram : ChildProcess {
 public:
     explicit SandboxProgram(const std::string& options)
         : ChildProcess("'" MARNAVO_BIN_DIR "/marnavo-sandbox' --port 0 --broker-port 1 " + options) {
-        if (std::sscanf(ReadLine().c_str(), "Listening on http://127.0.0.1:%d", &port) != 1)
-            throw std::runtime_error("The sandbox did not start");
+        // What it says of its broker may come first, from another thread.
+        while (std::sscanf(ReadLine().c_str(), "Listening on http://127.0.0.1:%d", &port) != 1) {
+        }
     }
 
     int port = 0;
