@@ -12,7 +12,6 @@ TEST_F(TooltipPlaytest, AProductTellsItsRecipeWhileTheFingerRests) {
     options().locale = "fa_IR";
     Start();
     Tap(Element("bakery"));
-    Tap("factoryTraining_Popup/confirm");
     const Vec2 fatir = PointOf("products/fatir");
     Press(fatir);
     Play(0.4s);
