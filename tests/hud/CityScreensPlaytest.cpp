@@ -35,8 +35,8 @@ TEST_F(CityScreensPlaytest, AHouseIsBuiltFinishedWithGemsAndOpened) {
 
     Tap(*hut);
     WaitUntil("the counters to take in the opening", [&] {
-        return TextOf("PopulationIndicator") == std::to_string(population + 8) &&
-               TextOf("MoneyIndicator") == std::to_string(money - 250);
+        return TextOf("PopulationIndicator") == Format("{0:n0}", population + 8) &&
+               TextOf("MoneyIndicator") == Format("{0:n0}", money - 250);
     });
     EXPECT_EQ(player().population(), population + 8);
     EXPECT_EQ(TextOf("PopulationIndicator"), Format("{0:n0}", population + 8));
