@@ -33,7 +33,8 @@ TEST_F(BuildingPlaytest, AHouseIsPlacedBuiltOpenedAndUpgraded) {
     Shot("preview");
     Skip(60s);
     Tap("construction_Screen/accept");
-    EXPECT_EQ(home->constructionRemainingTime(), 5) << "the time spent placing is not cut from the construction";
+    // The finish time is in whole seconds and what remains is truncated: 4 when the tap falls between two seconds.
+    EXPECT_NEAR(home->constructionRemainingTime(), 5, 1) << "the time spent placing is not cut from the construction";
     Play(2s);
     Shot("construction");
 
