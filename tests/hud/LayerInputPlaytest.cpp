@@ -23,10 +23,20 @@ struct LayerInputPlaytest : HudFixture {
     static std::vector<Layer> WithLists() {
         return {
             {"warehouse", [](auto& test) { test.Tap(warehouse()); }, "storage_Screen"},
-            {"menu", [](auto& test) { test.Tap("HUD/menu"); test.Tap("menu_Screen/foods"); }, "menu_Screen"},
+            {"menu",
+             [](auto& test) {
+                 test.Tap("HUD/menu");
+                 test.Tap("menu_Screen/foods");
+             },
+             "menu_Screen"},
             {"trade", [](auto& test) { test.Tap(tradeCenter()); }, "tradecenter_Screen"},
             {"bakery", [](auto& test) { test.Tap(bakery()); }, "factoryqueued_Screen"},
-            {"info", [](auto& test) { test.Tap(bakery()); test.Tap("ribbon/info"); }, "buildinginfo_Screen"},
+            {"info",
+             [](auto& test) {
+                 test.Tap(bakery());
+                 test.Tap("ribbon/info");
+             },
+             "buildinginfo_Screen"},
             {"achievements", [](auto& test) { test.TapTile(54, 46); }, "achievement_Popup"},
         };
     }
@@ -105,7 +115,11 @@ TEST_F(LayerInputPlaytest, TheBackKeyClosesExactlyOneLayer) {
              test.Tap("storage_Screen/upgrade");
          },
          "confirmRequirements_Popup", "storage_Screen"},
-        {"the info page of a panel", [](auto& test) { test.Tap(bakery()); test.Tap("ribbon/info"); },
+        {"the info page of a panel",
+         [](auto& test) {
+             test.Tap(bakery());
+             test.Tap("ribbon/info");
+         },
          "buildinginfo_Screen", "factoryqueued_Screen"},
         {"a popup alone", [](auto& test) { test.TapTile(54, 46); }, "achievement_Popup", nullptr},
     };

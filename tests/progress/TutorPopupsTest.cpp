@@ -32,7 +32,8 @@ TEST_F(TutorPopupsTest, AGestureWithoutAUsableStateShowsProducing) {
 
 TEST_F(TutorPopupsTest, TheFirstFactoryExplainsItselfOnce) {
     // As to a player who has not seen it yet: the sample town's player has.
-    ProfileKeyValueManager::instance()->setVariable(ProfileKeyValueManager::SETTINGS_PUSH_FACTORY_PRODUCTION_TRAINING, 0);
+    ProfileKeyValueManager::instance()->setVariable(ProfileKeyValueManager::SETTINGS_PUSH_FACTORY_PRODUCTION_TRAINING,
+                                                    0);
     const auto tapTheMill = [&] { Tap(*SceneManager::instance()->mapElements.GetAll(MapElementType::mill).at(0)); };
     tapTheMill();
     Tap("factoryTraining_Popup/confirm");

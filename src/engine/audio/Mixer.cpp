@@ -50,7 +50,8 @@ bool OpenDevice() {
     Ulvlogger::LogInfoFormat("Playing without sound: {0}", SDL_GetError());
     // The player reads this once, and not on every later attempt.
     static std::once_flag told;
-    std::call_once(told, [] { std::cerr << "marnavo: no sound device could be opened, so the game plays in silence\n"; });
+    std::call_once(told,
+                   [] { std::cerr << "marnavo: no sound device could be opened, so the game plays in silence\n"; });
     return false;
 }
 

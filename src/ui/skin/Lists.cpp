@@ -93,8 +93,7 @@ void FadeEdges(Node& frame, int axis, float depth) {
 // Along the end edge of a downward list, inside its well; it shows only while there is more to see.
 void AddScrollbar(Node& frame, ScrollView& view) {
     const float side = Localization::isRTL() ? 0 : 1;
-    UiRect& track =
-        RectOf(Picture(frame, "scrollbar", "skin-rounded", color::softInk.WithAlpha(0.2f)).node());
+    UiRect& track = RectOf(Picture(frame, "scrollbar", "skin-rounded", color::softInk.WithAlpha(0.2f)).node());
     track.SetAnchors({side, 0}, {side, 1});
     track.SetPivot({side, 0.5f});
     track.SetSizeBeyondAnchors({scrollbarWidth, -2 * (rim + margin)});
