@@ -100,30 +100,72 @@ Seconds ProcessorTime(int process) {
     return Seconds((numbers.at(11) + numbers.at(12)) / static_cast<double>(sysconf(_SC_CLK_TCK)));
 }
 
-// The real program over real sockets. The first run signs up, and the others count.
-void MeasureStart() {
-    const SandboxProgram sandbox("--city grown --broker-port 1");
-    const RecordingPlatform temporaryFolder;
-    const std::string data = temporaryFolder.dataFolder() + "/game";
-    const std::string configuration = temporaryFolder.dataFolder() + "/app-data.xml";
-    WriteFile(configuration, Replace(ReadFile(MARNAVO_ASSETS_DIR "/texts/app-data.xml").value(), ":8470",
-                                     Format(":{0}", sandbox.port)));
-    const auto game = [&](const std::string& environment) {
-        std::filesystem::remove_all(data + "/Log");
+// The real program over real sockets, against a sandbox of its own. Each name is a player with a data folder of its
+// own, who signs up on the first start.
+class RealGames {
+public:
+    explicit RealGames(const std::string& city) : sandbox("--city " + city + " --broker-port 1") {
+        WriteFile(configuration, Replace(ReadFile(MARNAVO_ASSETS_DIR "/texts/app-data.xml").value(), ":8470",
+                                         Format(":{0}", sandbox.port)));
+    }
+
+    std::string DataFolder(const std::string& player) const { return folder.dataFolder() + "/" + player; }
+
+    // `environment` is what `env` is given before the program.
+    std::unique_ptr<ChildProcess> Launch(const std::string& player, const std::string& environment) const {
+        std::filesystem::remove_all(DataFolder(player) + "/Log");
         return std::make_unique<ChildProcess>("env " + environment +
-                                              " SDL_AUDIODRIVER=dummy '" MARNAVO_BIN_DIR "/marnavo' --data " + data +
-                                              " --config " + configuration);
-    };
+                                              " SDL_AUDIODRIVER=dummy '" MARNAVO_BIN_DIR "/marnavo' --data " +
+                                              DataFolder(player) + " --config " + configuration);
+    }
+
+private:
+    const SandboxProgram sandbox;
+    const RecordingPlatform folder;
+    const std::string configuration = folder.dataFolder() + "/app-data.xml";
+};
+
+// A screen for a real window.
+class Screen {
+public:
+    Screen()
+        : server("Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp"), display(":" + Trim(server.ReadLine())) {}
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    // Killed with SIGKILL, the server would leave its lock file behind.
+    ~Screen() {
+        kill(server.id(), SIGTERM);
+        std::this_thread::sleep_for(200ms);
+    }
+
+    const ChildProcess server;
+    const std::string display;
+};
+
+// The share of one core that the process takes over that time.
+double ProcessorShare(int process, Seconds span) {
+    const Seconds before = ProcessorTime(process);
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(span);
+    return 100 * (ProcessorTime(process) - before) / Seconds(std::chrono::steady_clock::now() - start);
+}
+
+// The first run signs up, and the others count.
+void MeasureStart() {
+    const RealGames games("grown");
+    const std::string data = games.DataFolder("game");
     {
-        const auto newPlayer = game("SDL_VIDEODRIVER=dummy");
+        const auto newPlayer = games.Launch("game", "SDL_VIDEODRIVER=dummy");
         AwaitLogLine(data, "loaderKilled at");
     }
 
     {
-        const std::string frames = temporaryFolder.dataFolder() + "/frames";
+        const std::string frames = data + "-frames";
         std::filesystem::create_directories(frames);
         const WallTime launch = Clock::Now();
-        const auto shown = game("-C " + frames + " SDL_VIDEODRIVER=dummy SDL_VIDEO_DUMMY_SAVE_FRAMES=1");
+        const auto shown =
+            games.Launch("game", "-C " + frames + " SDL_VIDEODRIVER=dummy SDL_VIDEO_DUMMY_SAVE_FRAMES=1");
         Print("first_frame", Seconds(AwaitPicture(frames) - launch) / 1ms, "ms");
         // A frame that still shows a texture being decoded is not presented, so the window keeps the loading page
         // until the city's first whole frame.
@@ -133,7 +175,7 @@ void MeasureStart() {
 
     {
         const WallTime launch = Clock::Now();
-        const auto playing = game("SDL_VIDEODRIVER=dummy");
+        const auto playing = games.Launch("game", "SDL_VIDEODRIVER=dummy");
         Print("playable", Seconds(AwaitLogLine(data, "loaderKilled at") - launch) / 1ms, "ms");
         std::this_thread::sleep_for(3s);
         Print("peak_rss", ResidentMebibytes(ToString(playing->id()), "VmHWM"), "MiB");
@@ -141,25 +183,36 @@ void MeasureStart() {
 
     // The dummy driver cannot be minimised, so this one has a screen of its own. Without a window manager, the window
     // is hidden by unmapping it.
-    const ChildProcess screen("Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp");
-    const std::string display = ":" + Trim(screen.ReadLine());
-    const auto hidden = game("DISPLAY=" + display);
+    const Screen screen;
+    const auto hidden = games.Launch("game", "DISPLAY=" + screen.display);
     AwaitLogLine(data, "loaderKilled at");
     std::this_thread::sleep_for(2s);
-    const std::string window =
-        Trim(ChildProcess(Format("env DISPLAY={0} xdotool search --sync --pid {1} 2>/dev/null", display, hidden->id()))
-                 .ReadLine());
-    if (std::system(Format("env DISPLAY={0} xdotool windowunmap {1}", display, window).c_str()) != 0)
+    const std::string window = Trim(ChildProcess(Format("env DISPLAY={0} xdotool search --sync --pid {1} 2>/dev/null",
+                                                        screen.display, hidden->id()))
+                                        .ReadLine());
+    if (std::system(Format("env DISPLAY={0} xdotool windowunmap {1}", screen.display, window).c_str()) != 0)
         throw std::runtime_error("The game's window could not be hidden");
     std::this_thread::sleep_for(1s);
-    const Seconds before = ProcessorTime(hidden->id());
-    const auto start = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(5s);
-    const Seconds used = ProcessorTime(hidden->id()) - before;
-    Print("minimised_cpu", 100 * used / Seconds(std::chrono::steady_clock::now() - start), "%");
-    // Killed with SIGKILL, the server would leave its lock file behind.
-    kill(screen.id(), SIGTERM);
-    std::this_thread::sleep_for(200ms);
+    Print("minimised_cpu", ProcessorShare(hidden->id(), 5s), "%");
+}
+
+// What the grown city costs a minute after the last touch, drawn by SDL's software renderer and by OpenGL, each in a
+// window on a screen of its own. The two run side by side, and each figure is a share of one core.
+void MeasureIdle() {
+    const RealGames games("grown");
+    const Screen softwareScreen;
+    const Screen glScreen;
+    const auto software = games.Launch("software", "DISPLAY=" + softwareScreen.display + " SDL_RENDER_DRIVER=software");
+    const auto gl = games.Launch("gl", "DISPLAY=" + glScreen.display + " SDL_RENDER_DRIVER=opengl");
+    AwaitLogLine(games.DataFolder("software"), "loaderKilled at");
+    AwaitLogLine(games.DataFolder("gl"), "loaderKilled at");
+    std::this_thread::sleep_for(55s);
+    double shares[2];
+    std::thread glShare([&] { shares[1] = ProcessorShare(gl->id(), 10s); });
+    shares[0] = ProcessorShare(software->id(), 10s);
+    glShare.join();
+    Print("idle_cpu", shares[0], "%");
+    Print("idle_cpu_gl", shares[1], "%");
 }
 
 void MeasureRestarts() {
@@ -189,10 +242,9 @@ Seconds TimedFrame(Playtest& game) {
     return std::chrono::steady_clock::now() - start;
 }
 
-void MeasurePanning() {
-    Playtest game({.assetsFolder = MARNAVO_ASSETS_DIR, .city = "full"});
-    game.Start();
-    game.Play(3s);
+// Pans back and forth over the city for 1,000 frames, and gives the 99th percentile of their times and the most draw
+// calls that one took.
+std::pair<Seconds, std::size_t> PanFrames(Playtest& game) {
     std::vector<Seconds> frames;
     std::size_t drawCalls = 0;
     game.Press({640, 360});
@@ -201,13 +253,28 @@ void MeasurePanning() {
         frames.push_back(TimedFrame(game));
         drawCalls = std::max(drawCalls, game.app().engine().BuildDrawList().batches().size());
     }
+    game.Release();
     std::ranges::sort(frames);
-    Print("frame_p99", frames[frames.size() * 99 / 100] / 1ms, "ms");
-    Print("draw_calls", static_cast<double>(drawCalls), "calls");
+    return {frames[frames.size() * 99 / 100], drawCalls};
+}
 
-    // Textures are made when they are first drawn.
-    game.app().engine().Screenshot();
-    Print("textures", static_cast<double>(game.app().engine().textureMemory()) / (1 << 20), "MiB");
+void MeasurePanning() {
+    {
+        Playtest game({.assetsFolder = MARNAVO_ASSETS_DIR, .city = "full"});
+        game.Start();
+        game.Play(3s);
+        const auto [p99, drawCalls] = PanFrames(game);
+        Print("frame_p99", p99 / 1ms, "ms");
+        Print("draw_calls", static_cast<double>(drawCalls), "calls");
+        // Textures are made when they are first drawn.
+        game.app().engine().Screenshot();
+        Print("textures", static_cast<double>(game.app().engine().textureMemory()) / (1 << 20), "MiB");
+    }
+    // The full city and three copies of it around: as much on the screen, and four times as much in the city.
+    Playtest game({.assetsFolder = MARNAVO_ASSETS_DIR, .city = "x4"});
+    game.Start();
+    game.Play(3s);
+    Print("frame_p99_x4", PanFrames(game).first / 1ms, "ms");
 }
 
 // The worst frame over the first opening of each building's screen and of the HUD's.
@@ -238,6 +305,7 @@ int main() {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     try {
         marnavo::MeasureStart();
+        marnavo::MeasureIdle();
         marnavo::MeasureRestarts();
         marnavo::MeasurePanning();
         marnavo::MeasureOpening();

@@ -1,5 +1,7 @@
 #include "sandbox/Database.h"
 
+#include "base/Format.h"
+
 #include <sqlite3.h>
 
 namespace marnavo::sandbox {
@@ -65,6 +67,19 @@ void Database::Transact(const std::function<void()>& work) {
         sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void Database::Migrate(std::span<const char* const> steps) {
+    Transact([&] {
+        const std::int64_t done = Value("PRAGMA user_version").As<std::int64_t>();
+        if (done > CountOf(steps))
+            throw std::runtime_error(
+                Format("Database: the file has {0} schema steps, this sandbox knows only {1}", done, steps.size()));
+        for (const char* step : steps.subspan(static_cast<std::size_t>(done)))
+            Run(step);
+        // A pragma takes no parameter.
+        Run(Format("PRAGMA user_version = {0}", steps.size()).c_str());
+    });
 }
 
 void Database::Check(int status) const {

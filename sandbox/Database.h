@@ -2,6 +2,8 @@
 
 #include "base/Any.h"
 
+#include <span>
+
 struct sqlite3;
 
 namespace marnavo::sandbox {
@@ -22,6 +24,11 @@ public:
 
     // All that `work` stores is on disk when this returns, and none of it if `work` throws.
     void Transact(const std::function<void()>& work);
+
+    // Runs, in one transaction, those statements of `steps` that the file has not run yet, and counts them in the
+    // file. So a step that has been released never changes: a new table or column is one more step at the end. A
+    // file that counts more steps comes from a newer sandbox and is refused.
+    void Migrate(std::span<const char* const> steps);
 
 private:
     void Check(int status) const;

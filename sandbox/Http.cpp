@@ -6,18 +6,25 @@
 namespace marnavo::sandbox {
 namespace {
 
-std::string Unescape(std::string_view escaped) {
+// Empty when strict and an escape is broken; lenient keeps such a "%" as it is.
+std::optional<std::string> Unescape(std::string_view escaped, bool strict = false) {
     std::string text;
     for (std::size_t at = 0; at < escaped.size(); ++at) {
         const auto byte = escaped[at] == '%' ? FromHex(escaped.substr(at + 1, 2)) : std::nullopt;
         if (byte && byte->size() == 1) {
             text += *byte;
             at += 2;
+        } else if (strict && escaped[at] == '%') {
+            return std::nullopt;
         } else {
             text += escaped[at] == '+' ? ' ' : escaped[at];
         }
     }
     return text;
+}
+
+bool IsCleanText(std::string_view text) {
+    return text.find('\0') == std::string_view::npos && ToUtf8(ToUtf32(text)) == text;
 }
 
 template <class T>
@@ -29,11 +36,42 @@ T Require(std::optional<T> number, std::string_view name) {
 
 } // namespace
 
+void Request::SetTarget(std::string_view target) {
+    target = target.substr(0, target.find('#'));
+    const std::size_t mark = std::min(target.find('?'), target.size());
+    std::string_view address = target.substr(0, mark);
+    // An address, with or without its scheme, begins with the host.
+    if (!address.starts_with('/')) {
+        if (const std::size_t scheme = address.find("://"); scheme != std::string_view::npos)
+            address.remove_prefix(scheme + 3);
+        address.remove_prefix(std::min(address.find('/'), address.size()));
+    }
+    path = address.substr(address.starts_with('/'));
+    query = target.substr(std::min(mark + 1, target.size()));
+}
+
 Parameters Parameters::FromForm(std::string_view body) {
     StringMap values;
     for (const std::string_view pair : Split(body, "&"))
         if (const std::size_t equals = pair.find('='); equals != std::string_view::npos)
-            values.Set(Unescape(pair.substr(0, equals)), Unescape(pair.substr(equals + 1)));
+            values.Set(*Unescape(pair.substr(0, equals)), *Unescape(pair.substr(equals + 1)));
+    return Parameters(std::move(values));
+}
+
+Parameters Parameters::FromQuery(std::string_view query) {
+    StringMap values;
+    for (const std::string_view pair : Split(query, "&")) {
+        if (pair.empty())
+            continue;
+        const std::size_t equals = std::min(pair.find('='), pair.size());
+        const auto name = Unescape(pair.substr(0, equals), true);
+        const auto value = Unescape(pair.substr(std::min(equals + 1, pair.size())), true);
+        if (!name || !value || name->empty() || !IsCleanText(*name) || !IsCleanText(*value))
+            throw Refusal(400, "the query is malformed");
+        if (values.contains(*name))
+            throw Refusal(400, Format("the query names {0} twice", *name));
+        values.Set(*name, *value);
+    }
     return Parameters(std::move(values));
 }
 

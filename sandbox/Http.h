@@ -10,6 +10,14 @@ struct Request {
     std::string body;
     // The value of the Cookie header.
     std::string cookies;
+    // "GET" and "HEAD" read; anything else is taken for a POST.
+    std::string method = "POST";
+    // What follows the "?", still escaped: "topic=unity%2Fmarnavo%2Ftribe%2F7".
+    std::string query;
+
+    // Takes the path and the query from what the request line names, "/api/v1/history/?topic=T", or from a whole
+    // address, whose scheme may be left out. Neither is unescaped, and a fragment is dropped.
+    void SetTarget(std::string_view target);
 };
 
 struct Response {
@@ -31,7 +39,11 @@ public:
 class Parameters {
 public:
     explicit Parameters(StringMap values) : values(std::move(values)) {}
+    // Lenient, as clients write forms: a broken escape stands for itself, and a later name wins.
     static Parameters FromForm(std::string_view body);
+    // Strict, because a query names what is read: a broken escape, text that is no UTF-8 or holds a NUL, an empty
+    // name or one given twice is refused with 400.
+    static Parameters FromQuery(std::string_view query);
 
     bool Has(std::string_view name) const { return values.contains(name); }
     const std::string& Text(std::string_view name) const;
@@ -44,5 +56,19 @@ public:
 private:
     StringMap values;
 };
+
+// The entry of `routes` for a request's path. A key is the path as it stands, or ends in "*", as "graphics/*", and then
+// takes every path that begins with the rest; the path itself, then the longest such key wins. {"", {}} when none does.
+template <class Handler>
+std::pair<std::string_view, Handler> FindRoute(const OrderedMap<std::string, Handler>& routes, std::string_view path) {
+    if (const Handler* handler = routes.Find(path))
+        return {path, *handler};
+    std::pair<std::string_view, Handler> found{};
+    for (const auto& [key, handler] : routes)
+        if (key.ends_with('*') && key.size() > found.first.size() &&
+            path.starts_with(std::string_view(key).substr(0, key.size() - 1)))
+            found = {key, handler};
+    return found;
+}
 
 } // namespace marnavo::sandbox

@@ -10,12 +10,16 @@ Players::Players(Database& database) : database(database) {
     database.Run("CREATE TABLE IF NOT EXISTS tokens (digest BLOB PRIMARY KEY, kind INTEGER, player INTEGER)");
 }
 
-void Players::Add(LoadData& city) {
-    // The client takes the sender 1 for the system.
-    city.id = database.Value("INSERT INTO players (id) SELECT coalesce(max(id), 1000) + 1 FROM players RETURNING id")
-                  .As<std::int64_t>();
-    for (std::int64_t number = city.id; city.name.empty() || FindByName(city.name); ++number)
-        city.name = Format("Town{0}", number);
+void Players::Add(LoadData& city, std::int64_t id) {
+    // The client takes the sender 1 for the system, and the ids up to 1000 are kept for the simulated players.
+    city.id = id != 0 ? database.Value("INSERT INTO players (id) VALUES (?) RETURNING id", {id}).As<std::int64_t>()
+                      : database
+                            .Value("INSERT INTO players (id) SELECT max(coalesce(max(id), 0), 1000) + 1 FROM players "
+                                   "RETURNING id")
+                            .As<std::int64_t>();
+    const std::string wanted = *city.name;
+    for (std::int64_t number = wanted.empty() ? city.id : 2; city.name.empty() || FindByName(city.name); ++number)
+        city.name = Format("{0}{1}", wanted.empty() ? "Town" : wanted, number);
     city.invitationCode = Format("{0:X6}", city.id * 7919);
     Save(city);
 }
@@ -30,6 +34,13 @@ std::shared_ptr<LoadData> Players::Load(std::int64_t id) {
 
 bool Players::Exists(std::int64_t id) {
     return !database.Value("SELECT 1 FROM players WHERE id = ?", {id}).isNull();
+}
+
+std::vector<std::int64_t> Players::Ids() {
+    std::vector<std::int64_t> ids;
+    for (const auto& row : database.Run("SELECT id FROM players ORDER BY id"))
+        ids.push_back(row.front().As<std::int64_t>());
+    return ids;
 }
 
 std::optional<std::int64_t> Players::FindByName(const std::string& name) {

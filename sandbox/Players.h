@@ -12,11 +12,14 @@ public:
 
     explicit Players(Database& database);
 
-    // Gives the record its id, and a name unless it has one.
-    void Add(LoadData& city);
+    // Gives the record its id, the next one above 1000 unless it is given, and a name unless it has one or another
+    // player has it.
+    void Add(LoadData& city, std::int64_t id = 0);
     void Save(const LoadData& city);
     std::shared_ptr<LoadData> Load(std::int64_t id);
     bool Exists(std::int64_t id);
+    // Of every player, in order.
+    std::vector<std::int64_t> Ids();
     std::optional<std::int64_t> FindByName(const std::string& name);
 
     // Only its digest is stored.

@@ -4,7 +4,9 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Strings.h"
+#include "net/mqtt/MosquittoSession.h"
 #include "net/thrift/WireError.h"
+#include "sandbox/Secrets.h"
 #include "sandbox/features/Features.h"
 
 #include <filesystem>
@@ -21,7 +23,34 @@ std::string DatabasePath(const std::string& dataFolder) {
     return dataFolder + "/sandbox.db";
 }
 
+// The password with which the sandbox logs in to the broker: made at the first start, and readable by its owner only.
+std::string BrokerPassword(const std::string& dataFolder) {
+    if (dataFolder.empty())
+        return NewSecret();
+    const std::string path = dataFolder + "/broker-password";
+    if (const auto kept = ReadFile(path); kept && !Trim(*kept).empty())
+        return Trim(*kept);
+    const std::string password = NewSecret();
+    WriteFile(path, password + "\n", 0600);
+    return password;
+}
+
+bool IsRead(std::string_view method) {
+    return method == "GET" || method == "HEAD";
+}
+
 } // namespace
+
+std::span<const char* const> SchemaSteps() {
+    // The tables that came after the first ones. A step that has been released never changes; see Database::Migrate.
+    static constexpr const char* steps[] = {
+        "CREATE TABLE others (player INTEGER PRIMARY KEY, next INTEGER NOT NULL)",
+        // Data folders from before the steps may have these already.
+        "CREATE TABLE IF NOT EXISTS chat (position INTEGER PRIMARY KEY AUTOINCREMENT, topic BLOB, message BLOB)",
+        "CREATE INDEX IF NOT EXISTS chat_by_topic ON chat (topic, position)",
+    };
+    return steps;
+}
 
 int Now() {
     return static_cast<int>(Clock::UnixSeconds());
@@ -60,8 +89,42 @@ Sandbox::Sandbox(Options options)
       playerStore(store),
       handlers(AllFeatures()),
       game(Decode<LoadData>(ReadPacked("texts/load-data.bin"))),
-      rules(game->scriptAST) {
+      rules(game->scriptAST),
+      others(*this, settings.seed, settings.socialPace) {
     ReadPacked("sandbox/" + settings.city + ".city");
+    store.Migrate(SchemaSteps());
+    store.Transact([&] { others.Populate(Now()); });
+    const auto log = [this](const std::string& line) { Log(line); };
+    if (settings.brokerPort == 0) {
+        ownBroker.emplace();
+        brokerLink.emplace([this] { return ownBroker->Connect(brokerUser); }, "in this process", log);
+        brokerLink->Poll();
+        return;
+    }
+    const MqttLogin login{brokerUser, BrokerPassword(settings.dataFolder)};
+    const std::string clientId = Format("{0}-{1}", brokerUser, NewSecret().substr(0, 8));
+    brokerLink.emplace(
+        [port = settings.brokerPort, login, clientId] {
+            return std::make_shared<MosquittoSession>("127.0.0.1", MqttConnectionOptions{.ProperPort = port}, clientId,
+                                                      login);
+        },
+        Format("127.0.0.1:{0}", settings.brokerPort), log);
+}
+
+void Sandbox::Publish(const std::string& topic, const WireRecord& record) {
+    brokerLink->Publish(topic, record.Write());
+}
+
+void Sandbox::ExchangeMessages() {
+    const std::scoped_lock lock(mutex);
+    for (const MqttMessage& message : brokerLink->Poll())
+        chat.Record(message);
+}
+
+Broker& Sandbox::broker() {
+    if (!ownBroker)
+        throw std::logic_error("This sandbox uses a broker of its own process only with a broker port of 0.");
+    return *ownBroker;
 }
 
 Response Sandbox::Handle(const Request& request) {
@@ -71,12 +134,15 @@ Response Sandbox::Handle(const Request& request) {
         return Response{.code = code};
     };
     try {
-        const RequestHandler handler = handlers.requests.GetOr(request.path);
+        Call call(*this, request);
+        const bool reads = IsRead(request.method);
+        const RequestHandler handler = FindRoute(reads ? handlers.reads : handlers.requests, request.path).second;
+        if (!handler && FindRoute(reads ? handlers.requests : handlers.reads, request.path).second)
+            throw Refusal(405, "not for this method");
         if (!handler)
             throw Refusal(404, "unknown path");
         Response response;
         store.Transact([&] {
-            Call call(*this, request);
             response = handler(call);
             call.SaveCity();
         });
@@ -90,6 +156,16 @@ Response Sandbox::Handle(const Request& request) {
     }
 }
 
+void Sandbox::Tick(int now) {
+    const std::scoped_lock lock(mutex);
+    others.Tick(now);
+}
+
+void Sandbox::ActNow(std::int64_t otherPlayerId, std::string_view actName) {
+    const std::scoped_lock lock(mutex);
+    others.Act(otherPlayerId, Now(), actName);
+}
+
 void Sandbox::Log(const std::string& line) const {
     if (settings.log)
         settings.log(line);
@@ -99,10 +175,10 @@ City Sandbox::OpenCity(std::int64_t playerId) {
     return {playerStore.Load(playerId), rules};
 }
 
-std::int64_t Sandbox::AddPlayer(const std::string& cityName, const std::string& playerName) {
+std::int64_t Sandbox::AddPlayer(const std::string& cityName, const std::string& playerName, std::int64_t id) {
     const auto city = Decode<LoadData>(ReadPacked("sandbox/" + cityName + ".city"));
     city->name = playerName;
-    playerStore.Add(*city);
+    playerStore.Add(*city, id);
     return city->id;
 }
 

@@ -2,8 +2,12 @@
 
 #include "net/thrift/EventRecords.h"
 #include "sandbox/Accounts.h"
+#include "sandbox/Broker.h"
+#include "sandbox/BrokerLink.h"
+#include "sandbox/ChatHistory.h"
 #include "sandbox/City.h"
 #include "sandbox/Http.h"
+#include "sandbox/OtherPlayers.h"
 #include "sandbox/Players.h"
 
 #include <mutex>
@@ -11,6 +15,9 @@
 namespace marnavo::sandbox {
 
 class Sandbox;
+
+// The name under which the sandbox logs in to the broker.
+inline constexpr char brokerUser[] = "marnavo-sandbox";
 
 struct Options {
     // The build's assets, with the packed sample game.
@@ -21,18 +28,25 @@ struct Options {
     std::string city = "new";
     // Told to the client, so that it finds the log service and the broker.
     int port = 8470;
+    // Where the sandbox publishes too. 0 keeps a broker in this process instead, for tests.
     int brokerPort = 8471;
     // Gets every line of the sandbox's log, if set.
     std::function<void(const std::string&)> log;
+    // With the clock, it decides what the simulated players do.
+    std::uint64_t seed = 1;
+    SocialPace socialPace = SocialPace::normal;
 };
 
 // One request, inside its transaction.
 class Call {
 public:
-    Call(Sandbox& sandbox, const Request& request) : sandbox(sandbox), request(request) {}
+    // Refuses a malformed query with 400.
+    Call(Sandbox& sandbox, const Request& request)
+        : sandbox(sandbox), request(request), query(Parameters::FromQuery(request.query)) {}
 
     Sandbox& sandbox;
     const Request& request;
+    const Parameters query;
 
     Parameters form() const { return Parameters::FromForm(request.body); }
     // False for a client that plays from its built-in city and so has never signed in.
@@ -61,10 +75,15 @@ using RequestHandler = Response (*)(Call&);
 // Throws Refusal, which undoes what it has changed.
 using EventHandler = void (*)(City&, const GameEvent&);
 
-// What the files in features/ fill in.
+// What the files in features/ fill in. Requests find theirs by FindRoute.
 struct Handlers {
+    // POST
     OrderedMap<std::string, RequestHandler> requests;
+    // GET, which also answers HEAD.
+    OrderedMap<std::string, RequestHandler> reads;
     OrderedMap<std::string, EventHandler> events;
+    // What the simulated players may do, each as likely as the others.
+    OrderedMap<std::string, Act> acts;
 };
 
 // The whole server but its socket. Handle may be called from any thread.
@@ -74,16 +93,33 @@ public:
     explicit Sandbox(Options options);
 
     Response Handle(const Request& request);
+    // Lets the world go on to `now`: the simulated players act. Never while a request is being handled.
+    void Tick(int now);
+    // Has a simulated player act at once: the named act, or the one that chance picks.
+    void ActNow(std::int64_t otherPlayerId, std::string_view actName = {});
+
+    // On the broker, as the server, from a handler or otherwise under the sandbox's lock. The message is lost when
+    // the broker is away.
+    void Publish(const std::string& topic, const WireRecord& record);
+    // Keeps the connection to the broker, and records the chat that it carried. Takes the sandbox's lock.
+    void ExchangeMessages();
+    bool connectedToBroker() const { return brokerLink->connected(); }
+    // The broker in this process; only with a broker port of 0.
+    Broker& broker();
+    ChatHistory& chatHistory() { return chat; }
 
     const Options& options() const { return settings; }
+    // What the features answer. A test may add its own before the first request.
+    Handlers& features() { return handlers; }
     Database& database() { return store; }
     Players& players() { return playerStore; }
     Accounts& accounts() { return accountStore; }
+    OtherPlayers& otherPlayers() { return others; }
     void Log(const std::string& line) const;
 
     City OpenCity(std::int64_t playerId);
-    // A new player with one of the sample cities. Returns the id.
-    std::int64_t AddPlayer(const std::string& cityName, const std::string& playerName = {});
+    // A new player with one of the sample cities. Returns the id, which is the next free one unless it is given.
+    std::int64_t AddPlayer(const std::string& cityName, const std::string& playerName = {}, std::int64_t id = 0);
     // Everything that a load sends besides the city: the rules, the bundle and the time.
     void AttachGame(LoadData& reply, std::string_view cachedScriptHash) const;
 
@@ -107,8 +143,14 @@ private:
     std::shared_ptr<LoadData> game;
     ScriptEvaluator rules;
     std::vector<NetworkEvent> applied;
+    OtherPlayers others;
+    ChatHistory chat{store};
+    std::optional<Broker> ownBroker;
+    std::optional<BrokerLink> brokerLink;
 };
 
 int Now();
+// What the sandbox's database is made of, step by step; see Database::Migrate.
+std::span<const char* const> SchemaSteps();
 
 } // namespace marnavo::sandbox

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -15,13 +16,15 @@ using namespace marnavo::sandbox;
 constexpr const char* usage = R"(marnavo-sandbox: a small server for Marnavo, on this machine only
 
   --port N         where to listen (8470; 0 takes a free one)
-  --broker-port N  where the client is told to find the MQTT broker (8471)
+  --broker-port N  the MQTT broker's, on this machine, which the client is told and the sandbox publishes on (8471)
   --data DIR       where to keep the players; without it they last until the sandbox ends
-  --city NAME      what a new player starts with: new (the default), grown or full
+  --city NAME      what a new player starts with: new (the default), grown, full, or x4 for the benchmarks
+  --social-pace P  how often the other players act: normal (every few minutes) or fast (every few seconds)
 )";
 
 constexpr const char* loopback = "127.0.0.1";
 constexpr std::size_t largestRequest = 16 << 20;
+constexpr auto tickPeriod = std::chrono::milliseconds(100);
 
 void Print(const std::string& line) {
     std::printf("%s\n", line.c_str());
@@ -33,6 +36,12 @@ int ParsePort(const std::string& text) {
     if (port < 0 || port > 65535)
         throw std::runtime_error(text + " is not a port");
     return port;
+}
+
+SocialPace ParsePace(const std::string& text) {
+    if (text != "normal" && text != "fast")
+        throw std::runtime_error(text + " is no pace: normal or fast");
+    return text == "fast" ? SocialPace::fast : SocialPace::normal;
 }
 
 Options ParseOptions(const std::vector<std::string>& arguments) {
@@ -51,9 +60,13 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
             options.dataFolder = value;
         else if (name == "--city")
             options.city = value;
+        else if (name == "--social-pace")
+            options.socialPace = ParsePace(value);
         else
             throw std::runtime_error(name + " is unknown; see --help");
     }
+    if (options.brokerPort == 0)
+        throw std::runtime_error("The broker cannot take a free port: name the one that it listens on");
     return options;
 }
 
@@ -77,11 +90,11 @@ void Serve(Options options) {
     options.port = Bind(server, options.port);
     Sandbox sandbox(options);
 
-    // The body is read raw: the client labels every body a form, which the library would parse and limit.
-    server.Post(".*", [&](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
-        Request request{.path = in.path.substr(in.path.starts_with('/')), .cookies = in.get_header_value("Cookie")};
-        if (!read([&](const char* bytes, std::size_t size) { return request.body.append(bytes, size), true; }))
-            return;
+    const auto answer = [&](const httplib::Request& in, httplib::Response& out, Request request) {
+        // The raw target, as the in-process form has it: the library's own reading forgives what the sandbox refuses.
+        request.SetTarget(in.target);
+        request.cookies = in.get_header_value("Cookie");
+        request.method = in.method;
         const Response response = sandbox.Handle(request);
         out.status = response.code;
         out.set_content(response.body, "application/octet-stream");
@@ -89,6 +102,24 @@ void Serve(Options options) {
             out.set_header("Set-Cookie", response.setCookie);
         for (const auto& entry : Ulvlogger::TakePending())
             Print(entry.message);
+    };
+    // The body is read raw: the client labels every body a form, which the library would parse and limit.
+    server.Post(".*", [&](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
+        Request request;
+        if (read([&](const char* bytes, std::size_t size) { return request.body.append(bytes, size), true; }))
+            answer(in, out, std::move(request));
+    });
+    server.Get(".*", [&](const httplib::Request& in, httplib::Response& out) { answer(in, out, {}); });
+    // The world goes on between requests: the other players act, and the broker's messages come and go.
+    const std::jthread ticking([&sandbox](const std::stop_token& stop) {
+        for (; !stop.stop_requested(); std::this_thread::sleep_for(tickPeriod)) {
+            try {
+                sandbox.Tick(Now());
+            } catch (const std::exception& error) {
+                Print(std::string("The world could not go on: ") + error.what());
+            }
+            sandbox.ExchangeMessages();
+        }
     });
     Print(Format("Listening on http://{0}:{1}/", loopback, options.port));
     server.listen_after_bind();

@@ -167,20 +167,35 @@ Response Like(Call& call) {
     if (!call.sandbox.players().Exists(hostId))
         throw Refusal(404, "no player has this id");
 
-    const bool likes = form.Int("toggle") == 1;
-    if (LikesCity(call, hostId) == likes)
-        return {};
-    call.city().profile().Set(Format("sandbox.likes.{0}", hostId), likes ? "1" : "0");
-    const auto host = call.sandbox.players().Load(hostId);
-    host->likesReceivedTotal = *host->likesReceivedTotal + (likes ? 1 : -1);
-    call.sandbox.players().Save(*host);
+    SetLike(call.sandbox, call.city(), hostId, form.Int("toggle") == 1);
     return {};
+}
+
+// A simulated player likes a city that it does not like yet, if there is one.
+void LikeACity(Deed& deed) {
+    std::vector<std::int64_t> hosts = deed.sandbox.players().Ids();
+    std::erase_if(hosts, [&](std::int64_t id) { return OtherPlayers::IsOne(id) || LikesCity(deed.city(), id); });
+    if (hosts.empty())
+        return;
+    const std::int64_t hostId = hosts[deed.Pick(CountOf(hosts))];
+    SetLike(deed.sandbox, deed.city(), hostId, true);
+    deed.sandbox.Log(
+        Format("{0} likes the city of {1}", *deed.city().data().name, *deed.sandbox.players().Load(hostId)->name));
 }
 
 } // namespace
 
-bool LikesCity(Call& call, std::int64_t hostId) {
-    return call.city().profile().GetOr(Format("sandbox.likes.{0}", hostId)) == "1";
+bool LikesCity(const City& liker, std::int64_t hostId) {
+    return liker.profile().GetOr(Format("sandbox.likes.{0}", hostId)) == "1";
+}
+
+void SetLike(Sandbox& sandbox, City& liker, std::int64_t hostId, bool likes) {
+    if (LikesCity(liker, hostId) == likes)
+        return;
+    liker.profile().Set(Format("sandbox.likes.{0}", hostId), likes ? "1" : "0");
+    const auto host = sandbox.players().Load(hostId);
+    host->likesReceivedTotal = *host->likesReceivedTotal + (likes ? 1 : -1);
+    sandbox.players().Save(*host);
 }
 
 bool IsSignIn(const LoginRequestData& login) {
@@ -208,6 +223,7 @@ void AddAccount(Handlers& handlers) {
     handlers.requests["player/forget"] = RecoverPassword;
     handlers.requests["player/requestCode"] = RequestCode;
     handlers.requests["player/like"] = Like;
+    handlers.acts["like"] = LikeACity;
     handlers.requests["fendaro/registerPhone"] = RegisterForLeague;
     handlers.requests["fendaro/completeRegistration"] = JoinLeague;
 }

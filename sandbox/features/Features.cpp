@@ -12,6 +12,7 @@ Handlers AllFeatures() {
     AddOrders(handlers);
     AddTrade(handlers);
     AddProgress(handlers);
+    AddChat(handlers);
     return handlers;
 }
 

@@ -14,6 +14,7 @@ void AddProduction(Handlers& handlers);
 void AddOrders(Handlers& handlers);
 void AddTrade(Handlers& handlers);
 void AddProgress(Handlers& handlers);
+void AddChat(Handlers& handlers);
 
 // What the features need of each other.
 
@@ -21,7 +22,9 @@ void AddProgress(Handlers& handlers);
 bool IsSignIn(const LoginRequestData& login);
 // The city that it names, if it proves its right to it.
 std::optional<std::int64_t> SignIn(Sandbox& sandbox, const LoginRequestData& login);
-bool LikesCity(Call& call, std::int64_t hostId);
+bool LikesCity(const City& liker, std::int64_t hostId);
+// Stores that the liker likes the host's city, or no longer does, and counts it in the host's likes.
+void SetLike(Sandbox& sandbox, City& liker, std::int64_t hostId, bool likes);
 
 // The building that the event's "buildingId" names.
 BuildingData& BuildingOf(City& city, const GameEvent& event);

@@ -62,7 +62,7 @@ void AddServices(Handlers& handlers) {
     handlers.requests["settings/getGraphics"] = [](Call&) { return Response{"[]"}; };
     handlers.requests["relation/getAllFriends"] = ListFriends;
     handlers.requests["tribe/getmytribe"] = NotFound;
-    handlers.requests["player/getLastSeasonPassData"] = NotFound;
+    handlers.reads["player/getLastSeasonPassData"] = NotFound;
 
     handlers.requests["ads/canWatchAnyMoreVideoAdsToday"] = [](Call&) { return Response(); };
     handlers.requests["ads/getNextTimeSkipVideoAdsTime"] = [](Call&) {

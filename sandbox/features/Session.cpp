@@ -12,7 +12,7 @@ Response StartSession(Sandbox& sandbox, std::int64_t playerId, const std::string
                       std::string_view cachedScriptHash) {
     City city = sandbox.OpenCity(playerId);
     PrepareForLoad(city, Now());
-    city.profile().Set("service.host", Format("127.0.0.1:{0}", sandbox.options().port));
+    city.profile().Set("service.host", Format("http://127.0.0.1:{0}", sandbox.options().port));
     city.profile().Set("broker.port", ToString(sandbox.options().brokerPort));
     sandbox.players().Save(city.data());
 
@@ -61,7 +61,7 @@ Response Visit(Call& call) {
 
     LoadData& reply = city.data();
     reply.settingsData = std::make_shared<SettingsLoadData>(StringMap(), true, 0);
-    reply.didILikeThisCity = LikesCity(call, *hostId);
+    reply.didILikeThisCity = LikesCity(call.city(), *hostId);
     reply.invitationCode = "";
     reply.emailAddress = "";
     reply.phoneNumber = "";
@@ -83,14 +83,21 @@ Response FireEvents(Call& call) {
     return {result.Write()};
 }
 
+// An empty key with an empty value only reads. The keys under "sandbox." hold what only the server may change.
 Response SetProfileValue(Call& call) {
     const Parameters form = call.form();
-    if (form.Text("key").starts_with("sandbox."))
+    const std::string& key = form.Text("key");
+    const std::string& value = form.Text("value");
+    if (key.starts_with("sandbox."))
         throw Refusal(403, "that key is not the client's");
+    if (key.empty() && !value.empty())
+        throw Refusal(400, "a value needs a key");
     ProfileSettingsData reply;
     reply.data = {};
-    if (call.hasSession()) {
-        call.city().profile().Set(form.Text("key"), form.Text("value"));
+    if (call.hasSession() && key.empty())
+        reply.data = call.sandbox.OpenCity(call.playerId()).profile();
+    else if (call.hasSession()) {
+        call.city().profile().Set(key, value);
         reply.data = call.city().profile();
     }
     return {reply.Write()};

@@ -4,6 +4,7 @@
 #include "core/config/AppConfig.h"
 #include "engine/assets/AssetStore.h"
 #include "net/http/CurlTransport.h"
+#include "net/mqtt/MosquittoSession.h"
 #include "platform/desktop/DesktopPlatform.h"
 
 #include <iostream>
@@ -46,6 +47,7 @@ void Run(const CommandLine& line) {
                                  ". Free some space or make it writable, or name another folder with --data DIR.");
     }
     CurlTransport transport;
+    MosquittoTransport broker;
     Application({.width = line.width, .height = line.height, .configuration = configuration}).Run();
 }
 

@@ -10,18 +10,17 @@
 #include "core/device/DeepLinkManager.h"
 #include "core/device/LocalNotificationManager.h"
 #include "core/input/TouchGate.h"
+#include "core/net/ServerLink.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "hud/UIController.h"
 #include "map/SceneManager.h"
-#include "net/NetworkManager.h"
 #include "net/ServerSelector.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Platform.h"
 #include "session/UserManager.h"
 #include "social/reminders/ReminderPlanner.h"
-#include "ui/popups/BaseConfirmPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
 
@@ -110,9 +109,9 @@ Task<> GameManager::VisitMap(std::string mapVisitName, bool flushEvents) {
     try {
         restartAttempt = true;
         if (TouchGate::IsInputLocked())
-            co_await _networkManager()->ClearAndIgnoreBatchEventList();
+            co_await ServerLink::instance()->ClearAndIgnoreBatchEventList();
         if (flushEvents)
-            co_await _networkManager()->FlushBatchList();
+            co_await ServerLink::instance()->FlushBatchList();
         UserManager::SetMapVisitName(mapVisitName);
         _appController()->OnDestroyEnd.Add(this, &GameManager::AppController_OnDestroyEnd);
         _appController()->node().Destroy();
@@ -201,7 +200,7 @@ void GameManager::OnApplicationPause(bool paused) {
 
 void GameManager::EnterBackground() {
     if (!TouchGate::IsInputLocked())
-        _networkManager()->StartFlushingBatchList();
+        ServerLink::instance()->StartFlushingBatchList();
     ScheduleLocalNotifications();
     ReleaseTouchOnMap();
 }

@@ -4,7 +4,7 @@
 #include "base/SemaphoreQueue.h"
 #include "core/LoadingStateHandler.h"
 #include "core/events/InputEvent.h"
-#include "net/NetworkResultStatus.h"
+#include "core/net/NetworkResultStatus.h"
 
 namespace marnavo {
 

@@ -18,6 +18,7 @@ public:
     static bool& hitRaycastOnGUI();
 
     static bool disableForNow() { return disableForTutorial() || disableForBuildingManipulation(); }
+    // The same as disableForNow: the callers of both expect their own name.
     static bool disableAllForNow() { return disableForNow(); }
 
     InputEvent::TouchBeganHandler Began;

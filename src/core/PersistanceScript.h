@@ -10,7 +10,7 @@ namespace script {
 struct Script;
 }
 
-// What a restart of the game keeps.
+// What a restart of the game keeps. It is no script; the name is the one the game has always had.
 struct PersistanceScript {
     static PersistanceScript& Instance();
 

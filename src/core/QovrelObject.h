@@ -9,22 +9,31 @@ namespace marnavo {
 
 class AdsManager;
 class AppController;
+class BannerAdController;
 class Camera;
 class CameraPan;
+class CaravansaryController;
+class ChatWatchdogHandler;
 class CoopManager;
 class Countdown;
+class DonationRequestManager;
 class DynamicAssetsManager;
 class GameManager;
+class HarborChatController;
 class InputManager;
 class Localization;
 class Navigator;
 class NetworkManager;
+class PassRoadController;
+class PiggyBankController;
 class Player;
 class PopupManager;
 class ProfileKeyValueManager;
 class PurchaseManager;
+class QuestController;
 class SceneManager;
 class ScriptEngine;
+class SeasonPassController;
 class SocialManager;
 class SoundManager;
 class StorageManager;
@@ -33,6 +42,7 @@ class TimeManager;
 class ToastManager;
 class ToolTipManager;
 class TrainingManager;
+class TrainingManager2;
 class TribeChatController;
 class UserManager;
 
@@ -81,6 +91,19 @@ public:
     MARNAVO_MANAGER(_coopManager, CoopManager)
     MARNAVO_MANAGER(_adsManager, AdsManager)
     MARNAVO_MANAGER(_dynamicAssetsManager, DynamicAssetsManager)
+    // Quests, the season pass, the piggy bank and the bundle's tutorial: progress/
+    MARNAVO_MANAGER(_questController, QuestController)
+    MARNAVO_MANAGER(_seasonPassController, SeasonPassController)
+    MARNAVO_MANAGER(_passRoadController, PassRoadController)
+    MARNAVO_MANAGER(_piggyBankController, PiggyBankController)
+    MARNAVO_MANAGER(_trainingManager2, TrainingManager2)
+    // Chat, the harbor, the caravansary and donations: social/
+    MARNAVO_MANAGER(_chatWatchdogHandler, ChatWatchdogHandler)
+    MARNAVO_MANAGER(_harborChatController, HarborChatController)
+    MARNAVO_MANAGER(_caravansaryController, CaravansaryController)
+    MARNAVO_MANAGER(_donationRequestManager, DonationRequestManager)
+    // Banner ads: shop/
+    MARNAVO_MANAGER(_bannerAdController, BannerAdController)
 
     Ref<Camera> _mainCamera() const;
     Ref<CameraPan> _cameraPan() const;

@@ -8,6 +8,7 @@ namespace marnavo {
 // protected store. A write may come from any thread, and happens on the main one.
 class UserPrefs {
 public:
+    // The names are the keys on the device, misspellings included.
     MARNAVO_NESTED_ENUM(prefKey, events, salt, rate_req_num, bckg_music_enabled, sfx_sounds_enabled, def_lang = 7,
                         new_badge, new_badge_0, new_badge_1, new_badge_2, new_badge_3, last_inbox_read_at = 15,
                         system_offers, fendaroregisterphone, map_visit_name, excluded_messages,

@@ -106,7 +106,9 @@ Task<> JsScriptEngine::Initialize(std::string jsScript) {
 Task<std::string> JsScriptEngine::GetLastSeasonPassData() {
     try {
         const NetworkResult result = co_await NetworkManager::SendAPIRequestAsync(
-            {.url = AppController::baseURL() + AppConfig::DEF_GET_SEASONPASS, .type = RequestType::GET});
+            {.url = AppController::baseURL() + AppConfig::DEF_GET_SEASONPASS,
+             .type = RequestType::GET,
+             .expectedRefusal = HttpStatus::NotFound});
         co_return result.ok() ? result.data : "";
     } catch (const NetworkRequestException& error) {
         Ulvlogger::LogWarningFormat("JsScriptEngine: Starting without the season's data: {0}", Describe(error));

@@ -8,6 +8,7 @@
 #include "map/ambient/ExtensionAnimationManager.h"
 #include "map/buildings/LightHouse.h"
 #include "map/camera/CameraPan.h"
+#include "map/camera/FrameRateSetter.h"
 #include "map/terrain/Terrain.h"
 #include "map/tiles/TileManager2.h"
 #include "map/touch/TileTouchHandler.h"
@@ -41,7 +42,9 @@ void BuildCamera(Node& map) {
     groundPlane.SetLocalAngles({90, Camera::isometricAngles.y, 0});
     Node& target = groundPlane.AddChild("CameraTarget");
     target.SetPosition(townCenter);
-    rig.Add<CameraPan>().dump = target;
+    auto& pan = rig.Add<CameraPan>();
+    pan.dump = target;
+    rig.Add<FrameRateSetter>().cameraPan = pan;
 }
 
 void BuildGround(Node& ground) {

@@ -3,10 +3,10 @@
 #include "base/Format.h"
 #include "base/PropertyTable.h"
 #include "core/AppController.h"
+#include "core/net/ServerLink.h"
 #include "core/time/TimeManager.h"
 #include "core/time/TimeManagerCore.h"
 #include "model/Player.h"
-#include "net/NetworkManager.h"
 #include "net/thrift/EconomyRecords.h"
 #include "net/thrift/LoadRecords.h"
 #include "rules/Context.h"
@@ -76,14 +76,14 @@ void Order::Fill(int gemCount, int adsGemGain) {
                          {"cgem", ToString(Player::instance()->pearl())}};
     if (adsGemGain > 0)
         parameters.Set("videoGemsGained", ToString(adsGemGain));
-    NetworkManager::instance()->AddEvent("OnCompleteOrder", std::move(parameters));
+    ServerLink::instance()->AddEvent("OnCompleteOrder", std::move(parameters));
     fulfilled = true;
     StateChange.Raise(this, {OrderDeliveryState::fulfilled, OrderDeliveryState::ready});
 }
 
 void Order::Delete() {
     deleted = true;
-    NetworkManager::instance()->AddEvent("OnDeleteOrder", {{"orderIndex", ToString(index)}}, true);
+    ServerLink::instance()->AddEvent("OnDeleteOrder", {{"orderIndex", ToString(index)}}, true);
     startTime = TimeManagerCore::UtcNowTimestamp();
     deleteTime = GetOrderTime();
     finishTime = WrappingAdd(startTime, deleteTime);
@@ -94,7 +94,7 @@ void Order::Delete() {
 void Order::SkipGems(int gems) {
     if (!PurchaseManager::instance()->TryToConsumeGem(gems, Player::Reason::OrderFulfilled))
         return;
-    NetworkManager::instance()->AddEvent(
+    ServerLink::instance()->AddEvent(
         "OnSkipOrderDelay",
         {{"orderIndex", ToString(index)}, {"gems", ToString(gems)}, {"cgem", ToString(Player::instance()->pearl())}});
     EndWait();

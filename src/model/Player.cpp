@@ -4,11 +4,11 @@
 #include "core/AppController.h"
 #include "core/PersistanceScript.h"
 #include "core/diagnostics/AutoLogUploader.h"
+#include "core/net/ServerLink.h"
 #include "model/AssetsData.h"
 #include "model/Order.h"
 #include "model/ProfileKeyValueManager.h"
 #include "model/Tribe.h"
-#include "net/NetworkManager.h"
 #include "net/thrift/ChatRecords.h"
 #include "net/thrift/EventRecords.h"
 #include "net/thrift/LoadRecords.h"
@@ -30,7 +30,7 @@ Player::Player() : storage(std::bind_front(&Player::FireResourceChange, this)) {
 
 void Player::OnCreated() {
     LoadingStateHandler::OnCreated();
-    _networkManager()->EventsReceived.Add(this, &Player::NetworkManager_EventsReceived);
+    ServerLink::instance()->EventsReceived.Add(this, &Player::NetworkManager_EventsReceived);
     _userManager()->OnPhoneVerified.Add(this, &Player::UserManager_OnPhoneVerified);
 }
 

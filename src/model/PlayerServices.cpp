@@ -3,12 +3,11 @@
 #include "core/UserPrefs.h"
 #include "core/analytics/Analytics.h"
 #include "core/config/AppConfig.h"
+#include "core/net/ServerLink.h"
 #include "jshost/JsScript.h"
 #include "model/ListRecords.h"
 #include "model/Player.h"
 #include "model/Requirements.h"
-#include "net/NetworkManager.h"
-#include "ui/GUIUtils.h"
 #include "ui/alerts/LogManager.h"
 
 #include <nlohmann/json.hpp>
@@ -58,8 +57,8 @@ Task<> Player::SaveReportData(std::string reportType, std::string entityId) {
 
 Task<> Player::CollectDailyReward() {
     co_await JsScript::ShopController::collectDailyRewardAsync();
-    _networkManager()->AddEvent("OnDailyRewardCollect", {{"datetime", FormatLocalTime(Clock::Now(), "%F %T")},
-                                                         {"timezone", AppConfig::GetTimeZoneStandardName()}});
+    ServerLink::instance()->AddEvent("OnDailyRewardCollect", {{"datetime", FormatLocalTime(Clock::Now(), "%F %T")},
+                                                              {"timezone", AppConfig::GetTimeZoneStandardName()}});
     Analytics::LogEvent("DailyReward", {{"day", ToString(dailyRewardIteration)}});
 }
 

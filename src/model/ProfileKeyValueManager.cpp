@@ -7,7 +7,7 @@
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
 #include "core/Toolbox.h"
-#include "net/NetworkManager.h"
+#include "core/net/ServerLink.h"
 #include "net/thrift/ServiceRecords.h"
 #include "rules/Variant.h"
 
@@ -105,12 +105,12 @@ void ProfileKeyValueManager::LoadProfileKeyValueDataHandler(const NetworkResult&
 }
 
 void ProfileKeyValueManager::updateKey(const std::string& key, const std::string& value) {
-    NetworkManager::SendAPIRequest(this, CallToSet(key, value),
-                                   [this](const NetworkResult& result) { LoadProfileKeyValueDataHandler(result); });
+    ServerLink::SendAPIRequest(this, CallToSet(key, value),
+                               [this](const NetworkResult& result) { LoadProfileKeyValueDataHandler(result); });
 }
 
 Task<> ProfileKeyValueManager::updatekey(std::string key, std::string value) {
-    LoadProfileKeyValueDataHandler(co_await NetworkManager::SendAPIRequestAsync(CallToSet(key, value)));
+    LoadProfileKeyValueDataHandler(co_await ServerLink::SendAPIRequestAsync(CallToSet(key, value)));
 }
 
 Variant ProfileKeyValueManager::getVariable(std::string_view name) {

@@ -3,7 +3,7 @@
 #include "base/PropertyTable.h"
 #include "core/AppController.h"
 #include "core/UserPrefs.h"
-#include "net/NetworkManager.h"
+#include "core/net/ServerLink.h"
 #include "net/thrift/PlayerRecords.h"
 #include "rules/Context.h"
 #include "rules/ScriptEngine.h"
@@ -19,8 +19,9 @@ constexpr Seconds tribeDataRequestDelay = 2s;
 } // namespace
 
 void Tribe::RequestTribeData() {
-    NetworkManager::SendAPIRequest(this, {.url = AppController::baseURL() + AppConfig::DEF_GET_TRIBE_URL},
-                                   [this](const NetworkResult& result) { TakeReply(result); });
+    ServerLink::SendAPIRequest(
+        this, {.url = AppController::baseURL() + AppConfig::DEF_GET_TRIBE_URL, .expectedRefusal = HttpStatus::NotFound},
+        [this](const NetworkResult& result) { TakeReply(result); });
 }
 
 void Tribe::ScheduleTribeDataRequest() {

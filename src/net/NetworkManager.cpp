@@ -11,7 +11,6 @@
 #include "jshost/JsScript.h"
 #include "net/Request.h"
 #include "net/thrift/EventRecords.h"
-#include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
 
 namespace marnavo {
@@ -40,6 +39,8 @@ Task<> SendAndCallBack(std::optional<Handle> owner, ApiCall call, NetworkManager
     if (callback && (!owner || owner->alive()))
         callback(result);
 }
+
+const bool serves = (ServerLink::Serve({NetworkManager::SendAPIRequestAsync, NetworkManager::SendAPIRequest}), true);
 
 } // namespace
 

@@ -3,17 +3,14 @@
 #include "base/ConcurrentHashSet.h"
 #include "base/OrderedMap.h"
 #include "base/SemaphoreQueue.h"
-#include "core/LoadingStateHandler.h"
-#include "core/events/NetEvent.h"
-#include "net/ApiCall.h"
-#include "net/NetworkResult.h"
+#include "core/net/ServerLink.h"
 
 namespace marnavo {
 
 // The way to the server: calls of its API, the cool-down after too many of them, and the queue of game events.
-class NetworkManager : public LoadingStateHandler, public Singleton<NetworkManager> {
+class NetworkManager : public ServerLink, public Singleton<NetworkManager> {
 public:
-    using CallbackHandler = std::function<void(const NetworkResult&)>;
+    using Singleton<NetworkManager>::instance;
 
     // Calls of the API
 
@@ -33,22 +30,12 @@ public:
 
     // Game events
 
-    NetEvent::NetworkEventAddedHandler EventAdded;
-    // A batch has been put together and is about to go.
-    NetEvent::NetworkEventsSentHandler EventsFlushBegin;
-    // A batch has been accepted.
-    NetEvent::NetworkReceivedEventHandler EventsReceived;
-
     NetworkManager();
 
-    // Numbers the event, stores it and queues it. Refused before the game is loaded or with an untrusted clock.
-    // `sentCallback` runs when it joins a batch, and `receivedCallback` when the server has accepted that.
     Task<> AddEvent(std::string eventName, StringMap parameters, bool instant = false,
-                    std::function<void()> sentCallback = {}, std::function<void()> receivedCallback = {});
-    void StartFlushingBatchList() { FlushBatchList(); }
-    Task<> FlushBatchList();
-    // Forgets the queued events. Their recovery copy stays.
-    Task<> ClearAndIgnoreBatchEventList();
+                    std::function<void()> sentCallback = {}, std::function<void()> receivedCallback = {}) override;
+    Task<> FlushBatchList() override;
+    Task<> ClearAndIgnoreBatchEventList() override;
     bool IsPendingEventsBatchListEmpty() const { return waitingList.empty(); }
     // Nothing is waiting and nothing is on its way.
     bool allEventsAcknowledged() const;

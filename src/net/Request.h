@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/SteppedDelayProvider.h"
-#include "net/ApiCall.h"
-#include "net/NetworkResult.h"
+#include "core/net/ApiCall.h"
+#include "core/net/NetworkResult.h"
 
 namespace marnavo {
 

@@ -21,6 +21,8 @@ struct DeviceInfo {
     int standardUtcOffsetMinutes = 0;
 
     std::string language() const { return locale.substr(0, locale.find('_')); }
+    // Push messages, analytics and the games account are phone services, which a desktop lacks by design.
+    bool isPhone() const { return kind != PlatformKind::desktop; }
 };
 
 } // namespace marnavo

@@ -39,7 +39,8 @@ std::string PushNotificationManager::pushToken() {
     const auto subscription = Platform::instance().push().subscription();
     if (subscription && subscription->subscribed)
         return subscription->id;
-    Ulvlogger::LogWarning("OneSignal status is null or not subscribed!");
+    Ulvlogger::Log(Platform::instance().device().isPhone() ? Ulvlogger::LogLevel::Warn : Ulvlogger::LogLevel::Info,
+                   "OneSignal status is null or not subscribed!");
     return {};
 }
 

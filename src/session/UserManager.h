@@ -2,8 +2,8 @@
 
 #include "core/LoadingStateHandler.h"
 #include "core/events/Events.h"
-#include "net/ApiCall.h"
-#include "net/NetworkResult.h"
+#include "core/net/ApiCall.h"
+#include "core/net/NetworkResult.h"
 #include "net/thrift/RecordsFwd.h"
 #include "session/UserFailure.h"
 

@@ -96,7 +96,7 @@ TEST_F(CityScreensPlaytest, ATabOfOneCategoryDoesNotBreakAnother) {
 TEST_F(CityScreensPlaytest, AHouseIsUpgradedForTheCostOfItsPresentLevel) {
     Start();
     const int money = player().money();
-    Building& house = BuildingAt(56, 52);
+    Building& house = Element<Building>("smallHut");
     Tap(house);
     EXPECT_THAT(TextOf("residency_Screen"), HasSubstr("level 3 to 4"));
     Tap("residency_Screen/upgrade");
@@ -114,7 +114,7 @@ TEST_F(CityScreensPlaytest, AHouseIsUpgradedForTheCostOfItsPresentLevel) {
 
 TEST_F(CityScreensPlaytest, ARefusedUpgradeIsNotCelebrated) {
     Start();
-    Building& tree = BuildingAt(38, 30);
+    Building& tree = Element<Building>("tree");
     Tap(tree);
     Tap("obstacle_Screen/upgrade");
     const Vec2 accept = PointOf("confirmRequirements_Popup/accept");
@@ -151,7 +151,7 @@ TEST_F(CityScreensPlaytest, ADecorationBoughtWithGemsIsDeletedOnlyAfterAQuestion
 
 TEST_F(CityScreensPlaytest, TheArrowsGoRoundTheHousesAndTheInfoButtonOpensTheKindsPage) {
     Start();
-    Building& first = BuildingAt(56, 52);
+    Building& first = Element<Building>("smallHut");
     Tap(first);
     Tap("residency_Screen/next");
     const Ref<MapElement> second = Navigator::instance()->Peek()->owner;

@@ -24,10 +24,11 @@ using enum ResourceType;
 
 class FactoryPlaytest : public HudFixture {
 protected:
-    static Factory2& FactoryAt(int x, int z) { return dynamic_cast<Factory2&>(BuildingAt(x, z)); }
-    static Factory2& mill() { return FactoryAt(61, 39); }
-    static Factory2& bakery() { return FactoryAt(64, 39); }
-    static std::vector<Factory2*> fields() { return {&FactoryAt(56, 40), &FactoryAt(54, 40), &FactoryAt(52, 40)}; }
+    static Factory2& mill() { return Element<Factory2>("mill"); }
+    static Factory2& bakery() { return Element<Factory2>("bakery"); }
+    static std::vector<Factory2*> fields() {
+        return {&Element<Factory2>("farm", 0), &Element<Factory2>("farm", 1), &Element<Factory2>("farm", 2)};
+    }
     static int Stock(ResourceType type) { return player().storage.Count(type); }
     // Without moving the camera, as PointOf would for a building under a screen's overlay.
     static Vec2 PixelOf(const Factory2& factory) { return Camera::main()->WorldToScreen(factory.position()).xy(); }
@@ -164,10 +165,10 @@ TEST_F(FactoryPlaytest, ASweepCountsFromItsOwnFieldAndMissesNoneHoweverFast) {
 TEST_F(FactoryPlaytest, APenGivesItsProductOnATapAndAsksForMoreFeed) {
     Begin();
     const int hadEggs = Stock(egg);
-    Open(FactoryAt(54, 32));
+    Open(Element<Factory2>("hen", 1));
     Tap("factorysingle_Screen/next");
     Play(1.5s);
-    Factory2& pen = FactoryAt(56, 32);
+    Factory2& pen = Element<Factory2>("hen", 0);
     Sweep("products/egg", {&pen});
     PlayUntil(State::ready, pen);
 

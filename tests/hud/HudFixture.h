@@ -14,10 +14,6 @@ protected:
     static Player& player() { return *Player::instance(); }
     static ScreenType shownScreen() { return Navigator::instance()->GetLastScreenType(); }
 
-    static Building& BuildingAt(int x, int z) {
-        return *TileManager2::instance()->GetMapElementByPosition({x, z}).As<Building>();
-    }
-
     // Picks a kind from the build menu, and gives its preview.
     Ref<Building> Pick(const std::string& category, const std::string& kind) {
         Tap("HUD/menu");

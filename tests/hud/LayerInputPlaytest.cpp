@@ -9,9 +9,9 @@ namespace marnavo {
 namespace {
 
 struct LayerInputPlaytest : HudFixture {
-    static Building& warehouse() { return BuildingAt(62, 46); }
-    static Building& tradeCenter() { return BuildingAt(72, 46); }
-    static Building& bakery() { return BuildingAt(64, 39); }
+    static Building& warehouse() { return Element<Building>("storage"); }
+    static Building& tradeCenter() { return Element<Building>("tradeCenter"); }
+    static Building& bakery() { return Element<Building>("bakery"); }
 
     struct Layer {
         const char* name;

@@ -24,7 +24,7 @@ TEST_F(NotOpenYetTest, TheHarborsRuinSaysThatItsTradeHasNotBegunAndTakesNothing)
     Start();
     const int coins = Player::instance()->money();
     const int gems = Player::instance()->pearl();
-    TapTile(76, 40);
+    Tap(Element("harbor"));
     EXPECT_EQ(TextOf("harbor_Screen/message"), "This part of the game is not open yet.");
     EXPECT_FALSE(Shows("obstacle_Screen"));
     Tap("harbor_Screen/ok");

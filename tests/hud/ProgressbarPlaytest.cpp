@@ -13,8 +13,8 @@ using testing::SizeIs;
 
 class ProgressbarPlaytest : public HudFixture {
 protected:
-    static Factory2& Sow(int x, int z, ResourceType crop) {
-        auto& farm = dynamic_cast<Factory2&>(BuildingAt(x, z));
+    static Factory2& Sow(int number, ResourceType crop) {
+        auto& farm = Element<Factory2>("farm", number);
         EXPECT_TRUE(farm.Produce(std::make_shared<Product>(crop)));
         return farm;
     }
@@ -22,9 +22,9 @@ protected:
 
 TEST_F(ProgressbarPlaytest, FinishingAFieldMovesOnToTheNextWithTheSameCrop) {
     Start();
-    Factory2& first = Sow(52, 36, ResourceType::potato);
-    Factory2& otherCrop = Sow(52, 38, ResourceType::sesame);
-    Factory2& sameCrop = Sow(56, 40, ResourceType::potato);
+    Factory2& first = Sow(8, ResourceType::potato);
+    Factory2& otherCrop = Sow(5, ResourceType::sesame);
+    Factory2& sameCrop = Sow(0, ResourceType::potato);
     const int gems = player().pearl();
 
     Tap(first);
@@ -47,7 +47,7 @@ TEST_F(ProgressbarPlaytest, FinishingAFieldMovesOnToTheNextWithTheSameCrop) {
 TEST_F(ProgressbarPlaytest, TooFewGemsFinishNothing) {
     Start();
     AllowError("purchase_Screen");
-    Factory2& farm = Sow(52, 36, ResourceType::potato);
+    Factory2& farm = Sow(8, ResourceType::potato);
     player().AddPearl(-player().pearl(), Player::Reason::Unknown);
     Tap(farm);
     Tap("SingleFactoryProgressbar/finish");

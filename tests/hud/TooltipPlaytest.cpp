@@ -11,7 +11,7 @@ const std::string recipe = "SingleFactoryResourceTooltip";
 TEST_F(TooltipPlaytest, AProductTellsItsRecipeWhileTheFingerRests) {
     options().locale = "fa_IR";
     Start();
-    TapTile(65, 40);
+    Tap(Element("bakery"));
     const Vec2 fatir = PointOf("products/fatir");
     Press(fatir);
     Play(0.4s);
@@ -29,7 +29,7 @@ TEST_F(TooltipPlaytest, AProductTellsItsRecipeWhileTheFingerRests) {
 
 TEST_F(TooltipPlaytest, ALockedSeedTellsItsLevelAndAnotherItsPriceUntilItIsLifted) {
     Start();
-    TapTile(56, 40);
+    Tap(Element("farm"));
     Press(PointOf("products/beetroot"));
     Play(0.2s);
     Shot("tooltip-locked");

@@ -11,8 +11,8 @@ using testing::SizeIs;
 
 class TradePlaytest : public HudFixture {
 protected:
-    static Building& warehouse() { return BuildingAt(62, 46); }
-    static TradeCenter& tradeCenter() { return dynamic_cast<TradeCenter&>(BuildingAt(72, 46)); }
+    static Building& warehouse() { return Element<Building>("storage"); }
+    static TradeCenter& tradeCenter() { return Element<TradeCenter>("tradeCenter"); }
 
     void DoubleTap(const std::string& path) {
         const Vec2 point = PointOf(path);

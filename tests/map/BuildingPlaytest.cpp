@@ -112,7 +112,7 @@ TEST_F(BuildingPlaytest, BackingOutOfBuyingTheMissingMoneyDropsThePreview) {
     Back();
     WaitUntil("the preview is gone", [&] { return !home; });
 
-    Tap(*At(56, 52));
+    Tap(Element("smallHut"));
     WaitFor("residency_Screen");
 }
 
@@ -135,7 +135,7 @@ TEST_F(BuildingPlaytest, AFullMapAsksForMoreLand) {
     WaitForText("There is no room");
     Back();
     WaitUntilGone("confirmList_Popup");
-    Tap(*At(56, 52));
+    Tap(Element("smallHut"));
     WaitFor("residency_Screen");
 }
 
@@ -147,13 +147,14 @@ TEST_F(BuildingPlaytest, TooFewPeopleLeadToTheSmallestHouse) {
     Shot("population");
     Tap("confirmList_Popup/buttons/cell#1");
     WaitFor("residency_Screen");
-    EXPECT_EQ(Navigator::instance()->Peek()->owner, At(56, 52));
+    EXPECT_EQ(Navigator::instance()->Peek()->owner, &Element("smallHut"));
 }
 
 TEST_F(BuildingPlaytest, ObstaclesAreClearedAndLandIsBought) {
     StartWithoutCustomers();
-    for (const IntVector2 place : {IntVector2{52, 29}, IntVector2{62, 24}}) {
-        const auto obstacle = At(place.x, place.z);
+    for (const auto& [kind, index] : {std::pair("stone", 0), std::pair("extension", 1)}) {
+        const Ref<Building> obstacle = &Element<Building>(kind, index);
+        const Vec3 place = obstacle->position();
         Tap(*obstacle);
         Tap("obstacle_Screen/upgrade");
         Tap("confirmRequirements_Popup/accept");
@@ -161,11 +162,10 @@ TEST_F(BuildingPlaytest, ObstaclesAreClearedAndLandIsBought) {
         Shot("clearing");
         Skip(125s);
         TapTile(59, 29);
-        TapTile(place.x, place.z);
+        Tap(*obstacle);
         Play(4s);
         EXPECT_FALSE(obstacle);
-        EXPECT_TRUE(
-            TileManager2::instance()->IsTileAvailable(TileManager2::instance()->GetTile(place.x, place.z), false));
+        EXPECT_TRUE(TileManager2::instance()->IsTileAvailable(TileManager2::instance()->GetTile(place), false));
     }
     EXPECT_THAT(Sent("OnOpen"), SizeIs(2));
     EXPECT_THAT(Sent("OnDestroy"), SizeIs(2));
@@ -183,9 +183,10 @@ TEST_F(BuildingPlaytest, ANewPlayerIsToldWhatIsLocked) {
                 record->level = 0;
     });
     Restart();
-    Tap(*At(46, 45));
+    const Building& club = Element<Building>("club");
+    Tap(club);
     WaitForText("5");
-    EXPECT_FALSE(At(46, 45)->selected());
+    EXPECT_FALSE(club.selected());
     TapTile(55, 68);
     WaitForText("Repair the bridge");
 }
@@ -204,7 +205,7 @@ TEST_F(BuildingPlaytest, AnUnknownKindBecomesARoadAndABadRecordAsksForAReload) {
     network().intercept = {};
     Tap("Popups/buttons/cell");
     WaitUntilLoaded();
-    Tap(*At(56, 52));
+    Tap(Element("smallHut"));
     WaitFor("residency_Screen");
 }
 

@@ -36,8 +36,8 @@ struct CityLooksPlaytest : CityFixture {
 
 TEST_F(CityLooksPlaytest, CropsAreSeenToGrowAndFinishedGoodsShowInABalloon) {
     StartWithoutCustomers();
-    const auto field = At(56, 40).As<Factory2>();
-    const auto windmill = At(61, 39).As<Factory2>();
+    const Ref<Factory2> field = &Element<Factory2>("farm");
+    const Ref<Factory2> windmill = &Element<Factory2>("mill");
     const auto wheat = std::make_shared<Product>("wheat");
     ASSERT_TRUE(field->Produce(wheat));
     ASSERT_TRUE(windmill->Produce(std::make_shared<Product>("flour")));
@@ -55,7 +55,7 @@ TEST_F(CityLooksPlaytest, CropsAreSeenToGrowAndFinishedGoodsShowInABalloon) {
     EXPECT_EQ(Playing(*windmill), "idle");
     EXPECT_THAT(BalloonIcons(*windmill), ElementsAre("flour"));
 
-    Hold(PointOf(*At(56, 52)));
+    Hold(PointOf(Element("smallHut")));
     Play(1s);
     EXPECT_THAT(BalloonIcons(*windmill), IsEmpty());
     Tap("editmode_Screen/accept");
@@ -68,8 +68,8 @@ TEST_F(CityLooksPlaytest, OneOutlineGoesFromHouseToHouse) {
     const auto isOutlined = [](const MapElement& home) {
         return home.node().GetAllInChildren<BodyDecorator>().size() == 2;
     };
-    const auto first = At(56, 52);
-    const auto second = At(53, 52);
+    const Ref<Building> first = &Element<Building>("smallHut", 0);
+    const Ref<Building> second = &Element<Building>("smallHut", 2);
     Tap(*first);
     EXPECT_TRUE(isOutlined(*first));
     second->Select(false);
@@ -81,7 +81,7 @@ TEST_F(CityLooksPlaytest, OneOutlineGoesFromHouseToHouse) {
 
 TEST_F(CityLooksPlaytest, TheGridUnderAHeldBuildingMarksTheTakenTiles) {
     StartWithoutCustomers();
-    const auto home = At(56, 52);
+    const Ref<Building> home = &Element<Building>("smallHut");
     Hold(PointOf(*home));
     // Its low corner is now (57, 52), with the flowers on (58, 53).
     DragOnto(*home, 58, 53);
@@ -97,7 +97,7 @@ TEST_F(CityLooksPlaytest, TheGridUnderAHeldBuildingMarksTheTakenTiles) {
 
 TEST_F(CityLooksPlaytest, OpeningTheTradeCenterIsCelebrated) {
     StartWithoutCustomers();
-    const auto market = At(71, 45);
+    const Ref<Building> market = &Element<Building>("tradeCenter");
     market->SetState(BuildingState::opening);
     EXPECT_EQ(Playing(*market, "Cover"), "opening-4x4");
     AllowError("OnOpen");

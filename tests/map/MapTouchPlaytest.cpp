@@ -1,6 +1,8 @@
 #include "core/GameManager.h"
+#include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
+#include "engine/tween/Tween.h"
 #include "map/CityFixture.h"
 #include "map/walkers/Character.h"
 #include "net/thrift/CityRecords.h"
@@ -26,7 +28,7 @@ TEST_F(MapTouchPlaytest, TheGroundFollowsTheFingerAndAPanSelectsNothing) {
     StartWithoutCustomers();
     Play(6s);
     Shot("city");
-    const Vec2 from = PointOf(*At(56, 52));
+    const Vec2 from = PointOf(Element("smallHut"));
     const Vec3 grabbed = GroundAt(from);
     const Vec2 to = from + Vec2{-200, -120};
     Drag(from, to);
@@ -64,7 +66,7 @@ TEST_F(MapTouchPlaytest, AFlingGlidesOnAndTheMapHasAnEnd) {
 
 TEST_F(MapTouchPlaytest, ATapOnARoofSelectsItsBuilding) {
     StartWithoutCustomers();
-    const auto home = At(61, 55);
+    const Ref<Building> home = &Element<Building>("smallHouse", 2);
     camera().Moveto(home->position());
     Play(5s);
     const Vec2 foot = PointOf(*home);
@@ -79,7 +81,8 @@ TEST_F(MapTouchPlaytest, ATapOnARoofSelectsItsBuilding) {
 
 TEST_F(MapTouchPlaytest, ABuildingIsMovedTurnedAndRepaved) {
     StartWithoutCustomers();
-    const auto home = At(56, 52);
+    const Ref<Building> home = &Element<Building>("smallHut");
+    const Vec3 from = home->position();
     Hold(PointOf(*home));
     WaitFor("editmode_Screen");
     for (const auto& element : SceneManager::instance()->mapElements.all())
@@ -94,13 +97,13 @@ TEST_F(MapTouchPlaytest, ABuildingIsMovedTurnedAndRepaved) {
     EXPECT_EQ(LastMove(), "57 54");
     EXPECT_EQ(Sent("OnUpdateVariation").back().at("variation"), "31");
     EXPECT_EQ(At(57, 54), home);
-    EXPECT_FALSE(At(56, 52));
+    EXPECT_FALSE(TileManager2::instance()->GetTile(from)->mapElement);
     ExpectSameAfterRestart();
 }
 
 TEST_F(MapTouchPlaytest, ABuildingDraggedOneStepOntoTakenTilesGoesBack) {
     StartWithoutCustomers();
-    const auto flowers = At(58, 46);
+    const Ref<Building> flowers = &Element<Building>("cubeFlower", 4);
     Hold(PointOf(*flowers));
     DragOnto(*flowers, 59, 46);
     Tap("editmode_Screen/accept");
@@ -112,8 +115,8 @@ TEST_F(MapTouchPlaytest, ABuildingDraggedOneStepOntoTakenTilesGoesBack) {
 
 TEST_F(MapTouchPlaytest, DeletingADecorationOverAHouseLeavesTheHouseItsTiles) {
     StartWithoutCustomers();
-    const auto flowers = At(58, 53);
-    const auto home = At(56, 52);
+    const Ref<Building> flowers = &Element<Building>("flowerGranium", 4);
+    const Ref<Building> home = &Element<Building>("smallHut");
     Hold(PointOf(*flowers));
     DragOnto(*flowers, 56, 52);
     Tap("editmode_Screen/delete");
@@ -132,14 +135,14 @@ TEST_F(MapTouchPlaytest, TheHighwayStaysAndARestartEndsEditMode) {
     StartWithoutCustomers();
     Hold(PointOfTile(59, 47));
     EXPECT_FALSE(Building::EDIT_MODE());
-    Hold(PointOf(*At(56, 52)));
+    Hold(PointOf(Element("smallHut")));
     ASSERT_TRUE(Building::EDIT_MODE());
 
     GameManager::instance()->Reload(true);
     WaitUntil("the restart", [] { return !AppController::isGameLoaded(); });
     WaitUntilLoaded();
     EXPECT_FALSE(Building::EDIT_MODE());
-    Tap(*At(56, 52));
+    Tap(Element("smallHut"));
     WaitFor("residency_Screen");
 }
 
@@ -167,15 +170,55 @@ TEST_F(MapTouchPlaytest, AVisitShowsTheOtherCityAndChangesNothing) {
 TEST_F(MapTouchPlaytest, TheRegistryGoesRoundAFamilyByPosition) {
     StartWithoutCustomers();
     MapElementsCollection& elements = SceneManager::instance()->mapElements;
-    const auto westmost = At(47, 36);
-    EXPECT_EQ(elements.GetNext(*westmost, true), At(47, 38));
-    EXPECT_EQ(elements.GetNext(*westmost, false), At(56, 40)) << "farms and gardens share a tab group";
+    MapElement& westmost = Element("garden", 5);
+    EXPECT_EQ(elements.GetNext(westmost, true), &Element("garden", 3));
+    EXPECT_EQ(elements.GetNext(westmost, false), &Element("farm")) << "farms and gardens share a tab group";
     EXPECT_EQ(elements.GetHighestLevelByType(smallHouse), 8);
 
     AllowError("Couldn't find map element of type: harbor");
     EXPECT_FALSE(elements.Get<Building>(harbor));
-    elements.Remove(*westmost);
-    EXPECT_FALSE(elements.GetNext(*westmost, true));
+    elements.Remove(westmost);
+    EXPECT_FALSE(elements.GetNext(westmost, true));
+}
+
+// The walkers and the ambient animals go on all the while, and keep nothing at the full rate.
+TEST_F(MapTouchPlaytest, LeftAloneTheCityDrawsFewFramesUntilATouchOrAMotionThatThePlayerWatches) {
+    const auto rate = [] { return Engine::instance().targetFrameRate(); };
+    Start();
+    // The opening zoom is a glide too.
+    Play(3s);
+    EXPECT_TRUE(camera().isZooming());
+    EXPECT_EQ(rate(), 60);
+    Play(4s);
+    EXPECT_EQ(rate(), 10);
+
+    // The pointer moving over the window is the player's doing too.
+    Input::instance().Post(MouseMoved{Middle()});
+    Step();
+    EXPECT_EQ(rate(), 60);
+    Play(2.5s);
+    EXPECT_EQ(rate(), 60);
+    Play(1s);
+    EXPECT_EQ(rate(), 10);
+
+    camera().Moveto(camera().pan() + Vec3{4, 0, 4});
+    Step();
+    Step();
+    EXPECT_EQ(rate(), 60);
+    Play(4s);
+    EXPECT_FALSE(camera().isMoving());
+    EXPECT_EQ(rate(), 10);
+
+    // A reward that flies for longer than the wait, and a tween that loops, as a pulsing button does.
+    Node& flying = World::current().activeScene().AddChild("flying");
+    Tween::Value(flying, 0, 1, 5s);
+    Tween::Value(flying, 0, 1, 1s).PingPong();
+    Step();
+    EXPECT_EQ(rate(), 60);
+    Play(4.5s);
+    EXPECT_EQ(rate(), 60);
+    Play(3.5s);
+    EXPECT_EQ(rate(), 10);
 }
 
 } // namespace

@@ -1,13 +1,21 @@
+#include "core/Toolbox.h"
 #include "core/time/TimeManagerCore.h"
 #include "jshost/JsScriptEngine.h"
 #include "net/mqtt/ChannelTopic.h"
 #include "net/mqtt/MQTTManager.h"
+#include "net/mqtt/MosquittoSession.h"
 #include "net/thrift/ChatRecords.h"
+#include "net/thrift/InboxRecords.h"
 #include "net/thrift/PlayerRecords.h"
+#include "sandbox/Sandbox.h"
+#include "social/chat/ChatWatchdogHandler.h"
+#include "social/chat/UserMQTTNotificationManager.h"
 #include "support/ChildProcess.h"
 #include "support/PlaytestFixture.h"
 
+#include <filesystem>
 #include <netinet/in.h>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 namespace marnavo {
@@ -23,6 +31,92 @@ int FreePort() {
     return ntohs(address.sin_port);
 }
 
+std::shared_ptr<ChatMessageData> ChatMessage(const std::string& text) {
+    const auto sender = std::make_shared<PlayerRecord>();
+    sender->name = "Sara";
+    const auto message = std::make_shared<ChatMessageData>(sender, text, 1);
+    message->id = text;
+    return message;
+}
+
+// The game's own connection, to the broker of the sandbox in this process.
+class ChannelTest : public PlaytestFixture {
+protected:
+    void SetUp() override {
+        Start();
+        chat().OnSuccessfullyConnected.Add(&chat(), [this] { ++connections; });
+        chat().OnMessageReceived.Add(
+            &chat(), [this](const ChatEvent::ChatMessageEventArgs& args) { received.push_back(args.chatMessage); });
+        userTopic = UserMQTTNotificationManager::chatTopic();
+        WaitUntil("the player's own topic", [&] { return chat().IsSubscribed(userTopic); });
+    }
+
+    static MQTTManager& chat() { return ChatWatchdogHandler::instance()->mqttManager(); }
+
+    std::string userTopic;
+    const std::string tribeTopic = GetChannelTopic(SubChannelType::TribeChat, "12");
+    int connections = 0;
+    std::vector<std::shared_ptr<ChatMessageData>> received;
+};
+
+TEST_F(ChannelTest, TheServersNoticeOnTheUserTopicIsActedOnInTheNextFrame) {
+    UserMQTTNotification notice;
+    notice.type = 3;
+    Deliver(userTopic, notice);
+    EXPECT_FALSE(Logged("AutoLogUpload request received."));
+    Step();
+    EXPECT_TRUE(Logged("AutoLogUpload request received."));
+
+    const std::vector<StringMap> reports = Sent("OnAutoLogUploadFinish");
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0].at("status"), "Success");
+}
+
+TEST_F(ChannelTest, ChatGoesOutOnItsTopicAndComesBackToEverySubscriber) {
+    const Task<bool> subscribed = chat().Subscribe(tribeTopic);
+    Play(0.2s);
+    ASSERT_TRUE(subscribed.result());
+
+    const Task<> sent = chat().Send(tribeTopic, ChatMessage("salaam"));
+    ASSERT_EQ(Published(tribeTopic).size(), 1);
+    EXPECT_EQ(*Decode<ChatMessageData>(Published(tribeTopic)[0])->message, "salaam");
+    EXPECT_TRUE(Published(userTopic).empty());
+    Step();
+    EXPECT_TRUE(sent.done());
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(*received[0]->message, "salaam");
+
+    const auto history = [&](const std::string& topic) {
+        return network().Forward({.url = "http://127.0.0.1:8470/api/v1/history/?topic=" + topic}).body;
+    };
+    chat().Send(tribeTopic, ChatMessage("khoda hafez"));
+    Step();
+    const auto answer = nlohmann::json::parse(history(tribeTopic));
+    ASSERT_EQ(answer.size(), 2);
+    EXPECT_EQ(*Decode<ChatMessageData>(Toolbox::Base64Decode(answer[1].get<std::string>()))->message, "khoda hafez");
+    EXPECT_EQ(history(GetChannelTopic(SubChannelType::TribeChat, "13")), "[]");
+}
+
+TEST_F(ChannelTest, ARefusedSubscriptionAnswersFalseAndADroppedConnectionIsRepaired) {
+    server().broker().RefuseSubscriptions(tribeTopic);
+    const Task<bool> refused = chat().Subscribe(tribeTopic);
+    Play(0.2s);
+    EXPECT_FALSE(refused.result());
+    EXPECT_FALSE(chat().IsSubscribed(tribeTopic));
+
+    server().broker().DropConnections();
+    UserMQTTNotification notice;
+    notice.type = 3;
+    Deliver(userTopic, notice);
+    Play(3s);
+    EXPECT_EQ(connections, 1) << "connected again, with the player's topic subscribed again";
+    EXPECT_FALSE(Logged("AutoLogUpload request received.")) << "what was published meanwhile is lost";
+    Deliver(userTopic, notice);
+    Play(0.1s);
+    EXPECT_TRUE(Logged("AutoLogUpload request received."));
+    Sent("OnAutoLogUploadFinish");
+}
+
 class MqttTest : public PlaytestFixture {
 protected:
     void SetUp() override {
@@ -33,26 +127,38 @@ protected:
             &manager, [this](const ChatEvent::ChatMessageEventArgs& args) { received.push_back(args.chatMessage); });
     }
 
-    void StartBroker() { broker.emplace(Format("env PATH=$PATH:/usr/sbin mosquitto -p {0} >/dev/null 2>&1", port)); }
+    ~MqttTest() override { std::filesystem::remove_all(folder); }
+
+    // With the game's configuration, which knows the password of `server`.
+    void StartBroker() {
+        broker.emplace(Format("'{0}/scripts/broker/run' {1} '{2}/broker' '{2}/server/broker-password' "
+                              "'{3}/marnavo-broker-access.so' >/dev/null 2>&1",
+                              MARNAVO_SOURCE_DIR, port, folder, MARNAVO_BIN_DIR));
+    }
+
+    static std::string TemporaryFolder() {
+        std::string name = std::filesystem::temp_directory_path() / "marnavo-broker-XXXXXX";
+        return mkdtemp(name.data());
+    }
 
     // The broker lives in real time.
     void Await(const std::string& what, const std::function<bool()>& condition) {
         const auto paced = [&] {
             std::this_thread::sleep_for(2ms);
+            server.ExchangeMessages();
             return condition();
         };
         WaitUntil(what, paced, 120s);
     }
 
-    Task<> Say(const std::string& text) {
-        const auto sender = std::make_shared<PlayerRecord>();
-        sender->name = "Sara";
-        const auto message = std::make_shared<ChatMessageData>(sender, text, 1);
-        message->id = text;
-        return manager.Send(topic, message);
-    }
+    Task<> Say(const std::string& text) { return manager.Send(topic, ChatMessage(text)); }
 
+    // In front of the sandbox's own broker.
+    MosquittoTransport realBroker;
     const int port = FreePort();
+    const std::string folder = TemporaryFolder();
+    // Another server than the game's, which publishes through the real broker.
+    sandbox::Sandbox server{{.assetsFolder = MARNAVO_ASSETS_DIR, .dataFolder = folder + "/server", .brokerPort = port}};
     const std::string topic = GetChannelTopic(SubChannelType::TribeChat, "12");
     std::optional<ChildProcess> broker;
     MQTTManager manager;
@@ -97,6 +203,47 @@ TEST_F(MqttTest, ADisconnectEndsTheAttemptsAndWhatWaitsForThem) {
     const Seconds until = Clock::Monotonic() + 20s;
     Await("time to pass", [&] { return Clock::Monotonic() > until; });
     EXPECT_EQ(connections, 0);
+}
+
+} // namespace
+} // namespace marnavo
+
+namespace marnavo {
+namespace {
+
+TEST_F(MqttTest, ThePlayersPublishOnlyChatAndTheServerEverything) {
+    StartBroker();
+    manager.Connect();
+    int notices = 0;
+    int coopNews = 0;
+    manager.OnGeneralNotificationReceived.Add(&manager, [&] { ++notices; });
+    manager.OnCoopDataReceived.Add(&manager, [&] { ++coopNews; });
+    const std::string userTopic = UserMQTTNotificationManager::chatTopic();
+    const std::string coopTopic = GetChannelTopic(SubChannelType::CoopData, "5");
+    std::vector<Task<bool>> subscriptions;
+    for (const std::string& each : {topic, userTopic, coopTopic})
+        subscriptions.push_back(manager.Subscribe(each));
+    Await("the subscriptions", [&] { return std::ranges::all_of(subscriptions, &Task<bool>::done); });
+    Await("the sandbox", [&] { return server.connectedToBroker(); });
+
+    const Task<> own = manager.Send(userTopic, ChatMessage("to myself"));
+    const Task<> coop = manager.Send(coopTopic, ChatMessage("to the coop"));
+    Say("to the tribe");
+    Await("the chat", [&] { return !received.empty(); });
+    Await("the refused ones to be taken", [&] { return own.done() && coop.done(); });
+    // What one client publishes arrives in order, so the refused ones would have come first.
+    EXPECT_EQ(notices, 0);
+    EXPECT_EQ(coopNews, 0);
+    UserMQTTNotification notice;
+    notice.type = 1;
+    Await("the server's notice", [&] {
+        server.Publish(userTopic, notice);
+        return notices > 0;
+    });
+    EXPECT_EQ(received.size(), 1);
+    EXPECT_EQ(*received[0]->message, "to the tribe");
+    // The sandbox hears the chat, and keeps it.
+    Await("the history", [&] { return server.chatHistory().Recent(topic).size() == 1; });
 }
 
 } // namespace

@@ -75,7 +75,7 @@ TEST_F(AchievementTest, TheListOpensAtTheFirstRewardThatIsReady) {
     });
     EXPECT_EQ(achievement(Kind::achievement_storage_master).progress, player().storageMaxCapacity());
 
-    TapTile(54, 46);
+    Tap(Element("townHall"));
     Play(1.5s);
     EXPECT_FALSE(Shows("celebration"));
     EXPECT_FALSE(Shows("achievement_great_farmer"));

@@ -108,7 +108,7 @@ TEST_F(LevelUpQueueTest, TheBundleTeachesTheWarehouseAtTheThirdLevel) {
     WaitUntil("the pointer", [] { return !TrainingManager2::instance()->lastPointerKey().empty(); });
     Play(0.5s);
     Shot("lesson-pointer");
-    TapTile(62, 46);
+    Tap(Element("storage"));
     WaitFor("storage_Screen");
     Play(1s);
 

@@ -23,11 +23,12 @@ protected:
 
     // Sows and harvests one field, for 1 experience.
     void GrowOneWheat() {
-        TapTile(56, 40);
-        Drag(PointOf("products/wheat"), PointOfTile(56, 40));
+        const MapElement& field = Element("farm");
+        Tap(field);
+        Drag(PointOf("products/wheat"), PointOf(field));
         Skip(12s);
-        TapTile(56, 40);
-        Drag(PointOf("factorysingle_Screen/products/item_0"), PointOfTile(56, 40));
+        Tap(field);
+        Drag(PointOf("factorysingle_Screen/products/item_0"), PointOf(field));
     }
 };
 

@@ -13,13 +13,17 @@ namespace {
 
 class SandboxProcess : SandboxProgram {
 public:
-    explicit SandboxProcess(const std::string& dataFolder) : SandboxProgram("--data " + dataFolder) {}
+    // Without a folder, it keeps its players in memory.
+    explicit SandboxProcess(const std::string& dataFolder = {})
+        : SandboxProgram(dataFolder.empty() ? "" : "--data " + dataFolder) {}
 
     httplib::Response Post(const char* path, const std::string& body, const std::string& cookie = {}) const {
         return httplib::Client("127.0.0.1", port)
             .Post(path, {{"Cookie", cookie}}, body, "application/x-www-form-urlencoded")
             .value();
     }
+
+    httplib::Response Get(const char* target) const { return httplib::Client("127.0.0.1", port).Get(target).value(); }
 };
 
 TEST(SandboxProcess, LosesNoAcknowledgedBatchWhenKilled) {
@@ -40,6 +44,14 @@ TEST(SandboxProcess, LosesNoAcknowledgedBatchWhenKilled) {
 
     Sandbox reopened({.assetsFolder = MARNAVO_ASSETS_DIR, .dataFolder = folder});
     EXPECT_EQ(reopened.OpenCity(city->id).data().pearl, city->pearl - 3);
+}
+
+TEST(SandboxProcess, PassesTheMethodAndTheRawQuery) {
+    const SandboxProcess sandbox;
+    EXPECT_EQ(sandbox.Get("/event/timesync?at=1").status, 405) << "a GET does not reach the POST handler";
+    EXPECT_EQ(sandbox.Get("/event/timesync?at=%zz").status, 400);
+    EXPECT_EQ(sandbox.Post("/event/timesync?at=%zz", "").status, 400);
+    EXPECT_EQ(sandbox.Post("/event/timesync?at=1#top", "").status, 200);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "net/thrift/LoginRecords.h"
+#include "net/thrift/ServiceRecords.h"
 
 #include <gmock/gmock.h>
 
@@ -135,6 +136,20 @@ TEST_F(SandboxTest, ASessionReachesOnlyItsOwnPlayer) {
     EXPECT_THAT(visit.body, testing::Not(HasSubstr(*player.city->salt)));
 }
 
+TEST_F(SandboxTest, AProfileRequestWithoutKeyOnlyReadsTheWholeMap) {
+    ASSERT_EQ(server.Handle({"player/profile", "key=music&value=off", player.cookie}).code, 200);
+    const std::string stored = server.players().Load(player.city->id)->Write();
+
+    const Response read = server.Handle({"player/profile", "key=&value=", player.cookie});
+    ASSERT_EQ(read.code, 200);
+    const StringMap profile = Decode<ProfileSettingsData>(read.body)->data;
+    EXPECT_EQ(profile, server.OpenCity(player.city->id).profile());
+    EXPECT_EQ(profile.GetOr("music"), "off");
+    EXPECT_TRUE(profile.contains("sandbox.lastId")) << "what only the server changes is shown too";
+    EXPECT_FALSE(profile.contains(""));
+    EXPECT_EQ(server.players().Load(player.city->id)->Write(), stored);
+}
+
 TEST_F(SandboxTest, BadRequestsGetTheirCodes) {
     player.Add("OnStressTest", {});
     const struct {
@@ -144,6 +159,7 @@ TEST_F(SandboxTest, BadRequestsGetTheirCodes) {
         {{"player/load", "\xFF\xFF\xFF"}, 400},
         {{"event/fire", "garbage", player.cookie}, 400},
         {{"player/profile", "value=1", player.cookie}, 400},
+        {{"player/profile", "key=&value=1", player.cookie}, 400},
         {{"event/fire", player.batch->Write(), "session=guessed"}, 401},
         {{"event/fire", player.batch->Write(), "session=" + *player.city->salt}, 401},
         {{"player/profile", "key=sandbox.lastId&value=0", player.cookie}, 403},

@@ -1,5 +1,4 @@
 #include "core/device/DeepLinkManager.h"
-#include "social/reminders/ReminderPlanner.h"
 #include "engine/scene/World.h"
 #include "hud/HudFixture.h"
 #include "map/SceneManager.h"
@@ -12,6 +11,7 @@
 #include "net/thrift/InboxRecords.h"
 #include "session/SettingsFixture.h"
 #include "social/chat/UserMQTTNotificationManager.h"
+#include "social/reminders/ReminderPlanner.h"
 
 namespace marnavo {
 namespace {

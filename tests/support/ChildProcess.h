@@ -46,11 +46,11 @@ private:
     int process = 0;
 };
 
-// The real sandbox on a free port.
+// The real sandbox on a free port. Unless the options name a broker, it has none.
 class SandboxProgram : ChildProcess {
 public:
     explicit SandboxProgram(const std::string& options)
-        : ChildProcess("'" MARNAVO_BIN_DIR "/marnavo-sandbox' --port 0 " + options) {
+        : ChildProcess("'" MARNAVO_BIN_DIR "/marnavo-sandbox' --port 0 --broker-port 1 " + options) {
         if (std::sscanf(ReadLine().c_str(), "Listening on http://127.0.0.1:%d", &port) != 1)
             throw std::runtime_error("The sandbox did not start");
     }

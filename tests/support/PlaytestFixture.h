@@ -6,6 +6,8 @@
 
 namespace marnavo {
 
+class MapElement;
+
 // A playtest that fails on any error in the game's log, and on any event that the sandbox refused, unless the test
 // expects it. It starts nothing by itself: set options(), then call Start(). For another city, derive:
 //
@@ -21,6 +23,19 @@ protected:
 
     // Sends what is waiting, and gives the parameters of every event of that name that the sandbox has applied.
     std::vector<StringMap> Sent(std::string_view eventName);
+
+    // The payloads that the client has published on the topic, oldest first.
+    std::vector<std::string> Published(std::string_view topic);
+    // Publishes as the server does. The client has it in its next frame.
+    void Deliver(const std::string& topic, const WireRecord& record) { server().Publish(topic, record); }
+
+    // The element of this kind ("farm") that the city lists at `index` among those of its kind, so that a building
+    // can move in a sample city without moving its tests. Throws PlaytestFailure when the map has fewer.
+    static MapElement& Element(std::string_view kind, std::size_t index = 0);
+    template <class T>
+    static T& Element(std::string_view kind, std::size_t index = 0) {
+        return dynamic_cast<T&>(Element(kind, index));
+    }
 
     // The end of a playtest: a restart must bring back the city, stock, currencies, queues and orders as they are.
     void ExpectSameAfterRestart();

@@ -33,7 +33,9 @@ Area ReadArea(const Arguments& words, std::size_t first) {
 class Planner {
 public:
     Planner(const std::string& contentFolder, ScriptEvaluator& rules)
-        : city(NewCityRecord(), rules), sites(ReadTable(contentFolder + "/city/sites.tsv")) {
+        : contentFolder(contentFolder),
+          city(NewCityRecord(), rules),
+          sites(ReadTable(contentFolder + "/city/sites.tsv")) {
         for (const Line& line : ReadLines(contentFolder + "/city/terrain.txt"))
             land.insert(land.begin(), line.text);
     }
@@ -61,6 +63,11 @@ public:
             city.profile().Set(words.at(1), words.at(2));
         else if (command == "fill")
             Fill();
+        else if (command == "like")
+            for (const Line& line : ReadLines(contentFolder + "/city/" + words.at(1) + ".city"))
+                At(line.place, [&] { Run(Words(line.text)); });
+        else if (command == "copy")
+            Copy(ToNumber(words.at(1)), ToNumber(words.at(2)));
         else
             throw std::runtime_error("unknown command " + command);
     }
@@ -131,6 +138,17 @@ private:
         for (int row = z; row < z + area.depth; ++row)
             land[row].replace(x, area.width, area.width, builtOn);
         city.AddBuilding(*type, x, z, level);
+        placed.push_back({*type, x, z, level});
+    }
+
+    // Off the land, where nothing checks for room. Each building of which a city may have more than one.
+    void Copy(int dx, int dz) {
+        for (const Placement& original : placed) {
+            const std::string kind = EnumName(original.type);
+            if (city.IsA(kind, "landmark") || city.IsA(kind, "site") || city.IsA(kind, "plot"))
+                continue;
+            city.AddBuilding(original.type, original.x + dx, original.z + dz, original.level);
+        }
     }
 
     // Roads may cross.
@@ -163,8 +181,17 @@ private:
             });
     }
 
+    struct Placement {
+        MapElementType type;
+        int x;
+        int z;
+        int level;
+    };
+
+    std::string contentFolder;
     City city;
     std::vector<Row> sites;
+    std::vector<Placement> placed;
     // The characters of terrain.txt by z and x.
     std::vector<std::string> land;
     std::vector<Area> owned;

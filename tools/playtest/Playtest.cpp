@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "net/NetworkManager.h"
 #include "net/http/CurlTransport.h"
+#include "net/mqtt/MosquittoSession.h"
 #include "tools/playtest/Screen.h"
 
 #include <thread>
@@ -29,15 +30,18 @@ Playtest::Playtest(PlaytestOptions options) : settings(std::move(options)), devi
     Random::Seed(settings.seed);
     if (!settings.server.empty()) {
         transport = std::make_unique<CurlTransport>();
+        brokerTransport = std::make_unique<MosquittoTransport>();
         return;
     }
     manualClock.emplace();
     ownServer.emplace(sandbox::Options{.assetsFolder = settings.assetsFolder,
                                        .city = settings.city,
-                                       // Nobody listens there, so a playtest never disturbs a real broker.
-                                       .brokerPort = 1,
-                                       .log = [this](const std::string& line) { serverLines.push_back(line); }});
+                                       // Its own, which delivers as the playtest's clock goes.
+                                       .brokerPort = 0,
+                                       .log = [this](const std::string& line) { serverLines.push_back(line); },
+                                       .seed = settings.seed});
     transport = std::make_unique<SandboxTransport>(*ownServer);
+    brokerTransport = std::make_unique<SandboxBrokerTransport>(*ownServer);
 }
 
 Playtest::~Playtest() = default;
@@ -90,6 +94,10 @@ void Playtest::Step(Seconds length) {
         manualClock->Advance(length);
     else
         std::this_thread::sleep_for(length);
+    if (ownServer) {
+        ownServer->Tick(sandbox::Now());
+        ownServer->ExchangeMessages();
+    }
     if (application)
         application->Step();
 }

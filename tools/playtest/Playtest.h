@@ -128,6 +128,7 @@ private:
     RecordingPlatform device;
     std::optional<sandbox::Sandbox> ownServer;
     std::unique_ptr<HttpTransport> transport;
+    std::unique_ptr<MqttTransport> brokerTransport;
     std::optional<Application> application;
     Vec2 finger;
 };

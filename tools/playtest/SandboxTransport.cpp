@@ -16,8 +16,10 @@ Task<HttpResponse> SandboxTransport::Send(HttpRequest request) {
 }
 
 HttpResponse SandboxTransport::Forward(const HttpRequest& request) {
-    const auto reply =
-        server.Handle({PathOf(request), request.body, Join(HeaderValues(request.headers, "Cookie"), "; ")});
+    sandbox::Request forwarded{
+        .body = request.body, .cookies = Join(HeaderValues(request.headers, "Cookie"), "; "), .method = request.method};
+    forwarded.SetTarget(request.url);
+    const auto reply = server.Handle(forwarded);
     HttpResponse response{.code = reply.code, .body = reply.body};
     if (!reply.setCookie.empty())
         response.headers.push_back({"Set-Cookie", reply.setCookie});
@@ -29,8 +31,18 @@ int SandboxTransport::CountRequests(std::string_view path) const {
 }
 
 std::string SandboxTransport::PathOf(const HttpRequest& request) {
-    const std::string address = Split(Split(request.url, "?").front(), "://").back();
-    return address.substr(address.find('/') + 1);
+    sandbox::Request parsed;
+    parsed.SetTarget(request.url);
+    return parsed.path;
+}
+
+Task<std::vector<std::string>> SandboxBrokerTransport::Resolve(std::string host) {
+    co_return std::vector{std::move(host)};
+}
+
+std::shared_ptr<MqttSession> SandboxBrokerTransport::Open(const std::string&, const MqttConnectionOptions&,
+                                                          const std::string& clientId) {
+    return server.broker().Connect(clientId);
 }
 
 } // namespace marnavo

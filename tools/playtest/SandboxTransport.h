@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/http/HttpTransport.h"
+#include "net/mqtt/MqttTransport.h"
 #include "sandbox/Sandbox.h"
 
 namespace marnavo {
@@ -23,6 +24,23 @@ public:
 
     // "event/fire"
     static std::string PathOf(const HttpRequest& request);
+
+private:
+    sandbox::Sandbox& server;
+};
+
+} // namespace marnavo
+
+namespace marnavo {
+
+// Connects the client to the broker of a sandbox in the same process, whatever the address.
+class SandboxBrokerTransport : public MqttTransport {
+public:
+    explicit SandboxBrokerTransport(sandbox::Sandbox& server) : server(server) {}
+
+    Task<std::vector<std::string>> Resolve(std::string host) override;
+    std::shared_ptr<MqttSession> Open(const std::string& address, const MqttConnectionOptions& options,
+                                      const std::string& clientId) override;
 
 private:
     sandbox::Sandbox& server;

@@ -51,8 +51,7 @@ Task<> FirebaseManager::Init() {
         InitFirebaseMessaging();
         co_return;
     }
-    // Only a phone is expected to have the service.
-    const bool isPhone = Platform::instance().device().kind != PlatformKind::desktop;
+    const bool isPhone = Platform::instance().device().isPhone();
     Ulvlogger::Log(isPhone ? Ulvlogger::LogLevel::Error : Ulvlogger::LogLevel::Info,
                    "FirebaseManager/Init: Could not resolve all Firebase dependencies: Unavailable");
 }

@@ -3,7 +3,7 @@
 #include "base/Ulvlogger.h"
 #include "core/diagnostics/LogCompressor.h"
 #include "core/diagnostics/LogUploader.h"
-#include "net/NetworkManager.h"
+#include "core/net/ServerLink.h"
 #include "net/thrift/InboxRecords.h"
 #include "social/chat/UserMQTTNotificationManager.h"
 
@@ -13,7 +13,7 @@ namespace {
 constexpr int autoLogUploadRequest = 3;
 
 void ReportFinish(const std::string& logKey, const std::string& status) {
-    NetworkManager::instance()->AddEvent("OnAutoLogUploadFinish", {{"logKey", logKey}, {"status", status}}, true);
+    ServerLink::instance()->AddEvent("OnAutoLogUploadFinish", {{"logKey", logKey}, {"status", status}}, true);
 }
 
 Task<> UserMQTTNotificationManager_GeneralNotificationReceivedHandler(ChatEvent::UserMQTTNotificationArgs args) {

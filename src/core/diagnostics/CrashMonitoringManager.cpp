@@ -7,7 +7,7 @@
 #include "core/Toolbox.h"
 #include "core/UserPrefs.h"
 #include "core/diagnostics/LogCompressor.h"
-#include "net/NetworkManager.h"
+#include "core/net/ServerLink.h"
 #include "platform/Platform.h"
 
 namespace marnavo {
@@ -56,7 +56,7 @@ Task<> MonitoredRun::CheckForCrashOnPreviousRun() {
     // The game may have restarted during the upload, and accepts no event until it has loaded again.
     while (!AppController::isGameLoaded())
         co_await Delay(1s);
-    NetworkManager::instance()->AddEvent(
+    ServerLink::instance()->AddEvent(
         "OnCrashReportReceived",
         {{"lastAvailableStatus", previous}, {"logKey", result.Key}, {"logUploadStatus", EnumName(result.Status)}},
         true);

@@ -47,6 +47,7 @@ struct ChatEvent {
     struct UserMQTTNotificationArgs {
         std::shared_ptr<UserMQTTNotification> data;
     };
+    // The name is the one that the chat's other pieces know, misspelt.
     using UsreGeneralNotificationReceived = Event<UserMQTTNotificationManager*, const UserMQTTNotificationArgs&>;
 
     struct ChatNotificationArgs {

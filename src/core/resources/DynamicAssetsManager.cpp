@@ -4,9 +4,9 @@
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
 #include "core/UserPrefs.h"
+#include "core/net/ServerLink.h"
 #include "engine/render/Bitmap.h"
 #include "engine/widgets/Image.h"
-#include "net/NetworkManager.h"
 #include "net/http/HttpTransport.h"
 #include "platform/Platform.h"
 
@@ -55,6 +55,9 @@ Task<> DynamicAssetsManager::OnLoaderKilled() {
 }
 
 bool DynamicAssetsManager::setTexture(Image& image, const std::string& key) const {
+    // A picture that the server never listed leaves the built-in one, as it should.
+    if (!Find(key))
+        return false;
     const SpritePtr sprite = loadDynamicTexture(key);
     if (!sprite) {
         Ulvlogger::LogWarning("failed to load the" + key + "texture from Resources.");
@@ -88,7 +91,7 @@ const DynamicAsset* DynamicAssetsManager::Find(const std::string& key) const {
 
 Task<> DynamicAssetsManager::Refresh() {
     const NetworkResult result =
-        co_await NetworkManager::SendAPIRequestAsync({.url = AppController::baseURL() + AppConfig::DEF_DYNAMIC_ASSETS});
+        co_await ServerLink::SendAPIRequestAsync({.url = AppController::baseURL() + AppConfig::DEF_DYNAMIC_ASSETS});
     if (result.status != NetworkResultStatus::Ok)
         co_return Ulvlogger::LogWarningFormat("dynamic asset fetch graphics request failed (status: {0} response: {1}",
                                               result.status, HttpStatus::Name(result.response));

@@ -4,8 +4,8 @@
 #include "core/AppController.h"
 #include "core/GameManager.h"
 #include "core/analytics/Analytics.h"
+#include "core/net/ServerLink.h"
 #include "core/time/TimeManagerCore.h"
-#include "net/NetworkManager.h"
 #include "net/ServerSelector.h"
 #include "net/thrift/EventRecords.h"
 #include "ui/popups/BaseConfirmPopup.h"
@@ -113,10 +113,9 @@ Task<std::optional<WallTime>> ClockGuard::AskServerOnce() {
     Ulvlogger::LogInfo("Sending timesync request...");
     NetworkResult result;
     try {
-        result =
-            co_await NetworkManager::SendAPIRequestAsync({.url = AppController::baseURL() + AppConfig::DEF_SYNC_TIME,
-                                                          .reloadOnServerFailure = false,
-                                                          .maximumTryCount = 1});
+        result = co_await ServerLink::SendAPIRequestAsync({.url = AppController::baseURL() + AppConfig::DEF_SYNC_TIME,
+                                                           .reloadOnServerFailure = false,
+                                                           .maximumTryCount = 1});
     } catch (const NetworkRequestException& error) {
         Ulvlogger::LogWarning("Timesync request failed: " + Describe(error));
         result = error.networkResult;

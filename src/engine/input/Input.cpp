@@ -19,7 +19,8 @@ Input& Input::instance() {
 void Input::BeginFrame() {
     ForgetLastFrame();
     const auto apply = [this](const auto& message) { return Apply(message); };
-    while (!queue_.empty() && std::visit(apply, queue_.front()))
+    applied_ = false;
+    for (; !queue_.empty() && std::visit(apply, queue_.front()); applied_ = true)
         queue_.pop_front();
 }
 

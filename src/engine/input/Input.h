@@ -77,6 +77,9 @@ public:
     // This frame's keys, with their repeats, and texts in the order they were typed.
     const std::vector<Keystroke>& keystrokes() const { return keystrokes_; }
 
+    // The player did something in this frame, or holds a button or a finger down.
+    bool active() const { return applied_ || mouseHeld_ || !touches_.empty(); }
+
 private:
     using KeySet = std::bitset<static_cast<size_t>(Key::paste) + 1>;
 
@@ -103,6 +106,7 @@ private:
     KeySet keysHeld_;
     KeySet keysUp_;
     std::vector<Keystroke> keystrokes_;
+    bool applied_ = false;
 };
 
 } // namespace marnavo

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "base/Ulvlogger.h"
+#include "engine/render/Damage.h"
 #include "engine/render/DriverCall.h"
 #include "engine/render/Texture.h"
 
@@ -103,23 +104,55 @@ std::size_t Renderer::textureMemory() const {
 
 bool Renderer::Present(const DrawList& list, Color background) {
     const auto ready = [](const DrawList::Batch& batch) { return !batch.texture || batch.texture->ready(); };
-    if (IsShown(list, background) || !std::ranges::all_of(list.batches(), ready))
+    if (!std::ranges::all_of(list.batches(), ready))
         return false;
     const DriverCall drawing;
-    Draw(list, background);
+    const Rect whole{0, 0, list.targetSize().x, list.targetSize().y};
+    const bool kept = Keep(list.targetSize());
+    const bool redrawn = !kept || !_shownBackground || *_shownBackground != background;
+    const std::vector<Rect> damage =
+        redrawn ? std::vector{whole}
+                : Damage(_shown, list.batches(), list.targetSize(), [this](const Texture& texture) {
+                      const auto found = _uploads.find(texture.weak_from_this());
+                      return found != _uploads.end() && found->second.revision != texture.revision();
+                  });
+    if (damage.empty())
+        return false;
+
+    // What does not change is kept in the picture, which the window's next frame would not be.
+    if (_picture)
+        SDL_SetRenderTarget(_device.get(), _picture.get());
+    for (const Rect& part : damage)
+        Draw(list, background, part);
+    if (_picture) {
+        SDL_SetRenderTarget(_device.get(), nullptr);
+        SDL_RenderCopy(_device.get(), _picture.get(), nullptr, nullptr);
+    }
     SDL_RenderPresent(_device.get());
     _shown.assign(list.batches().begin(), list.batches().end());
     _shownBackground = background;
     return true;
 }
 
-bool Renderer::IsShown(const DrawList& list, Color background) const {
-    const auto uploaded = [&](const DrawList::Batch& batch) {
-        const auto found = batch.texture ? _uploads.find(batch.texture) : _uploads.end();
-        return !batch.texture || (found != _uploads.end() && found->second.revision == batch.texture->revision());
-    };
-    return _shownBackground == background && std::ranges::equal(list.batches(), _shown) &&
-           std::ranges::all_of(list.batches(), uploaded);
+bool Renderer::Keep(Vec2 size) {
+    if (_picture && _pictureSize == size)
+        return true;
+    _picture = CreateTexture(static_cast<int>(size.x), static_cast<int>(size.y), SDL_TEXTUREACCESS_TARGET);
+    _pictureSize = size;
+    if (_picture)
+        SDL_SetTextureBlendMode(_picture.get(), SDL_BLENDMODE_NONE);
+    return false;
+}
+
+Bitmap Renderer::Shown() {
+    if (!_picture || !_shownBackground)
+        return {};
+    const DriverCall reading;
+    Bitmap picture(static_cast<int>(_pictureSize.x), static_cast<int>(_pictureSize.y));
+    SDL_SetRenderTarget(_device.get(), _picture.get());
+    SDL_RenderReadPixels(_device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels().data(), picture.width() * 4);
+    SDL_SetRenderTarget(_device.get(), nullptr);
+    return picture;
 }
 
 Bitmap Renderer::Capture(const DrawList& list, Color background) {
@@ -128,7 +161,7 @@ Bitmap Renderer::Capture(const DrawList& list, Color background) {
     const DeviceTexture target = CreateTexture(picture.width(), picture.height(), SDL_TEXTUREACCESS_TARGET);
     if (!target || SDL_SetRenderTarget(_device.get(), target.get()) != 0)
         throw std::runtime_error(std::string("Cannot draw into a picture: ") + SDL_GetError());
-    Draw(list, background);
+    Draw(list, background, {0, 0, list.targetSize().x, list.targetSize().y});
     SDL_RenderReadPixels(_device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels().data(), picture.width() * 4);
     SDL_SetRenderTarget(_device.get(), nullptr);
     Refresh();
@@ -187,20 +220,26 @@ std::optional<Bitmap> Renderer::ReadBack(const Texture& texture, int x, int y, i
     return read ? std::optional(std::move(part)) : std::nullopt;
 }
 
-void Renderer::Draw(const DrawList& list, Color background) {
+void Renderer::Draw(const DrawList& list, Color background, const Rect& part) {
     std::erase_if(_uploads, [](const auto& entry) { return entry.first.expired(); });
 
+    const float height = list.targetSize().y;
+    const SDL_Rect cleared = DeviceRect(part, height);
     const Pixel clear = Pixel::From(background);
+    SDL_RenderSetClipRect(_device.get(), nullptr);
+    SDL_SetRenderDrawBlendMode(_device.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_device.get(), clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(_device.get());
+    SDL_RenderFillRect(_device.get(), &cleared);
+    SDL_SetRenderDrawBlendMode(_device.get(), SDL_BLENDMODE_BLEND);
     for (const DrawList::Batch& batch : list.batches())
-        DrawBatch(list, batch);
+        if (batch.bounds.Overlaps(part))
+            DrawBatch(list, batch, part);
     SDL_RenderSetClipRect(_device.get(), nullptr);
 }
 
-void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
+void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, const Rect& part) {
     const float height = list.targetSize().y;
-    const SDL_Rect clip = DeviceRect(batch.clip, height);
+    const SDL_Rect clip = DeviceRect(batch.clip.Intersection(part), height);
     const Upload* upload = batch.texture ? &UploadOf(batch.texture) : nullptr;
     if (SDL_RectEmpty(&clip) || (upload && !upload->texture))
         return;

@@ -25,16 +25,19 @@ public:
     ~Renderer();
 
     // The window goes on showing its picture, so one that has not changed is not drawn again, and neither is one of
-    // whose textures some are still being decoded. Gives whether it drew.
+    // whose textures some are still being decoded. Only the parts that have changed are drawn. Gives whether it drew.
     bool Present(const DrawList& list, Color background);
     // The window has lost its picture, and the next one is drawn whatever it shows.
     void Refresh() { _shownBackground.reset(); }
+    // What the window shows now, as it was drawn; empty when each frame is drawn in the window itself.
+    Bitmap Shown();
     // Draws into a picture of the list's target size, and leaves the window alone.
     Bitmap Capture(const DrawList& list, Color background);
 
     // The card has lost what it held.
     void ForgetTextures() {
         _uploads.clear();
+        _picture.reset();
         Refresh();
     }
     // The bytes that the textures take on the card.
@@ -54,9 +57,11 @@ private:
     DeviceTexture CreateTexture(int width, int height, int access) const;
     const Upload& UploadOf(const std::shared_ptr<const Texture>& texture);
     std::optional<Bitmap> ReadBack(const Texture& texture, int x, int y, int width, int height);
-    bool IsShown(const DrawList& list, Color background) const;
-    void Draw(const DrawList& list, Color background);
-    void DrawBatch(const DrawList& list, const DrawList::Batch& batch);
+    // Makes the picture of that size that the window's frames are drawn in, unless it is there. Gives whether it was.
+    bool Keep(Vec2 size);
+    // Only what lies in `part`, which is cleared first.
+    void Draw(const DrawList& list, Color background, const Rect& part);
+    void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const Rect& part);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _device;
     std::map<std::weak_ptr<const Texture>, Upload, std::owner_less<>> _uploads;
@@ -65,6 +70,9 @@ private:
     // What the window shows, unless the background is missing.
     std::vector<DrawList::Batch> _shown;
     std::optional<Color> _shownBackground;
+    // What the window shows, kept from frame to frame. Without one, each frame is drawn whole in the window.
+    DeviceTexture _picture{nullptr, nullptr};
+    Vec2 _pictureSize;
     // Its rasteriser takes only quads of a bounded size.
     bool _isSoftware = false;
     std::vector<Vertex> _vertices;

@@ -160,6 +160,12 @@ Tween Tween::PingPong() const {
     return *this;
 }
 
+Tween Tween::Ambient() const {
+    if (const auto state = _state.lock())
+        state->ambient = true;
+    return *this;
+}
+
 bool Tween::running() const {
     const auto state = _state.lock();
     return state && !state->ended();

@@ -63,6 +63,9 @@ public:
     Tween Delay(Seconds delay) const;
     // Back and forth until stopped. It completes at the end of every leg.
     Tween PingPong() const;
+    // It goes on in the background, as walkers do, and needs no more frames than a power-saving rate draws. So do
+    // endless tweens; any other is a motion that the player watches (engine/scene/Motion.h).
+    Tween Ambient() const;
 
     // The handlers are those of an Event. A step carries the value, or the eased progress for the other kinds.
     template <class Receiver, class Handler>

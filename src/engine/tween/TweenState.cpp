@@ -1,6 +1,7 @@
 #include "engine/tween/TweenState.h"
 
 #include "base/Ulvlogger.h"
+#include "engine/scene/Motion.h"
 #include "engine/scene/World.h"
 
 namespace marnavo {
@@ -51,6 +52,8 @@ void TweenState::StepAll() {
         // The time that led up to the frame of its birth is not its own.
         const Seconds span(tween._frameOfBirth == world.frameCount() ? 0 : world.deltaTime());
         Guarded([&] { tween.Step(span); });
+        if (!tween.pingPong && !tween.ambient)
+            Motion::Report();
     }
     std::erase_if(tweens, [](const auto& tween) { return tween->_ended; });
 }

@@ -28,6 +28,7 @@ public:
     Ease ease = Ease::outExpo;
     Seconds delay{0};
     bool pingPong = false;
+    bool ambient = false;
     Event<float> Stepped;
     Event<> Completed;
 

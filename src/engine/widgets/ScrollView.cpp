@@ -1,5 +1,6 @@
 #include "engine/widgets/ScrollView.h"
 
+#include "engine/scene/Motion.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Scrollbar.h"
 
@@ -152,6 +153,7 @@ void ScrollView::OnLateFrame() {
 void ScrollView::Coast(Vec2 offset, float seconds) {
     if (offset == Vec2() && velocity == Vec2())
         return;
+    Motion::Report();
 
     Vec2 step;
     for (const int axis : {0, 1}) {

@@ -2,13 +2,13 @@
 
 #include "engine/widgets/Image.h"
 #include "hud/UIController.h"
+#include "hud/factory/ProductDraggables.h"
 #include "map/buildings/Factory2.h"
 #include "model/Producer.h"
 #include "rules/ScriptEngine.h"
 #include "ui/GUIUtils.h"
 #include "ui/lists/ListUI.h"
 #include "ui/renderers/factory/FactoryProductRenderers.h"
-#include "hud/factory/ProductDraggables.h"
 #include "ui/screens/Navigator.h"
 #include "ui/text/TextLocalization.h"
 

@@ -2,13 +2,13 @@
 
 #include "engine/tween/Tween.h"
 #include "hud/factory/ProducerProgressbar.h"
+#include "hud/factory/ProductDraggables.h"
 #include "map/buildings/Factory2.h"
 #include "model/Producer.h"
 #include "ui/GUIUtils.h"
 #include "ui/alerts/LogManager.h"
 #include "ui/lists/ListUI.h"
 #include "ui/renderers/factory/FactorySlotRenderers.h"
-#include "hud/factory/ProductDraggables.h"
 
 namespace marnavo {
 

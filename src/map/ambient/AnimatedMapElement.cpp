@@ -53,6 +53,7 @@ void AnimatedMapElement::Init(MapElementType kind) {
 void AnimatedMapElement::StartMoving(std::vector<Vec3> points, float speed) {
     node().SetPosition(points.front());
     Tween::MoveAlong(node(), std::move(points), Seconds(100 / speed))
+        .Ambient()
         .OnComplete(this, &AnimatedMapElement::OnCompleteAnimation);
 }
 

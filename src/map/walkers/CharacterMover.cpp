@@ -84,6 +84,7 @@ void CharacterMover::Come() {
 void CharacterMover::Walk(std::function<void()> atTheEnd) {
     const int tenthsPerTile = character().assetRules().numLevels;
     Tween::MoveAlong(node(), vectorPath, Seconds(vectorPath.size() * tenthsPerTile / 10.0))
+        .Ambient()
         .OnComplete(this, std::move(atTheEnd));
 }
 

@@ -1,6 +1,7 @@
 #include "net/http/HttpRequestManager.h"
 
 #include "base/AwaitTimeout.h"
+#include "base/Format.h"
 #include "base/ProcessState.h"
 #include "base/Strings.h"
 #include "base/Ulvlogger.h"
@@ -74,16 +75,18 @@ HttpRequest BuildRequest(const ApiCall& call, Seconds timeout) {
     return request;
 }
 
-NetworkResultStatus Classify(const std::string& url, const HttpResponse& response) {
+NetworkResultStatus Classify(const ApiCall& call, const HttpResponse& response) {
     if (response.succeeded())
         return NetworkResultStatus::Ok;
     const std::string name = HttpStatus::Name(response.code);
     if (GameManager::IsLogicalErrors(response.code)) {
-        Ulvlogger::LogWarningFormat("HttpRequestManager: Logical error ({0}) happened for a request to {1}.", name,
-                                    url);
+        const bool expected = call.expectedRefusal == response.code;
+        Ulvlogger::Log(
+            expected ? Ulvlogger::LogLevel::Info : Ulvlogger::LogLevel::Warn,
+            Format("HttpRequestManager: Logical error ({0}) happened for a request to {1}.", name, call.url));
         return NetworkResultStatus::LogicalError;
     }
-    Ulvlogger::LogErrorFormat("HttpRequestManager: Server error ({0}) happened for a request to {1}.", name, url);
+    Ulvlogger::LogErrorFormat("HttpRequestManager: Server error ({0}) happened for a request to {1}.", name, call.url);
     return NetworkResultStatus::ServerError;
 }
 
@@ -93,11 +96,12 @@ std::string Unpack(const HttpResponse& response) {
     return packed ? HttpRequestManager::DecompressGZip(response.body) : response.body;
 }
 
-NetworkResult ToResult(const std::string& url, Seconds timeout, const HttpResponse& response) {
+NetworkResult ToResult(const ApiCall& call, Seconds timeout, const HttpResponse& response) {
+    const std::string& url = call.url;
     switch (response.outcome) {
     case HttpResponse::Outcome::answered:
         StoreCookies(url, response);
-        return {.response = response.code, .status = Classify(url, response), .data = Unpack(response)};
+        return {.response = response.code, .status = Classify(call, response), .data = Unpack(response)};
     case HttpResponse::Outcome::timedOut:
         Ulvlogger::LogErrorFormat("HttpRequest to '{0}' timed out (timeout was {1}): {2}", url, timeout,
                                   response.error);
@@ -122,7 +126,7 @@ Task<NetworkResult> HttpRequestManager::SendRequest(ApiCall call, Seconds timeou
         // The transport should give up by itself. The extra second catches one that does not.
         if (const auto response =
                 co_await AwaitTimeout::WithTimeout(Exchange(BuildRequest(call, timeout)), timeout + 1s)) {
-            result = ToResult(call.url, timeout, *response);
+            result = ToResult(call, timeout, *response);
         } else {
             Ulvlogger::LogErrorFormat("HttpRequestManager: Timeout (not handled by HttpClient after {0} + 1!) "
                                       "happened for a request to {1}.",

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "base/Task.h"
 #include "net/mqtt/MqttTypes.h"
 
 #include <map>
-#include <memory>
 #include <optional>
 #include <vector>
-
-struct mosquitto;
 
 namespace marnavo {
 
@@ -19,38 +15,34 @@ public:
     enum class State { opening, open, closed };
     using RequestId = int;
 
-    // The host's numeric addresses; none when it is unknown.
-    static Task<std::vector<std::string>> Resolve(std::string host);
-
-    // `address` is numeric.
-    MqttSession(const std::string& address, const MqttConnectionOptions& options, const std::string& clientId);
-    ~MqttSession();
+    MqttSession() = default;
+    virtual ~MqttSession() = default;
     MqttSession(const MqttSession&) = delete;
     MqttSession& operator=(const MqttSession&) = delete;
 
     State state() const { return _state; }
     void ThrowIfClosed() const;
-    void Close();
+    virtual void Close() = 0;
 
     // Sends and receives what it can, and returns the messages that arrived.
-    std::vector<MqttMessage> Poll();
+    virtual std::vector<MqttMessage> Poll() = 0;
 
-    RequestId Subscribe(const std::string& topic, MqttQos qos);
-    RequestId Unsubscribe(const std::string& topic);
-    RequestId Publish(const MqttMessage& message, MqttQos qos);
+    virtual RequestId Subscribe(const std::string& topic, MqttQos qos) = 0;
+    virtual RequestId Unsubscribe(const std::string& topic) = 0;
+    virtual RequestId Publish(const MqttMessage& message, MqttQos qos) = 0;
     // The broker's return code, once it has answered. It is handed out once.
     std::optional<int> TakeAnswer(RequestId request);
 
-private:
-    void SetCallbacks();
+protected:
+    void Open() { _state = State::open; }
+    // The first reason is the telling one.
     void Fail(std::string reason);
-    void Check(int result);
+    void Answer(RequestId request, int code) { answers[request] = code; }
 
-    std::unique_ptr<mosquitto, void (*)(mosquitto*)> handle;
+private:
     State _state = State::opening;
     std::string failure;
     std::map<RequestId, int> answers;
-    std::vector<MqttMessage> received;
 };
 
 } // namespace marnavo

@@ -3,6 +3,7 @@
 #include "base/ScopeGuard.h"
 #include "base/Ulvlogger.h"
 #include "net/mqtt/MqttSession.h"
+#include "net/mqtt/MqttTransport.h"
 
 namespace marnavo {
 namespace {
@@ -70,11 +71,12 @@ Task<> PersistentMqttClient::Connect() {
 }
 
 Task<> PersistentMqttClient::TryToConnect() {
-    const auto addresses = co_await MqttSession::Resolve(mqttConnectionOptions.ProperBrokerHostName);
+    MqttTransport& transport = MqttTransport::instance();
+    const auto addresses = co_await transport.Resolve(mqttConnectionOptions.ProperBrokerHostName);
     ThrowUnlessSupposedToBeConnected();
     if (addresses.empty())
         throw MqttCommunicationException("The broker's name is unknown.");
-    session = std::make_shared<MqttSession>(addresses[attempts++ % addresses.size()], mqttConnectionOptions, clientId);
+    session = transport.Open(addresses[attempts++ % addresses.size()], mqttConnectionOptions, clientId);
     while (session->state() == MqttSession::State::opening)
         co_await NextFrame();
     session->ThrowIfClosed();

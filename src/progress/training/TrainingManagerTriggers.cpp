@@ -1,4 +1,5 @@
 #include "base/Ulvlogger.h"
+#include "hud/factory/ProductDraggables.h"
 #include "map/SceneManager.h"
 #include "map/buildings/Factory2.h"
 #include "map/camera/CameraPan.h"
@@ -13,7 +14,6 @@
 #include "rules/ScriptEngine.h"
 #include "ui/GUIUtils.h"
 #include "ui/popups/PopupManager.h"
-#include "hud/factory/ProductDraggables.h"
 #include "ui/screens/Navigator.h"
 #include "ui/screens/Overlay.h"
 #include "ui/tutor/TrainingAnimationPopup.h"

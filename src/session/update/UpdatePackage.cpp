@@ -2,7 +2,7 @@
 
 #include "base/Strings.h"
 #include "base/Ulvlogger.h"
-#include "net/http/HttpStatus.h"
+#include "core/net/HttpStatus.h"
 #include "net/http/HttpTransport.h"
 #include "platform/Platform.h"
 

@@ -8,6 +8,7 @@
 #include "core/device/FirebaseManager.h"
 #include "jshost/JsScript.h"
 #include "model/Player.h"
+#include "platform/Platform.h"
 #include "session/UserManager.h"
 #include "shop/analytics/EventFanOut.h"
 #include "shop/analytics/Trackers.h"
@@ -48,6 +49,7 @@ Ref<AnalyticController> AnalyticController::Instance() {
     return ProcessState<AnalyticController>();
 }
 
+// "occured" and the other slips are in the texts that the logs have always carried.
 void AnalyticController::Initialize() {
     Shielded("An exception occured in Analytic Manager while trying to initialization:", [this] {
         initializeTime = Clock::Now();
@@ -94,8 +96,9 @@ void AnalyticController::LogEvent(const std::string& eventName, const StringMap&
 
         const auto firebase = FirebaseManager::instance();
         if (!EventFanOut(trackers(), eventName, parameters).Send() && !(firebase && firebase->IsFireBaseReady()))
-            Ulvlogger::LogWarning("FireBase is not enabled, so " + eventName +
-                                  " has not been sent to any analytics service!");
+            Ulvlogger::Log(Platform::instance().device().isPhone() ? Ulvlogger::LogLevel::Warn
+                                                                   : Ulvlogger::LogLevel::Info,
+                           "FireBase is not enabled, so " + eventName + " has not been sent to any analytics service!");
     });
 }
 

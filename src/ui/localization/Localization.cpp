@@ -43,6 +43,7 @@ void Localization::LoadLocalCatalog() {
         return;
     }
 
+    // The log's texts are the game's own, misspellings included.
     Ulvlogger::Log("Couldn't Load localization data from cache. Will load fFrom StreamingAssets instead.");
     StreamingAssetLoader loader;
     loader.Complete.Add(this, &Localization::StreamingAssetLoader_CompleteHandler);

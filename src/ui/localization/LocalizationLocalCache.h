@@ -20,7 +20,9 @@ public:
 
     // Saves nothing under a hash that is no plain file name.
     static void SaveLocalization(std::string_view catalog, const std::string& localizationHash);
+    // Removes the files and leaves the stored hash, which then names a missing file.
     static void RemoveAlllocalizationCaches();
+    // Makes the cache's folder, whatever its name says.
     static void EnsureLogPathExists();
 
     // Throws when the file is missing or damaged.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Random.h"
-#include "net/NetworkResultStatus.h"
-#include "net/http/HttpStatus.h"
+#include "core/net/HttpStatus.h"
+#include "core/net/NetworkResultStatus.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "net/http/HttpStatus.h"
+#include "core/net/HttpStatus.h"
 
 #include "base/EnumNames.h"
 

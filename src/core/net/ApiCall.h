@@ -17,6 +17,8 @@ struct ApiCall {
     // Without one, the configured number of tries.
     std::optional<int> maximumTryCount;
     RequestType type = RequestType::POST;
+    // A refusal that is one of the answers, such as 404 for a player without a tribe, is logged as no fault.
+    std::optional<int> expectedRefusal;
 };
 
 } // namespace marnavo

@@ -1,0 +1,65 @@
+#include "sandbox/ChatHistory.h"
+
+#include "net/thrift/ChatRecords.h"
+#include "net/thrift/WireError.h"
+
+#include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+
+namespace marnavo::sandbox {
+namespace {
+
+std::string Base64(std::string_view bytes) {
+    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
+    text.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                                reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size())));
+    return text;
+}
+
+} // namespace
+
+// Its table comes with the sandbox's schema steps.
+ChatHistory::ChatHistory(Database& database) : database(database) {}
+
+bool ChatHistory::IsChatTopic(std::string_view topic) {
+    constexpr std::string_view prefix = "unity/marnavo/";
+    if (!topic.starts_with(prefix) || topic.find_first_of("/+#", prefix.size()) != std::string_view::npos)
+        return false;
+    const std::string_view channel = topic.substr(prefix.size());
+    return channel.starts_with("tribe") || channel.starts_with("harbor");
+}
+
+void ChatHistory::Record(const MqttMessage& message) {
+    if (!IsChatTopic(message.Topic))
+        return;
+    try {
+        [[maybe_unused]] const auto readable = Decode<ChatMessageData>(message.Payload);
+    } catch (const WireError&) {
+        return;
+    }
+    database.Transact([&] {
+        database.Run("INSERT INTO chat (topic, message) VALUES (?, ?)", {message.Topic, message.Payload});
+        database.Run("DELETE FROM chat WHERE topic = ? AND position <= (SELECT position FROM chat WHERE topic = ? "
+                     "ORDER BY position DESC LIMIT 1 OFFSET ?)",
+                     {message.Topic, message.Topic, std::int64_t{kept}});
+    });
+}
+
+std::vector<std::string> ChatHistory::Recent(const std::string& topic) {
+    std::vector<std::string> messages;
+    const auto rows = database.Run("SELECT message FROM (SELECT position, message FROM chat WHERE topic = ? "
+                                   "ORDER BY position DESC LIMIT ?) ORDER BY position",
+                                   {topic, std::int64_t{kept}});
+    for (const auto& row : rows)
+        messages.push_back(row.front().As<std::string>());
+    return messages;
+}
+
+std::string ChatHistory::Answer(const std::string& topic) {
+    nlohmann::json items = nlohmann::json::array();
+    for (const std::string& payload : Recent(topic))
+        items.push_back(Base64(payload));
+    return items.dump();
+}
+
+} // namespace marnavo::sandbox

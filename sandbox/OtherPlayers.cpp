@@ -1,0 +1,115 @@
+#include "sandbox/OtherPlayers.h"
+
+#include "base/Format.h"
+#include "sandbox/Sandbox.h"
+
+namespace marnavo::sandbox {
+namespace {
+
+// Two of each language that the game speaks, so that every player meets names written as at home.
+constexpr const char* cast[] = {
+    "کوروش", "شیرین", "Oliver", "Maisie", "ليلى", "سامر", "Elif", "Barış", "Алёна", "Дмитрий",
+};
+
+// What a simulated player starts with: a city worth a visit.
+constexpr const char* castCity = "grown";
+
+constexpr int shortestPause = 5 * 60;
+constexpr int longestPause = 15 * 60;
+constexpr int fastPaceFactor = 30;
+
+enum class Purpose : std::uint32_t { toAct, toWait };
+
+// The same for the same seed, player, time and purpose.
+std::mt19937_64 ChanceOf(std::uint64_t seed, std::int64_t playerId, int time, Purpose purpose) {
+    std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
+                           static_cast<std::uint32_t>(playerId), static_cast<std::uint32_t>(time),
+                           static_cast<std::uint32_t>(purpose)};
+    return std::mt19937_64(sequence);
+}
+
+} // namespace
+
+Deed::Deed(Sandbox& sandbox, std::int64_t actor, int time, std::mt19937_64 chance)
+    : sandbox(sandbox), actor(actor), time(time), chance(chance) {}
+
+City& Deed::city() {
+    return opened ? *opened : opened.emplace(sandbox.OpenCity(actor));
+}
+
+void Deed::SaveCity() {
+    if (opened)
+        sandbox.players().Save(opened->data());
+}
+
+int Deed::Pick(int count) {
+    if (count <= 0)
+        throw std::invalid_argument("Deed::Pick: nothing to pick from");
+    return static_cast<int>(chance() % static_cast<std::uint64_t>(count));
+}
+
+OtherPlayers::OtherPlayers(Sandbox& sandbox, std::uint64_t seed, SocialPace pace)
+    : sandbox(sandbox), seed(seed), pace(pace) {}
+
+void OtherPlayers::Populate(int now) {
+    Database& database = sandbox.database();
+    for (std::int64_t id = firstId; id < firstId + CountOf(cast); ++id) {
+        if (!database.Value("SELECT 1 FROM others WHERE player = ?", {id}).isNull())
+            continue;
+        if (!sandbox.players().Exists(id))
+            sandbox.AddPlayer(castCity, cast[id - firstId], id);
+        database.Run("INSERT INTO others VALUES (?, ?)", {id, now + Pause(id, now)});
+    }
+}
+
+void OtherPlayers::Tick(int now) {
+    const auto due =
+        sandbox.database().Run("SELECT player, next FROM others WHERE next <= ? ORDER BY next, player", {now});
+    for (const auto& row : due) {
+        const std::int64_t id = row[0].As<std::int64_t>();
+        const int planned = static_cast<int>(row[1].As<std::int64_t>());
+        Act(id, now, {}, planned);
+        const int next = planned + Pause(id, planned);
+        sandbox.database().Run("UPDATE others SET next = ? WHERE player = ?",
+                               {next > now ? next : now + Pause(id, now), id});
+    }
+}
+
+void OtherPlayers::Act(std::int64_t playerId, int now, std::string_view actName) {
+    Act(playerId, now, actName, now);
+}
+
+void OtherPlayers::Act(std::int64_t playerId, int now, std::string_view actName, int planned) {
+    if (!IsOne(playerId) || sandbox.database().Value("SELECT 1 FROM others WHERE player = ?", {playerId}).isNull())
+        throw std::invalid_argument(Format("Player {0} is not a simulated one", playerId));
+    const auto& acts = sandbox.features().acts;
+    if (acts.empty())
+        return;
+    Deed deed(sandbox, playerId, now, ChanceOf(seed, playerId, planned, Purpose::toAct));
+    const auto chosen = actName.empty() ? acts.begin() + deed.Pick(CountOf(acts)) : acts.find(actName);
+    if (chosen == acts.end())
+        throw std::invalid_argument(Format("There is no act {0}", actName));
+    try {
+        sandbox.database().Transact([&] {
+            chosen->second(deed);
+            deed.SaveCity();
+        });
+    } catch (const std::exception& error) {
+        sandbox.Log(Format("Player {0} could not {1}: {2}", playerId, chosen->first, error.what()));
+    }
+}
+
+std::vector<std::int64_t> OtherPlayers::ids() {
+    std::vector<std::int64_t> found;
+    for (const auto& row : sandbox.database().Run("SELECT player FROM others ORDER BY player"))
+        found.push_back(row[0].As<std::int64_t>());
+    return found;
+}
+
+int OtherPlayers::Pause(std::int64_t playerId, int after) const {
+    const int pause = shortestPause + static_cast<int>(ChanceOf(seed, playerId, after, Purpose::toWait)() %
+                                                       (longestPause - shortestPause + 1));
+    return pace == SocialPace::fast ? std::max(1, pause / fastPaceFactor) : pause;
+}
+
+} // namespace marnavo::sandbox

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "sandbox/City.h"
+
+#include <random>
+
+namespace marnavo::sandbox {
+
+class Sandbox;
+
+enum class SocialPace { normal, fast };
+
+// What an act of a simulated player may use. Whatever it stores goes through the stored players, as a request
+// handler's does, in the act's own transaction.
+class Deed {
+public:
+    Deed(Sandbox& sandbox, std::int64_t actor, int time, std::mt19937_64 chance);
+
+    Sandbox& sandbox;
+    // The simulated player who acts.
+    const std::int64_t actor;
+    const int time;
+
+    // The actor's city. What is changed in it is stored when the act returns.
+    City& city();
+    void SaveCity();
+    // From 0 to `count` - 1, the same for the same seed, actor and time.
+    int Pick(int count);
+
+private:
+    std::optional<City> opened;
+    std::mt19937_64 chance;
+};
+
+// Throws Refusal, which undoes what it has changed.
+using Act = void (*)(Deed&);
+
+// The other players of the world, played by the sandbox: stored players with ids that no account gets, who each
+// act now and then. When, and which act of the features' ones, follows from the seed, the player and the clock alone.
+class OtherPlayers {
+public:
+    static constexpr std::int64_t firstId = 100;
+    static constexpr std::int64_t lastId = 999;
+    static bool IsOne(std::int64_t playerId) { return playerId >= firstId && playerId <= lastId; }
+
+    OtherPlayers(Sandbox& sandbox, std::uint64_t seed, SocialPace pace);
+
+    // Stores those of them that the data folder lacks, each with a first time to act.
+    void Populate(int now);
+    // Lets each one whose time has come act once. A time long past is not made up for.
+    void Tick(int now);
+    // One act now: the named one, or the one that chance picks.
+    void Act(std::int64_t playerId, int now, std::string_view actName = {});
+
+    std::vector<std::int64_t> ids();
+
+private:
+    // `planned` is the time for which the act was planned, from which it takes its chance.
+    void Act(std::int64_t playerId, int now, std::string_view actName, int planned);
+    // A few minutes, or seconds at the fast pace.
+    int Pause(std::int64_t playerId, int after) const;
+
+    Sandbox& sandbox;
+    std::uint64_t seed;
+    SocialPace pace;
+};
+
+} // namespace marnavo::sandbox

@@ -1,0 +1,28 @@
+#include "core/net/ServerLink.h"
+
+namespace marnavo {
+namespace {
+
+// Set once, before main, by the library that serves.
+ServerLink::Calls serving{};
+
+} // namespace
+
+void ServerLink::Serve(Calls calls) {
+    serving = calls;
+}
+
+Task<NetworkResult> ServerLink::SendAPIRequestAsync(ApiCall call) {
+    if (!serving.sendAsync)
+        throw std::logic_error("No one serves the calls of the server's API");
+    return serving.sendAsync(std::move(call));
+}
+
+void ServerLink::SendAPIRequest(const Object* owner, ApiCall call, CallbackHandler callback,
+                                CallbackHandler failureCallback) {
+    if (!serving.send)
+        throw std::logic_error("No one serves the calls of the server's API");
+    serving.send(owner, std::move(call), std::move(callback), std::move(failureCallback));
+}
+
+} // namespace marnavo
