@@ -105,6 +105,7 @@ TEST_F(MapTouchPlaytest, ABuildingDraggedOneStepOntoTakenTilesGoesBack) {
     Hold(PointOf(*flowers));
     DragOnto(*flowers, 59, 46);
     Tap("editmode_Screen/accept");
+    WaitForText("You can't build here");
     EXPECT_EQ(LastMove(), "58 46");
     EXPECT_EQ(At(58, 46), flowers);
     EXPECT_EQ(At(59, 46)->type, fixedBlock);

@@ -85,10 +85,23 @@ TEST_F(SettingsTest, TheSoundSwitchesOutliveTheGame) {
     EXPECT_TRUE(SoundManager::instance()->sfxSoundsEnabled());
 }
 
+TEST_F(SettingsTest, ALinkSaysThatItsPageOpensOrCopiesItsAddress) {
+    Start();
+    OpenSettings(contactTab);
+    Tap("website");
+    WaitForText("The page opens in your browser.");
+
+    platform().shell().opensUrls = false;
+    Tap("website");
+    WaitForText("The page could not be opened");
+    EXPECT_EQ(platform().shell().clipboard(), platform().shell().openedUrls.back());
+}
+
 TEST_F(SettingsTest, ABugReportCarriesTheKeyOfTheUploadedLogsOrTheFailure) {
     Start();
     const std::string tail = Format("pid={0}&l=en&", Player::instance()->id());
     EXPECT_THAT(ReportBug(), MatchesRegex(".*/report\\?logKey=[0-9a-f]{32}&logUploadStatus=Success&" + tail));
+    WaitForText("Your logs have been sent.");
     EXPECT_THAT(Toolbox::GZipDecompress(LastBodySentTo("v1/upload")), HasSubstr("player initialized"));
 
     // Of an answer that is no key, the log quotes only the beginning.
@@ -98,6 +111,7 @@ TEST_F(SettingsTest, ABugReportCarriesTheKeyOfTheUploadedLogsOrTheFailure) {
         return isUpload ? std::optional(HttpResponse{.code = 200, .body = answer}) : std::nullopt;
     };
     EXPECT_THAT(ReportBug(), testing::EndsWith("/report?logUploadStatus=UploadFailed&" + tail));
+    WaitForText("Your logs could not be sent");
     EXPECT_EQ(network().CountRequests("v1/upload"), 3);
     EXPECT_THAT(Join(log().messages(), "\n"),
                 testing::AllOf(HasSubstr("Invalid response 'x&evil=1'"), testing::Not(HasSubstr("yyyy"))));
