@@ -4,6 +4,7 @@
 #include "engine/render/Display.h"
 #include "engine/tween/Tween.h"
 #include "map/CityFixture.h"
+#include "map/camera/FrameRateSetter.h"
 #include "map/walkers/Character.h"
 #include "net/thrift/CityRecords.h"
 #include "ui/screens/Navigator.h"
@@ -217,6 +218,11 @@ TEST_F(MapTouchPlaytest, LeftAloneTheCityDrawsFewFramesUntilATouchOrAMotionThatT
     EXPECT_EQ(rate(), 60);
     Play(3.5s);
     EXPECT_EQ(rate(), 10);
+
+    GameManager::instance()->Reload(true);
+    WaitUntil("the city is gone", [] { return !World::current().Find<FrameRateSetter>(); });
+    EXPECT_EQ(rate(), 60) << "the next game loads at the full rate";
+    WaitUntilLoaded();
 }
 
 } // namespace

@@ -23,6 +23,13 @@ constexpr Pixel green{0, 255, 0, 255};
 constexpr Pixel blue{0, 0, 255, 255};
 constexpr Pixel black{0, 0, 0, 255};
 
+// Drawn by the software rasteriser, where nobody sees it.
+std::unique_ptr<Window> OffscreenWindow(Vec2 size) {
+    const DriverCall opening;
+    return std::make_unique<Window>(
+        Window::Options{.size = size, .offscreen = true, .renderer = Renderer::Kind::software});
+}
+
 // One world unit wide and high.
 SpritePtr Square(Pixel color) {
     return Sprite::FromBitmap(Bitmap(8, 8, color), {0.5f, 0.5f}, 8);
@@ -107,6 +114,36 @@ TEST_F(RenderTest, CullsWhatIsOffScreenAndBatchesByTexture) {
     EXPECT_FALSE(outside.isVisible());
     EXPECT_EQ(engine.BuildDrawList().quadCount(), 2);
     EXPECT_EQ(engine.BuildDrawList().batches().size(), 1);
+}
+
+// Culling looks only near the view, and must still find what moved there since, however it got there, and a
+// picture that reaches into the view from far away.
+TEST_F(RenderTest, CullingFindsWhatMovedIntoViewAndAFarPictureThatReachesIt) {
+    const SpritePtr sprite = Square(red);
+    WorldSprite& walker = AddSprite(sprite, {30, 0, 30});
+    Node& cart = AddNode("cart");
+    cart.SetPosition({-30, 0, 0});
+    Node& load = cart.AddChild("load");
+    WorldSprite& carried = load.Add<WorldSprite>(sprite);
+    WorldSprite& doomed = AddSprite(sprite, {0.2f, 0, 0.2f});
+    // Sixty units wide, with its middle far off to the side.
+    WorldSprite& ground = AddSprite(Sprite::FromBitmap(Bitmap(8, 8, green), {0.5f, 0.5f}, 8.0f / 60), {20, 0, -20});
+    ground.SetSortingOrder(-1);
+    Run(0.05s);
+    EXPECT_FALSE(walker.isVisible() || carried.isVisible());
+    EXPECT_TRUE(doomed.isVisible() && ground.isVisible());
+
+    walker.node().SetPosition({0.5f, 0, 0.5f});
+    cart.SetPosition({-0.5f, 0, 0.5f});
+    doomed.node().Destroy();
+    Run(0.05s);
+    EXPECT_TRUE(walker.isVisible() && carried.isVisible());
+    EXPECT_EQ(engine.BuildDrawList().quadCount(), 3);
+
+    walker.node().SetPosition({-40, 0, 40});
+    Run(0.05s);
+    EXPECT_FALSE(walker.isVisible());
+    EXPECT_EQ(engine.BuildDrawList().quadCount(), 2);
 }
 
 TEST_F(RenderTest, APictureLoadedInTheBackgroundIsAwaitedWhenFirstDrawn) {
@@ -213,11 +250,7 @@ TEST_F(RenderTest, ParticlesFlyBetweenTheirDelayAndTheEndOfTheirLife) {
 // The card's copy is the one drawn from: the texture makes its pixels again only when the card has lost them, and a
 // part of them is read back from the card rather than made again.
 TEST(Renderer, LetsGoOfPixelsThatCanBeMadeAgainUntilTheCardLosesItsCopy) {
-    const auto window = [] {
-        const DriverCall opening;
-        return std::make_unique<Window>(
-            Window::Options{.size = {640, 360}, .offscreen = true, .renderer = Renderer::Kind::software});
-    }();
+    const auto window = OffscreenWindow({640, 360});
     Renderer& renderer = window->renderer();
     int loads = 0;
     Pixel inTheFile = red;
@@ -259,11 +292,7 @@ TEST(Renderer, LetsGoOfPixelsThatCanBeMadeAgainUntilTheCardLosesItsCopy) {
 // Ground pieces at a large zoom: a big turned quad shows, at every pixel, the texel that lies under it, and nothing
 // from elsewhere in its texture.
 TEST(Renderer, ALargeTurnedQuadShowsItsOwnTexelsInSoftware) {
-    const auto window = [] {
-        const DriverCall opening;
-        return std::make_unique<Window>(
-            Window::Options{.size = {320, 180}, .offscreen = true, .renderer = Renderer::Kind::software});
-    }();
+    const auto window = OffscreenWindow({320, 180});
     constexpr int side = 256;
     const auto page = std::make_shared<Texture>([] {
         Bitmap bitmap(side, side);
@@ -305,11 +334,7 @@ TEST(Renderer, ALargeTurnedQuadShowsItsOwnTexelsInSoftware) {
 // A frame is drawn only where it differs from the last, and must show all the same what it would show drawn whole:
 // a square moves over others, two swap their order, a texture's pixels change, and the background changes.
 TEST(Renderer, DrawsOnlyWhatChangedAndShowsWhatAWholeFrameWould) {
-    const auto window = [] {
-        const DriverCall opening;
-        return std::make_unique<Window>(
-            Window::Options{.size = {320, 180}, .offscreen = true, .renderer = Renderer::Kind::software});
-    }();
+    const auto window = OffscreenWindow({320, 180});
     Renderer& renderer = window->renderer();
     const auto page = std::make_shared<Texture>(Bitmap(2, 2, green));
     const Color dark{0, 0, 0.2f, 1};
