@@ -81,11 +81,6 @@ int Now() {
     return static_cast<int>(Clock::UnixSeconds());
 }
 
-void MakePrivateFolder(const std::string& folder) {
-    fs::create_directories(folder);
-    fs::permissions(folder, fs::perms::owner_all);
-}
-
 std::int64_t Call::playerId() const {
     const auto id = sandbox.players().FindByToken(Players::Token::session, sessionToken().value_or(""));
     if (!id)

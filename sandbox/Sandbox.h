@@ -171,8 +171,6 @@ private:
 };
 
 int Now();
-// Creates the folder if need be, and opens it to the sandbox's user alone.
-void MakePrivateFolder(const std::string& folder);
 // What the sandbox's database is made of, step by step; see Database::Migrate.
 std::span<const char* const> SchemaSteps();
 

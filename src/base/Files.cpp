@@ -115,6 +115,12 @@ void CreateFolders(const std::string& path) {
         Fail(unknown ? unknown.value() : ENOTDIR, "Cannot create " + path);
 }
 
+void MakePrivateFolder(const std::string& path) {
+    CreateFolders(path);
+    if (chmod(path.c_str(), folderMode) != 0)
+        Fail(errno, "Cannot close " + path);
+}
+
 void RemoveFilesOfKind(const std::string& folder, const std::vector<std::string>& extensions, std::string_view keep) {
     CreateFolders(folder);
     for (const auto& file : std::filesystem::directory_iterator(folder)) {

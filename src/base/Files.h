@@ -24,6 +24,9 @@ void AppendToFile(const std::string& path, std::string_view bytes);
 // something that is no folder.
 void CreateFolders(const std::string& path);
 
+// The same, and the folder is closed to all but its owner, also when someone else made it.
+void MakePrivateFolder(const std::string& path);
+
 // Creates the folder when it is missing, and removes the files directly in it whose extension is one of
 // `extensions` (".script"), except those named `keep` before the extension. Throws std::system_error.
 void RemoveFilesOfKind(const std::string& folder, const std::vector<std::string>& extensions,

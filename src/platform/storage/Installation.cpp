@@ -11,10 +11,8 @@ namespace {
 
 // The folder may have been made by someone else, or by an older version, open to everyone.
 std::string PrepareFolder(const std::string& path) {
-    namespace fs = std::filesystem;
-    CreateFolders(path);
-    fs::permissions(path, fs::perms::owner_all);
-    return fs::canonical(path).string();
+    MakePrivateFolder(path);
+    return std::filesystem::canonical(path).string();
 }
 
 std::string ReadOrDrawId(const std::string& path) {
