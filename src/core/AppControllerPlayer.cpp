@@ -8,6 +8,7 @@
 #include "core/PersistanceScript.h"
 #include "core/analytics/Analytics.h"
 #include "core/device/LocalNotificationManager.h"
+#include "core/text/Texts.h"
 #include "jshost/JsScriptEngine.h"
 #include "jshost/bundle/JsScriptDecryptor.h"
 #include "jshost/bundle/JsScriptLocalCache.h"
@@ -20,7 +21,6 @@
 #include "session/UpdateManager.h"
 #include "session/UserManager.h"
 #include "social/chat/ChatWatchdogHandler.h"
-#include "ui/localization/Localization.h"
 
 namespace marnavo {
 namespace {
@@ -133,7 +133,7 @@ bool AppController::LoadPlayer() {
     Analytics::StartAttribution();
     if (!_player()->Init())
         return false;
-    _localization()->FetchData(connection());
+    Texts::instance()->FetchData(connection());
     LogTime("_localization.FetchData");
     return true;
 }
