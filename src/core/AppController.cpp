@@ -8,6 +8,7 @@
 #include "core/SceneNames.h"
 #include "core/analytics/Analytics.h"
 #include "core/resources/ResourceManager.h"
+#include "core/text/Texts.h"
 #include "core/time/TimeManagerCore.h"
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
@@ -15,7 +16,6 @@
 #include "net/ServerSelector.h"
 #include "session/SocialManager.h"
 #include "session/UserManager.h"
-#include "ui/localization/Localization.h"
 
 namespace marnavo {
 namespace {
@@ -62,7 +62,7 @@ bool AppController::isAppStoreMarket() {
 
 void AppController::OnCreated() {
     After(0.01s, [this] { Init(); });
-    _localization()->FetchData(Connection::serverLess);
+    Texts::instance()->FetchData(Connection::serverLess);
 }
 
 void AppController::OnDestroyed() {

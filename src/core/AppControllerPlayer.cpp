@@ -9,6 +9,7 @@
 #include "core/PersistanceScript.h"
 #include "core/analytics/Analytics.h"
 #include "core/device/LocalNotificationManager.h"
+#include "core/text/Texts.h"
 #include "jshost/JsScriptEngine.h"
 #include "jshost/bundle/JsScriptDecryptor.h"
 #include "jshost/bundle/JsScriptLocalCache.h"
@@ -21,7 +22,6 @@
 #include "session/UpdateManager.h"
 #include "session/UserManager.h"
 #include "social/chat/ChatWatchdogHandler.h"
-#include "ui/localization/Localization.h"
 
 namespace marnavo {
 namespace {
@@ -151,7 +151,7 @@ bool AppController::LoadPlayer() {
     Analytics::StartAttribution();
     if (!_player()->Init())
         return false;
-    _localization()->FetchData(connection());
+    Texts::instance()->FetchData(connection());
     LogTime("_localization.FetchData");
     return true;
 }

@@ -5,6 +5,7 @@
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
 #include "core/Toolbox.h"
+#include "core/text/Texts.h"
 #include "core/time/TimeManagerCore.h"
 #include "jshost/JsScriptClientEvents.h"
 #include "jshost/JsonWriter.h"
@@ -17,7 +18,6 @@
 #include "progress/training/TrainingManager2.h"
 #include "rules/Variant.h"
 #include "session/UserManager.h"
-#include "ui/localization/Localization.h"
 
 namespace marnavo {
 namespace {
@@ -53,7 +53,7 @@ Any EmitEvent(Arguments arguments) {
 
 Any Localize(Arguments arguments) {
     const auto parameters = Argument<std::vector<std::string>>(arguments, 1);
-    return Localization::instance()->GetString(Argument(arguments, 0), AnyList(parameters.begin(), parameters.end()));
+    return Texts::instance()->GetString(Argument(arguments, 0), AnyList(parameters.begin(), parameters.end()));
 }
 
 Any GetMetadata(Arguments arguments) {

@@ -2,9 +2,9 @@
 
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
+#include "core/text/Texts.h"
 #include "platform/LocalNotifications.h"
 #include "platform/Platform.h"
-#include "ui/localization/Localization.h"
 
 namespace marnavo {
 namespace {
@@ -16,7 +16,7 @@ LocalNotifications& Device() {
 }
 
 std::string GameName() {
-    return Localization::instance()->GetString(AppController::isZovaVersion() ? "zova_app_name" : "app_name");
+    return Texts::instance()->GetString(AppController::isZovaVersion() ? "zova_app_name" : "app_name");
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 
 #include "base/Strings.h"
 #include "base/Ulvlogger.h"
+#include "core/text/Texts.h"
 #include "core/toolbox/EmailValidator.h"
 #include "platform/Platform.h"
 #include "rules/Arithmetic.h"
-#include "ui/localization/Localization.h"
 
 namespace marnavo {
 namespace {
@@ -64,9 +64,9 @@ std::string Toolbox::ConvertToTimeFormat(int seconds) {
     const int hours = seconds / secondsPerHour % 24;
     const int minutes = seconds / secondsPerMinute % 60;
     if (days > 0 && hours > 0)
-        return Localization::instance()->GetString("countdown_format_days_hours", days, hours);
+        return Texts::instance()->GetString("countdown_format_days_hours", days, hours);
     if (days > 0)
-        return Localization::instance()->GetString("countdown_format_days", days);
+        return Texts::instance()->GetString("countdown_format_days", days);
     if (hours > 0)
         return Format("{0:00}:{1:00}:{2:00}", hours, minutes, seconds % 60);
     return Format("{0:00}:{1:00}", minutes, seconds % 60);
@@ -78,7 +78,7 @@ std::string Toolbox::ConvertToChatTimeFormat(int seconds) {
                                                      {secondsPerMinute, "time_format_minute"}};
     for (const auto& [length, key] : units)
         if (seconds >= length)
-            return Localization::instance()->GetString(key, seconds / length);
+            return Texts::instance()->GetString(key, seconds / length);
     return {};
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/Any.h"
-#include "core/QovrelObject.h"
-#include "core/config/Connection.h"
+#include "core/text/Texts.h"
 #include "ui/localization/Locales.h"
 
 namespace marnavo {
@@ -13,24 +11,19 @@ struct StreamingAssetLoadEventArgs;
 
 // Turns keys into texts. It survives restarts with its catalog, which comes from the server, else from the copy of
 // the last one that the server sent, else from the game's own files.
-class Localization : public QovrelObject, public Singleton<Localization> {
+class Localization : public Texts, public Singleton<Localization> {
 public:
     using Locales = marnavo::Locales;
+    using Singleton<Localization>::instance;
+    using Texts::GetString;
 
     Event<> LoadComplete;
 
-    // `serverLess` installs a local catalog unless there is one; any other connection asks the server.
-    void FetchData(Connection connection);
+    void FetchData(Connection connection) override;
     Task<> GetLocalizationIfNotCache();
     bool loaded() const { return catalog != nullptr; }
 
-    // Each '#' of the text takes the next argument. The key itself comes back when it has no text, or when the text
-    // asks for more arguments than there are.
-    std::string GetString(std::string_view key, const AnyList& args = {}) const;
-    template <class... Args>
-    std::string GetString(std::string_view key, const Args&... args) const {
-        return GetString(key, AnyList{Any(args)...});
-    }
+    std::string GetString(std::string_view key, const AnyList& args = {}) const override;
     bool HasValueForKey(std::string_view key) const;
     // The last number of the unbroken run of keys that begins with `startIndex`; empty when that one is missing.
     std::optional<int> GetIndexedKeysEndIndex(const std::string& keyPrefix, int startIndex) const;

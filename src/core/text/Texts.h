@@ -1,0 +1,25 @@
+#pragma once
+
+#include "base/Any.h"
+#include "core/QovrelObject.h"
+#include "core/config/Connection.h"
+
+namespace marnavo {
+
+// The game's texts as every folder sees them: the catalog's keys turned into the player's language. The
+// localisation implements it.
+class Texts : public QovrelObject, public Singleton<Texts> {
+public:
+    // `serverLess` installs a local catalog unless there is one; any other connection asks the server.
+    virtual void FetchData(Connection connection) = 0;
+
+    // Each '#' of the text takes the next argument. The key itself comes back when it has no text, or when the text
+    // asks for more arguments than there are.
+    virtual std::string GetString(std::string_view key, const AnyList& args = {}) const = 0;
+    template <class... Args>
+    std::string GetString(std::string_view key, const Args&... args) const {
+        return GetString(key, AnyList{Any(args)...});
+    }
+};
+
+} // namespace marnavo
