@@ -10,8 +10,8 @@ namespace marnavo::sandbox {
 class Accounts {
 public:
     enum class Link { email, phone, games };
-    // What a code was sent for. A player has at most one of each.
-    enum class Purpose { signIn, addPhone, joinLeague };
+    // What a code was sent for. A player has at most one of each. Stored by number: only append.
+    enum class Purpose { signIn, addPhone, joinLeague, resetPassword };
 
     explicit Accounts(Database& database);
 

@@ -73,7 +73,8 @@ ResourceType ItemNamed(std::string_view name) {
     return *item;
 }
 
-City::City(std::shared_ptr<LoadData> data, ScriptEvaluator& rules) : record(std::move(data)), evaluator(rules) {}
+City::City(std::shared_ptr<LoadData> data, ScriptEvaluator& rules, MapArea map)
+    : record(std::move(data)), evaluator(rules), map(map) {}
 
 void City::AddToCounter(std::string_view profileKey, int amount) {
     profile().Set(profileKey, std::to_string(WrappingAdd(ParseInt(profile().GetOr(profileKey)).value_or(0), amount)));
@@ -171,6 +172,14 @@ BuildingData& City::AddBuilding(MapElementType kind, int x, int y, int level) {
         record->supports.push_back(building);
     }
     return *building;
+}
+
+// The record holds the low corner of the footprint.
+void City::RequireOnMap(std::string_view kind, int x, int y) {
+    const int width = std::max(Attribute(kind, "tileX").AsInt(), 1);
+    const int depth = std::max(Attribute(kind, "tileY").AsInt(), 1);
+    Require(map.Holds(x, y) && map.Holds(x + width - 1, y + depth - 1),
+            Format("a {0} at ({1}, {2}) is not on the map", kind, x, y));
 }
 
 void City::RemoveBuilding(const BuildingData& building) {

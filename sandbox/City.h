@@ -23,11 +23,19 @@ ResourceType ItemNamed(std::string_view name);
 enum BuildingStatus : int { normal = 0, underConstruction = 1, opening = 2 };
 enum SlotStatus : int { free = 0, waiting = 1, busy = 2, storageReady = 4, storageFree = 5 };
 
+// The tiles of the map, from (0, 0) to (width - 1, height - 1).
+struct MapArea {
+    int width = 0;
+    int height = 0;
+
+    bool Holds(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+};
+
 // One player's state, which is simply the record that a load sends, seen through the rules script.
 // It is the script's "_player" for as long as it is used.
 class City : public IContext {
 public:
-    City(std::shared_ptr<LoadData> data, ScriptEvaluator& rules);
+    City(std::shared_ptr<LoadData> data, ScriptEvaluator& rules, MapArea map = {});
 
     LoadData& data() const { return *record; }
     StringMap& profile() const { return record->settingsData->settingsData; }
@@ -51,6 +59,8 @@ public:
     FactoryData* FindFactory(const BuildingData& building) const;
     // Gives it a real id, puts it in the list of its family, and equips a factory with its slots.
     BuildingData& AddBuilding(MapElementType kind, int x, int y, int level);
+    // Refuses a place where a building of that kind would not stand wholly on the map.
+    void RequireOnMap(std::string_view kind, int x, int y);
     void RemoveBuilding(const BuildingData& building);
     // Never handed out twice in one city.
     std::int64_t NewId();
@@ -76,6 +86,7 @@ private:
 
     std::shared_ptr<LoadData> record;
     ScriptEvaluator& evaluator;
+    MapArea map;
 };
 
 } // namespace marnavo::sandbox

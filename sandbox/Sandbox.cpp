@@ -3,24 +3,47 @@
 #include "base/Clock.h"
 #include "base/Files.h"
 #include "base/Format.h"
+#include "base/ScopeGuard.h"
 #include "base/Strings.h"
 #include "net/mqtt/MosquittoSession.h"
 #include "net/thrift/WireError.h"
 #include "sandbox/Secrets.h"
 #include "sandbox/features/Features.h"
 
+#include <fcntl.h>
+#include <pugixml.hpp>
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace marnavo::sandbox {
 namespace {
 
-constexpr std::string_view cookiePrefix = "session=";
+namespace fs = std::filesystem;
 
+constexpr std::string_view cookiePrefix = "session=";
+constexpr std::string_view lastEventTimeKey = "sandbox.lastEventTime";
+
+// The players' secrets are for the sandbox's user alone, whoever made the folder.
 std::string DatabasePath(const std::string& dataFolder) {
     if (dataFolder.empty())
         return {};
-    std::filesystem::create_directories(dataFolder);
-    return dataFolder + "/sandbox.db";
+    MakePrivateFolder(dataFolder);
+    const std::string path = dataFolder + "/sandbox.db";
+    // The journal files that SQLite makes beside it take its permissions.
+    if (const int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); file >= 0)
+        close(file);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    return path;
+}
+
+MapArea ReadMapArea(const std::string& xml) {
+    pugi::xml_document document;
+    const pugi::xml_node grid = document.load_string(xml.c_str()) ? document.child("TilesData") : pugi::xml_node();
+    const MapArea area{grid.attribute("width").as_int(), grid.attribute("height").as_int()};
+    if (area.width <= 0 || area.height <= 0)
+        throw std::runtime_error("The packed tile grid has no size");
+    return area;
 }
 
 // The password with which the sandbox logs in to the broker: made at the first start, and readable by its owner only.
@@ -31,7 +54,7 @@ std::string BrokerPassword(const std::string& dataFolder) {
     if (const auto kept = ReadFile(path); kept && !Trim(*kept).empty())
         return Trim(*kept);
     const std::string password = NewSecret();
-    WriteFile(path, password + "\n", 0600);
+    WriteFile(path, password + "\n");
     return password;
 }
 
@@ -48,12 +71,19 @@ std::span<const char* const> SchemaSteps() {
         // Data folders from before the steps may have these already.
         "CREATE TABLE IF NOT EXISTS chat (position INTEGER PRIMARY KEY AUTOINCREMENT, topic BLOB, message BLOB)",
         "CREATE INDEX IF NOT EXISTS chat_by_topic ON chat (topic, position)",
+        "CREATE TABLE tries (kind INTEGER, subject BLOB, time INTEGER)",
+        "CREATE INDEX tries_by_subject ON tries (kind, subject, time)",
     };
     return steps;
 }
 
 int Now() {
     return static_cast<int>(Clock::UnixSeconds());
+}
+
+void MakePrivateFolder(const std::string& folder) {
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_all);
 }
 
 std::int64_t Call::playerId() const {
@@ -90,6 +120,7 @@ Sandbox::Sandbox(Options options)
       handlers(AllFeatures()),
       game(Decode<LoadData>(ReadPacked("texts/load-data.bin"))),
       rules(game->scriptAST),
+      map(ReadMapArea(ReadPacked("texts/tiles-data.xml"))),
       others(*this, settings.seed, settings.socialPace) {
     ReadPacked("sandbox/" + settings.city + ".city");
     store.Migrate(SchemaSteps());
@@ -97,7 +128,7 @@ Sandbox::Sandbox(Options options)
     const auto log = [this](const std::string& line) { Log(line); };
     if (settings.brokerPort == 0) {
         ownBroker.emplace();
-        brokerLink.emplace([this] { return ownBroker->Connect(brokerUser); }, "in this process", log);
+        brokerLink.emplace([this] { return ownBroker->Connect(brokerUser, true); }, "in this process", log);
         brokerLink->Poll();
         return;
     }
@@ -117,8 +148,12 @@ void Sandbox::Publish(const std::string& topic, const WireRecord& record) {
 
 void Sandbox::ExchangeMessages() {
     const std::scoped_lock lock(mutex);
-    for (const MqttMessage& message : brokerLink->Poll())
-        chat.Record(message);
+    try {
+        for (const MqttMessage& message : brokerLink->Poll())
+            chat.Record(message);
+    } catch (const std::exception& error) {
+        Log(std::string("The chat was not recorded: ") + error.what());
+    }
 }
 
 Broker& Sandbox::broker() {
@@ -130,7 +165,7 @@ Broker& Sandbox::broker() {
 Response Sandbox::Handle(const Request& request) {
     const std::scoped_lock lock(mutex);
     const auto refuse = [&](int code, const std::exception& error) {
-        Log(Format("{0} answered {1}: {2}", request.path, code, error.what()));
+        Write(Format("{0} answered {1}: {2}", request.path, code, error.what()));
         return Response{.code = code};
     };
     try {
@@ -142,10 +177,16 @@ Response Sandbox::Handle(const Request& request) {
         if (!handler)
             throw Refusal(404, "unknown path");
         Response response;
+        pending.emplace();
+        const ScopeGuard ending([this] { pending.reset(); });
         store.Transact([&] {
             response = handler(call);
             call.SaveCity();
         });
+        Pending done = *std::exchange(pending, std::nullopt);
+        for (const std::string& line : done.lines)
+            Write(line);
+        std::ranges::move(done.events, std::back_inserter(applied));
         return response;
     } catch (const Refusal& refusal) {
         return refuse(refusal.code, refusal);
@@ -166,13 +207,20 @@ void Sandbox::ActNow(std::int64_t otherPlayerId, std::string_view actName) {
     others.Act(otherPlayerId, Now(), actName);
 }
 
-void Sandbox::Log(const std::string& line) const {
+void Sandbox::Log(const std::string& line) {
+    if (pending)
+        pending->lines.push_back(line);
+    else
+        Write(line);
+}
+
+void Sandbox::Write(const std::string& line) const {
     if (settings.log)
         settings.log(line);
 }
 
 City Sandbox::OpenCity(std::int64_t playerId) {
-    return {playerStore.Load(playerId), rules};
+    return {playerStore.Load(playerId), rules, map};
 }
 
 std::int64_t Sandbox::AddPlayer(const std::string& cityName, const std::string& playerName, std::int64_t id) {
@@ -180,6 +228,11 @@ std::int64_t Sandbox::AddPlayer(const std::string& cityName, const std::string& 
     city->name = playerName;
     playerStore.Add(*city, id);
     return city->id;
+}
+
+Variant Sandbox::Rule(std::string_view instance, std::string_view attribute) {
+    ExecutionContext context(instance);
+    return rules.GetVariable("@" + std::string(attribute), context);
 }
 
 void Sandbox::AttachGame(LoadData& reply, std::string_view cachedScriptHash) const {
@@ -194,17 +247,25 @@ void Sandbox::AttachGame(LoadData& reply, std::string_view cachedScriptHash) con
 
 bool Sandbox::ApplyBatch(std::int64_t playerId, const NetworkEventBatch& batch) {
     std::optional<City> city = OpenCity(playerId);
-    std::vector<const NetworkEvent*> accepted;
-    std::int64_t lastSeen = city->data().lastSequenceNumber;
-    bool allAccepted = true;
-
+    const std::int64_t lastApplied = city->data().lastSequenceNumber;
+    std::vector<const NetworkEvent*> fresh;
     for (const auto& event : batch.events) {
-        if (event->sequenceNumber <= lastSeen)
-            continue;
-        lastSeen = event->sequenceNumber;
+        const std::int64_t expected = lastApplied + CountOf(fresh) + 1;
+        if (event->sequenceNumber > expected) {
+            Log(Format("Player {0} sent event {1} where {2} was due; the batch is refused", playerId,
+                       event->sequenceNumber, expected));
+            return false;
+        }
+        if (event->sequenceNumber == expected)
+            fresh.push_back(event.get());
+    }
+
+    std::vector<const NetworkEvent*> accepted;
+    bool allAccepted = true;
+    for (const NetworkEvent* event : fresh) {
         try {
             Apply(*city, *event);
-            accepted.push_back(event.get());
+            accepted.push_back(event);
         } catch (const std::exception& error) {
             Log(Format("Event {0} ({1}) refused: {2}", *event->type, event->sequenceNumber, error.what()));
             allAccepted = false;
@@ -215,11 +276,14 @@ bool Sandbox::ApplyBatch(std::int64_t playerId, const NetworkEventBatch& batch) 
         }
     }
 
-    city->data().lastSequenceNumber = lastSeen;
+    city->data().lastSequenceNumber = lastApplied + CountOf(fresh);
     playerStore.Save(city->data());
     std::string numbers;
     for (const NetworkEvent* event : accepted) {
-        applied.push_back(*event);
+        if (pending)
+            pending->events.push_back(*event);
+        else
+            applied.push_back(*event);
         numbers += Format(" {0}:{1}", event->sequenceNumber, *event->type);
     }
     if (!numbers.empty())
@@ -228,14 +292,22 @@ bool Sandbox::ApplyBatch(std::int64_t playerId, const NetworkEventBatch& batch) 
 }
 
 void Sandbox::Apply(City& city, const NetworkEvent& event) {
-    // The client's corrected clock is good to a few seconds.
+    // The client's corrected clock is good to a few seconds, either way.
     constexpr int clockTolerance = 10;
     const EventHandler handler = handlers.events.GetOr(*event.type);
     Require(handler != nullptr, "unknown event");
-    Require(event.timestamp >= 0 && event.timestamp <= Now() + clockTolerance, "its time has not come");
+    const int lastTime = ParseInt(city.profile().GetOr(lastEventTimeKey)).value_or(0);
+    Require(event.timestamp >= lastTime - clockTolerance, "it is dated before the events already applied");
+    Require(event.timestamp <= Now() + clockTolerance, "its time has not come");
     handler(city, {Parameters(*event.parameters), event.timestamp});
     city.CatchUpLevel();
     FillOrderBoard(city);
+    if (event.timestamp > lastTime)
+        city.profile().Set(lastEventTimeKey, ToString(event.timestamp));
+}
+
+void Sandbox::StartClock(City& city) const {
+    city.profile().Set(lastEventTimeKey, ToString(Now()));
 }
 
 std::string Sandbox::ReadPacked(const std::string& name) const {

@@ -7,6 +7,7 @@
 #include "sandbox/ChatHistory.h"
 #include "sandbox/City.h"
 #include "sandbox/Http.h"
+#include "sandbox/Limits.h"
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/Players.h"
 
@@ -30,6 +31,8 @@ struct Options {
     int port = 8470;
     // Where the sandbox publishes too. 0 keeps a broker in this process instead, for tests.
     int brokerPort = 8471;
+    // A games account's record carries no proof that it is the caller's, so only a test may sign in by one.
+    bool trustGamesAccounts = false;
     // Gets every line of the sandbox's log, if set.
     std::function<void(const std::string&)> log;
     // With the clock, it decides what the simulated players do.
@@ -109,47 +112,67 @@ public:
     ChatHistory& chatHistory() { return chat; }
 
     const Options& options() const { return settings; }
+    // Read at each request, so that a test may change it.
+    Options& options() { return settings; }
     // What the features answer. A test may add its own before the first request.
     Handlers& features() { return handlers; }
     Database& database() { return store; }
     Players& players() { return playerStore; }
     Accounts& accounts() { return accountStore; }
+    Limits& limits() { return limitStore; }
     OtherPlayers& otherPlayers() { return others; }
-    void Log(const std::string& line) const;
+    // Within a request, the line is written once its changes are stored, and not at all if they are undone.
+    void Log(const std::string& line);
 
     City OpenCity(std::int64_t playerId);
     // A new player with one of the sample cities. Returns the id, which is the next free one unless it is given.
     std::int64_t AddPlayer(const std::string& cityName, const std::string& playerName = {}, std::int64_t id = 0);
+    // An attribute of the rules that needs no player: Rule("fastPace", "shortestPause").
+    Variant Rule(std::string_view instance, std::string_view attribute);
     // Everything that a load sends besides the city: the rules, the bundle and the time.
     void AttachGame(LoadData& reply, std::string_view cachedScriptHash) const;
 
+    // Events from now on may not be dated before this moment: called at each load, after its batch.
+    void StartClock(City& city) const;
     // Applies those events that the player's city has not seen yet, and stores it. Returns false when one was refused;
-    // that one is logged and skipped for good, and the others still count.
+    // that one is logged and skipped for good, and the others still count. A batch whose new events do not number on
+    // from the last applied one is refused whole.
     bool ApplyBatch(std::int64_t playerId, const NetworkEventBatch& batch);
-    // Every event applied since the start, oldest first.
+    // Every event applied and stored since the start, oldest first.
     const std::vector<NetworkEvent>& appliedEvents() const { return applied; }
 
 private:
     std::string ReadPacked(const std::string& name) const;
     void Apply(City& city, const NetworkEvent& event);
+    void Write(const std::string& line) const;
 
     Options settings;
     std::mutex mutex;
     Database store;
     Players playerStore;
     Accounts accountStore{store};
+    Limits limitStore{store};
     Handlers handlers;
     // The built-in load record, of which the rules and the bundle are used.
     std::shared_ptr<LoadData> game;
     ScriptEvaluator rules;
+    MapArea map;
     std::vector<NetworkEvent> applied;
     OtherPlayers others;
     ChatHistory chat{store};
     std::optional<Broker> ownBroker;
     std::optional<BrokerLink> brokerLink;
+    // What the request under way has logged and applied, until its transaction commits.
+    struct Pending {
+        std::vector<std::string> lines;
+        std::vector<NetworkEvent> events;
+    };
+    std::optional<Pending> pending;
 };
 
 int Now();
+// Creates the folder if need be, and opens it to the sandbox's user alone.
+void MakePrivateFolder(const std::string& folder);
 // What the sandbox's database is made of, step by step; see Database::Migrate.
 std::span<const char* const> SchemaSteps();
 

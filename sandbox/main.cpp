@@ -20,6 +20,8 @@ constexpr const char* usage = R"(marnavo-sandbox: a small server for Marnavo, on
   --data DIR       where to keep the players; without it they last until the sandbox ends
   --city NAME      what a new player starts with: new (the default), grown, full, or x4 for the benchmarks
   --social-pace P  how often the other players act: normal (every few minutes) or fast (every few seconds)
+  --trust-games-accounts
+                   let a client sign in by the games account that it names, which it can't prove; for tests only
 )";
 
 constexpr const char* loopback = "127.0.0.1";
@@ -39,19 +41,23 @@ int ParsePort(const std::string& text) {
 }
 
 SocialPace ParsePace(const std::string& text) {
-    if (text != "normal" && text != "fast")
-        throw std::runtime_error(text + " is no pace: normal or fast");
-    return text == "fast" ? SocialPace::fast : SocialPace::normal;
+    if (const auto pace = ParseEnum<SocialPace>(text))
+        return *pace;
+    throw std::runtime_error(text + " is no pace: normal or fast");
 }
 
 Options ParseOptions(const std::vector<std::string>& arguments) {
     Options options{.assetsFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../assets",
                     .log = Print};
-    for (std::size_t index = 0; index < arguments.size(); index += 2) {
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string& name = arguments[index];
+        if (name == "--trust-games-accounts") {
+            options.trustGamesAccounts = true;
+            continue;
+        }
         if (index + 1 == arguments.size())
             throw std::runtime_error(name + " is unknown or lacks its value; see --help");
-        const std::string& value = arguments[index + 1];
+        const std::string& value = arguments[++index];
         if (name == "--port")
             options.port = ParsePort(value);
         else if (name == "--broker-port")
@@ -110,6 +116,8 @@ void Serve(Options options) {
             answer(in, out, std::move(request));
     });
     server.Get(".*", [&](const httplib::Request& in, httplib::Response& out) { answer(in, out, {}); });
+    // First, as whoever started the sandbox waits for this line.
+    Print(Format("Listening on http://{0}:{1}/", loopback, options.port));
     // The world goes on between requests: the other players act, and the broker's messages come and go.
     const std::jthread ticking([&sandbox](const std::stop_token& stop) {
         for (; !stop.stop_requested(); std::this_thread::sleep_for(tickPeriod)) {
@@ -121,7 +129,6 @@ void Serve(Options options) {
             sandbox.ExchangeMessages();
         }
     });
-    Print(Format("Listening on http://{0}:{1}/", loopback, options.port));
     server.listen_after_bind();
 }
 

@@ -6,8 +6,9 @@
 #include "net/thrift/LoginRecords.h"
 #include "net/thrift/PlayerRecords.h"
 #include "net/thrift/ServiceRecords.h"
-#include "sandbox/Secrets.h"
 #include "sandbox/features/Features.h"
+
+#include <utf8proc.h>
 
 namespace marnavo::sandbox {
 namespace {
@@ -22,8 +23,46 @@ void Send(Call& call, const std::string& contact, const std::string& text) {
     call.sandbox.Log(Format("Message to {0}: {1}", contact, text));
 }
 
+// Counts a message with a code to the address, unless it has had all of its messages for the hour.
+bool CodesLeft(Call& call, const std::string& contact) {
+    return call.sandbox.limits().Allow(Limits::Kind::codeSent, contact);
+}
+
 void SendCode(Call& call, Purpose purpose, std::int64_t playerId, const std::string& contact) {
     Send(call, contact, "your code is " + call.sandbox.accounts().IssueCode(purpose, playerId, contact));
+}
+
+bool IsArabicLetter(char32_t codePoint) {
+    const bool inScript = (codePoint >= 0x0600 && codePoint <= 0x06FF) ||
+                          (codePoint >= 0x0750 && codePoint <= 0x077F) ||
+                          (codePoint >= 0xFB50 && codePoint <= 0xFDFF) || (codePoint >= 0xFE70 && codePoint <= 0xFEFF);
+    const auto category = utf8proc_category(static_cast<utf8proc_int32_t>(codePoint));
+    return inScript && category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO;
+}
+
+// Other players see the name, so it may hold no invisible character, no change of direction and no line break. The
+// zero-width non-joiner stays between two Persian or Arabic letters, where it belongs to the spelling.
+bool IsShowableName(const std::string& name) {
+    const std::u32string codePoints = ToUtf32(name);
+    if (ToUtf8(codePoints) != name)
+        return false;
+    for (std::size_t at = 0; at < codePoints.size(); ++at) {
+        constexpr char32_t nonJoiner = 0x200C;
+        if (codePoints[at] == nonJoiner && at > 0 && at + 1 < codePoints.size() && IsArabicLetter(codePoints[at - 1]) &&
+            IsArabicLetter(codePoints[at + 1]))
+            continue;
+        switch (utf8proc_category(static_cast<utf8proc_int32_t>(codePoints[at]))) {
+        case UTF8PROC_CATEGORY_CC:
+        case UTF8PROC_CATEGORY_CF:
+        case UTF8PROC_CATEGORY_CS:
+        case UTF8PROC_CATEGORY_CO:
+        case UTF8PROC_CATEGORY_CN:
+        case UTF8PROC_CATEGORY_ZL:
+        case UTF8PROC_CATEGORY_ZP: return false;
+        default: break;
+        }
+    }
+    return true;
 }
 
 void RequireUnclaimed(Call& call, Link kind, const std::string& value) {
@@ -45,8 +84,11 @@ Response SuggestNames(Players& players, const std::string& wanted) {
 }
 
 // The reply describes the city that the games account leads to. Its photoUrl is a credential for it, unless that is
-// the caller's own city, which a games account without one is now linked to.
+// the caller's own city, which a games account without one is now linked to. The record proves nothing of its owner,
+// so only a sandbox that is told to trust it serves this.
 Response LinkGamesAccount(Call& call) {
+    if (!call.sandbox.options().trustGamesAccounts)
+        throw Refusal(403, "a games account can't be checked here");
     const auto profile = Decode<SocialInfo>(call.request.body);
     const std::string account = *profile->type + ":" + *profile->id;
     const std::int64_t owner = call.sandbox.accounts().FindByLink(Link::games, account).value_or(call.playerId());
@@ -73,6 +115,8 @@ Response UpdateAccount(Call& call) {
         const std::string& name = form.Text("name");
         if (Trim(name).empty() || Utf16Length(name) > longestName)
             throw Refusal(400, "the name is empty or too long");
+        if (!IsShowableName(name))
+            throw Refusal(400, "the name holds a character that can't be shown");
         if (call.sandbox.players().FindByName(name).value_or(call.playerId()) != call.playerId())
             return SuggestNames(call.sandbox.players(), name);
         call.city().data().name = name;
@@ -83,9 +127,13 @@ Response UpdateAccount(Call& call) {
         RequireUnclaimed(call, Link::email, form.Text("email"));
         call.sandbox.accounts().SetLink(Link::email, form.Text("email"), call.playerId());
         call.city().data().emailAddress = form.Text("email");
+        // What a real server would mail is a link; here the address is confirmed at once, and the log says so.
+        Send(call, form.Text("email"), "the address is confirmed, with no link to follow on this server");
     }
     if (form.Has("phone")) {
         RequireUnclaimed(call, Link::phone, form.Text("phone"));
+        if (!CodesLeft(call, form.Text("phone")))
+            return {.code = 429};
         SendCode(call, Purpose::addPhone, call.playerId(), form.Text("phone"));
     }
     return {};
@@ -112,21 +160,21 @@ Response VerifyPhone(Call& call) {
     return {};
 }
 
-std::int64_t OwnerOf(Call& call, Link kind, const std::string& contact) {
-    if (const auto owner = call.sandbox.accounts().FindByLink(kind, contact))
-        return *owner;
-    throw Refusal(404, "no player has this address or number");
-}
-
+// Whoever asks gets nothing but a mail to the owner: the new password replaces the old one only when it is used.
+// Unknown addresses count against the limit too, so that they cannot be tried by the thousand.
 Response RecoverPassword(Call& call) {
     const std::string email = call.form().Text("email");
-    const std::int64_t owner = OwnerOf(call, Link::email, email);
-    const std::string password = NewSecret().substr(0, 10);
-    call.sandbox.accounts().SetPassword(owner, password);
+    if (!CodesLeft(call, email))
+        return {.code = 429};
+    const auto owner = call.sandbox.accounts().FindByLink(Link::email, email);
+    if (!owner)
+        return {.code = 404};
     Send(call, email,
-         Format("your city is {0}, its password is {1} and its restore code is {2}",
-                *call.sandbox.players().Load(owner)->name, password,
-                call.sandbox.players().Issue(Players::Token::restoreCode, owner)));
+         Format("your city is {0}, its new password is {1} from the first sign-in with it within ten minutes, and its "
+                "restore code is {2}",
+                *call.sandbox.players().Load(*owner)->name,
+                call.sandbox.accounts().IssueCode(Purpose::resetPassword, *owner, email),
+                call.sandbox.players().Issue(Players::Token::restoreCode, *owner)));
     return {};
 }
 
@@ -134,7 +182,12 @@ Response RequestCode(Call& call) {
     const Parameters form = call.form();
     const bool byEmail = form.Has("email");
     const std::string& contact = form.Text(byEmail ? "email" : "phone");
-    SendCode(call, Purpose::signIn, OwnerOf(call, byEmail ? Link::email : Link::phone, contact), contact);
+    if (!CodesLeft(call, contact))
+        return {.code = 429};
+    const auto owner = call.sandbox.accounts().FindByLink(byEmail ? Link::email : Link::phone, contact);
+    if (!owner)
+        return {.code = 404};
+    SendCode(call, Purpose::signIn, *owner, contact);
     return {};
 }
 
@@ -144,7 +197,10 @@ Response SignOut(Call& call) {
 }
 
 Response RegisterForLeague(Call& call) {
-    SendCode(call, Purpose::joinLeague, call.playerId(), call.form().Text("phone"));
+    const std::string phone = call.form().Text("phone");
+    if (!CodesLeft(call, phone))
+        return {.code = 429};
+    SendCode(call, Purpose::joinLeague, call.playerId(), phone);
     return {};
 }
 
@@ -205,7 +261,15 @@ std::optional<std::int64_t> SignIn(Sandbox& sandbox, const LoginRequestData& log
         return sandbox.players().FindByToken(Players::Token::restoreCode, login.restoreCode);
     if (login.password.IsSet()) {
         const auto owner = sandbox.players().FindByName(login.name);
-        return owner && sandbox.accounts().HasPassword(*owner, login.password) ? owner : std::nullopt;
+        if (!owner)
+            return std::nullopt;
+        if (sandbox.accounts().HasPassword(*owner, login.password))
+            return owner;
+        // The password that a recovery mail proposed now takes the old one's place.
+        if (!sandbox.accounts().RedeemCode(Purpose::resetPassword, *owner, login.password))
+            return std::nullopt;
+        sandbox.accounts().SetPassword(*owner, login.password);
+        return owner;
     }
     const auto owner = login.email.empty() ? sandbox.accounts().FindByLink(Link::phone, login.phone)
                                            : sandbox.accounts().FindByLink(Link::email, login.email);

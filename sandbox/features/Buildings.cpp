@@ -22,6 +22,7 @@ void Create(City& city, const GameEvent& event) {
     RequireAllowed(city, name);
     const int temporaryId = event.Int("buildingId");
     Require(temporaryId < 0 && !city.FindBuilding(temporaryId), "the temporary id is taken");
+    city.RequireOnMap(name, event.Int("x"), event.Int("y"));
 
     BuildingData& building = city.AddBuilding(*kind, event.Int("x"), event.Int("y"), 0);
     building.id = temporaryId;
@@ -46,9 +47,10 @@ void Upgrade(City& city, const GameEvent& event) {
 // Sent when the time is up, and when the player paid to finish early.
 void Finish(City& city, const GameEvent& event) {
     BuildingData& building = BuildingOf(city, event);
-    PayGems(city, event);
-    if (building.status == underConstruction)
-        building.status = opening;
+    if (building.status != underConstruction)
+        return PayAtLeast(city, event, 0);
+    PayToSkip(city, event, city.Attribute(building, "constructionTime").AsInt(), building.finishTime, true);
+    building.status = opening;
 }
 
 // No finish is reported for work that took no time.
@@ -62,6 +64,7 @@ void Open(City& city, const GameEvent& event) {
 
 void Move(City& city, const GameEvent& event) {
     BuildingData& building = BuildingOf(city, event);
+    city.RequireOnMap(EnumName(static_cast<MapElementType>(building.type)), event.Int("x"), event.Int("y"));
     city.Perform(building, "OnMove");
     building.x = event.Int("x");
     building.y = event.Int("y");

@@ -29,10 +29,18 @@ void SetLike(Sandbox& sandbox, City& liker, std::int64_t hostId, bool likes);
 // The building that the event's "buildingId" names.
 BuildingData& BuildingOf(City& city, const GameEvent& event);
 
-// Takes the event's "gems".
-void PayGems(City& city, const GameEvent& event);
-// If the player paid for what `bill` lacked, with gems or by watching a video, takes the gems and supplies the goods.
+// Takes the event's "gems", which may not be fewer than `price`.
+void PayAtLeast(City& city, const GameEvent& event, int price);
+// Pays for ending a wait of `total` seconds early, which would have ended at `until`.
+void PayToSkip(City& city, const GameEvent& event, int total, int until, bool construction = false);
+// Supplies what the city lacks of `bill`, for its price in gems or for a video that is worth it.
 void BuyShortfall(City& city, const GameEvent& event, const Goods& bill);
+// Rewarded videos: so many a day.
+int VideosLeft(City& city, int time);
+// `time` itself, or the start of the next day when this one has no video left.
+int NextVideoTime(City& city, int time);
+// Refused when the day has no video left.
+void CountVideo(City& city, int time);
 
 void FillOrderBoard(City& city);
 // Finishes what the factory would have finished by `time`, and starts what waits.

@@ -93,8 +93,10 @@ void Refuse(City& city, const GameEvent& event) {
 }
 
 void EndDelay(City& city, const GameEvent& event) {
-    PayGems(city, event);
-    OrderOf(city, event)->finishTime = event.time;
+    auto& order = OrderOf(city, event);
+    const int delay = city.rules().EvaluateFormula("order_delay", {{"n", CountOf(city.data().orders)}}).AsInt();
+    PayToSkip(city, event, delay, order->finishTime);
+    order->finishTime = std::min(*order->finishTime, event.time);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "net/thrift/ScriptRecords.h"
 #include "sandbox/features/Features.h"
 
 // The client reports no natural finish, so the sandbox runs each factory by the times of the events. It starts the
@@ -83,18 +84,23 @@ void Start(City& city, const GameEvent& event) {
     AdvanceProduction(city, factory, event.time);
 }
 
+// Being ahead, the sandbox may have finished the product already, and then it costs nothing more.
 void FinishEarly(City& city, const GameEvent& event) {
     FactoryData& factory = FactoryOf(city, event);
-    PayGems(city, event);
-    if (QueueData* slot = RunningSlot(factory, event))
-        slot->finishTime = std::min(*slot->finishTime, event.time);
+    QueueData* slot = RunningSlot(factory, event);
+    if (!slot)
+        return PayAtLeast(city, event, 0);
+    PayToSkip(city, event, city.Attribute(ProductName(*slot), "productionTime").AsInt(), slot->finishTime);
+    slot->finishTime = std::min(*slot->finishTime, event.time);
     AdvanceProduction(city, factory, event.time);
 }
 
 void HalveTime(City& city, const GameEvent& event) {
     QueueData* slot = RunningSlot(FactoryOf(city, event), event);
-    if (slot && slot->finishTime > event.time && event.Text("isVideoAdCompleted") == "true")
-        slot->finishTime = event.time + (slot->finishTime - event.time) / 2;
+    if (!slot || slot->finishTime <= event.time || event.Text("isVideoAdCompleted") != "true")
+        return;
+    CountVideo(city, event.time);
+    slot->finishTime = event.time + (slot->finishTime - event.time) / 2;
 }
 
 // By product rather than by slot: being ahead, the sandbox may have stored it in another one.
@@ -117,14 +123,28 @@ void Collect(City& city, const GameEvent& event) {
     Resume(city, factory, event.time);
 }
 
+// The rules give a building an unlock level of 1 unless they name another.
+int UnlockLevel(City& city, const BuildingData& building) {
+    const std::string kind = EnumName(static_cast<MapElementType>(building.type));
+    const script::Instance* found = city.rules().FindInstance(kind);
+    const bool named =
+        found && std::ranges::any_of(found->attributes, [](const auto& each) { return each->name == "unlockLevel"; });
+    return named ? city.Attribute(kind, "unlockLevel").AsInt() : 1;
+}
+
 void BuySlot(City& city, const GameEvent& event, WireRecord::List<QueueData> FactoryData::* member,
-             std::string_view limit, SlotStatus status) {
+             std::string_view limit, std::string_view startingLimit, SlotStatus status) {
     FactoryData& factory = FactoryOf(city, event);
     Line& line = factory.*member;
     Require(CountOf(line) < city.Attribute(*factory.baseData, limit).AsInt(), "the factory has all its slots");
     const std::int64_t id = event.Int64("tempId");
     Require(id < 0 && !FindSlot(line, [&](const QueueData& slot) { return slot.id == id; }), "the slot's id is taken");
-    PayGems(city, event);
+    // Numbered from the first slot beyond those that the factory starts with.
+    const int number = CountOf(line) - city.Attribute(*factory.baseData, startingLimit).AsInt() + 1;
+    PayAtLeast(city, event,
+               city.rules()
+                   .EvaluateFormula("queue_pearl_req", {{"u", UnlockLevel(city, *factory.baseData)}, {"q", number}})
+                   .AsInt());
     line.push_back(std::make_shared<QueueData>(id, status));
     Resume(city, factory, event.time);
 }
@@ -155,10 +175,10 @@ void AddProduction(Handlers& handlers) {
     handlers.events["OnFactoryRewardedAdsViewed"] = HalveTime;
     handlers.events["OnCollect"] = Collect;
     handlers.events["OnIncreaseQueue"] = [](City& city, const GameEvent& event) {
-        BuySlot(city, event, &FactoryData::productLine, "maxQueues", free);
+        BuySlot(city, event, &FactoryData::productLine, "maxQueues", "queueLimit", free);
     };
     handlers.events["OnIncreaseStorage"] = [](City& city, const GameEvent& event) {
-        BuySlot(city, event, &FactoryData::storageLine, "maxStorage", storageFree);
+        BuySlot(city, event, &FactoryData::storageLine, "maxStorage", "storageLimit", storageFree);
     };
 }
 

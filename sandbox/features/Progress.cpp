@@ -5,12 +5,32 @@
 namespace marnavo::sandbox {
 namespace {
 
-// The client may report a step more than once, and its reward is given only on arriving there.
+constexpr std::string_view furthestStepKey = "sandbox.furthestStep";
+
+// The place of the step in the tutorial, or -1.
+int StepNumber(City& city, std::string_view step) {
+    const VariantMap steps = city.Attribute("tutorialLogic", "tutorialSteps").AsMap();
+    int number = 0;
+    for (const auto& [position, entry] : steps) {
+        if (entry.AsMap().at("key").AsString() == step)
+            return number;
+        ++number;
+    }
+    return -1;
+}
+
+// A load resumes at the last primary step, so the client may report a step more than once, and go back. A step's
+// reward is given only on first reaching it.
 void ReachTutorialStep(City& city, const GameEvent& event) {
     const std::string& step = event.Text("step");
-    if (*city.data().tutorStep == step)
-        return;
+    const int number = StepNumber(city, step);
+    Require(number >= 0, "the tutorial has no such step");
+    const int furthest =
+        ParseInt(city.profile().GetOr(furthestStepKey)).value_or(StepNumber(city, *city.data().tutorStep));
     city.data().tutorStep = step;
+    if (number <= furthest)
+        return;
+    city.profile().Set(furthestStepKey, ToString(number));
     city.Perform("player", "OnTrainingProceed", {{"step", step}});
 }
 

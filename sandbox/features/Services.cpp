@@ -29,13 +29,22 @@ Response SendCatalog(Call& call) {
     return {reply.Write()};
 }
 
-// Answers with the key under which the bundle is kept, which the client expects to look like a GUID.
+// Answers with the key under which the bundle is kept, which the client expects to look like a GUID. Only a player
+// who has signed in may send logs, and only so many and so large.
 Response ReceiveLogs(Call& call) {
+    constexpr std::size_t largestBundle = 4 << 20;
+    const std::int64_t playerId = call.playerId();
+    if (call.request.body.size() > largestBundle)
+        throw Refusal(413, "the bundle is too large");
     if (!call.request.body.starts_with("\x1F\x8B"))
         throw Refusal(400, "not a gzip bundle");
+    if (!call.sandbox.limits().Allow(Limits::Kind::upload, ToString(playerId)))
+        return {.code = 429};
     const std::string key = Digest(call.request.body).substr(0, 32);
-    if (const std::string& folder = call.sandbox.options().dataFolder; !folder.empty())
-        WriteFile(Format("{0}/logs/{1}.gz", folder, key), call.request.body);
+    if (const std::string& folder = call.sandbox.options().dataFolder; !folder.empty()) {
+        MakePrivateFolder(folder + "/logs");
+        WriteFile(Format("{0}/logs/{1}.gz", folder, key), call.request.body, 0600);
+    }
     call.sandbox.Log("Received logs under the key " + key);
     return {key};
 }
@@ -64,9 +73,13 @@ void AddServices(Handlers& handlers) {
     handlers.requests["tribe/getmytribe"] = NotFound;
     handlers.reads["player/getLastSeasonPassData"] = NotFound;
 
-    handlers.requests["ads/canWatchAnyMoreVideoAdsToday"] = [](Call&) { return Response(); };
-    handlers.requests["ads/getNextTimeSkipVideoAdsTime"] = [](Call&) {
-        return Response{Format(R"({{"nextVideoAt":"{0}"}})", Now())};
+    // Refused, the client stops offering videos for the day.
+    handlers.requests["ads/canWatchAnyMoreVideoAdsToday"] = [](Call& call) {
+        return Response{.code = call.hasSession() && VideosLeft(call.city(), Now()) > 0 ? 200 : 403};
+    };
+    handlers.requests["ads/getNextTimeSkipVideoAdsTime"] = [](Call& call) {
+        const int next = call.hasSession() ? NextVideoTime(call.city(), Now()) : Now();
+        return Response{Format(R"({{"nextVideoAt":"{0}"}})", next)};
     };
 
     // Reports that change nothing in a city.

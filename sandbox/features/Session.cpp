@@ -12,6 +12,7 @@ Response StartSession(Sandbox& sandbox, std::int64_t playerId, const std::string
                       std::string_view cachedScriptHash) {
     City city = sandbox.OpenCity(playerId);
     PrepareForLoad(city, Now());
+    sandbox.StartClock(city);
     city.profile().Set("service.host", Format("http://127.0.0.1:{0}", sandbox.options().port));
     city.profile().Set("broker.port", ToString(sandbox.options().brokerPort));
     sandbox.players().Save(city.data());
@@ -30,6 +31,12 @@ Response SignUp(Call& call) {
 }
 
 Response LoadOnAnotherDevice(Sandbox& sandbox, const LoginRequestData& login) {
+    // A restore code is too long to guess; a password or a code is tried a limited number of times.
+    const std::string address = login.password.IsSet() ? *login.name
+                                : login.email.empty()  ? *login.phone
+                                                       : *login.email;
+    if (!login.restoreCode.IsSet() && !sandbox.limits().Allow(Limits::Kind::signInTry, address))
+        return {.code = 429};
     const auto playerId = SignIn(sandbox, login);
     if (!playerId)
         return {.code = 404};
@@ -69,13 +76,12 @@ Response Visit(Call& call) {
     return {reply.Write()};
 }
 
-// A batch with a refused event is answered 409, on which the client loads the city as the sandbox has it.
+// A batch with a refused event, or one out of turn, is answered 409, on which the client loads the city as the sandbox
+// has it.
 Response FireEvents(Call& call) {
     const auto batch = Decode<NetworkEventBatch>(call.request.body);
     NetworkResultData result;
     result.serverTime = Now();
-    if (!call.hasSession())
-        return {result.Write()};
     if (!call.sandbox.ApplyBatch(call.playerId(), *batch))
         return {.code = 409};
     // The whole board, so that a reply that gets lost costs no order.

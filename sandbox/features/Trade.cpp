@@ -1,4 +1,5 @@
 #include "base/Arithmetic.h"
+#include "base/Format.h"
 #include "sandbox/features/Features.h"
 
 #include <nlohmann/json.hpp>
@@ -6,19 +7,39 @@
 namespace marnavo::sandbox {
 namespace {
 
-// The client makes the trade center's offers itself, so their prices are taken as reported.
+BuildingData& MarketOf(City& city, const GameEvent& event) {
+    BuildingData& market = BuildingOf(city, event);
+    Require(city.IsA(EnumName(static_cast<MapElementType>(market.type)), "market"), "that is no trade center");
+    return market;
+}
+
+// The client draws the trade center's offers itself, but what an offer of `count` costs follows from the rules. The
+// client reckons in single precision, and so does this.
+std::pair<ResourceType, int> OfferPrice(City& city, BuildingData& market, const std::string& item, int count) {
+    if (city.IsA(item, "material")) {
+        const float ratio = static_cast<float>(city.Attribute(market, "systemBuyRatio").AsDouble());
+        const float gems = static_cast<float>(
+            city.rules().EvaluateFormula("pearl_missing_resource", {{"n", item}, {"c", count}, {"p", 0}}).AsDouble());
+        return {ResourceType::gem, Truncate(ratio * gems)};
+    }
+    const Variant price = city.Attribute("tradeCenter", "tradePrice",
+                                         {{"product_price", city.Attribute(item, "price").AsInt()}, {"count", count}});
+    return {ResourceType::money, price.AsInt() / 100 * 100};
+}
+
 void Buy(City& city, const GameEvent& event) {
-    const ResourceType currency = ItemNamed(event.Text("costType"));
-    const std::string& product = event.Text("product");
-    Require(currency == ResourceType::gem || currency == ResourceType::money, "offers cost gems or coins");
-    Require(city.IsA(product, "product") || city.IsA(product, "material"), "that is not for sale");
-    const int price = event.Amount("costAmount");
+    BuildingData& market = MarketOf(city, event);
+    const std::string& item = event.Text("product");
+    const int count = event.Amount("count");
+    Require((city.IsA(item, "product") || city.IsA(item, "material")) &&
+                city.Attribute(item, "unlockLevel").AsInt() <= city.data().level && count > 0,
+            "that is not for sale");
+    const auto [currency, price] = OfferPrice(city, market, item, count);
+    Require(ItemNamed(event.Text("costType")) == currency && event.Amount("costAmount") == price,
+            Format("{0} {1} cost {2} {3}", count, item, price, currency));
     BuyShortfall(city, event, {{currency, price}});
-    city.Perform(BuildingOf(city, event), "OnSystemBuy",
-                 {{"product", product},
-                  {"count", event.Amount("count")},
-                  {"costType", EnumName(currency)},
-                  {"costAmount", price}});
+    city.Perform(market, "OnSystemBuy",
+                 {{"product", item}, {"count", count}, {"costType", EnumName(currency)}, {"costAmount", price}});
 }
 
 void Sell(City& city, const GameEvent& event) {
@@ -29,26 +50,18 @@ void Sell(City& city, const GameEvent& event) {
     city.Add(ResourceType::money, CeilToInt(ratio * city.Attribute(name, "price").AsInt() * amount));
 }
 
+// The sandbox keeps no offers, so it cannot tell how long the wait had to run: it takes the price as reported.
+void SkipWait(City& city, const GameEvent& event) {
+    MarketOf(city, event);
+    PayAtLeast(city, event, 0);
+}
+
 } // namespace
-
-void PayGems(City& city, const GameEvent& event) {
-    city.Take(ResourceType::gem, event.Amount("gems"));
-}
-
-void BuyShortfall(City& city, const GameEvent& event, const Goods& bill) {
-    // Where the bill itself is in gems, "gems" only repeats it.
-    if (bill.GetOr(ResourceType::gem) > 0 || (event.Amount("gems") == 0 && event.Amount("videoGemsGained") == 0))
-        return;
-    PayGems(city, event);
-    for (const auto& [item, count] : bill)
-        if (city.Count(item) < count)
-            city.Add(item, count - city.Count(item));
-}
 
 void AddTrade(Handlers& handlers) {
     handlers.events["OnSystemBuy"] = Buy;
     handlers.events["OnSystemSell"] = Sell;
-    handlers.events["OnSkipTradeCenterWait"] = PayGems;
+    handlers.events["OnSkipTradeCenterWait"] = SkipWait;
 }
 
 } // namespace marnavo::sandbox

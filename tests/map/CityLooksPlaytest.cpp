@@ -121,21 +121,22 @@ TEST_F(CityLooksPlaytest, AnimalsComeAndGo) {
     WaitUntil("it has crossed the map", [&] { return !animal; }, 100s);
 }
 
+// The migration finishes the building at once and for nothing, which the sandbox allows only where the rest of the wait
+// is free: the second mill takes ten seconds.
 TEST_F(CityLooksPlaytest, AMigrationAddsAMissingBuildingOnce) {
-    struct TextileMigration : BuildingMigration {
-        TextileMigration()
-            : BuildingMigration("textile", [] { return Player::instance()->buildingCount.Count(textile) == 0; }) {}
+    struct MillMigration : BuildingMigration {
+        MillMigration() : BuildingMigration("mill", [] { return Player::instance()->buildingCount.Count(mill) < 2; }) {}
         bool openAutomatically() const override { return false; }
         bool moveCameraToBuilding() const override { return true; }
         bool zoomCamera() const override { return false; }
     };
     Start();
-    TextileMigration().Migrate();
-    TextileMigration().Migrate();
-    const auto built = SceneManager::instance()->mapElements.GetAll<Factory2>(textile);
-    ASSERT_THAT(built, SizeIs(1));
-    EXPECT_EQ(built[0]->state(), BuildingState::opening);
-    EXPECT_TRUE(built[0]->GetFreeQueue());
+    MillMigration().Migrate();
+    MillMigration().Migrate();
+    const auto built = SceneManager::instance()->mapElements.GetAll<Factory2>(mill);
+    ASSERT_THAT(built, SizeIs(2));
+    EXPECT_EQ(built[1]->state(), BuildingState::opening);
+    EXPECT_TRUE(built[1]->GetFreeQueue());
     EXPECT_THAT(Sent("OnCreateFinished"), SizeIs(1));
 }
 

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "base/ScopeGuard.h"
 #include "base/Strings.h"
 #include "sandbox/Sandbox.h"
@@ -33,9 +34,14 @@ TEST(SandboxProcess, LosesNoAcknowledgedBatchWhenKilled) {
 
     const auto signUp = SandboxProcess(folder).Post("/player/signup", "udid=test&");
     const auto city = Decode<LoadData>(signUp.body);
+    const std::vector<std::shared_ptr<BuildingData>>& supports = *city->supports;
+    const auto market = std::ranges::find_if(
+        supports, [](const auto& building) { return building->type == static_cast<int>(MapElementType::tradeCenter); });
+    ASSERT_NE(market, supports.end());
     for (int round = 1; round <= 3; ++round) {
         // Longer than the 8 KiB to which servers like to limit a form.
-        const StringMap parameters{{"gems", "1"}, {"padding", std::string(20'000, 'x')}};
+        const StringMap parameters{
+            {"gems", "1"}, {"buildingId", ToString(*(*market)->id2)}, {"padding", std::string(20'000, 'x')}};
         const NetworkEventBatch batch(
             {std::make_shared<NetworkEvent>("OnSkipTradeCenterWait", Now(), parameters, round)});
         const std::string cookie = Split(signUp.get_header_value("Set-Cookie"), ";").front();
@@ -48,6 +54,10 @@ TEST(SandboxProcess, LosesNoAcknowledgedBatchWhenKilled) {
 
 TEST(SandboxProcess, PassesTheMethodAndTheRawQuery) {
     const SandboxProcess sandbox;
+    const auto history = sandbox.Get("/api/v1/history/?topic=unity%2Fmarnavo%2Ftribe12");
+    EXPECT_EQ(history.status, 200);
+    EXPECT_EQ(history.body, "[]");
+    EXPECT_EQ(sandbox.Get("/api/v1/history/?topic=unity%2Fmarnavo%2Ftribe12&topic=2").status, 400);
     EXPECT_EQ(sandbox.Get("/event/timesync?at=1").status, 405) << "a GET does not reach the POST handler";
     EXPECT_EQ(sandbox.Get("/event/timesync?at=%zz").status, 400);
     EXPECT_EQ(sandbox.Post("/event/timesync?at=%zz", "").status, 400);

@@ -1,75 +1,12 @@
-#include "sandbox/Sandbox.h"
+#include "sandbox/SandboxFixture.h"
 
-#include "base/Clock.h"
-#include "base/Format.h"
-#include "base/Strings.h"
-#include "net/thrift/LoginRecords.h"
 #include "net/thrift/ServiceRecords.h"
-
-#include <gmock/gmock.h>
 
 namespace marnavo::sandbox {
 namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
-
-// A client reduced to its requests.
-struct Client {
-    explicit Client(Sandbox& server) : server(server) { Adopt(server.Handle({"player/signup", "udid=test&"})); }
-
-    void Adopt(const Response& reply) {
-        ASSERT_EQ(reply.code, 200);
-        cookie = Split(reply.setCookie, ";").front();
-        city = Decode<LoadData>(reply.body);
-        sequence = city->lastSequenceNumber;
-    }
-
-    void Load(std::shared_ptr<NetworkEventBatch> recovery = nullptr) {
-        LoginRequestData login;
-        login.deviceUDID = "test";
-        login.clientVersion = "1.0.0";
-        login.osVersion = "test";
-        login.salt = *city->salt;
-        login.cachedScriptHash = *city->scriptHash;
-        login.recoveryBatch = std::move(recovery);
-        Adopt(server.Handle({"player/load", login.Write()}));
-    }
-
-    void Add(const std::string& type, StringMap parameters) {
-        batch->events.push_back(std::make_shared<NetworkEvent>(type, Now(), std::move(parameters), ++sequence));
-    }
-
-    int Fire() { return server.Handle({"event/fire", batch->Write(), cookie}).code; }
-    int Stock(ResourceType item) const { return city->storage.GetOr(static_cast<int>(item)); }
-
-    const FactoryData& Factory(MapElementType kind, std::size_t index = 0) const {
-        auto ofKind = *city->factories;
-        std::erase_if(ofKind, [&](const auto& each) { return each->baseData->type != static_cast<int>(kind); });
-        return *ofKind.at(index);
-    }
-
-    void Produce(const FactoryData& factory, int slot, const std::string& product) {
-        Add("OnCreateProductStarted", {{"product", product},
-                                       {"queueId", ToString(factory.productLine[slot]->id)},
-                                       {"buildingId", ToString(*factory.baseData->id2)}});
-    }
-
-    Sandbox& server;
-    std::string cookie;
-    std::shared_ptr<LoadData> city;
-    std::int64_t sequence = 0;
-    std::shared_ptr<NetworkEventBatch> batch = std::make_shared<NetworkEventBatch>();
-};
-
-class SandboxTest : public testing::Test {
-protected:
-    ManualClock clock;
-    std::vector<std::string> log;
-    Sandbox server{
-        {.assetsFolder = MARNAVO_ASSETS_DIR, .city = "grown", .log = [this](auto line) { log.push_back(line); }}};
-    Client player{server};
-};
 
 TEST_F(SandboxTest, AnEventCountsOnceHoweverOftenItArrives) {
     const int wheat = player.Stock(ResourceType::wheat);
@@ -171,7 +108,7 @@ TEST_F(SandboxTest, BadRequestsGetTheirCodes) {
         EXPECT_EQ(server.Handle(request).code, code) << request.path << " " << request.body;
     EXPECT_THAT(log, Contains(HasSubstr("no/such/path")));
 
-    EXPECT_EQ(server.Handle({"event/fire", player.batch->Write()}).code, 200) << "without a session nothing is stored";
+    EXPECT_EQ(server.Handle({"event/fire", player.batch->Write()}).code, 401);
     EXPECT_TRUE(server.appliedEvents().empty());
 }
 

@@ -45,6 +45,7 @@ struct AccountTest : SettingsFixture {
         Tap("account_Popup/email");
         Submit("email", email);
         WaitForText("Check your mail");
+        EXPECT_EQ(SentByServer("Message to " + email + ": the address is "), "confirmed");
         ChangeDevice();
     }
 
@@ -80,11 +81,11 @@ TEST_F(AccountTest, APasswordBringsTheCityToAnotherDevice) {
     LinkEmailAndChangeDevice();
     AskForRecoveryMail();
     Fill("userPass_Popup/username", SentByServer("your city is "));
-    Fill("userPass_Popup/password", SentByServer("its password is "));
+    Fill("userPass_Popup/password", SentByServer("its new password is "));
     Shot("sign-in-password");
     ExpectRestartAfter([&] { Tap("userPass_Popup/accept"); });
     ExpectOwnCityForGood();
-    EXPECT_FALSE(Logged(SentByServer("its password is ")));
+    EXPECT_FALSE(Logged(SentByServer("its new password is ")));
 }
 
 TEST_F(AccountTest, ARestoreCodeBringsTheCityToAnotherDevice) {
@@ -245,6 +246,7 @@ TEST_F(AccountTest, AMobileNumberGetsItsLeadingZeroAndIsRemembered) {
 struct GamesAccountTest : AccountTest, testing::WithParamInterface<PlatformKind> {
     // The second device is then asked which city to play.
     GamesAccountTest() {
+        server().options().trustGamesAccounts = true;
         platform().SetKind(GetParam());
         platform().gamesAccount().user.id = "g-7";
     }

@@ -1,5 +1,6 @@
 #include "core/diagnostics/LogUploader.h"
 
+#include "base/Arithmetic.h"
 #include "base/Files.h"
 #include "base/Strings.h"
 #include "base/Ulvlogger.h"
@@ -7,6 +8,7 @@
 #include "core/Toolbox.h"
 #include "core/config/ConfigController.h"
 #include "model/Player.h"
+#include "net/http/HttpRequestManager.h"
 #include "net/http/HttpTransport.h"
 
 namespace marnavo {
@@ -22,11 +24,18 @@ bool IsGuid(std::string_view text) {
     return digits.size() == 32 && FromHex(digits);
 }
 
+// The answer may be of any length: the log quotes its first line, and only the beginning of that.
+std::string Quote(std::string_view answer) {
+    constexpr std::size_t longest = 100;
+    const std::string_view line = answer.substr(0, answer.find_first_of("\r\n"));
+    return line.size() > longest ? std::string(line.substr(0, longest)) + "..." : std::string(line);
+}
+
 std::string KeyIn(std::string answer) {
     if (answer.size() > 1 && answer.starts_with('"'))
         answer = answer.substr(1, answer.size() - 2);
     if (!IsGuid(answer))
-        throw std::runtime_error("Invalid response '" + answer + "'.");
+        throw std::runtime_error(Format("Invalid response '{0}' of {1} bytes.", Quote(answer), CountOf(answer)));
     return answer;
 }
 
@@ -55,13 +64,17 @@ Task<std::string> LogUploader::SendLogFile(std::string filePath, LogUploadMetada
 
     const std::string host =
         co_await ConfigController::GetServiceHostName(serviceName, EnumName(AppController::connection()));
-    const std::string uploadEndPoint = host + "/v1/upload";
-    const HttpResponse response = co_await HttpTransport::instance().Send(
-        {.method = "POST",
-         .url = uploadEndPoint + "?metadata=" + Toolbox::EscapeURL(Format(R"({{"PlayerId":{0}}})", metadata.PlayerId)),
-         .headers = {{"Content-Type", "application/octet-stream"}},
-         .body = std::move(*bundle),
-         .timeout = uploadTimeout});
+    // A bare host name is reached over HTTP, as the transport would anyway; with the scheme its cookies are found.
+    const std::string uploadEndPoint = (Contains(host, "://") ? host : "http://" + host) + "/v1/upload";
+    HttpRequest request{.method = "POST",
+                        .url = uploadEndPoint +
+                               "?metadata=" + Toolbox::EscapeURL(Format(R"({{"PlayerId":{0}}})", metadata.PlayerId)),
+                        .headers = {{"Content-Type", "application/octet-stream"}},
+                        .body = std::move(*bundle),
+                        .timeout = uploadTimeout};
+    // The service takes logs only from a player who has signed in.
+    HttpRequestManager::AddCookies(request);
+    const HttpResponse response = co_await HttpTransport::instance().Send(std::move(request));
     if (!response.succeeded())
         throw std::runtime_error(response.code ? Format("HTTP {0}", response.code) : response.error);
     co_return KeyIn(response.body);

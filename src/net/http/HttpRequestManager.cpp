@@ -39,7 +39,9 @@ void UpdateCookiesForHostOverride(const ServerConnectionInfo& server) {
         sharedCookieContainer().CopyCookies(OverrideUrl(server), Url::Parse(server.url));
 }
 
-void AddCookies(HttpRequest& request) {
+} // namespace
+
+void HttpRequestManager::AddCookies(HttpRequest& request) {
     std::vector<std::string> names;
     std::vector<std::string> pairs;
     for (const Cookie& cookie : sharedCookieContainer().For(Url::Parse(request.url))) {
@@ -50,6 +52,8 @@ void AddCookies(HttpRequest& request) {
     if (!pairs.empty())
         request.headers.push_back({"Cookie", Join(pairs, "; ")});
 }
+
+namespace {
 
 void StoreCookies(const std::string& url, const HttpResponse& response) {
     const auto overridden = OverriddenServerOf(url);
@@ -66,7 +70,7 @@ HttpRequest BuildRequest(const ApiCall& call, Seconds timeout) {
         request.headers.push_back({"Host", server->hostOverride});
         UpdateCookiesForHostOverride(*server);
     }
-    AddCookies(request);
+    HttpRequestManager::AddCookies(request);
     if (call.type == RequestType::POST) {
         request.method = "POST";
         request.headers.push_back({"Content-Type", "application/x-www-form-urlencoded"});

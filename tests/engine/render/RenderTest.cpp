@@ -1,4 +1,5 @@
 #include "base/Loom.h"
+#include "base/Strings.h"
 #include "engine/EngineFixture.h"
 #include "engine/Window.h"
 #include "engine/render/Collider.h"
@@ -210,6 +211,30 @@ TEST(Bitmap, DecodesAPictureWithoutAlphaAsOpaque) {
     EXPECT_EQ(picture.width(), 2);
     EXPECT_EQ(picture.at(0, 0), red);
     EXPECT_EQ(picture.at(1, 0), blue);
+}
+
+TEST(Bitmap, TellsTheSizeFromTheHeaderAlone) {
+    using Size = std::optional<std::pair<int, int>>;
+    const std::string png = Bitmap(3, 2).EncodePng();
+    // Start of image, a JFIF segment, fill bytes, then a progressive frame of 12000 x 9000.
+    const std::string jpeg("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00"
+                           "\xFF\xFF\xC2\x00\x11\x08\x23\x28\x2E\xE0\x03",
+                           31);
+    const std::pair<std::string, Size> cases[] = {
+        {png, std::pair{3, 2}},
+        {png.substr(0, 24), std::pair{3, 2}},
+        {png.substr(0, 23), std::nullopt},
+        {jpeg, std::pair{12000, 9000}},
+        {jpeg.substr(0, 29), std::nullopt},
+        // The image data begins before any frame header.
+        {std::string("\xFF\xD8\xFF\xDA\x00\x02", 6), std::nullopt},
+        {"GIF89a", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [bytes, size] : cases)
+        EXPECT_EQ(Bitmap::SizeInHeader(bytes), size) << ToHex(bytes.substr(0, 8));
+    EXPECT_FALSE(Bitmap::Decode(png, 2));
+    EXPECT_TRUE(Bitmap::Decode(png, 3));
 }
 
 TEST_F(RenderTest, ParticlesFlyBetweenTheirDelayAndTheEndOfTheirLife) {
