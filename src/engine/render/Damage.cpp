@@ -30,8 +30,21 @@ auto KeyOf(const Placed& placed) {
                       corner(q[3]));
 }
 
-std::vector<Placed> Sorted(std::span<const DrawList::Batch> batches) {
-    std::vector<Placed> quads;
+// Kept from frame to frame, since a frame's lists hold thousands of quads.
+struct Scratch {
+    std::vector<Placed> old;
+    std::vector<Placed> fresh;
+    std::vector<std::size_t> wasDrawnAs;
+    std::vector<const Placed*> inOrder;
+};
+
+Scratch& ScratchOfThisThread() {
+    thread_local Scratch scratch;
+    return scratch;
+}
+
+const std::vector<Placed>& Sorted(std::span<const DrawList::Batch> batches, std::vector<Placed>& quads) {
+    quads.clear();
     for (const DrawList::Batch& batch : batches)
         for (const Quad& quad : batch.quads)
             quads.push_back({batch.texture.get(), &batch.clip, &quad, quads.size()});
@@ -134,8 +147,9 @@ private:
 std::vector<Rect> Damage(std::span<const DrawList::Batch> before, std::span<const DrawList::Batch> now, Vec2 targetSize,
                          const std::function<bool(const Texture&)>& changed, int cellSize) {
     Cells cells(targetSize, cellSize);
-    const std::vector<Placed> old = Sorted(before);
-    const std::vector<Placed> fresh = Sorted(now);
+    Scratch& scratch = ScratchOfThisThread();
+    const std::vector<Placed>& old = Sorted(before, scratch.old);
+    const std::vector<Placed>& fresh = Sorted(now, scratch.fresh);
     const auto markChanged = [&](const std::vector<Placed>& quads) {
         for (const Placed& placed : quads)
             if (placed.texture && changed(*placed.texture))
@@ -146,8 +160,10 @@ std::vector<Rect> Damage(std::span<const DrawList::Batch> before, std::span<cons
 
     // Both are sorted, so a walk through them pairs the quads that stay.
     constexpr std::size_t none = -1;
-    std::vector<std::size_t> wasDrawnAs(fresh.size(), none);
-    std::vector<const Placed*> inOrder(fresh.size());
+    std::vector<std::size_t>& wasDrawnAs = scratch.wasDrawnAs;
+    wasDrawnAs.assign(fresh.size(), none);
+    std::vector<const Placed*>& inOrder = scratch.inOrder;
+    inOrder.assign(fresh.size(), nullptr);
     for (std::size_t a = 0, b = 0; a < old.size() || b < fresh.size();) {
         if (b == fresh.size() || (a < old.size() && KeyOf(old[a]) < KeyOf(fresh[b]))) {
             cells.Mark(BoundsOf(old[a++]));
