@@ -6,6 +6,7 @@ endif()
 
 option(MARNAVO_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 option(MARNAVO_TESTS "Build the tests by default" OFF)
+option(MARNAVO_FUZZ "Build the fuzzers by default; the sources must be built for libFuzzer" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -20,10 +21,11 @@ add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-pthread -fuse-ld=mold)
 
 if(MARNAVO_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr,function,alignment,null,pointer-overflow
-                        -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    # Every program and test takes its options, and the suppressions, from this source.
+    set(MARNAVO_SANITIZER_OPTIONS ${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp)
 endif()
 
 # Thin archives name their objects instead of copying them, which keeps a relink short.

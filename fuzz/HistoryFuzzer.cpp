@@ -4,6 +4,7 @@
 
 #include "net/thrift/ChatRecords.h"
 #include "sandbox/ChatHistory.h"
+#include "sandbox/ChatTopics.h"
 #include "sandbox/Sandbox.h"
 
 #include <nlohmann/json.hpp>
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string payload(input.substr(at + 3, length));
         at += 3 + length;
         history.Record({topic, payload});
-        if (ChatHistory::IsChatTopic(topic) && IsChat(payload)) {
+        if (IsChatTopic(topic) && IsChat(payload)) {
             expected[topic].push_back(payload);
             if (expected[topic].size() > ChatHistory::kept)
                 expected[topic].pop_front();

@@ -4,6 +4,8 @@
 #include "rules/ScriptCompiler.h"
 #include "rules/ScriptEvaluator.h"
 
+#include <map>
+
 namespace {
 
 using namespace marnavo;
@@ -38,6 +40,29 @@ void Try(Action action) {
     }
 }
 
+// An argument is a number or a name, and which one a body expects is its own business.
+Variant ArgumentAt(std::size_t index) {
+    return index % 2 == 0 ? Variant(2) : Variant("wheat");
+}
+
+// Every check and event that a model or an instance declares, with the names of its arguments.
+std::map<std::string, std::vector<std::string>> Handlers(const script::Script& tree) {
+    std::map<std::string, std::vector<std::string>> handlers;
+    const auto collect = [&](const auto& bodies) {
+        for (const auto& body : bodies)
+            handlers.emplace(*body->name, std::vector<std::string>(body->arguments.begin(), body->arguments.end()));
+    };
+    for (const auto& model : tree.models) {
+        collect(model->events);
+        collect(model->checks);
+    }
+    for (const auto& instance : tree.instances) {
+        collect(instance->events);
+        collect(instance->checks);
+    }
+    return handlers;
+}
+
 void RunAll(const std::shared_ptr<script::Script>& tree) {
     Variables player;
     Variables target;
@@ -46,11 +71,16 @@ void RunAll(const std::shared_ptr<script::Script>& tree) {
         Try([&] { evaluator.GetConstant(constant->name); });
     for (const auto& formula : tree->formulas)
         Try([&] { evaluator.EvaluateFormula(formula->name, {{"n", 2}, {"s", "wheat"}}); });
+    const auto handlers = Handlers(*tree);
     for (const auto& instance : tree->instances) {
-        ExecutionContext context(instance->name, &target, "OnMove");
-        context.Arguments["n"] = 2;
-        Try([&] { evaluator.FireCheck(context); });
-        Try([&] { evaluator.FireEvent(context); });
+        for (const auto& [name, arguments] : handlers) {
+            ExecutionContext context(instance->name, &target, name);
+            for (std::size_t index = 0; index < arguments.size(); ++index)
+                context.Arguments[arguments[index]] = ArgumentAt(index);
+            Try([&] { evaluator.FireCheck(context); });
+            Try([&] { evaluator.FireEvent(context); });
+        }
+        ExecutionContext context(instance->name, &target);
         for (const auto& attribute : instance->attributes)
             Try([&] { evaluator.GetVariable("@" + attribute->name, context); });
     }

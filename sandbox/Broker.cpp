@@ -1,6 +1,7 @@
 #include "sandbox/Broker.h"
 
 #include "base/Strings.h"
+#include "sandbox/ChatTopics.h"
 
 #include <algorithm>
 #include <set>
@@ -23,8 +24,8 @@ namespace {
 
 class BrokerSession final : public MqttSession {
 public:
-    BrokerSession(std::shared_ptr<Broker::Hub> hub, std::string clientId)
-        : hub(std::move(hub)), clientId(std::move(clientId)) {
+    BrokerSession(std::shared_ptr<Broker::Hub> hub, std::string clientId, bool asServer)
+        : hub(std::move(hub)), clientId(std::move(clientId)), asServer(asServer) {
         const std::scoped_lock lock(this->hub->mutex);
         this->hub->sessions.push_back(this);
     }
@@ -76,6 +77,8 @@ public:
         const std::scoped_lock lock(hub->mutex);
         ThrowIfOpening();
         hub->published.push_back({clientId, message});
+        if (!asServer && !IsChatTopic(message.Topic))
+            return Queue(0);
         for (BrokerSession* other : hub->sessions)
             if (other->state() != State::closed && other->Wants(message.Topic))
                 other->inbox.push_back(message);
@@ -100,6 +103,7 @@ private:
 
     const std::shared_ptr<Broker::Hub> hub;
     const std::string clientId;
+    const bool asServer;
     std::vector<std::string> filters;
     std::vector<MqttMessage> inbox;
     std::vector<std::pair<RequestId, int>> pending;
@@ -114,8 +118,8 @@ Broker::~Broker() {
     DropConnections();
 }
 
-std::shared_ptr<MqttSession> Broker::Connect(const std::string& clientId) {
-    return std::make_shared<BrokerSession>(hub, clientId);
+std::shared_ptr<MqttSession> Broker::Connect(const std::string& clientId, bool asServer) {
+    return std::make_shared<BrokerSession>(hub, clientId, asServer);
 }
 
 void Broker::RefuseSubscriptions(const std::string& filter) {

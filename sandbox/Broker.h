@@ -8,14 +8,15 @@
 namespace marnavo::sandbox {
 
 // A broker in the same process, for tests. What is published reaches each subscriber at its next poll, and a
-// request is answered there too, so that delivery follows whoever polls.
+// request is answered there too, so that delivery follows whoever polls. Like the real one, it lets players publish
+// only chat, and drops what they publish elsewhere.
 class Broker {
 public:
     Broker();
     ~Broker();
 
     // A session that opens at its first poll.
-    std::shared_ptr<MqttSession> Connect(const std::string& clientId);
+    std::shared_ptr<MqttSession> Connect(const std::string& clientId, bool asServer = false);
 
     // Subscriptions to this filter are refused from now on.
     void RefuseSubscriptions(const std::string& filter);

@@ -57,7 +57,11 @@ std::vector<MqttMessage> BrokerLink::Poll() {
             log("Connected to the MQTT broker " + broker);
         everOpen = true;
         missingLogged = false;
-        subscription = session->Subscribe(everyTopic, MqttQos::AtMostOnce);
+        try {
+            subscription = session->Subscribe(everyTopic, MqttQos::AtMostOnce);
+        } catch (const MqttCommunicationException&) {
+            // Lost at once: the next poll connects again.
+        }
     } else if (!wasOpen && session->state() == MqttSession::State::closed && !missingLogged) {
         try {
             session->ThrowIfClosed();

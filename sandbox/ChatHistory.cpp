@@ -2,6 +2,7 @@
 
 #include "net/thrift/ChatRecords.h"
 #include "net/thrift/WireError.h"
+#include "sandbox/ChatTopics.h"
 
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
@@ -20,14 +21,6 @@ std::string Base64(std::string_view bytes) {
 
 // Its table comes with the sandbox's schema steps.
 ChatHistory::ChatHistory(Database& database) : database(database) {}
-
-bool ChatHistory::IsChatTopic(std::string_view topic) {
-    constexpr std::string_view prefix = "unity/marnavo/";
-    if (!topic.starts_with(prefix) || topic.find_first_of("/+#", prefix.size()) != std::string_view::npos)
-        return false;
-    const std::string_view channel = topic.substr(prefix.size());
-    return channel.starts_with("tribe") || channel.starts_with("harbor");
-}
 
 void ChatHistory::Record(const MqttMessage& message) {
     if (!IsChatTopic(message.Topic))

@@ -22,8 +22,6 @@ public:
     // nobody has chatted on.
     std::string Answer(const std::string& topic);
 
-    static bool IsChatTopic(std::string_view topic);
-
 private:
     Database& database;
 };

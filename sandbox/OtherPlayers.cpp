@@ -14,10 +14,6 @@ constexpr const char* cast[] = {
 // What a simulated player starts with: a city worth a visit.
 constexpr const char* castCity = "grown";
 
-constexpr int shortestPause = 5 * 60;
-constexpr int longestPause = 15 * 60;
-constexpr int fastPaceFactor = 30;
-
 enum class Purpose : std::uint32_t { toAct, toWait };
 
 // The same for the same seed, player, time and purpose.
@@ -106,10 +102,15 @@ std::vector<std::int64_t> OtherPlayers::ids() {
     return found;
 }
 
-int OtherPlayers::Pause(std::int64_t playerId, int after) const {
-    const int pause = shortestPause + static_cast<int>(ChanceOf(seed, playerId, after, Purpose::toWait)() %
-                                                       (longestPause - shortestPause + 1));
-    return pace == SocialPace::fast ? std::max(1, pause / fastPaceFactor) : pause;
+int OtherPlayers::Pause(std::int64_t playerId, int after) {
+    if (!pauses) {
+        const std::string instance = EnumName(pace) + "Pace";
+        pauses = {sandbox.Rule(instance, "shortestPause").AsInt(), sandbox.Rule(instance, "longestPause").AsInt()};
+        if (pauses->shortest <= 0 || pauses->longest < pauses->shortest)
+            throw std::runtime_error("The rules give the pace " + instance + " no fitting pauses");
+    }
+    const auto spread = static_cast<std::uint64_t>(pauses->longest - pauses->shortest + 1);
+    return pauses->shortest + static_cast<int>(ChanceOf(seed, playerId, after, Purpose::toWait)() % spread);
 }
 
 } // namespace marnavo::sandbox

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/EnumNames.h"
 #include "sandbox/City.h"
 
 #include <random>
@@ -8,7 +9,8 @@ namespace marnavo::sandbox {
 
 class Sandbox;
 
-enum class SocialPace { normal, fast };
+// How often the simulated players act. The numbers are the rules' instance of the name with "Pace".
+MARNAVO_ENUM(SocialPace, normal, fast);
 
 // What an act of a simulated player may use. Whatever it stores goes through the stored players, as a request
 // handler's does, in the act's own transaction.
@@ -55,14 +57,20 @@ public:
     std::vector<std::int64_t> ids();
 
 private:
+    struct Pauses {
+        int shortest;
+        int longest;
+    };
+
     // `planned` is the time for which the act was planned, from which it takes its chance.
     void Act(std::int64_t playerId, int now, std::string_view actName, int planned);
     // A few minutes, or seconds at the fast pace.
-    int Pause(std::int64_t playerId, int after) const;
+    int Pause(std::int64_t playerId, int after);
 
     Sandbox& sandbox;
     std::uint64_t seed;
     SocialPace pace;
+    std::optional<Pauses> pauses;
 };
 
 } // namespace marnavo::sandbox

@@ -54,7 +54,7 @@ std::string BrokerPassword(const std::string& dataFolder) {
     if (const auto kept = ReadFile(path); kept && !Trim(*kept).empty())
         return Trim(*kept);
     const std::string password = NewSecret();
-    WriteFile(path, password + "\n", 0600);
+    WriteFile(path, password + "\n");
     return password;
 }
 
@@ -128,7 +128,7 @@ Sandbox::Sandbox(Options options)
     const auto log = [this](const std::string& line) { Log(line); };
     if (settings.brokerPort == 0) {
         ownBroker.emplace();
-        brokerLink.emplace([this] { return ownBroker->Connect(brokerUser); }, "in this process", log);
+        brokerLink.emplace([this] { return ownBroker->Connect(brokerUser, true); }, "in this process", log);
         brokerLink->Poll();
         return;
     }
@@ -148,8 +148,12 @@ void Sandbox::Publish(const std::string& topic, const WireRecord& record) {
 
 void Sandbox::ExchangeMessages() {
     const std::scoped_lock lock(mutex);
-    for (const MqttMessage& message : brokerLink->Poll())
-        chat.Record(message);
+    try {
+        for (const MqttMessage& message : brokerLink->Poll())
+            chat.Record(message);
+    } catch (const std::exception& error) {
+        Log(std::string("The chat was not recorded: ") + error.what());
+    }
 }
 
 Broker& Sandbox::broker() {
@@ -224,6 +228,11 @@ std::int64_t Sandbox::AddPlayer(const std::string& cityName, const std::string& 
     city->name = playerName;
     playerStore.Add(*city, id);
     return city->id;
+}
+
+Variant Sandbox::Rule(std::string_view instance, std::string_view attribute) {
+    ExecutionContext context(instance);
+    return rules.GetVariable("@" + std::string(attribute), context);
 }
 
 void Sandbox::AttachGame(LoadData& reply, std::string_view cachedScriptHash) const {

@@ -127,6 +127,8 @@ public:
     City OpenCity(std::int64_t playerId);
     // A new player with one of the sample cities. Returns the id, which is the next free one unless it is given.
     std::int64_t AddPlayer(const std::string& cityName, const std::string& playerName = {}, std::int64_t id = 0);
+    // An attribute of the rules that needs no player: Rule("fastPace", "shortestPause").
+    Variant Rule(std::string_view instance, std::string_view attribute);
     // Everything that a load sends besides the city: the rules, the bundle and the time.
     void AttachGame(LoadData& reply, std::string_view cachedScriptHash) const;
 

@@ -41,9 +41,9 @@ int ParsePort(const std::string& text) {
 }
 
 SocialPace ParsePace(const std::string& text) {
-    if (text != "normal" && text != "fast")
-        throw std::runtime_error(text + " is no pace: normal or fast");
-    return text == "fast" ? SocialPace::fast : SocialPace::normal;
+    if (const auto pace = ParseEnum<SocialPace>(text))
+        return *pace;
+    throw std::runtime_error(text + " is no pace: normal or fast");
 }
 
 Options ParseOptions(const std::vector<std::string>& arguments) {
@@ -116,6 +116,8 @@ void Serve(Options options) {
             answer(in, out, std::move(request));
     });
     server.Get(".*", [&](const httplib::Request& in, httplib::Response& out) { answer(in, out, {}); });
+    // First, as whoever started the sandbox waits for this line.
+    Print(Format("Listening on http://{0}:{1}/", loopback, options.port));
     // The world goes on between requests: the other players act, and the broker's messages come and go.
     const std::jthread ticking([&sandbox](const std::stop_token& stop) {
         for (; !stop.stop_requested(); std::this_thread::sleep_for(tickPeriod)) {
@@ -127,7 +129,6 @@ void Serve(Options options) {
             sandbox.ExchangeMessages();
         }
     });
-    Print(Format("Listening on http://{0}:{1}/", loopback, options.port));
     server.listen_after_bind();
 }
 

@@ -5,29 +5,19 @@
 #include <mosquitto_broker.h>
 #include <mosquitto_plugin.h>
 
+#include "sandbox/ChatTopics.h"
+
 #include <string>
 #include <string_view>
 
 namespace {
 
-constexpr std::string_view gameTopics = "unity/marnavo/";
+using namespace marnavo::sandbox;
 
 struct Access {
     mosquitto_plugin_id_t* identifier = nullptr;
     std::string server;
 };
-
-// "unity/marnavo/tribe12" or "unity/marnavo/harbor5", and nothing below them.
-bool IsChatTopic(std::string_view topic) {
-    if (!topic.starts_with(gameTopics))
-        return false;
-    const std::string_view channel = topic.substr(gameTopics.size());
-    for (const std::string_view word : {"tribe", "harbor"})
-        if (channel.starts_with(word) && channel.size() > word.size() &&
-            channel.find_first_of("/+#") == std::string_view::npos)
-            return true;
-    return false;
-}
 
 int Check(int, void* eventData, void* userData) {
     const auto& event = *static_cast<mosquitto_evt_acl_check*>(eventData);

@@ -127,6 +127,8 @@ Response UpdateAccount(Call& call) {
         RequireUnclaimed(call, Link::email, form.Text("email"));
         call.sandbox.accounts().SetLink(Link::email, form.Text("email"), call.playerId());
         call.city().data().emailAddress = form.Text("email");
+        // What a real server would mail is a link; here the address is confirmed at once, and the log says so.
+        Send(call, form.Text("email"), "the address is confirmed, with no link to follow on this server");
     }
     if (form.Has("phone")) {
         RequireUnclaimed(call, Link::phone, form.Text("phone"));

@@ -7,15 +7,25 @@
 
 namespace marnavo {
 
+// Everything that the game writes is for its owner alone: files 0600, folders 0700, whatever the umask.
+
 // Empty when the file can't be read.
 std::optional<std::string> ReadFile(const std::string& path);
 
-// Replaces the file in one step, creating its folders: a kill leaves the old content or the new, never a mix.
+// Replaces the file in one step, creating its folders. The bytes go to another name, reach the disk and are renamed,
+// and then the folder reaches the disk too: a kill or a power cut leaves the old content or the new, never a mix.
 // Throws std::system_error.
-void WriteFile(const std::string& path, std::string_view bytes, int mode = 0644);
+void WriteFile(const std::string& path, std::string_view bytes);
+
+// Adds to the end of the file, creating it and its folders. Throws std::system_error.
+void AppendToFile(const std::string& path, std::string_view bytes);
+
+// Creates the folder and those above it that are missing. Throws std::system_error, also when the path names
+// something that is no folder.
+void CreateFolders(const std::string& path);
 
 // Creates the folder when it is missing, and removes the files directly in it whose extension is one of
-// `extensions` (".script"), except those named `keep` before the extension. Throws std::filesystem::filesystem_error.
+// `extensions` (".script"), except those named `keep` before the extension. Throws std::system_error.
 void RemoveFilesOfKind(const std::string& folder, const std::vector<std::string>& extensions,
                        std::string_view keep = {});
 

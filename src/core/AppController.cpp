@@ -182,7 +182,12 @@ void AppController::UserManager_SignupCompleteHandler() {
 
 void AppController::UserManager_SignupFailureHandler(UserFailure, const NetworkResult* result) {
     StopListeningToUserManager();
-    if (BelongsToThisSession(result))
+    if (!BelongsToThisSession(result))
+        return;
+    // Without a result, or with a good one, the server has answered with a record that cannot be read.
+    if (!result || result->ok())
+        _gameManager()->OpenLoadErrorPopUp();
+    else
         _gameManager()->OpenReloadGamePopUp("no_internet_connection_title", "no_internet_connection_message");
 }
 

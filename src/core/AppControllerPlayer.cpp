@@ -2,6 +2,7 @@
 
 #include "core/AppController.h"
 
+#include "base/ProcessState.h"
 #include "base/Strings.h"
 #include "base/Ulvlogger.h"
 #include "core/GameManager.h"
@@ -92,6 +93,7 @@ void CopyNetworkTunables(AppConfig& config) {
     }
 }
 
+// False when there is no bundle to start. One that cannot be started is a damaged load record.
 Task<bool> StartBundle(std::shared_ptr<LoadData> data) {
     const std::string bundle = ChooseBundle(*data);
     if (Trim(bundle).empty()) {
@@ -100,8 +102,23 @@ Task<bool> StartBundle(std::shared_ptr<LoadData> data) {
         JsScriptLocalCache::DeleteAllCachedScripts();
         co_return false;
     }
-    co_await JsScriptEngine::instance()->Initialize(bundle);
+    if (!co_await JsScriptEngine::instance()->Initialize(bundle)) {
+        JsScriptLocalCache::DeleteAllCachedScripts();
+        throw std::runtime_error("The bundle could not be started");
+    }
     co_return true;
+}
+
+// Loads in a row that brought a program neither sent nor cached. A second such load asks the player, or the loading
+// page would reload for ever.
+struct MissingProgram {
+    int loadsInARow = 0;
+};
+
+void ReloadForMissingProgram() {
+    if (++ProcessState<MissingProgram>().loadsInARow < 2)
+        return GameManager::instance()->Reload(true);
+    GameManager::instance()->OpenLoadErrorPopUp();
 }
 
 } // namespace
@@ -111,14 +128,15 @@ Task<> AppController::InitPlayer() {
         ChangeState(LoadingStates::startInitPlayer);
         const auto data = _userManager()->loadedData();
         if (!InstallRulesScript(*data))
-            co_return _gameManager()->Reload(true);
+            co_return ReloadForMissingProgram();
         CopyNetworkTunables(appConfig());
         if (!co_await UpdateManager::instance()->CheckClientVersion())
             co_return;
         if (!LoadPlayer())
             co_return _gameManager()->OpenLoadErrorPopUp();
         if (!co_await StartBundle(data))
-            co_return _gameManager()->Reload(true);
+            co_return ReloadForMissingProgram();
+        ProcessState<MissingProgram>().loadsInARow = 0;
         ChatWatchdogHandler::instance()->InitializeMqttManager();
         ChangeState(LoadingStates::loadingScene);
     } catch (const std::exception& error) {

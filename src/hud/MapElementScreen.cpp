@@ -1,5 +1,7 @@
 #include "hud/MapElementScreen.h"
 
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "map/buildings/Building.h"
 #include "map/camera/CameraPan.h"
 #include "map/tiles/TileManager2.h"
@@ -30,6 +32,14 @@ void MapElementScreen::Set(const ScreenArgs* args) {
             header->SetBuilding(shown);
     }
     RefershElements();
+}
+
+void MapElementScreen::ShowWhetherOwnerFits(Button& accept, bool placing) const {
+    constexpr Color unfit{0.55f, 0.55f, 0.55f, 1};
+    const auto tiles = _tileManager2();
+    const bool fits = !placing || !owner || tiles->AreTilesAvailable(tiles->GetTiles(*owner), /*showWarn=*/false);
+    for (const Ref<Image>& picture : accept.node().GetAllInChildren<Image>())
+        picture->SetColor(fits ? Color{1, 1, 1, 1} : unfit);
 }
 
 void MapElementScreen::CenterCameraOnOwner() const {

@@ -7,6 +7,7 @@
 namespace marnavo {
 
 class BuildingHeader;
+class Button;
 class Requirements;
 
 // A screen about one element of the map. With the gradient overlay it brings that element to the middle of the view.
@@ -31,6 +32,10 @@ public:
     Ref<MapElement> mapElement() const { return owner; }
     // Empty when the owner is no building.
     Ref<Building> building() const;
+
+protected:
+    // The tick that puts the owner down is grey while the owner, being placed, stands where it cannot stay.
+    void ShowWhetherOwnerFits(Button& accept, bool placing) const;
 
 private:
     void CenterCameraOnOwner() const;

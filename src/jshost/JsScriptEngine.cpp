@@ -82,7 +82,7 @@ Host& host() {
 
 } // namespace
 
-Task<> JsScriptEngine::Initialize(std::string jsScript) {
+Task<bool> JsScriptEngine::Initialize(std::string jsScript) {
     Ulvlogger::Log("JsScriptEngine: Initializing...");
     const Seconds start = Clock::Monotonic();
     host().EnterPhase(Host::Phase::starting);
@@ -94,11 +94,20 @@ Task<> JsScriptEngine::Initialize(std::string jsScript) {
         host().EnterPhase(Host::Phase::running);
         Ulvlogger::LogFormat("JsScriptEngine: Initialization complete in {0}ms", MillisecondsSince(start));
         _networkManager()->EventAdded.Add(this, &JsScriptEngine::NetworkManager_EventAdded);
-        TypeScriptInit();
+        // A bundle whose init() fails would leave the game without its controllers, at every turn.
+        co_await TypeScriptInit();
+        co_return true;
     } catch (const std::exception& error) {
         Ulvlogger::LogErrorFormat("JsScriptEngine: Error while initializing: {0}", Describe(error));
-        host().EnterPhase(Host::Phase::unavailable);
     }
+    Stop();
+    co_return false;
+}
+
+void JsScriptEngine::Stop() {
+    if (const auto network = _networkManager())
+        network->EventAdded.Remove(this, &JsScriptEngine::NetworkManager_EventAdded);
+    host().EnterPhase(Host::Phase::unavailable);
 }
 
 // A request that fails for good counts as a reply without data: the bundle can do without the season, but a game

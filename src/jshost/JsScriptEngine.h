@@ -17,8 +17,9 @@ public:
         JsScriptEngineNotInitializedException() : JsError("JsScriptEngine is not initialized yet.") {}
     };
 
-    // Never fails. When the bundle can't be started that is logged, and every queued call fails from then on.
-    Task<> Initialize(std::string jsScript);
+    // Runs the bundle's top level and then its init(). False when either throws or runs too long: that is logged,
+    // and every queued call fails from then on.
+    Task<bool> Initialize(std::string jsScript);
 
     // Queued calls are evaluated in their order, in the next frame or once a start-up under way has ended.
     // The arguments travel as JSON.
@@ -40,6 +41,7 @@ public:
 private:
     Task<std::string> GetLastSeasonPassData();
     Task<> TypeScriptInit();
+    void Stop();
     Task<> NetworkManager_EventAdded(NetEvent::NetworkEventAddedArgs args);
 };
 

@@ -12,6 +12,7 @@
 #include "map/buildings/Obstacle.h"
 #include "map/buildings/Ports.h"
 #include "map/buildings/Residency.h"
+#include "map/tiles/TileManager2.h"
 #include "map/touch/TileTouchHandler.h"
 #include "model/MenuData.h"
 #include "model/Player.h"
@@ -46,6 +47,15 @@ bool CanBuyHouse() {
         return ScriptEngine::instance()->GetNumberOfAvailables(EnumName(type)) >
                Player::instance()->buildingCount.Count(type);
     });
+}
+
+const BuildingData& PlaceOf(const BuildingData& record) {
+    return record;
+}
+
+template <class Record>
+const BuildingData& PlaceOf(const Record& record) {
+    return *record.baseData;
 }
 
 void ReportSceneLoaded(const LoadData& data) {
@@ -98,7 +108,8 @@ void SceneManager::BuildCity(const LoadData& data) {
 
     const auto buildAll = [this](const auto& records, auto build, const std::string& name) {
         for (const auto& record : records)
-            (this->*build)(record);
+            if (IsOnTheMap(PlaceOf(*record)))
+                (this->*build)(record);
         _appController()->LogTime(name);
     };
     buildAll(data.decorations, &SceneManager::BuildDecoration, "Decorations");
@@ -107,6 +118,16 @@ void SceneManager::BuildCity(const LoadData& data) {
     buildAll(data.factories, &SceneManager::BuildFactory, "Factories");
     buildAll(data.ports, &SceneManager::BuildPort, "Ports");
     buildAll(data.residents, &SceneManager::BuildResidency, "Residencies");
+}
+
+// The coordinates come from outside. An element off the map would stand on no tile, and no touch could reach it.
+bool SceneManager::IsOnTheMap(const BuildingData& record) {
+    if (_tileManager2()->GetTileIndex(record.x, record.y) >= 0)
+        return true;
+    Ulvlogger::LogErrorFormat(
+        "SceneManager: The element {0} of type {1} stands off the map at ({2}, {3}) and is left out", *record.id2,
+        record.type, record.x, record.y);
+    return false;
 }
 
 template <class T>

@@ -58,6 +58,7 @@ private:
     Building& ConstructNewBuilding(MapElementType type);
 
     void BuildCity(const LoadData& data);
+    bool IsOnTheMap(const BuildingData& record);
     void BuildDecoration(const std::shared_ptr<BuildingData>& record);
     void BuildObstacle(const std::shared_ptr<BuildingData>& record);
     void BuildSupport(const std::shared_ptr<BuildingData>& record);

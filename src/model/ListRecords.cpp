@@ -15,6 +15,7 @@ struct RankingSize {
 
 } // namespace
 
+// The index is a flag: 1 stays 1, and every other number becomes 0.
 RankingTab::RankingTab(const VariantMap& map)
     : type(static_cast<Types>(map.at("type").AsInt())),
       index(map.at("index").AsInt() == 1 ? 1 : 0),

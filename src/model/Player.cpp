@@ -5,6 +5,7 @@
 #include "core/PersistanceScript.h"
 #include "core/diagnostics/AutoLogUploader.h"
 #include "core/net/ServerLink.h"
+#include "core/training/Training.h"
 #include "model/AssetsData.h"
 #include "model/Order.h"
 #include "model/ProfileKeyValueManager.h"
@@ -13,7 +14,6 @@
 #include "net/thrift/EventRecords.h"
 #include "net/thrift/LoadRecords.h"
 #include "net/thrift/PlayerRecords.h"
-#include "progress/training/TrainingManager.h"
 #include "rules/ScriptEngine.h"
 #include "session/UserManager.h"
 
@@ -159,8 +159,8 @@ std::string Player::GetTutorKey() const {
 void Player::SetTutorKey(const std::string& key) {
     Ulvlogger::Log("Tutor key will be set to " + key);
     loadedData->tutorStep = key;
-    _trainingManager()->ValidateKey();
-    _trainingManager()->SendStepToServer();
+    Training::instance()->ValidateKey();
+    Training::instance()->SendStepToServer();
 }
 
 } // namespace marnavo

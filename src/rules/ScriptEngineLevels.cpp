@@ -13,6 +13,12 @@ namespace {
 
 constexpr int nextBuildingsInConstructionMenu = 15;
 
+// A level comes from outside and may stand at either end of the range, where a plain sum would overflow.
+int LevelPlus(int level, int steps) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{level} + steps, Limits::min(), Limits::max()));
+}
+
 } // namespace
 
 int ScriptEngine::ReadAtLevel(std::string_view attribute, std::string_view instance, int level) {
@@ -46,7 +52,7 @@ OrderedMap<MapElementType, int> ScriptEngine::GetAvailableBuildingsInLevel(int l
     for (const BuildingsRules& building : AppController::assetsData().buildings) {
         if (GetBuildingUnlockLevel(building.name) > level)
             continue;
-        const int before = GetNumberOfAvailablesUntilLevel(building.type, level - 1);
+        const int before = GetNumberOfAvailablesUntilLevel(building.type, LevelPlus(level, -1));
         const int at = GetNumberOfAvailablesUntilLevel(building.type, level);
         if (before < at)
             gained.Set(building.type, at - before);
@@ -80,14 +86,17 @@ std::vector<std::string> ScriptEngine::GetUnlockProductsInLevel(int level) {
 int ScriptEngine::GetBuildingAvailabilityLevel(MapElementType kind) {
     const int owned = _player()->buildingCount.Count(kind);
     const int current = _player()->level();
-    for (int level = current; level <= current + nextBuildingsInConstructionMenu; ++level)
+    const int last = LevelPlus(current, nextBuildingsInConstructionMenu);
+    for (int level = current;; ++level) {
         if (const int limit = GetNumberOfAvailablesUntilLevel(kind, level); limit == unlimited || owned < limit)
             return level;
-    return 0;
+        if (level >= last)
+            return 0;
+    }
 }
 
 int ScriptEngine::GetMinXpForPlayerLevel(int level) {
-    return level == 1 ? 0 : ReadAtLevel("@maxXp", "player", level - 1);
+    return level == 1 ? 0 : ReadAtLevel("@maxXp", "player", LevelPlus(level, -1));
 }
 
 } // namespace marnavo

@@ -32,6 +32,7 @@ std::string ComputeSha1Hash(const std::string& text) {
 std::string PushTokenFor(const std::string& occasion) {
     const std::string token = PushNotificationManager::pushToken();
     Ulvlogger::Log("Updating push token key value : *** in the " + occasion);
+    // The server expects a token, and takes this one, escaped as a form value although it is a record's field.
     return token.empty() ? Toolbox::EscapeURL("Fake Token") : token;
 }
 

@@ -5,13 +5,14 @@
 #include "core/input/TouchGate.h"
 #include "core/time/TimeManager.h"
 #include "core/time/TimeManagerCore.h"
+#include "core/training/Training.h"
 #include "hud/UIController.h"
 #include "map/SceneManager.h"
 #include "map/buildings/Ports.h"
 #include "model/Player.h"
 #include "net/thrift/FriendRecords.h"
 #include "net/thrift/LoadRecords.h"
-#include "progress/training/TrainingManager.h"
+#include "progress/training/TrainingData.h"
 #include "session/RateUsSystem.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
@@ -43,7 +44,7 @@ StartUpEventManager::StartUpEventManager(const TrainingData& trainingData, int n
                 eventQueue.push_back(event.key);
 
     EventQueueMoveToNext();
-    TrainingManager::instance()->OnLevelupEnds.Add(this, &StartUpEventManager::OnLevelupEndsHandler);
+    Training::instance()->OnLevelupEnds.Add(this, &StartUpEventManager::OnLevelupEndsHandler);
 }
 
 void StartUpEventManager::EventQueueMoveToNext() {

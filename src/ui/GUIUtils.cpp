@@ -5,6 +5,8 @@
 #include "base/Ulvlogger.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Text.h"
+#include "model/Player.h"
 #include "model/ResourceType.h"
 #include "ui/GuiScene.h"
 #include "ui/IndicatorZone.h"
@@ -48,6 +50,12 @@ Ref<IndicatorZone> ZoneOf(ResourceType type) {
 
 Color GUIUtils::GetColor(Colors color) {
     return colourValues[static_cast<int>(color)];
+}
+
+void GUIUtils::ShowGemPrice(Text& label, int gems) {
+    const Ref<Player> player = Player::instance();
+    const bool short_ = player && player->pearl() < gems;
+    label.SetColor(GetColor(short_ ? Colors::unavailbledRed : Colors::availabledWhite));
 }
 
 Color GUIUtils::GetCoopTribeListColor(int index) {

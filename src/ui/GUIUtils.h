@@ -9,6 +9,7 @@ namespace marnavo {
 
 class ButtonInteractionSetter;
 class Node;
+class Text;
 
 // What the whole interface shares.
 class GUIUtils {
@@ -29,6 +30,8 @@ public:
 
     static Color GetColor(Colors color);
     static Color GetCoopTribeListColor(int index);
+    // A price in gems, on a button's light label, is red while the player has fewer gems than that.
+    static void ShowGemPrice(Text& label, int gems);
 
     // 999, 1.5K, 2.1B
     static std::string FormatNumber(int number);

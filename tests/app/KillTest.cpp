@@ -6,9 +6,9 @@
 #include "net/thrift/EventRecords.h"
 #include "platform/storage/FileStore.h"
 #include "support/ChildProcess.h"
+#include "support/Relay.h"
 
 #include <filesystem>
-#include <httplib.h>
 #include <map>
 #include <random>
 #include <thread>
@@ -52,24 +52,9 @@ std::vector<std::string> LinesWith(const std::string& text, std::string_view lea
 // driver does not do.
 class BadNetwork {
 public:
-    BadNetwork(int sandboxPort, unsigned seed) : target(sandboxPort), chance(seed) {
-        server.Post(".*",
-                    [this](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
-                        std::string body;
-                        read([&](const char* bytes, std::size_t size) { return body.append(bytes, size), true; });
-                        Forward(in, body, out);
-                    });
-        server.Get(".*", [this](const httplib::Request& in, httplib::Response& out) { Forward(in, {}, out); });
-        port = server.bind_to_any_port("127.0.0.1");
-        serving = std::thread([this] { server.listen_after_bind(); });
-    }
+    BadNetwork(int sandboxPort, unsigned seed) : target(sandboxPort), chance(seed) {}
 
-    ~BadNetwork() {
-        server.stop();
-        serving.join();
-    }
-
-    int port = 0;
+    int port() const { return relay.port; }
 
 private:
     double Roll() {
@@ -87,28 +72,20 @@ private:
         }
         if (roll < 0.35)
             std::this_thread::sleep_for(std::chrono::milliseconds(300 + static_cast<int>(roll * 10000)));
-        httplib::Client sandbox("127.0.0.1", target);
-        sandbox.set_read_timeout(60s);
-        const httplib::Headers headers{{"Cookie", in.get_header_value("Cookie")}};
-        const auto answer = in.method == "GET"
-                                ? sandbox.Get(in.path, headers)
-                                : sandbox.Post(in.path, headers, body, in.get_header_value("Content-Type"));
-        if (!answer || (roll > 0.35 && roll < 0.42)) {
+        httplib::Response answer;
+        if (!Relay::Pass(target, in, body, answer) || (roll > 0.35 && roll < 0.42)) {
             out.status = 502;
             return;
         }
-        out.status = answer->status;
-        out.set_content(answer->body, "application/octet-stream");
-        for (const auto& [name, value] : answer->headers)
-            if (name == "Set-Cookie")
-                out.headers.emplace(name, value);
+        out = answer;
     }
 
     const int target;
     std::mt19937 chance;
     std::mutex mutex;
-    httplib::Server server;
-    std::thread serving;
+    Relay relay{[this](const httplib::Request& in, const std::string& body, httplib::Response& out) {
+        Forward(in, body, out);
+    }};
 };
 
 // The real sandbox and the real client, each a process of its own, with their data folders on disk. The client plays
@@ -251,7 +228,7 @@ TEST_F(KillTest, TheClientStartsAgainAndNoStoredEventIsLostOrAppliedTwice) {
 
 TEST_F(KillTest, SoOnANetworkThatDelaysAndRefusesRequestsAndLosesAnswers) {
     const BadNetwork network(port, Setting("MARNAVO_KILL_SEED", 1));
-    PlayAndKill(Setting("MARNAVO_KILLS", 3), network.port,
+    PlayAndKill(Setting("MARNAVO_KILLS", 3), network.port(),
                 {"HttpRequest", "Request failed", "ServerErrorCode", "ServerSelector", "FlushBatchList failed",
                  "NetworkRequestException", "Received logical error", "CrashMonitoringManager"});
 }

@@ -23,7 +23,9 @@ protected:
             if (request.method == "POST")
                 return ScriptedServer::Reply{{.code = 200, .body = list}};
             fetched.push_back(request.url);
-            const std::string picture = request.url == "garbled" ? "no picture" : Bitmap(4, 2).EncodePng();
+            const std::string picture = request.url == "garbled" ? "no picture"
+                                        : request.url == "wide"  ? Bitmap(4097, 1).EncodePng()
+                                                                 : Bitmap(4, 2).EncodePng();
             return ScriptedServer::Reply{{.code = request.url == "gone" ? 404 : 200, .body = picture}};
         };
         if (manager)
@@ -47,6 +49,13 @@ TEST_F(DynamicAssetsTest, FetchesOnlyWhatIsNewChangedOrFailedLastTime) {
 
     EXPECT_THAT(StartWith("not a list"), ElementsAre());
     EXPECT_NE(manager->loadDynamicTexture("a"), nullptr);
+}
+
+TEST_F(DynamicAssetsTest, APictureTooLargeToHoldIsRefusedAndFetchedAgainLater) {
+    const std::string list = R"([{"key":"wide","url":"wide"}])";
+    EXPECT_THAT(StartWith(list), ElementsAre("wide"));
+    EXPECT_FALSE(ReadFile(platform.dataFolder() + "/Resources/wide"));
+    EXPECT_THAT(StartWith(list), ElementsAre("wide"));
 }
 
 TEST_F(DynamicAssetsTest, AKeyCannotLeadOutOfTheFolder) {

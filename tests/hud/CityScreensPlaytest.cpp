@@ -34,7 +34,10 @@ TEST_F(CityScreensPlaytest, AHouseIsBuiltFinishedWithGemsAndOpened) {
     EXPECT_FALSE(Shows("UnderConstructionProgressBar"));
 
     Tap(*hut);
-    Play(7s);
+    WaitUntil("the counters to take in the opening", [&] {
+        return TextOf("PopulationIndicator") == Format("{0:n0}", population + 8) &&
+               TextOf("MoneyIndicator") == Format("{0:n0}", money - 250);
+    });
     EXPECT_EQ(player().population(), population + 8);
     EXPECT_EQ(TextOf("PopulationIndicator"), Format("{0:n0}", population + 8));
     EXPECT_EQ(TextOf("MoneyIndicator"), Format("{0:n0}", money - 250));
@@ -101,9 +104,7 @@ TEST_F(CityScreensPlaytest, AHouseIsUpgradedForTheCostOfItsPresentLevel) {
     EXPECT_THAT(TextOf("residency_Screen"), HasSubstr("level 3 to 4"));
     Tap("residency_Screen/upgrade");
     Tap("confirmRequirements_Popup/accept");
-    Play(2s);
-
-    EXPECT_EQ(house.level(), 4);
+    WaitUntil("the upgrade", [&] { return house.level() == 4; });
     EXPECT_EQ(player().money(), money - 300);
     EXPECT_THAT(Sent("OnUpgrade"), SizeIs(1));
     Skip(120s);

@@ -1,13 +1,16 @@
 #include "HudFixture.h"
+#include "base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Text.h"
 #include "map/buildings/Factory2.h"
 #include "map/camera/CameraPan.h"
 #include "map/walkers/Character.h"
 #include "model/Producer.h"
 #include "model/ProfileKeyValueManager.h"
 #include "net/thrift/EconomyRecords.h"
+#include "ui/GUIUtils.h"
 
 namespace marnavo {
 namespace {
@@ -313,6 +316,23 @@ TEST_F(FactoryPlaytest, MissingGoodsAreOfferedForGems) {
     PlayUntil(State::ready, bakery());
     Queue("bread");
     EXPECT_THAT(Sent("OnCreateProductStarted"), SizeIs(3));
+    const Node& price = WaitFor("buyRequirements_Popup/accept/label");
+    EXPECT_EQ(price.Get<Text>()->color(), GUIUtils::GetColor(GUIUtils::Colors::availabledWhite));
+    Play(0.5s);
+    Shot("gem-price-affordable");
+
+    // The same offer, to a player who has too few gems, is priced in red.
+    const int price_ = std::stoi(Replace(Split(TextOf("buyRequirements_Popup/accept"), " ").back(), ",", ""));
+    player().AddPearl(price_ - 1 - gems, Player::Reason::Unknown);
+    Back();
+    Queue("bread");
+    WaitFor("buyRequirements_Popup/accept");
+    EXPECT_EQ(price.Get<Text>()->color(), GUIUtils::GetColor(GUIUtils::Colors::unavailbledRed));
+    Play(0.5s);
+    Shot("gem-price-short");
+    player().AddPearl(gems - player().pearl(), Player::Reason::Unknown);
+    Back();
+    Queue("bread");
 
     Tap("buyRequirements_Popup/accept");
     Play(0.5s);

@@ -12,6 +12,7 @@ struct LayerInputPlaytest : HudFixture {
     static Building& warehouse() { return Element<Building>("storage"); }
     static Building& tradeCenter() { return Element<Building>("tradeCenter"); }
     static Building& bakery() { return Element<Building>("bakery"); }
+    static Building& townHall() { return Element<Building>("townHall"); }
 
     struct Layer {
         const char* name;
@@ -37,7 +38,7 @@ struct LayerInputPlaytest : HudFixture {
                  test.Tap("ribbon/info");
              },
              "buildinginfo_Screen"},
-            {"achievements", [](auto& test) { test.TapTile(54, 46); }, "achievement_Popup"},
+            {"achievements", [](auto& test) { test.Tap(townHall()); }, "achievement_Popup"},
         };
     }
 
@@ -121,7 +122,7 @@ TEST_F(LayerInputPlaytest, TheBackKeyClosesExactlyOneLayer) {
              test.Tap("ribbon/info");
          },
          "buildinginfo_Screen", "factoryqueued_Screen"},
-        {"a popup alone", [](auto& test) { test.TapTile(54, 46); }, "achievement_Popup", nullptr},
+        {"a popup alone", [](auto& test) { test.Tap(townHall()); }, "achievement_Popup", nullptr},
     };
     for (const auto& layers : cases) {
         SCOPED_TRACE(layers.name);

@@ -24,9 +24,9 @@ protected:
     BundleTest() { Create<NetworkManager>(); }
 
     void Start(const std::string& bundle) {
-        const Task<> started = host.Initialize("function init() {}\n" + bundle);
+        const Task<bool> started = host.Initialize("function init() {}\n" + bundle);
         Play(0.2s);
-        EXPECT_TRUE(started.succeeded());
+        EXPECT_TRUE(started.result());
     }
 
     JsValue Await(const Task<JsValue>& call) {
@@ -81,15 +81,20 @@ TEST_F(BundleTest, NoCallWaitsForEverOnABundleThatCannotStart) {
     for (const char* bundle : {"throw Error('broken')", "let = = 1"}) {
         Start("");
         const auto dropped = JsScript::initAsync();
-        const Task<> started = host.Initialize(bundle);
+        const Task<bool> started = host.Initialize(bundle);
         const auto waiting = JsScript::initAsync();
         Play(0.2s);
-        EXPECT_TRUE(started.succeeded());
+        EXPECT_FALSE(started.result()) << bundle;
         EXPECT_THROW(dropped.result(), NotInitialized);
         EXPECT_THROW(waiting.result(), NotInitialized);
         EXPECT_THROW(JsScript::initAsync().result(), NotInitialized);
     }
-    EXPECT_THAT(errors(), ElementsAre(HasSubstr("Error while initializing"), HasSubstr("SyntaxError")));
+    const Task<bool> started = host.Initialize("function init() { throw Error('no init') }");
+    Play(0.2s);
+    EXPECT_FALSE(started.result());
+    EXPECT_THROW(JsScript::initAsync().result(), NotInitialized);
+    EXPECT_THAT(errors(),
+                ElementsAre(HasSubstr("Error while initializing"), HasSubstr("SyntaxError"), HasSubstr("no init")));
 }
 
 TEST_F(BundleTest, ItsEventsReachTheListenersBeforeTheCallReturns) {

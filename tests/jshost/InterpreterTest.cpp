@@ -77,6 +77,14 @@ TEST(InterpreterTest, AScriptReachesNothingOutsideAndCannotBringTheGameDown) {
         EXPECT_THROW(js.Evaluate(broken), JsError) << broken;
 }
 
+TEST(InterpreterTest, AScriptThatRunsTooLongIsEndedAndTheInterpreterServesOn) {
+    const Interpreter js(0.2s);
+    js.DefineFunction("again", [&js](std::span<const Any>) { return js.Evaluate("1 + 1").AsInt(); });
+    for (const char* runaway : {"while (true) {}", "for (;;) again()", "function init() { for (;;); } init()"})
+        EXPECT_THROW(js.Evaluate(runaway), JsError) << runaway;
+    EXPECT_EQ(js.Evaluate("again() + 1").AsInt(), 3);
+}
+
 TEST(JsonWriterTest, KeepsOrderAndKinds) {
     Mill mill;
     EXPECT_EQ(WriteJson(AnyMap{{"z", "a\"\n"}, {"a", AnyList{1, 2.0, true, nullptr, &mill}}}),

@@ -1,3 +1,4 @@
+#include "engine/widgets/Image.h"
 #include "map/CityFixture.h"
 #include "net/thrift/CityRecords.h"
 #include "ui/screens/Navigator.h"
@@ -33,7 +34,8 @@ TEST_F(BuildingPlaytest, AHouseIsPlacedBuiltOpenedAndUpgraded) {
     Shot("preview");
     Skip(60s);
     Tap("construction_Screen/accept");
-    EXPECT_EQ(home->constructionRemainingTime(), 5) << "the time spent placing is not cut from the construction";
+    // The finish time is in whole seconds and what remains is truncated: 4 when the tap falls between two seconds.
+    EXPECT_NEAR(home->constructionRemainingTime(), 5, 1) << "the time spent placing is not cut from the construction";
     Play(2s);
     Shot("construction");
 
@@ -86,7 +88,11 @@ TEST_F(BuildingPlaytest, RoadsAreLaidInARowUntilThePlayerCancels) {
 TEST_F(BuildingPlaytest, APreviewOnTakenTilesIsRefused) {
     StartWithoutCustomers();
     const auto home = Preview(smallHut);
+    const Image& tick = *WaitFor("construction_Screen/accept").Get<Image>();
+    EXPECT_EQ(tick.color(), (Color{1, 1, 1, 1})) << "it starts on free land";
     DragOnto(*home, 61, 43);
+    Play(0.2s);
+    EXPECT_NE(tick.color(), (Color{1, 1, 1, 1})) << "the tick looks as if it would not take";
     Shot("blocked");
     Tap("construction_Screen/accept");
     EXPECT_EQ(home->state(), BuildingState::preview);

@@ -22,6 +22,11 @@ protected:
         return TileManager2::instance()->GetMapElementByPosition({x, z}).As<Building>();
     }
     static CameraPan& camera() { return *SceneManager::instance()->_cameraPan(); }
+    // Glides the camera there, and waits until it rests.
+    void LookAt(Vec3 place) {
+        camera().Moveto(place);
+        WaitUntilCameraRests(place);
+    }
 
     // The customers stand wherever their orders put them, and would take a tap that is meant for what is behind them.
     void StartWithoutCustomers() {
@@ -41,8 +46,7 @@ protected:
     void DragOnto(const MapElement& element, int x, int z) {
         const Vec3 there = TileManager2::instance()->GetCenterPosition(
             TileManager2::instance()->GetTile(x, z)->globalPosition, {1, 1});
-        camera().Moveto((element.position() + there) / 2);
-        Play(2s);
+        LookAt((element.position() + there) / 2);
         const Camera& view = *Camera::main();
         Drag(view.WorldToScreen(element.position()).xy(), view.WorldToScreen(there).xy());
     }

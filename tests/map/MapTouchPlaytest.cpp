@@ -4,6 +4,7 @@
 #include "engine/render/Display.h"
 #include "engine/tween/Tween.h"
 #include "map/CityFixture.h"
+#include "map/camera/FrameRateSetter.h"
 #include "map/walkers/Character.h"
 #include "net/thrift/CityRecords.h"
 #include "ui/screens/Navigator.h"
@@ -53,12 +54,11 @@ TEST_F(MapTouchPlaytest, AFlingGlidesOnAndTheMapHasAnEnd) {
             Input::instance().Post(WheelTurned{{0, notches}});
             Step();
         }
-        Play(2s);
+        WaitUntilCameraRests();
         EXPECT_NEAR(camera().zoom(), limit, 0.01);
     }
     for (const Vec3 beyond : {Vec3{100, 0, 0}, Vec3{-100, 0, 0}, Vec3{0, 0, 100}, Vec3{0, 0, -100}}) {
-        camera().Moveto(beyond);
-        Play(3s);
+        LookAt(beyond);
         Shot(Format("corner{0}{1}", beyond.x, beyond.z));
         EXPECT_LT(camera().pan().length(), 15);
     }
@@ -67,8 +67,7 @@ TEST_F(MapTouchPlaytest, AFlingGlidesOnAndTheMapHasAnEnd) {
 TEST_F(MapTouchPlaytest, ATapOnARoofSelectsItsBuilding) {
     StartWithoutCustomers();
     const Ref<Building> home = &Element<Building>("smallHouse", 2);
-    camera().Moveto(home->position());
-    Play(5s);
+    LookAt(home->position());
     const Vec2 foot = PointOf(*home);
     const Vec2 roof = Camera::main()->WorldToScreen(home->position() + Vec3{0, 0.62f, 0}).xy();
     ASSERT_GT(roof.y, foot.y);
@@ -107,6 +106,7 @@ TEST_F(MapTouchPlaytest, ABuildingDraggedOneStepOntoTakenTilesGoesBack) {
     Hold(PointOf(*flowers));
     DragOnto(*flowers, 59, 46);
     Tap("editmode_Screen/accept");
+    WaitForText("You can't build here");
     EXPECT_EQ(LastMove(), "58 46");
     EXPECT_EQ(At(58, 46), flowers);
     EXPECT_EQ(At(59, 46)->type, fixedBlock);
@@ -218,6 +218,11 @@ TEST_F(MapTouchPlaytest, LeftAloneTheCityDrawsFewFramesUntilATouchOrAMotionThatT
     EXPECT_EQ(rate(), 60);
     Play(3.5s);
     EXPECT_EQ(rate(), 10);
+
+    GameManager::instance()->Reload(true);
+    WaitUntil("the city is gone", [] { return !World::current().Find<FrameRateSetter>(); });
+    EXPECT_EQ(rate(), 60) << "the next game loads at the full rate";
+    WaitUntilLoaded();
 }
 
 } // namespace

@@ -95,5 +95,19 @@ TEST_F(MenuDataTest, EachLevelStartsWhereTheOneBeforeEndsAndUnlocksItsOwnKinds) 
     EXPECT_THAT(rules.GetUnlockProductsInLevel(1), testing::Contains("wheat"));
 }
 
+TEST_F(MenuDataTest, LevelsAtTheEndsOfTheRangeGiveAnswersRatherThanOverflow) {
+    Start();
+    ScriptEngine& rules = *ScriptEngine::instance();
+    Player& player = *Player::instance();
+    const int level = player.level();
+    for (const int end : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        player.SetLevel(end);
+        EXPECT_GE(rules.GetBuildingAvailabilityLevel(MapElementType::farm), 0) << end;
+        (void)rules.GetMinXpForPlayerLevel(end);
+        (void)rules.GetAvailableBuildingsInLevel(end);
+    }
+    player.SetLevel(level);
+}
+
 } // namespace
 } // namespace marnavo

@@ -1,3 +1,6 @@
+#include "base/Files.h"
+#include "base/ScopeGuard.h"
+#include "base/Strings.h"
 #include "core/Toolbox.h"
 #include "core/time/TimeManagerCore.h"
 #include "jshost/JsScriptEngine.h"
@@ -29,6 +32,19 @@ int FreePort() {
     getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
     close(probe);
     return ntohs(address.sin_port);
+}
+
+std::string TemporaryFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "marnavo-broker-XXXXXX";
+    return mkdtemp(name.data());
+}
+
+// The game's broker, with its configuration, which knows the password of the sandbox whose data are in
+// FOLDER/server.
+std::string BrokerCommand(int port, const std::string& folder) {
+    return Format("'{0}/scripts/broker/run' {1} '{2}/broker' '{2}/server/broker-password' "
+                  "'{3}/marnavo-broker-access.so' >/dev/null 2>&1",
+                  MARNAVO_SOURCE_DIR, port, folder, MARNAVO_BIN_DIR);
 }
 
 std::shared_ptr<ChatMessageData> ChatMessage(const std::string& text) {
@@ -129,17 +145,7 @@ protected:
 
     ~MqttTest() override { std::filesystem::remove_all(folder); }
 
-    // With the game's configuration, which knows the password of `server`.
-    void StartBroker() {
-        broker.emplace(Format("'{0}/scripts/broker/run' {1} '{2}/broker' '{2}/server/broker-password' "
-                              "'{3}/marnavo-broker-access.so' >/dev/null 2>&1",
-                              MARNAVO_SOURCE_DIR, port, folder, MARNAVO_BIN_DIR));
-    }
-
-    static std::string TemporaryFolder() {
-        std::string name = std::filesystem::temp_directory_path() / "marnavo-broker-XXXXXX";
-        return mkdtemp(name.data());
-    }
+    void StartBroker() { broker.emplace(BrokerCommand(port, folder)); }
 
     // The broker lives in real time.
     void Await(const std::string& what, const std::function<bool()>& condition) {
@@ -244,6 +250,50 @@ TEST_F(MqttTest, ThePlayersPublishOnlyChatAndTheServerEverything) {
     EXPECT_EQ(*received[0]->message, "to the tribe");
     // The sandbox hears the chat, and keeps it.
     Await("the history", [&] { return server.chatHistory().Recent(topic).size() == 1; });
+}
+
+} // namespace
+} // namespace marnavo
+
+namespace marnavo {
+namespace {
+
+TEST(MqttOverSocketsTest, WhatTheServerPublishesReachesTheGameThroughTheRealBroker) {
+    const std::string folder = TemporaryFolder();
+    const ScopeGuard removing([&] { std::filesystem::remove_all(folder); });
+    const int port = FreePort();
+    const SandboxProgram sandbox(Format("--city grown --broker-port {0} --data '{1}/server'", port, folder));
+    const ChildProcess broker(BrokerCommand(port, folder));
+    Playtest game({.assetsFolder = MARNAVO_ASSETS_DIR, .server = Format("http://127.0.0.1:{0}/", sandbox.port)});
+    game.Start();
+    const std::string userTopic = UserMQTTNotificationManager::chatTopic();
+    game.WaitUntil(
+        "the player's topic", [&] { return ChatWatchdogHandler::instance()->mqttManager().IsSubscribed(userTopic); },
+        60s);
+
+    // Whoever holds the sandbox's password speaks as the server.
+    const auto password = Trim(ReadFile(folder + "/server/broker-password").value());
+    MosquittoSession server("127.0.0.1", {.ProperPort = port}, "marnavo-test",
+                            MqttLogin{sandbox::brokerUser, password});
+    UserMQTTNotification notice;
+    notice.type = 3;
+    game.WaitUntil("the server's connection", [&] {
+        server.Poll();
+        server.ThrowIfClosed();
+        return server.state() == MqttSession::State::open;
+    });
+    server.Publish({userTopic, notice.Write()}, MqttQos::AtLeastOnce);
+    const auto logged = [&](const std::string& text) {
+        return std::ranges::any_of(game.log().messages(),
+                                   [&](const std::string& line) { return Contains(line, text); });
+    };
+    game.WaitUntil("the game to act on it", [&] {
+        server.Poll();
+        return logged("AutoLogUpload request received.");
+    });
+    game.WaitUntil("the logs to be sent", [&] { return logged("AddEvent called for 'OnAutoLogUploadFinish'"); });
+    EXPECT_FALSE(logged("AutoLogUpload: Upload failed."));
+    EXPECT_THAT(game.log().messages(Ulvlogger::LogLevel::Error), testing::ElementsAre());
 }
 
 } // namespace

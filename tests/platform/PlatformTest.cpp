@@ -51,6 +51,13 @@ TEST_F(PlatformTest, TheCredentialIsNeitherInTheClearNorReadableByOthers) {
     }
 }
 
+TEST_F(PlatformTest, ADataFolderThatOthersCouldOpenIsClosedToThem) {
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::all);
+    DesktopPlatform device(folder);
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+}
+
 TEST_F(PlatformTest, ADamagedStoreIsSetAsideAndReported) {
     DesktopPlatform(folder).protectedStore().SetString("salt", "s3cret");
     std::string sealed = ReadFile(folder + "/protected.bin").value();
@@ -97,7 +104,8 @@ TEST_F(PlatformTest, TheDataFolderFollowsTheXdgRules) {
 TEST_F(PlatformTest, TheOpenerGetsAnAddressAsOneArgumentAndNeverAnOptionOrAFile) {
     const std::string opened = folder + "/opened";
     WriteFile(folder + "/xdg-open",
-              "#!/bin/sh\nprintf '%s|' \"$@\" > " + opened + ".new; /bin/mv " + opened + ".new " + opened, 0700);
+              "#!/bin/sh\nprintf '%s|' \"$@\" > " + opened + ".new; /bin/mv " + opened + ".new " + opened);
+    fs::permissions(folder + "/xdg-open", fs::perms::owner_exec, fs::perm_options::add);
     setenv("PATH", (folder + ":" + getenv("PATH")).c_str(), 1);
 
     DesktopShell shell;

@@ -1,3 +1,4 @@
+#include "engine/widgets/ScrollView.h"
 #include "net/NetworkManager.h"
 #include "progress/ProgressFixture.h"
 #include "progress/achievements/AchievementController.h"
@@ -85,6 +86,27 @@ TEST_F(AchievementTest, TheListOpensAtTheFirstRewardThatIsReady) {
     Shot("achievement-steps");
     EXPECT_FALSE(AchievementController::instance()->hasCollectableReward());
     ExpectSameAfterRestart();
+}
+
+// The list glides to the first reward that is ready as it opens; a finger put on it stops it there, so that the tap
+// lands on the button that it was aimed at.
+TEST_F(AchievementTest, ATapWhileTheListGlidesCollectsWhatItWasAimedAt) {
+    StartWith([](sandbox::City& city) {
+        for (const char* type : {"super_hut", "super_house", "super_palace", "animal_farm", "residency"})
+            city.profile().Set(std::string("achievement_") + type, "3");
+    });
+    TapTile(54, 46);
+    const Ref<ScrollView> list = WaitFor("achievement_Popup").GetInChildren<ScrollView>();
+    ASSERT_TRUE(list);
+    const Vec2 start = list->content->anchorOffset();
+    WaitUntil("the list to glide", [&] { return list->content->anchorOffset() != start; });
+
+    const int gems = player().pearl();
+    Press(RectOf(WaitFor("achievement_storage_master/collect")).worldRect().center());
+    Play(0.6s);
+    Release();
+    Play(0.5s);
+    EXPECT_GT(player().pearl(), gems);
 }
 
 TEST_F(AchievementTest, OnlyIncomeAndFarmGoodsCount) {

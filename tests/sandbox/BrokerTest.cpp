@@ -31,7 +31,8 @@ TEST(Broker, FiltersMatchWholeLevels) {
 }
 
 struct Opened {
-    explicit Opened(Broker& broker, const std::string& id) : session(broker.Connect(id)) {
+    explicit Opened(Broker& broker, const std::string& id, bool asServer = false)
+        : session(broker.Connect(id, asServer)) {
         EXPECT_EQ(session->state(), MqttSession::State::opening);
         session->Poll();
     }
@@ -46,9 +47,9 @@ struct Opened {
     std::shared_ptr<MqttSession> session;
 };
 
-TEST(Broker, DeliversOnceToEachSubscriberAtItsNextPoll) {
+TEST(Broker, DeliversOnceToEachSubscriberAtItsNextPollAndOnlyTheServerOutsideTheChat) {
     Broker broker;
-    Opened server(broker, "server");
+    Opened server(broker, "server", true);
     Opened client(broker, "7");
     const auto granted = client.session->Subscribe("unity/marnavo/user7", MqttQos::AtLeastOnce);
     client.session->Subscribe("unity/marnavo/#", MqttQos::AtLeastOnce);
@@ -56,12 +57,13 @@ TEST(Broker, DeliversOnceToEachSubscriberAtItsNextPoll) {
     EXPECT_EQ(client.session->TakeAnswer(granted), std::nullopt) << "answered before the next poll";
 
     server.session->Publish({"unity/marnavo/user7", "a"}, MqttQos::AtMostOnce);
+    client.session->Publish({"unity/marnavo/user7", "as if from the server"}, MqttQos::AtMostOnce);
     client.session->Publish({"unity/marnavo/tribe3", "b"}, MqttQos::AtMostOnce);
     EXPECT_THAT(client.Topics(), ElementsAre("unity/marnavo/user7", "unity/marnavo/tribe3"));
     EXPECT_EQ(client.session->TakeAnswer(granted), 0);
     EXPECT_EQ(client.session->TakeAnswer(granted), std::nullopt);
     EXPECT_THAT(server.Topics(), IsEmpty()) << "a filter with + inside a level names no topic";
-    EXPECT_EQ(broker.published().size(), 2);
+    EXPECT_EQ(broker.published().size(), 3);
     EXPECT_EQ(broker.published()[1].clientId, "7");
 
     client.session->Unsubscribe("unity/marnavo/#");
@@ -88,9 +90,9 @@ TEST(Broker, RefusesWhatATestAsksAndDropsEveryConnection) {
     EXPECT_THAT(client.Topics(), IsEmpty());
 
     Opened again(broker, "7");
-    again.session->Subscribe("unity/marnavo/user7", MqttQos::AtLeastOnce);
-    again.session->Publish({"unity/marnavo/user7", "c"}, MqttQos::AtMostOnce);
-    EXPECT_THAT(again.Topics(), ElementsAre("unity/marnavo/user7"));
+    again.session->Subscribe("unity/marnavo/tribe3", MqttQos::AtLeastOnce);
+    again.session->Publish({"unity/marnavo/tribe3", "c"}, MqttQos::AtMostOnce);
+    EXPECT_THAT(again.Topics(), ElementsAre("unity/marnavo/tribe3"));
 }
 
 } // namespace

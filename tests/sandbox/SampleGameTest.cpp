@@ -74,6 +74,8 @@ TEST(Packer, RefusesBadContentWithItsFileAndLine) {
         {"rules/materials.table", "wheat | material | 1", "defined twice"},
         {"rules/levels.table", "41 | 5 | gold:1", "no item gold"},
         {"rules/houses.table", "castle | home", "castle"},
+        {"rules/features/otherPlayers.table", "slowPace | socialPace | soon", "'soon' is not a number"},
+        {"rules/features/otherPlayers.table", "slowPace | nobody | 1", "no model nobody"},
         {"city/new.city", "place farm 1 53 45", "no room for the farm"},
         {"city/new.city", "place farm 1 90 45", "no room for the farm"},
     };
@@ -92,6 +94,37 @@ TEST(Packer, RefusesBadContentWithItsFileAndLine) {
             testing::ThrowsMessage<ContentError>(AllOf(testing::HasSubstr(place), testing::HasSubstr(complaint))));
         WriteFile(folder + "/" + file, text);
     }
+}
+
+TEST(Packer, GivesAFeatureTableToTheRulesAndToTheBundleAlike) {
+    std::string folder = fs::temp_directory_path() / "marnavo-content-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    const ScopeGuard removing([&] { fs::remove_all(folder); });
+    fs::copy(MARNAVO_SOURCE_DIR "/content", folder, fs::copy_options::recursive);
+    WriteFile(folder + "/rules/features/harborShips.table",
+              "# A made-up feature.\n"
+              "name      | model      | capacity | speed | title:text | load:items    | slots:byLevel\n"
+              "smallShip | socialPace | 5        | 1.5   | Dhow       | wheat:2 egg:1 | 1=2 5=3\n"
+              "bigShip   | socialPace | 9        |       | Baghlah    |               |\n");
+
+    ScriptEvaluator rules(PackRules(folder));
+    const auto attribute = [&](const char* instance, const char* name) {
+        ExecutionContext context(instance);
+        return rules.GetVariable(std::string("@") + name, context);
+    };
+    EXPECT_EQ(attribute("smallShip", "capacity").AsInt(), 5);
+    EXPECT_EQ(attribute("smallShip", "speed").AsDouble(), 1.5);
+    EXPECT_EQ(attribute("bigShip", "title").AsString(), "Baghlah");
+    EXPECT_EQ(attribute("smallShip", "load").AsMap().size(), 2u);
+    EXPECT_EQ(rules.GetAllInstancesOfModel("socialPace").size(), 4u);
+
+    const std::string constants = FeatureConstants(folder);
+    EXPECT_THAT(constants,
+                testing::HasSubstr(R"(const HARBOR_SHIPS = {"smallShip":{"capacity":5,"speed":1.5,)"
+                                   R"("title":"Dhow","load":[{"name":"wheat","value":2},{"name":"egg","value":1}],)"
+                                   R"("slots":{"1":2,"5":3}},"bigShip":{"capacity":9,)"
+                                   R"("title":"Baghlah"}};)"));
+    EXPECT_THAT(constants, testing::HasSubstr(R"(const OTHER_PLAYERS = {"normalPace":{"shortestPause":300,)"));
 }
 
 } // namespace

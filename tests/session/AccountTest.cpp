@@ -45,6 +45,7 @@ struct AccountTest : SettingsFixture {
         Tap("account_Popup/email");
         Submit("email", email);
         WaitForText("Check your mail");
+        EXPECT_EQ(SentByServer("Message to " + email + ": the address is "), "confirmed");
         ChangeDevice();
     }
 

@@ -1,3 +1,4 @@
+#include "base/Strings.h"
 #include "core/AppController.h"
 #include "core/GameManager.h"
 #include "core/Toolbox.h"
@@ -84,18 +85,36 @@ TEST_F(SettingsTest, TheSoundSwitchesOutliveTheGame) {
     EXPECT_TRUE(SoundManager::instance()->sfxSoundsEnabled());
 }
 
+TEST_F(SettingsTest, ALinkSaysThatItsPageOpensOrCopiesItsAddress) {
+    Start();
+    OpenSettings(contactTab);
+    Tap("website");
+    WaitForText("The page opens in your browser.");
+
+    platform().shell().opensUrls = false;
+    Tap("website");
+    WaitForText("The page could not be opened");
+    EXPECT_EQ(platform().shell().clipboard(), platform().shell().openedUrls.back());
+}
+
 TEST_F(SettingsTest, ABugReportCarriesTheKeyOfTheUploadedLogsOrTheFailure) {
     Start();
     const std::string tail = Format("pid={0}&l=en&", Player::instance()->id());
     EXPECT_THAT(ReportBug(), MatchesRegex(".*/report\\?logKey=[0-9a-f]{32}&logUploadStatus=Success&" + tail));
+    WaitForText("Your logs have been sent.");
     EXPECT_THAT(Toolbox::GZipDecompress(LastBodySentTo("v1/upload")), HasSubstr("player initialized"));
 
-    network().intercept = [](const HttpRequest& request) {
+    // Of an answer that is no key, the log quotes only the beginning.
+    const std::string answer = "x&evil=1\n" + std::string(100'000, 'y');
+    network().intercept = [&](const HttpRequest& request) {
         const bool isUpload = SandboxTransport::PathOf(request) == "v1/upload";
-        return isUpload ? std::optional(HttpResponse{.code = 200, .body = "x&evil=1"}) : std::nullopt;
+        return isUpload ? std::optional(HttpResponse{.code = 200, .body = answer}) : std::nullopt;
     };
     EXPECT_THAT(ReportBug(), testing::EndsWith("/report?logUploadStatus=UploadFailed&" + tail));
+    WaitForText("Your logs could not be sent");
     EXPECT_EQ(network().CountRequests("v1/upload"), 3);
+    EXPECT_THAT(Join(log().messages(), "\n"),
+                testing::AllOf(HasSubstr("Invalid response 'x&evil=1'"), testing::Not(HasSubstr("yyyy"))));
 }
 
 TEST_F(SettingsTest, RatingOpensTheStoreAndIsRemembered) {
@@ -144,6 +163,28 @@ TEST_F(VisitButtonsTest, ALikeCanBeTakenBackAndTheHomeButtonEndsTheVisit) {
     }
     ExpectRestartAfter([&] { Tap("visit/home"); });
     EXPECT_NE(Player::instance()->id(), host);
+}
+
+TEST_F(VisitButtonsTest, TheOtherPlayersLikesReachEveryCityAndShowToAVisitor) {
+    server().AddPlayer("grown", "Shiraz");
+    Start();
+    // Twice each, so that both real cities get a like from each of them.
+    for (const std::int64_t other : server().otherPlayers().ids())
+        for (int round = 0; round < 2; ++round)
+            server().ActNow(other, "like");
+
+    ExpectRestartAfter([] { GameManager::instance()->VisitMap("Shiraz", true); });
+    EXPECT_EQ(TextOf("visit/like"), "10");
+    ExpectRestartAfter([&] { Tap("visit/home"); });
+    EXPECT_EQ(Player::instance()->likesReceivedTotal(), 10);
+
+    for (const char* locale : {"en_US", "fa_IR"}) {
+        options().locale = locale;
+        Restart();
+        ExpectRestartAfter([] { GameManager::instance()->VisitMap("کوروش", true); });
+        EXPECT_EQ(Player::instance()->id(), server().otherPlayers().ids().front());
+        Shot("visit-other-player");
+    }
 }
 
 TEST_F(VisitButtonsTest, TheOwnersProfileAndRankingSayThatTheyAreNotOpenYet) {

@@ -1,8 +1,13 @@
 #include "base/Files.h"
 #include "base/Strings.h"
 #include "core/GameManager.h"
+#include "core/Toolbox.h"
+#include "core/config/AppConfig.h"
+#include "jshost/bundle/JsScriptDecryptor.h"
+#include "jshost/bundle/SimpleAESEncryption.h"
 #include "map/SceneManager.h"
 #include "model/Player.h"
+#include "net/thrift/CityRecords.h"
 #include "net/thrift/LoadRecords.h"
 #include "net/thrift/ScriptRecords.h"
 #include "session/UserManager.h"
@@ -43,6 +48,18 @@ protected:
             }
             return response;
         };
+    }
+
+    // The sandbox's bundle with `tail` after it, enciphered as the server does.
+    void AppendToBundle(const std::string& tail) {
+        EditLoadRecord([=](LoadData& record) {
+            const std::string text = JsScriptDecryptor::Decrypt(record.jsScript, record.jsScriptIV) + "\n" + tail;
+            const auto sealed =
+                SimpleAESEncryption::Encrypt(Toolbox::GZipCompress(text), AppConfig::current().js_bundle_key);
+            record.jsScript = sealed.EncryptedText;
+            record.jsScriptIV = ToHex(sealed.IV);
+            record.jsScriptHash = "edited";
+        });
     }
 };
 
@@ -107,6 +124,8 @@ struct Fault {
     const char* path;
     HttpResponse answer;
     const char* text;
+    // During a sign-up, whose every other failure counts as one of the connection.
+    const char* signUpText = noConnection;
 };
 
 class LoadFaultTest : public StartUpTest, public testing::WithParamInterface<Fault> {
@@ -117,7 +136,7 @@ public:
                 {"ServerError", "player/load", {.code = 500}, "went wrong on the server"},
                 {"BadGateway", "player/load", {.code = 502}, loadError},
                 {"Refusal", "player/load", {.code = 403}, loadError},
-                {"Garbled", "player/load", garbled, loadError}};
+                {"Garbled", "player/load", garbled, loadError, loadError}};
     }
 };
 
@@ -135,7 +154,7 @@ TEST_P(LoadFaultTest, EndsInAPopupDuringSignUpToo) {
     AllowError("reading thrift data");
     Break(Replace(GetParam().path, "load", "signup"), GetParam().answer);
     Launch();
-    Retry(noConnection);
+    Retry(GetParam().signUpText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, LoadFaultTest, testing::ValuesIn(LoadFaultTest::All()),
@@ -215,6 +234,47 @@ TEST_F(StartUpTest, TheCachesStandInForWhatTheServerLeavesOut) {
     });
     Start();
     EXPECT_TRUE(Logged("Trying to load cached js script"));
+}
+
+// Within the interpreter's time limit, and once the player has retried, the sandbox's own bundle plays.
+TEST_F(StartUpTest, ABundleThatThrowsOrNeverReturnsEndsInThePopup) {
+    AllowError("Error while initializing");
+    AllowError("The bundle could not be started");
+    for (const char* tail :
+         {"throw Error('broken')", "function init() { null.x }", "while (true) {}", "function init() { for (;;); }"}) {
+        AppendToBundle(tail);
+        Launch();
+        Retry(loadError);
+        EXPECT_TRUE(Logged("Running init() finished")) << tail;
+    }
+}
+
+TEST_F(StartUpTest, ARecordWithoutARulesScriptIsTriedTwiceAndThenLeftToThePlayer) {
+    AllowError("Server did not send an script");
+    EditLoadRecord([](LoadData& record) { record.scriptAST = nullptr; });
+    Launch();
+    WaitUntil("the popup", [&] { return Shows("noInternetConnection_Popup"); }, 30s);
+    Play(2s);
+    EXPECT_EQ(network().CountRequests("player/signup") + network().CountRequests("player/load"), 2);
+    Retry(loadError);
+}
+
+TEST_F(StartUpTest, AnElementOffTheMapIsLeftOutAndTheRestOfTheCityPlays) {
+    AllowError("stands off the map");
+    std::vector<std::int64_t> moved;
+    EditLoadRecord([&](LoadData& record) {
+        BuildingData& decoration = *record.decorations.front();
+        decoration.x = std::numeric_limits<std::int32_t>::max();
+        decoration.y = std::numeric_limits<std::int32_t>::min();
+        BuildingData& factory = *record.factories.front()->baseData;
+        factory.x = -1;
+        moved = {*decoration.id2, *factory.id2};
+    });
+    Start();
+    ASSERT_EQ(moved.size(), 2);
+    for (const std::int64_t id : moved)
+        EXPECT_FALSE(Player::instance()->buildings.contains(id)) << id;
+    EXPECT_GT(Player::instance()->buildings.size(), 10);
 }
 
 TEST_F(StartUpTest, ARecordThatCannotBeUsedEndsInThePopup) {

@@ -51,7 +51,11 @@ class SandboxProgram : ChildProcess {
 public:
     explicit SandboxProgram(const std::string& options)
         : ChildProcess("'" MARNAVO_BIN_DIR "/marnavo-sandbox' --port 0 --broker-port 1 " + options) {
-        if (std::sscanf(ReadLine().c_str(), "Listening on http://127.0.0.1:%d", &port) != 1)
+        // That the broker cannot be reached may be logged first.
+        for (int line = 0; line < 10 && port == 0; ++line)
+            if (std::sscanf(ReadLine().c_str(), "Listening on http://127.0.0.1:%d", &port) != 1)
+                port = 0;
+        if (port == 0)
             throw std::runtime_error("The sandbox did not start");
     }
 

@@ -78,7 +78,7 @@ std::string BundleTables(City& city) {
 }
 
 void AttachBundle(LoadData& record, const std::string& content, City& city) {
-    std::string text = BundleTables(city);
+    std::string text = BundleTables(city) + FeatureConstants(content);
     for (const std::string& path : FilesIn(content + "/bundle", ".js"))
         text += ReadSource(path);
     // The vector comes from the text, so that the same content always packs to the same bytes.

@@ -7,11 +7,17 @@
 #include "rules/ScriptCompiler.h"
 #include "tools/packer/Source.h"
 
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <filesystem>
+
 namespace marnavo::packer {
 namespace {
 
 using script::Instance;
 using script::Script;
+using Json = nlohmann::ordered_json;
 
 template <class Record>
 Record* FindNamed(const std::vector<std::shared_ptr<Record>>& list, std::string_view name) {
@@ -35,18 +41,6 @@ std::pair<std::string, int> SplitPair(const std::string& word, std::string_view 
     return {sides[0], ToNumber(sides[1])};
 }
 
-// "wheat:2 egg:1"
-std::string ItemList(const std::string& cell) {
-    std::vector<std::string> entries;
-    for (const std::string& word : Words(cell)) {
-        const auto [item, count] = SplitPair(word, ":");
-        if (!ParseEnum<ResourceType>(item))
-            throw std::runtime_error("there is no item " + item);
-        entries.push_back(Format(R"([name: "{0}", value: {1}])", item, count));
-    }
-    return "[" + Join(entries, ", ") + "]";
-}
-
 // The body of a formula that gives the value of the highest step that `variable` has reached, and 0 below them all.
 std::string Steps(std::string_view variable, const OrderedMap<int, std::string>& steps) {
     std::string body = "{ ";
@@ -56,26 +50,79 @@ std::string Steps(std::string_view variable, const OrderedMap<int, std::string>&
     return body + "return " + value + "; }";
 }
 
-// "1=4 2=5"
-std::string ByLevel(const std::string& cell) {
-    OrderedMap<int, std::string> steps;
-    for (const std::string& word : Words(cell)) {
-        const auto [level, value] = SplitPair(word, "=");
-        steps.Add(ToNumber(level), ToString(value));
+// A cell as the form of its column reads it: "text", "items" ("wheat:2 egg:1"), "byLevel" ("1=4 2=5") or a number.
+// Both the rules and the bundle are written from this.
+Json ReadCell(const std::string& cell, std::string_view form) {
+    if (form == "text")
+        return cell;
+    if (form == "items") {
+        Json items = Json::array();
+        for (const std::string& word : Words(cell)) {
+            const auto [item, count] = SplitPair(word, ":");
+            if (!ParseEnum<ResourceType>(item))
+                throw std::runtime_error("there is no item " + item);
+            items.push_back({{"name", item}, {"value", count}});
+        }
+        return items;
     }
-    return "formula " + Steps("_player.level", steps);
+    if (form == "byLevel") {
+        Json steps = Json::object();
+        for (const std::string& word : Words(cell)) {
+            const auto [level, value] = SplitPair(word, "=");
+            if (!steps.emplace(ToString(ToNumber(level)), value).second)
+                throw std::runtime_error(Format("the level {0} is given twice", level));
+        }
+        return steps;
+    }
+    const auto number = ParseDouble(cell);
+    if (!number)
+        throw std::runtime_error(Format("'{0}' is not a number", cell));
+    return *number == std::trunc(*number) && std::abs(*number) < 1e15 ? Json(static_cast<std::int64_t>(*number))
+                                                                      : Json(*number);
+}
+
+std::string ToSource(const Json& value, std::string_view form) {
+    if (form == "text")
+        return '"' + value.get<std::string>() + '"';
+    if (form == "items") {
+        std::vector<std::string> entries;
+        for (const Json& item : value)
+            entries.push_back(
+                Format(R"([name: "{0}", value: {1}])", item["name"].get<std::string>(), item["value"].dump()));
+        return "[" + Join(entries, ", ") + "]";
+    }
+    if (form == "byLevel") {
+        OrderedMap<int, std::string> steps;
+        for (const auto& [level, step] : value.items())
+            steps.Add(ParseInt(level).value(), step.dump());
+        return "formula " + Steps("_player.level", steps);
+    }
+    return value.dump();
 }
 
 std::string CellToSource(const std::string& cell, std::string_view form) {
-    if (form == "text")
-        return '"' + cell + '"';
-    if (form == "items")
-        return ItemList(cell);
-    if (form == "byLevel")
-        return ByLevel(cell);
-    if (!ParseDouble(cell))
-        throw std::runtime_error(Format("'{0}' is not a number", cell));
-    return cell;
+    return ToSource(ReadCell(cell, form), form);
+}
+
+// "wheat:2 egg:1"
+std::string ItemList(const std::string& cell) {
+    return CellToSource(cell, "items");
+}
+
+// The name and the form of a column: {"requirements", "items"} for the heading "requirements:items".
+std::pair<std::string, std::string> Column(const std::string& heading) {
+    const auto parts = Split(heading, ":");
+    return {parts.front(), parts.size() > 1 ? parts.back() : ""};
+}
+
+std::string ConstantName(const std::string& path) {
+    std::string name;
+    for (const char letter : std::filesystem::path(path).stem().string()) {
+        if (std::isupper(static_cast<unsigned char>(letter)) && !name.empty())
+            name += '_';
+        name += static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    }
+    return name;
 }
 
 // The client wants every attribute in every step.
@@ -98,6 +145,8 @@ public:
         for (const std::string& path : FilesIn(content + "/rules", ".table"))
             if (!path.ends_with("/levels.table") && !path.ends_with("/tutorial.table"))
                 ForEachRow(path, &RulesPacker::AddInstance);
+        for (const std::string& path : FilesIn(content + "/rules/features", ".table"))
+            ForEachRow(path, &RulesPacker::AddFeatureRow);
         ForEachRow(content + "/city/kinds.tsv", &RulesPacker::AddFootprint);
         AddProductLists();
         AddLevels();
@@ -155,11 +204,18 @@ private:
         if (!FindNamed(tree->models, row.Text("model")))
             throw std::runtime_error("there is no model " + row.Text("model"));
 
-        Instance& instance = NewInstance(name);
+        AddFeatureRow(row);
+    }
+
+    // A feature's row may name anything that the rules do not name yet.
+    void AddFeatureRow(const Row& row) {
+        if (!FindNamed(tree->models, row.Text("model")))
+            throw std::runtime_error("there is no model " + row.Text("model"));
+        Instance& instance = NewInstance(row.Text("name"));
         instance.parent = row.Text("model");
         for (const auto& [heading, cell] : row.cells)
-            if (const auto column = Split(heading, ":"); heading != "name" && heading != "model")
-                Set(instance, column.front(), CellToSource(cell, column.size() > 1 ? column.back() : ""));
+            if (const auto [name, form] = Column(heading); name != "name" && name != "model")
+                Set(instance, name, CellToSource(cell, form));
     }
 
     // Ships, walkers and animals have nothing but this.
@@ -218,6 +274,22 @@ private:
 
 std::shared_ptr<Script> PackRules(const std::string& contentFolder) {
     return RulesPacker(contentFolder).Pack();
+}
+
+std::string FeatureConstants(const std::string& contentFolder) {
+    std::string text;
+    for (const std::string& path : FilesIn(contentFolder + "/rules/features", ".table")) {
+        Json rows = Json::object();
+        for (const Row& row : ReadTable(path))
+            At(row.place, [&] {
+                Json& values = rows[row.Text("name")];
+                for (const auto& [heading, cell] : row.cells)
+                    if (const auto [name, form] = Column(heading); name != "name" && name != "model")
+                        values[name] = ReadCell(cell, form);
+            });
+        text += Format("const {0} = {1};\n", ConstantName(path), rows.dump());
+    }
+    return text;
 }
 
 } // namespace marnavo::packer

@@ -44,25 +44,40 @@ std::string Summarise(Building& building) {
     return text;
 }
 
-void AddPlayer(std::vector<std::string>& lines, const Player& player) {
+void SummarisePlayer(std::vector<std::string>& lines) {
+    const Player& player = *Player::instance();
     lines.push_back(Format("level {0}, experience {1}, coins {2}, gems {3}, population {4}", player.level(),
                            player.xp(), player.money(), player.pearl(), player.population()));
+}
+
+void SummariseStock(std::vector<std::string>& lines) {
+    const Player& player = *Player::instance();
     for (const ResourceType item : player.storage.allKeis())
         lines.push_back(Format("stock of {0}: {1}", item, player.storage.Count(item)));
-    for (const auto& order : player.currentOrders)
+}
+
+void SummariseOrders(std::vector<std::string>& lines) {
+    for (const auto& order : Player::instance()->currentOrders)
         lines.push_back(Format("order {0} wants{1} for {2} coins, {3} experience{4}, {5}", order->index,
                                Summarise(order->requirements), order->money, order->xp, Summarise(order->rewards),
                                order->orderDeliveryState() == OrderDeliveryState::ready ? "ready" : "not yet"));
 }
 
+void SummariseBuildings(std::vector<std::string>& lines) {
+    for (const Ref<MapElement>& element : SceneManager::instance()->mapElements.all())
+        if (Building* building = element.As<Building>(); building && building->state() != BuildingState::preview)
+            lines.push_back(Summarise(*building));
+}
+
+// A feature that keeps state on the server adds its part here.
+constexpr CitySummaryPart parts[] = {SummarisePlayer, SummariseStock, SummariseOrders, SummariseBuildings};
+
 } // namespace
 
 std::vector<std::string> SummariseCity() {
     std::vector<std::string> lines;
-    AddPlayer(lines, *Player::instance());
-    for (const Ref<MapElement>& element : SceneManager::instance()->mapElements.all())
-        if (Building* building = element.As<Building>(); building && building->state() != BuildingState::preview)
-            lines.push_back(Summarise(*building));
+    for (const CitySummaryPart part : parts)
+        part(lines);
     std::ranges::sort(lines);
     return lines;
 }

@@ -64,6 +64,8 @@ public:
     // In long frames, for waits of minutes or hours.
     void Skip(Seconds span);
     void WaitUntil(const std::string& what, const std::function<bool()>& condition, Seconds patience = 10s);
+    // Until the map's camera has stopped gliding and zooming, as this place of the ground shows.
+    void WaitUntilCameraRests(Vec3 place = {});
 
     // The interface
 

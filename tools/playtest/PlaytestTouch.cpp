@@ -64,20 +64,23 @@ Vec2 Playtest::PointOf(const MapElement& element) {
     return PointOnGround(element.node().position());
 }
 
-Vec2 Playtest::PointOnGround(Vec3 place) {
+void Playtest::WaitUntilCameraRests(Vec3 place) {
     const Ref<Camera> camera = Camera::main();
     const auto pixel = [&] { return camera->WorldToScreen(place).xy(); };
-    const auto settle = [&] {
-        Vec2 before = pixel();
-        Step();
-        WaitUntil("the camera to rest", [&] { return (std::exchange(before, pixel()) - pixel()).length() < 0.5f; });
-    };
-    settle();
-    if (!Rect{0.1f, 0.1f, 0.8f, 0.8f}.Contains(camera->WorldToViewport(place).xy()) || Canvas::Raycast(pixel())) {
+    Vec2 before = pixel();
+    Step();
+    WaitUntil("the camera to rest", [&] { return (std::exchange(before, pixel()) - pixel()).length() < 0.5f; });
+}
+
+Vec2 Playtest::PointOnGround(Vec3 place) {
+    const Ref<Camera> camera = Camera::main();
+    WaitUntilCameraRests(place);
+    if (!Rect{0.1f, 0.1f, 0.8f, 0.8f}.Contains(camera->WorldToViewport(place).xy()) ||
+        Canvas::Raycast(camera->WorldToScreen(place).xy())) {
         camera->node().GetInParents<CameraPan>()->Moveto(place);
-        settle();
+        WaitUntilCameraRests(place);
     }
-    return pixel();
+    return camera->WorldToScreen(place).xy();
 }
 
 void Playtest::Tap(Vec2 point) {

@@ -1,5 +1,6 @@
 #include "core/diagnostics/LogUploader.h"
 
+#include "base/Arithmetic.h"
 #include "base/Files.h"
 #include "base/Strings.h"
 #include "base/Ulvlogger.h"
@@ -22,11 +23,18 @@ bool IsGuid(std::string_view text) {
     return digits.size() == 32 && FromHex(digits);
 }
 
+// The answer may be of any length: the log quotes its first line, and only the beginning of that.
+std::string Quote(std::string_view answer) {
+    constexpr std::size_t longest = 100;
+    const std::string_view line = answer.substr(0, answer.find_first_of("\r\n"));
+    return line.size() > longest ? std::string(line.substr(0, longest)) + "..." : std::string(line);
+}
+
 std::string KeyIn(std::string answer) {
     if (answer.size() > 1 && answer.starts_with('"'))
         answer = answer.substr(1, answer.size() - 2);
     if (!IsGuid(answer))
-        throw std::runtime_error("Invalid response '" + answer + "'.");
+        throw std::runtime_error(Format("Invalid response '{0}' of {1} bytes.", Quote(answer), CountOf(answer)));
     return answer;
 }
 

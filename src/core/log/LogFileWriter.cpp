@@ -1,5 +1,6 @@
 #include "core/log/LogFileWriter.h"
 
+#include "base/Files.h"
 #include "base/Strings.h"
 #include "base/Ulvlogger.h"
 
@@ -23,11 +24,12 @@ std::string Line(const Ulvlogger::Entry& entry) {
 
 // The error's number, or 0.
 int AppendText(const std::string& path, const std::string& text) {
-    std::FILE* file = std::fopen(path.c_str(), "ae");
-    if (!file)
-        return errno;
-    const int writeError = std::fwrite(text.data(), 1, text.size(), file) == text.size() ? 0 : errno;
-    return std::fclose(file) == 0 ? writeError : errno;
+    try {
+        AppendToFile(path, text);
+        return 0;
+    } catch (const std::system_error& error) {
+        return error.code().value();
+    }
 }
 
 } // namespace
@@ -65,8 +67,6 @@ void LogFileWriter::Flush() {
 void LogFileWriter::WriteLog(const std::string& text) {
     if (Clock::Now() < disableFileLogUntil)
         return;
-    std::error_code showsInTheAppend;
-    std::filesystem::create_directories(folder, showsInTheAppend);
     const int error = AppendText(TodaysFileIn(folder), text);
     if (error == ENOSPC || error == EDQUOT)
         disableFileLogUntil = Clock::Now() + 1min;

@@ -17,6 +17,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// The pictures are banners and the loading page's background. A larger one would take hundreds of megabytes once
+// decoded, whatever its size on the wire.
+constexpr int largestSide = 4096;
+
 std::string TextOf(const Json& entry, const char* name) {
     return entry.contains(name) && entry[name].is_string() ? entry[name].get<std::string>() : "";
 }
@@ -76,7 +80,7 @@ SpritePtr DynamicAssetsManager::loadDynamicTexture(const std::string& key) const
         Ulvlogger::LogWarning("dynamic asset file does not exist in path " + path);
         return nullptr;
     }
-    auto picture = Bitmap::Decode(*bytes);
+    auto picture = Bitmap::Decode(*bytes, largestSide);
     if (!picture) {
         Ulvlogger::LogWarning("failed to load dynamic asset from: " + path + " with message it is not a picture");
         return nullptr;
@@ -135,9 +139,10 @@ Task<> DynamicAssetsManager::Download(DynamicAsset asset) {
 bool DynamicAssetsManager::Store(const DynamicAsset& asset, const std::string& bytes) const {
     const std::string path = pathToSave + "/" + asset.key;
     try {
-        const auto picture = Bitmap::Decode(bytes);
+        const auto picture = Bitmap::Decode(bytes, largestSide);
         if (!picture)
-            throw std::runtime_error("it is not a picture");
+            throw std::runtime_error("it is not a picture of at most " + std::to_string(largestSide) +
+                                     " pixels a side");
         WriteFile(path, picture->EncodePng());
         return true;
     } catch (const std::exception& error) {

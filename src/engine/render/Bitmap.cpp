@@ -6,13 +6,12 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
 namespace marnavo {
 namespace {
-
-constexpr int largestSide = 8192;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
@@ -27,21 +26,77 @@ Surface Load(std::string_view bytes) {
     return {surface, SDL_FreeSurface};
 }
 
+int BigEndian16(std::string_view bytes, std::size_t at) {
+    return static_cast<unsigned char>(bytes[at]) << 8 | static_cast<unsigned char>(bytes[at + 1]);
+}
+
+std::optional<std::pair<int, int>> SizeInPngHeader(std::string_view bytes) {
+    // The signature, then the header chunk's length and name, then its width and height in four bytes each.
+    constexpr std::string_view start("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    if (bytes.size() < 24 || !bytes.starts_with(start))
+        return std::nullopt;
+    const auto word = [&](std::size_t at) {
+        const std::int64_t value = std::int64_t{BigEndian16(bytes, at)} << 16 | BigEndian16(bytes, at + 2);
+        return static_cast<int>(std::min<std::int64_t>(value, std::numeric_limits<int>::max()));
+    };
+    return std::pair{word(16), word(20)};
+}
+
+// Walks the segments up to the first frame header. Markers without a length stand alone.
+std::optional<std::pair<int, int>> SizeInJpegHeader(std::string_view bytes) {
+    if (!bytes.starts_with("\xFF\xD8"))
+        return std::nullopt;
+    for (std::size_t at = 2; at + 1 < bytes.size();) {
+        if (bytes[at] != '\xFF')
+            return std::nullopt;
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        at += 2;
+        if (marker == 0xFF) {
+            --at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8))
+            continue;
+        if (marker == 0xD9 || marker == 0xDA || at + 2 > bytes.size())
+            return std::nullopt;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame)
+            return at + 7 <= bytes.size()
+                       ? std::optional(std::pair{BigEndian16(bytes, at + 5), BigEndian16(bytes, at + 3)})
+                       : std::nullopt;
+        const int length = BigEndian16(bytes, at);
+        if (length < 2)
+            return std::nullopt;
+        at += static_cast<std::size_t>(length);
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+std::optional<std::pair<int, int>> Bitmap::SizeInHeader(std::string_view bytes) {
+    if (auto size = SizeInPngHeader(bytes))
+        return size;
+    return SizeInJpegHeader(bytes);
+}
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : _width(std::max(width, 0)),
       _height(std::max(height, 0)),
       _pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), fill) {}
 
-std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int largest) {
+    // The pixels would take the memory that the header asks for, whatever the file's own size.
+    const auto size = SizeInHeader(bytes);
+    if (!size || size->first > largest || size->second > largest)
+        return std::nullopt;
     // SDL keeps its last error for each thread, and frees it at the end of its own threads only.
     const ScopeGuard forgetError([] {
         if (!Loom::CheckIfMainThread())
             SDL_TLSCleanup();
     });
     const Surface loaded = Load(bytes);
-    if (!loaded || loaded->w > largestSide || loaded->h > largestSide)
+    if (!loaded || loaded->w > largest || loaded->h > largest)
         return std::nullopt;
     // Most pictures arrive in the right format already, and a large one is not copied once more for nothing.
     const Surface converted(loaded->format->format == SDL_PIXELFORMAT_RGBA32

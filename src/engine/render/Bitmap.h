@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace marnavo {
@@ -32,8 +33,13 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
-    // PNG or JPEG. Empty when the bytes are neither, are damaged, or describe an unreasonably large picture.
-    static std::optional<Bitmap> Decode(std::string_view bytes);
+    static constexpr int largestSide = 8192;
+
+    // PNG or JPEG. Empty when the bytes are neither, are damaged, or describe a picture with a side longer than
+    // `largest`, which is refused on the size in its header, before any pixel is decoded.
+    static std::optional<Bitmap> Decode(std::string_view bytes, int largest = largestSide);
+    // The width and height that a PNG or JPEG header gives. Empty when there is no such header.
+    static std::optional<std::pair<int, int>> SizeInHeader(std::string_view bytes);
     std::string EncodePng() const;
 
     int width() const { return _width; }

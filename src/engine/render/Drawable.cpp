@@ -1,6 +1,7 @@
 #include "engine/render/Drawable.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/CullingGrid.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/Node.h"
 
@@ -18,7 +19,13 @@ float TurnOnScreen(const Quat& rotation) {
 
 } // namespace
 
-Drawable::Drawable() : _serial(drawablesMade++), _layer(SortingLayers::defaultName) {}
+Drawable::Drawable() : _serial(drawablesMade++), _layer(SortingLayers::defaultName) {
+    CullingGrid::instance().Add(*this);
+}
+
+Drawable::~Drawable() {
+    CullingGrid::instance().Remove(*this);
+}
 
 void Drawable::SetSortingLayer(std::string name) {
     _layerRank = SortingLayers::RankOf(name);

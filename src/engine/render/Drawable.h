@@ -16,6 +16,7 @@ struct Projection;
 class Drawable : public Component, public Roster<Drawable> {
 public:
     Drawable();
+    ~Drawable() override;
 
     const std::string& sortingLayer() const { return _layer; }
     void SetSortingLayer(std::string name);
@@ -23,7 +24,7 @@ public:
     void SetSortingOrder(int order) { _order = order; }
 
     // Whether the last frame showed any of it.
-    bool isVisible() const { return _visible; }
+    bool isVisible() const { return _shownInMark == shownMark; }
 
     // Takes its units to the target's pixels.
     Affine Place(const Projection& view) const;
@@ -36,7 +37,11 @@ public:
     bool facesCamera = true;
 
 private:
+    friend class CullingGrid;
     friend class WorldView;
+
+    // Counts the frames that have told the drawables whether they are visible.
+    static inline std::uint32_t shownMark = 1;
 
     // The node's scale and turn, kept until the node moves.
     mutable Affine _upright;
@@ -44,7 +49,12 @@ private:
     std::uint32_t _serial;
     int _layerRank = 0;
     int _order = 0;
-    bool _visible = false;
+    std::uint32_t _shownInMark = 0;
+    // Where the culling grid keeps it.
+    std::int64_t _cell = 0;
+    std::uint32_t _slot = ~std::uint32_t{0};
+    std::uint32_t _waitingSlot = ~std::uint32_t{0};
+    bool _inWide = false;
     std::string _layer;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/WorldView.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/CullingGrid.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/Node.h"
 
@@ -12,7 +13,7 @@ void WorldView::Cull(const Projection& view) {
     const Rect target = Rect::Between({}, view.targetSize);
     _seen.clear();
     _ranks.clear();
-    Drawable::ForEach([&](Drawable& drawable) {
+    CullingGrid::instance().ForEachNear(view, [&](Drawable& drawable) {
         if (!drawable.running())
             return;
         const Affine toPixels = drawable.Place(view);
@@ -30,9 +31,9 @@ void WorldView::Cull(const Projection& view) {
 }
 
 void WorldView::MarkVisible() const {
-    Drawable::ForEach([](Drawable& drawable) { drawable._visible = false; });
+    ++Drawable::shownMark;
     for (const Seen& seen : _seen)
-        seen.drawable->_visible = true;
+        seen.drawable->_shownInMark = Drawable::shownMark;
 }
 
 void WorldView::Draw(DrawList& list) {

@@ -134,6 +134,10 @@ public:
     Vec3 ToLocal(Vec3 worldPoint) const { return localToWorld().inverse().Point(worldPoint); }
     // Changes whenever localToWorld() may have, so that what is computed from it can be kept.
     std::uint32_t placementVersion() const;
+    // Whatever keeps what it worked out from the place of a node elsewhere, as the culling grid does, watches the
+    // node. From then on `placementChanged` hears when it may have moved: once, until its place is read again.
+    void WatchPlacement() { placementWatched = true; }
+    static inline void (*placementChanged)(Node&) = nullptr;
 
 private:
     friend class World;
@@ -159,6 +163,7 @@ private:
     mutable Transform worldTransform;
     mutable std::uint32_t worldVersion = 0;
     mutable bool worldIsStale = true;
+    bool placementWatched = false;
 
     bool isSwitchedOn = true;
     bool isActiveInTree = false;

@@ -53,6 +53,8 @@ std::uint32_t Node::placementVersion() const {
 void Node::InvalidatePlacement() {
     if (std::exchange(worldIsStale, true))
         return;
+    if (placementWatched && placementChanged)
+        placementChanged(*this);
     for (const auto& each : ownedChildren)
         each->InvalidatePlacement();
 }

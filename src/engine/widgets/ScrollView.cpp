@@ -92,6 +92,11 @@ Vec2 ScrollView::LocalPointer(const PointerEvent& event) const {
     return view().node().ToLocal(Vec3::From(event.position)).xy();
 }
 
+void ScrollView::OnDragPossible(const PointerEvent&) {
+    StopMovement();
+    Pressed.RaiseGuarded();
+}
+
 void ScrollView::OnDragBegan(const PointerEvent& event) {
     pointerStart = LocalPointer(event);
     contentStart = content->anchorOffset();

@@ -34,6 +34,8 @@ public:
 
     // With the normalised position, in a frame in which the content moved or a size changed.
     Event<Vec2> ValueChanged;
+    // A finger has come down on it: whatever moves the content stops, so that what is under the finger stays there.
+    Event<> Pressed;
 
     // 0 shows the content's left or bottom end, 1 its right or top end.
     Vec2 normalizedPosition() const { return {NormalizedPosition(0), NormalizedPosition(1)}; }
@@ -48,7 +50,7 @@ public:
     bool dragging() const { return isDragging; }
     void StopMovement() { velocity = {}; }
 
-    void OnDragPossible(const PointerEvent&) override { StopMovement(); }
+    void OnDragPossible(const PointerEvent&) override;
     void OnDragBegan(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnDragEnded(const PointerEvent&) override { isDragging = false; }

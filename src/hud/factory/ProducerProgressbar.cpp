@@ -84,6 +84,7 @@ void ProducerProgressbar::Producer_TimeChangeHandler() {
     const int price = producer->GetGemForFinish();
     if (price > 0)
         gemText->SetText(false, Localization::GetNumbers(price));
+    GUIUtils::ShowGemPrice(gemText->text(), price);
     SwitchFree(price <= 0);
     updateVideoAdsButtons();
 }

@@ -1,11 +1,11 @@
 #include "hud/indicators/Indicator.h"
 
 #include "base/Format.h"
+#include "core/training/Training.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "model/Player.h"
-#include "progress/training/TrainingManager.h"
 #include "rules/ScriptEngine.h"
 #include "ui/localization/Localization.h"
 
@@ -16,7 +16,7 @@ Task<> Indicator::OnMapLoaded() {
     showLevel = _scriptEngine()->EvaluateFormula("get_indicator_show_level", {{"t", className}}).AsInt();
     hideLevel = _scriptEngine()->EvaluateFormula("get_indicator_hide_level", {{"t", className}}).AsInt();
     node().SetActive(IsInLevelWindow());
-    _trainingManager()->OnLevelupEnds.Add(this, &Indicator::Indicator_OnLevelupCheck);
+    Training::instance()->OnLevelupEnds.Add(this, &Indicator::Indicator_OnLevelupCheck);
     return {};
 }
 

@@ -1,15 +1,15 @@
 #include "hud/indicators/LevelIndicator.h"
 
+#include "core/training/Training.h"
 #include "engine/widgets/Slider.h"
 #include "model/Player.h"
-#include "progress/training/TrainingManager.h"
 
 namespace marnavo {
 
 Task<> LevelIndicator::OnMapLoaded() {
     _player()->XpGUIUpdate.Add(this, &LevelIndicator::Player_XpGUIUpdate);
     // A level-up that had to wait for its turn comes long after the experience has arrived.
-    _trainingManager()->OnLevelupEnds.Add(this, [this] { After(0s, [this] { AnimateXPBar(); }); });
+    Training::instance()->OnLevelupEnds.Add(this, [this] { After(0s, [this] { AnimateXPBar(); }); });
     UpdateLabel(_player()->level());
     SetXP(static_cast<float>(_player()->xp()));
     return {};

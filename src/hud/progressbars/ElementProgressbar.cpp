@@ -9,6 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "map/MapElement.h"
 #include "rules/ScriptEngine.h"
+#include "ui/GUIUtils.h"
 #include "ui/buttons/StateButton.h"
 #include "ui/localization/Localization.h"
 #include "ui/panels/CustomSlider.h"
@@ -62,6 +63,7 @@ void ElementProgressbar::ShowCountdown(int elapsed, int total, int price) {
     slider->SetRange(0, static_cast<float>(total));
     slider->SetValue(static_cast<float>(elapsed));
     gemText->SetText(Localization::GetNumbers(std::max(price, 0)));
+    GUIUtils::ShowGemPrice(*gemText, price);
     if (price <= 0)
         SwitchToFree(true);
 }

@@ -36,6 +36,7 @@ bool ConstructionScreen::hasPreview() const {
 void ConstructionScreen::OnFrame() {
     if (Input::instance().IsHeld(Key::escape) && hasPreview() && !TouchGate::IsInputLocked())
         CancelButton_clickListener();
+    ShowWhetherOwnerFits(*acceptButton, hasPreview());
 }
 
 void ConstructionScreen::Navigator_OnPush(const ScreenEvent::Args& args) {

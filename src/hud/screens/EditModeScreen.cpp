@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Button.h"
 #include "map/buildings/SmallBuildings.h"
+#include "map/touch/TileTouchHandler.h"
 #include "model/BuildingsRules.h"
 #include "model/Requirements.h"
 #include "ui/localization/Localization.h"
@@ -26,6 +27,10 @@ void EditModeScreen::OnCreated() {
         if (opened)
             _navigator()->Pop();
     });
+}
+
+void EditModeScreen::OnFrame() {
+    ShowWhetherOwnerFits(*acceptButton, owner && owner == TileTouchHandler::DISPLACED_ELEMENT());
 }
 
 void EditModeScreen::Set(const ScreenArgs* args) {

@@ -22,6 +22,8 @@ public:
     void Decative();
 
 private:
+    // While the owner is picked up.
+    void OnFrame() override;
     void OnCreated() override;
     void ShowToolsFor(Building& selected);
     void FloorButton_Clicked();

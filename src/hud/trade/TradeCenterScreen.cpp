@@ -11,6 +11,7 @@
 #include "model/Player.h"
 #include "net/NetworkManager.h"
 #include "rules/ScriptEngine.h"
+#include "ui/GUIUtils.h"
 #include "ui/flying/GUIAnimator.h"
 #include "ui/lists/RecyclerVerticalScroll.h"
 #include "ui/popups/PopupManager.h"
@@ -101,6 +102,7 @@ void TradeCenterScreen::TradeCenter_PackTimeChangeHandler() {
     const bool saysFree =
         price <= 0 && !_scriptEngine()->EvaluateFormula("progressbar_switch_finish_button_test").AsBool();
     gemCountText->SetText(saysFree, saysFree ? "skip_free" : to_string(price));
+    GUIUtils::ShowGemPrice(gemCountText->text(), saysFree ? 0 : price);
 }
 
 // Replacing the offers costs a whole selling period, however little of it is left.

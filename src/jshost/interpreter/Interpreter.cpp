@@ -4,7 +4,7 @@
 
 namespace marnavo {
 
-Interpreter::Interpreter() : context(std::make_shared<JsContext>()) {}
+Interpreter::Interpreter(Seconds timeLimit) : context(std::make_shared<JsContext>(timeLimit)) {}
 
 JsValue Interpreter::Evaluate(const std::string& text, const std::string& sourceName) const {
     // The script may lead to this interpreter's being replaced.

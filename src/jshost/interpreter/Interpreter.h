@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Seconds.h"
 #include "jshost/JsValue.h"
 
 #include <span>
@@ -15,7 +16,10 @@ public:
     // What it throws becomes an exception of the script.
     using HostFunction = std::function<Any(std::span<const Any> arguments)>;
 
-    Interpreter();
+    // The script comes from outside: an evaluation that runs longer than `timeLimit` is ended with a JsError, so that
+    // a loop in it cannot hang the game.
+    static constexpr Seconds defaultTimeLimit = 5s;
+    explicit Interpreter(Seconds timeLimit = defaultTimeLimit);
 
     // As a global script, so what it declares stays visible. Throws JsError.
     JsValue Evaluate(const std::string& text, const std::string& sourceName = {}) const;

@@ -3,6 +3,11 @@
 #include "base/Strings.h"
 #include "jshost/interpreter/HostPeers.h"
 
+// The library exports its watchdog without declaring it in the headers of its C interface. Without a callback it
+// ends the running script once the limit, in seconds, is reached.
+extern "C" void JSContextGroupSetExecutionTimeLimit(JSContextGroupRef group, double limit,
+                                                    bool (*shouldTerminate)(JSContextRef, void*), void* context);
+
 namespace marnavo {
 namespace {
 
@@ -54,7 +59,10 @@ std::string JsText::ToUtf8(JSStringRef text) {
     return marnavo::ToUtf8(std::u16string_view(units, JSStringGetLength(text)));
 }
 
-JsContext::JsContext() : hostPeers(std::make_unique<HostPeers>(*this)), context(JSGlobalContextCreate(nullptr)) {}
+JsContext::JsContext(Seconds timeLimit)
+    : hostPeers(std::make_unique<HostPeers>(*this)), context(JSGlobalContextCreate(nullptr)) {
+    JSContextGroupSetExecutionTimeLimit(JSContextGetGroup(context), timeLimit.count(), nullptr, nullptr);
+}
 
 JsContext::~JsContext() {
     JSGlobalContextRelease(context);

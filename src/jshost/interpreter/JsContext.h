@@ -26,7 +26,8 @@ private:
 // not the heap, so a JSValueRef is only ever a local variable.
 class JsContext : public std::enable_shared_from_this<JsContext> {
 public:
-    JsContext();
+    // An evaluation that runs longer is ended with an exception.
+    explicit JsContext(Seconds timeLimit);
     JsContext(const JsContext&) = delete;
     JsContext& operator=(const JsContext&) = delete;
     ~JsContext();

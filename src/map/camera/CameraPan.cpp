@@ -2,9 +2,10 @@
 
 #include "core/AppController.h"
 #include "core/InputManager.h"
+#include "core/training/Training.h"
 #include "engine/render/Display.h"
 #include "model/Player.h"
-#include "progress/training/TrainingManager.h"
+#include "progress/training/TrainingStep.h"
 #include "rules/ScriptEngine.h"
 
 namespace marnavo {
@@ -48,10 +49,10 @@ Task<> CameraPan::OnLoaderKilled() {
 }
 
 void CameraPan::StartOpeningZoom() {
-    if (AppController::skipTraining() || _trainingManager()->PassedFrom(widerViewStep))
+    if (AppController::skipTraining() || Training::instance()->PassedFrom(widerViewStep))
         myZoom = defaultZoom;
     else
-        _trainingManager()->StepChanged.Add(this, &CameraPan::TrainingManager_StepChanged);
+        Training::instance()->StepChanged.Add(this, &CameraPan::TrainingManager_StepChanged);
 }
 
 float CameraPan::zoom() const {
@@ -146,7 +147,7 @@ float CameraPan::CalculateDefaultZoom() const {
 void CameraPan::TrainingManager_StepChanged(const Events::TrainingEventArgs& args) {
     if (!args.oldStep || args.oldStep->key != widerViewStep)
         return;
-    _trainingManager()->StepChanged.Remove(this, &CameraPan::TrainingManager_StepChanged);
+    Training::instance()->StepChanged.Remove(this, &CameraPan::TrainingManager_StepChanged);
     myZoom = defaultZoom;
 }
 

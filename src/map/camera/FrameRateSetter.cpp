@@ -29,6 +29,11 @@ void FrameRateSetter::OnLateFrame() {
         DeActivePowerSaving();
 }
 
+void FrameRateSetter::OnDestroyed() {
+    LoadingStateHandler::OnDestroyed();
+    Engine::instance().SetTargetFrameRate(fullFrameRate);
+}
+
 bool FrameRateSetter::SomethingMoves() const {
     return Motion::Seen() || (cameraPan && (cameraPan->isMoving() || cameraPan->isZooming()));
 }

@@ -26,6 +26,8 @@ protected:
 
 private:
     void OnLateFrame() override;
+    // Loading the next game, after a restart, runs at the full rate.
+    void OnDestroyed() override;
     bool SomethingMoves() const;
     void ActivePowerSaving();
     void DeActivePowerSaving();

@@ -31,9 +31,9 @@ TileManager2::TileManager2(TilesData grid)
     : _tilesData(std::move(grid)),
       _mapOffset{_tilesData.tileSize * _tilesData.width * 0.5f, 0, _tilesData.tileSize * _tilesData.height * 0.5f} {}
 
-int TileManager2::GetTileIndex(int x, int z) const {
+int TileManager2::GetTileIndex(std::int64_t x, std::int64_t z) const {
     const bool inside = x >= 0 && x < _tilesData.width && z >= 0 && z < _tilesData.height;
-    return inside ? x + z * _tilesData.width : -1;
+    return inside ? static_cast<int>(x + z * _tilesData.width) : -1;
 }
 
 int TileManager2::GetTileIndex(Vec3 globalPosition) const {
@@ -41,7 +41,7 @@ int TileManager2::GetTileIndex(Vec3 globalPosition) const {
     return GetTileIndex(x, z);
 }
 
-TileData* TileManager2::GetTile(int x, int z) {
+TileData* TileManager2::GetTile(std::int64_t x, std::int64_t z) {
     const int index = GetTileIndex(x, z);
     return index < 0 ? nullptr : &tiles()[index];
 }
@@ -83,11 +83,11 @@ TileBlock TileManager2::BlockAround(IntVector2 center, IntVector2 size) {
     TileBlock block;
     for (int z = 0; z < size.z; ++z)
         for (int x = 0; x < size.x; ++x)
-            block.push_back(GetTile(center.x - size.x / 2 + x, center.z - size.z / 2 + z));
+            block.push_back(GetTile(std::int64_t{center.x} - size.x / 2 + x, std::int64_t{center.z} - size.z / 2 + z));
     return block;
 }
 
-std::vector<int> TileManager2::GetTilesIndexes(int x, int z, IntVector2 size) const {
+std::vector<int> TileManager2::GetTilesIndexes(std::int64_t x, std::int64_t z, IntVector2 size) const {
     std::vector<int> indexes;
     for (int row = 0; row < size.z; ++row)
         for (int column = 0; column < size.x; ++column)

@@ -20,10 +20,11 @@ public:
     // From the grid's low corner to the world's origin.
     Vec3 mapOffset() const { return _mapOffset; }
 
-    // Off the grid, an index is -1 and a tile is null.
-    int GetTileIndex(int x, int z) const;
+    // Off the grid, an index is -1 and a tile is null. Coordinates from outside may lie anywhere, and sums of them
+    // are taken in 64 bits.
+    int GetTileIndex(std::int64_t x, std::int64_t z) const;
     int GetTileIndex(Vec3 globalPosition) const;
-    TileData* GetTile(int x, int z);
+    TileData* GetTile(std::int64_t x, std::int64_t z);
     TileData* GetTile(Vec3 position);
     IntVector2 GetTilePosition(Vec3 globalPosition) const;
     Ref<MapElement> GetMapElementByPosition(IntVector2 position);
@@ -31,7 +32,9 @@ public:
 
     // Footprints
 
-    TileData* GetCenterTile(int x, int z, IntVector2 size) { return GetTile(x + size.x / 2, z + size.z / 2); }
+    TileData* GetCenterTile(std::int64_t x, std::int64_t z, IntVector2 size) {
+        return GetTile(x + size.x / 2, z + size.z / 2);
+    }
     TileData* GetCenterTile(const MapElement& element);
     // Where an element stands whose centre tile has that `globalPosition`.
     Vec3 GetCenterPosition(Vec3 globalPosition, IntVector2 blockSize) const;
@@ -39,7 +42,7 @@ public:
     // Under the element where it stands now, whatever its record says.
     TileBlock GetTiles(const MapElement& element);
     TileBlock GetTiles(const TileData& center, IntVector2 size) { return BlockAround(center.coordinates(), size); }
-    std::vector<int> GetTilesIndexes(int x, int z, IntVector2 size) const;
+    std::vector<int> GetTilesIndexes(std::int64_t x, std::int64_t z, IntVector2 size) const;
 
     // Who stands where
 

@@ -9,6 +9,7 @@
 #include "map/camera/CameraPan.h"
 #include "map/tiles/TileManager2.h"
 #include "map/touch/ElementInView.h"
+#include "ui/alerts/LogManager.h"
 #include "ui/screens/Navigator.h"
 
 namespace marnavo {
@@ -202,6 +203,9 @@ void TileTouchHandler::PlaceDisplacedElement() {
         return;
     const TileBlock footprint = _tileManager2()->GetTiles(*element);
     const bool valid = _tileManager2()->AreTilesAvailable(footprint, true);
+    // It goes back where it stood, and the player hears why.
+    if (!valid && element->position() != reservedElementPosition)
+        LogManager::instance()->Alert("cant_build_on_this");
     DispatchMoveEvent(*element, valid ? element->position() : reservedElementPosition, footprint, true);
     _tileManager2()->PlaceByTransformPosition(*element);
     _sceneManager()->DispatchEarthTouch();

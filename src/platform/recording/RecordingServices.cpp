@@ -6,7 +6,7 @@ namespace marnavo {
 
 bool RecordingShell::OpenUrl(const std::string& url) {
     openedUrls.push_back(url);
-    return true;
+    return opensUrls;
 }
 
 bool RecordingShell::RunIntent(const std::string& action, const std::string& data) {

@@ -22,6 +22,8 @@ public:
     void SetClipboard(const std::string& text) override { _clipboard = text; }
 
     std::vector<std::string> openedUrls;
+    // What OpenUrl answers; it records the address either way.
+    bool opensUrls = true;
     std::vector<std::pair<std::string, std::string>> intents;
     std::vector<SharedText> shared;
     std::vector<std::string> toasts;

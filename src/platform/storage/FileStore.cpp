@@ -97,7 +97,7 @@ void FileStore::Save() {
     const std::string text = json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 
     try {
-        WriteFile(_path, _key ? _key->Seal(text) : text, ownerOnly);
+        WriteFile(_path, _key ? _key->Seal(text) : text);
         _lastSaveFailed = false;
     } catch (const std::exception& error) {
         if (!std::exchange(_lastSaveFailed, true))

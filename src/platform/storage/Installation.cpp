@@ -9,10 +9,11 @@
 namespace marnavo {
 namespace {
 
+// The folder may have been made by someone else, or by an older version, open to everyone.
 std::string PrepareFolder(const std::string& path) {
     namespace fs = std::filesystem;
-    if (fs::create_directories(path))
-        fs::permissions(path, fs::perms::owner_all);
+    CreateFolders(path);
+    fs::permissions(path, fs::perms::owner_all);
     return fs::canonical(path).string();
 }
 
@@ -21,7 +22,7 @@ std::string ReadOrDrawId(const std::string& path) {
     if (!id.empty())
         return id;
     id = ToHex(SecureRandomBytes(16));
-    WriteFile(path, id, ownerOnly);
+    WriteFile(path, id);
     return id;
 }
 

@@ -53,7 +53,7 @@ SealingKey::SealingKey(const std::string& path) : _key(ReadFile(path).value_or("
     if (_key.size() == keySize)
         return;
     _key = SecureRandomBytes(keySize);
-    WriteFile(path, _key, ownerOnly);
+    WriteFile(path, _key);
 }
 
 std::string SealingKey::Seal(std::string_view plain) const {

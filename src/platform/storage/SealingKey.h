@@ -6,9 +6,6 @@
 
 namespace marnavo {
 
-// The mode of every file that holds a player's data.
-constexpr int ownerOnly = 0600;
-
 // An installation's own AES-256-GCM key.
 class SealingKey {
 public:

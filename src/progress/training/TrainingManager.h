@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/LoadingStateHandler.h"
 #include "core/events/BuildingEvent.h"
 #include "core/events/Events.h"
 #include "core/events/FactoryEvent.h"
 #include "core/events/NetEvent.h"
 #include "core/input/TouchGate.h"
+#include "core/training/Training.h"
 #include "progress/training/TrainingData.h"
 #include "session/StartUpEventManager.h"
 #include "ui/screens/ScreenEvent.h"
@@ -20,19 +20,16 @@ struct NetworkEvent;
 
 // Leads a new player through the steps of the tutorial. Its queue also gives every level-up its turn, for the whole
 // of the game: the player's level rises here.
-class TrainingManager : public LoadingStateHandler, public Singleton<TrainingManager>, public TouchGate::Holder {
+class TrainingManager : public Training, public Singleton<TrainingManager>, public TouchGate::Holder {
 public:
+    using Singleton<TrainingManager>::instance;
+
     // Carries only the key.
     Event<const TrainingStep&> OnFocusEvent;
     // The step, and whether another dialog follows it.
     Event<const TrainingStep&, bool> OnDialogEvent;
     // The name of a kind of building.
     Event<const std::string&> OnOpenBuilding;
-    // After every OnStepFinished, also one that changed nothing. Both steps are always there.
-    Events::TrainingStepChanged StepChanged;
-    Event<> OnLevelupStarts;
-    // The player has confirmed the level-up popup.
-    Event<> OnLevelupEnds;
     Events::LoadStartHandler LoadStart;
     Events::LoadCompleteHandler LoadComplete;
 
@@ -52,19 +49,16 @@ public:
     // How many times the game was started with the tutorial out of the way.
     int numRun() const { return runs; }
 
-    std::string currentStepKey() const { return stepKey; }
+    std::string currentStepKey() const override { return stepKey; }
     // Null while there are no steps.
     std::shared_ptr<TrainingStep> GetCurrentStep() const { return data.steps.GetOr(stepKey); }
-    // Whether that step lies before the current one.
-    bool PassedFrom(const std::string& key) const;
+    bool PassedFrom(const std::string& key) const override;
 
-    // Finishes the current step if it has that key.
-    void OnStepFinished(std::string key);
+    void OnStepFinished(std::string key) override;
     // Goes on with the step after that one.
     void GoToNextStep(std::string lastStepKey);
-    // Works out the current step from the player's load record.
-    void ValidateKey();
-    void SendStepToServer();
+    void ValidateKey() override;
+    void SendStepToServer() override;
 
     void AddLevelupToQueue();
     bool awaitsLevelupConfirmation() const { return levelup == LevelupPhase::shown; }

@@ -3,10 +3,10 @@
 #include "core/AppController.h"
 #include "core/GameManager.h"
 #include "core/Toolbox.h"
+#include "core/training/Training.h"
 #include "engine/widgets/InputField.h"
 #include "model/Player.h"
 #include "net/thrift/EventRecords.h"
-#include "progress/training/TrainingManager.h"
 #include "session/SocialManager.h"
 #include "session/UserManager.h"
 #include "session/account/ModeratorPassword.h"
@@ -86,7 +86,7 @@ void UserPassPopup::SelectName() {
     requestedName = stationNameInputField->text();
     if (AppController::connection() == Connection::serverLess) {
         UserManager_OnSendPlayerInfo();
-        return _trainingManager()->OnStepFinished("signup");
+        return Training::instance()->OnStepFinished("signup");
     }
     if (requestedName.empty())
         return Result("must_enter_name");

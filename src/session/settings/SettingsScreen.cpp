@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "platform/SystemShell.h"
 #include "session/RateUsSystem.h"
+#include "ui/alerts/LogManager.h"
 #include "ui/lists/ListUI.h"
 #include "ui/localization/Localization.h"
 
@@ -59,8 +60,27 @@ void SettingsScreen::SetTab(Tabs tab) {
     tabsList->SetSelectedIndex(static_cast<int>(tab));
 }
 
+namespace {
+
+void Tell(const std::string& key, const AnyList& parameters = {}) {
+    LogManager::instance()->Alert(key, LogManager::Type::info, {}, LogManager::AlertPosition::middle, parameters);
+}
+
+// Where no browser answers, the player gets the address to take there.
+bool OpenPage(const std::string& url) {
+    SystemShell& shell = Platform::instance().shell();
+    if (shell.OpenUrl(url))
+        return true;
+    shell.SetClipboard(url);
+    Tell("settings_link_failed");
+    return false;
+}
+
+} // namespace
+
 void SettingsScreen::NavigateToURL(const std::string& url) {
-    Platform::instance().shell().OpenUrl(url);
+    if (OpenPage(url))
+        Tell("settings_link_opened");
 }
 
 void SettingsScreen::NavigateToConfigURLs(const std::string& key) {
@@ -92,7 +112,8 @@ Task<> SettingsScreen::BugReport() {
         parameters.Set("l", PageLanguage());
         const std::string query = "?" + Toolbox::ConvertDicToKeyValueString(parameters);
         Ulvlogger::Log("Log upload result parametersString: " + query);
-        NavigateToURL(AppController::appConfig().GetBugReportURL() + query);
+        if (OpenPage(AppController::appConfig().GetBugReportURL() + query))
+            Tell(parameters.GetOr("logUploadStatus") == "Success" ? "settings_logs_sent" : "settings_logs_not_sent");
     } catch (const std::exception& error) {
         Ulvlogger::LogException(error);
     }

@@ -24,6 +24,7 @@ public:
     void SetTab(Tabs tab);
 
     // A key names a link of the configuration.
+    // Tells the player where the page opens, or that it does not, since on a desktop it opens in another window.
     static void NavigateToURL(const std::string& url);
     static void NavigateToConfigURLs(const std::string& key);
     static void NavigateToConfigURLsWithLanguagePart(std::string key);

@@ -1,5 +1,6 @@
 #include "session/update/UpdatePackage.h"
 
+#include "base/Files.h"
 #include "base/Strings.h"
 #include "base/Ulvlogger.h"
 #include "core/net/HttpStatus.h"
@@ -38,12 +39,6 @@ UpdatePackage::Chunk ReadChunk(HttpResponse response) {
     return {std::move(response.body), *total, *end == *total - 1};
 }
 
-void Append(const std::string& path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::app);
-    if (!(file << bytes << std::flush))
-        throw std::runtime_error("Cannot write " + path);
-}
-
 Task<UpdatePackage::Chunk> GetChunkPersistently(std::string uri, std::int64_t chunk) {
     for (;; co_await Delay(retryDelay)) {
         try {
@@ -60,7 +55,7 @@ Task<> Download(std::string url, std::string path, std::function<void(double)> p
     progress(0);
     for (std::int64_t index = 0;; ++index) {
         const UpdatePackage::Chunk chunk = co_await GetChunkPersistently(url, index);
-        Append(path, chunk.data);
+        AppendToFile(path, chunk.data);
         const auto received = static_cast<double>((index + 1) * UpdatePackage::chunkSize);
         progress(std::min(1.0, received / static_cast<double>(chunk.totalSize)));
         if (chunk.lastPart)
@@ -72,8 +67,11 @@ Task<> Download(std::string url, std::string path, std::function<void(double)> p
 
 std::string UpdatePackage::DownloadPath() {
     const std::string folder = Platform::instance().dataFolder() + "/selfhostupdater";
-    std::error_code showsWhenWriting;
-    std::filesystem::create_directories(folder, showsWhenWriting);
+    try {
+        CreateFolders(folder);
+    } catch (const std::system_error&) {
+        // Shows when the package is written.
+    }
     return folder;
 }
 

@@ -1,14 +1,14 @@
 #include "ui/buttons/ButtonActivator.h"
 
+#include "core/training/Training.h"
 #include "model/Player.h"
-#include "progress/training/TrainingManager.h"
 
 namespace marnavo {
 
 Task<> ButtonActivator::OnMapLoaded() {
     CheckLevel();
     if (_player()->level() < activeLevel || deactiveLevel != never)
-        _trainingManager()->OnLevelupEnds.AddIfAbsent(this, &ButtonActivator::CheckLevel);
+        Training::instance()->OnLevelupEnds.AddIfAbsent(this, &ButtonActivator::CheckLevel);
     return {};
 }
 

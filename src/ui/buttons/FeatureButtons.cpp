@@ -45,9 +45,11 @@ void RecoveryButton::OnClick() {
                          AnyMap{{"message", "recovery_enter_userpass"}, {"state", "emailOrPhone"}});
 }
 
+// The visit's interface may start before the host's city has been read.
 void LikeButton::OnStart() {
     FeatureButton::OnStart();
     Refresh();
+    _player()->LoadComplete.Add(this, &LikeButton::Refresh);
 }
 
 void LikeButton::OnClick() {

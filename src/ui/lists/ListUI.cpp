@@ -11,8 +11,11 @@ namespace marnavo {
 
 void ListUI::Init() {
     scrollView = node().parent()->Get<ScrollView>();
-    if (scrollView)
+    if (scrollView) {
         scrollView->ValueChanged.Add(this, &ListUI::Scroller_OnScrollChanged);
+        // The glide of scrollTo ends under the player's finger.
+        scrollView->Pressed.Add(this, [this] { Tween::Stop(node()); });
+    }
 }
 
 void ListUI::SetData(const Any& list) {

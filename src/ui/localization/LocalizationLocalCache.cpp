@@ -36,7 +36,7 @@ void LocalizationLocalCache::RemoveAlllocalizationCaches() {
 }
 
 void LocalizationLocalCache::EnsureLogPathExists() {
-    std::filesystem::create_directories(localizationCachePath());
+    CreateFolders(localizationCachePath());
 }
 
 std::string LocalizationLocalCache::GetLatestLocalizationHash() {

@@ -1,4 +1,5 @@
 #include "base/Loom.h"
+#include "base/Strings.h"
 #include "engine/EngineFixture.h"
 #include "engine/Window.h"
 #include "engine/render/Collider.h"
@@ -21,6 +22,13 @@ constexpr Pixel red{255, 0, 0, 255};
 constexpr Pixel green{0, 255, 0, 255};
 constexpr Pixel blue{0, 0, 255, 255};
 constexpr Pixel black{0, 0, 0, 255};
+
+// Drawn by the software rasteriser, where nobody sees it.
+std::unique_ptr<Window> OffscreenWindow(Vec2 size) {
+    const DriverCall opening;
+    return std::make_unique<Window>(
+        Window::Options{.size = size, .offscreen = true, .renderer = Renderer::Kind::software});
+}
 
 // One world unit wide and high.
 SpritePtr Square(Pixel color) {
@@ -108,6 +116,36 @@ TEST_F(RenderTest, CullsWhatIsOffScreenAndBatchesByTexture) {
     EXPECT_EQ(engine.BuildDrawList().batches().size(), 1);
 }
 
+// Culling looks only near the view, and must still find what moved there since, however it got there, and a
+// picture that reaches into the view from far away.
+TEST_F(RenderTest, CullingFindsWhatMovedIntoViewAndAFarPictureThatReachesIt) {
+    const SpritePtr sprite = Square(red);
+    WorldSprite& walker = AddSprite(sprite, {30, 0, 30});
+    Node& cart = AddNode("cart");
+    cart.SetPosition({-30, 0, 0});
+    Node& load = cart.AddChild("load");
+    WorldSprite& carried = load.Add<WorldSprite>(sprite);
+    WorldSprite& doomed = AddSprite(sprite, {0.2f, 0, 0.2f});
+    // Sixty units wide, with its middle far off to the side.
+    WorldSprite& ground = AddSprite(Sprite::FromBitmap(Bitmap(8, 8, green), {0.5f, 0.5f}, 8.0f / 60), {20, 0, -20});
+    ground.SetSortingOrder(-1);
+    Run(0.05s);
+    EXPECT_FALSE(walker.isVisible() || carried.isVisible());
+    EXPECT_TRUE(doomed.isVisible() && ground.isVisible());
+
+    walker.node().SetPosition({0.5f, 0, 0.5f});
+    cart.SetPosition({-0.5f, 0, 0.5f});
+    doomed.node().Destroy();
+    Run(0.05s);
+    EXPECT_TRUE(walker.isVisible() && carried.isVisible());
+    EXPECT_EQ(engine.BuildDrawList().quadCount(), 3);
+
+    walker.node().SetPosition({-40, 0, 40});
+    Run(0.05s);
+    EXPECT_FALSE(walker.isVisible());
+    EXPECT_EQ(engine.BuildDrawList().quadCount(), 2);
+}
+
 TEST_F(RenderTest, APictureLoadedInTheBackgroundIsAwaitedWhenFirstDrawn) {
     std::atomic<bool> loadedOnMain = true;
     auto sprite = std::make_shared<Sprite>(*Square(red));
@@ -175,6 +213,30 @@ TEST(Bitmap, DecodesAPictureWithoutAlphaAsOpaque) {
     EXPECT_EQ(picture.at(1, 0), blue);
 }
 
+TEST(Bitmap, TellsTheSizeFromTheHeaderAlone) {
+    using Size = std::optional<std::pair<int, int>>;
+    const std::string png = Bitmap(3, 2).EncodePng();
+    // Start of image, a JFIF segment, fill bytes, then a progressive frame of 12000 x 9000.
+    const std::string jpeg("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00"
+                           "\xFF\xFF\xC2\x00\x11\x08\x23\x28\x2E\xE0\x03",
+                           31);
+    const std::pair<std::string, Size> cases[] = {
+        {png, std::pair{3, 2}},
+        {png.substr(0, 24), std::pair{3, 2}},
+        {png.substr(0, 23), std::nullopt},
+        {jpeg, std::pair{12000, 9000}},
+        {jpeg.substr(0, 29), std::nullopt},
+        // The image data begins before any frame header.
+        {std::string("\xFF\xD8\xFF\xDA\x00\x02", 6), std::nullopt},
+        {"GIF89a", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [bytes, size] : cases)
+        EXPECT_EQ(Bitmap::SizeInHeader(bytes), size) << ToHex(bytes.substr(0, 8));
+    EXPECT_FALSE(Bitmap::Decode(png, 2));
+    EXPECT_TRUE(Bitmap::Decode(png, 3));
+}
+
 TEST_F(RenderTest, ParticlesFlyBetweenTheirDelayAndTheEndOfTheirLife) {
     AddNode().Add<ParticleRenderer>(ParticleStyle{.sprite = Square(red), .count = 5, .startDelay = 0.5s});
     std::vector<std::size_t> shown;
@@ -188,11 +250,7 @@ TEST_F(RenderTest, ParticlesFlyBetweenTheirDelayAndTheEndOfTheirLife) {
 // The card's copy is the one drawn from: the texture makes its pixels again only when the card has lost them, and a
 // part of them is read back from the card rather than made again.
 TEST(Renderer, LetsGoOfPixelsThatCanBeMadeAgainUntilTheCardLosesItsCopy) {
-    const auto window = [] {
-        const DriverCall opening;
-        return std::make_unique<Window>(
-            Window::Options{.size = {640, 360}, .offscreen = true, .renderer = Renderer::Kind::software});
-    }();
+    const auto window = OffscreenWindow({640, 360});
     Renderer& renderer = window->renderer();
     int loads = 0;
     Pixel inTheFile = red;
@@ -234,11 +292,7 @@ TEST(Renderer, LetsGoOfPixelsThatCanBeMadeAgainUntilTheCardLosesItsCopy) {
 // Ground pieces at a large zoom: a big turned quad shows, at every pixel, the texel that lies under it, and nothing
 // from elsewhere in its texture.
 TEST(Renderer, ALargeTurnedQuadShowsItsOwnTexelsInSoftware) {
-    const auto window = [] {
-        const DriverCall opening;
-        return std::make_unique<Window>(
-            Window::Options{.size = {320, 180}, .offscreen = true, .renderer = Renderer::Kind::software});
-    }();
+    const auto window = OffscreenWindow({320, 180});
     constexpr int side = 256;
     const auto page = std::make_shared<Texture>([] {
         Bitmap bitmap(side, side);
@@ -280,11 +334,7 @@ TEST(Renderer, ALargeTurnedQuadShowsItsOwnTexelsInSoftware) {
 // A frame is drawn only where it differs from the last, and must show all the same what it would show drawn whole:
 // a square moves over others, two swap their order, a texture's pixels change, and the background changes.
 TEST(Renderer, DrawsOnlyWhatChangedAndShowsWhatAWholeFrameWould) {
-    const auto window = [] {
-        const DriverCall opening;
-        return std::make_unique<Window>(
-            Window::Options{.size = {320, 180}, .offscreen = true, .renderer = Renderer::Kind::software});
-    }();
+    const auto window = OffscreenWindow({320, 180});
     Renderer& renderer = window->renderer();
     const auto page = std::make_shared<Texture>(Bitmap(2, 2, green));
     const Color dark{0, 0, 0.2f, 1};

@@ -4,6 +4,7 @@
 #include "core/Toolbox.h"
 #include "model/Player.h"
 #include "shop/PurchaseManager.h"
+#include "ui/GUIUtils.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/payment/RewardVideoOffer.h"
 #include "ui/screens/Navigator.h"
@@ -15,6 +16,7 @@ void ConfirmGemPopup::Open(const Any& data) {
     SimpleConfirmPopup::Open(data);
     gemCount = bundle["gemCount"].GetOr(gemCount);
     buttonText->SetText(false, std::to_string(gemCount));
+    GUIUtils::ShowGemPrice(buttonText->text(), gemCount);
 }
 
 void ConfirmGemPopup::AcceptButton_clicked() {
@@ -43,6 +45,7 @@ void ConsumeGemPopup::Open(const Any& data) {
     video->Offer(gemCount);
     messageText->SetText(true, bundle["message"].GetOr<std::string>("consume_gem"), gemCount);
     buttonText->SetText(true, bundle["buttonText"].GetOr<std::string>("consume_gem_button"), gemCount);
+    GUIUtils::ShowGemPrice(buttonText->text(), gemCount);
 }
 
 void ConsumeGemPopup::AcceptButton_clicked() {

@@ -4,6 +4,7 @@
 #include "engine/widgets/Button.h"
 #include "model/Player.h"
 #include "shop/PurchaseManager.h"
+#include "ui/GUIUtils.h"
 #include "ui/lists/ListUI.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/payment/RewardVideoOffer.h"
@@ -77,6 +78,7 @@ void BuyRequirementsPopup::ShowRequirements() {
     video->Offer(requiredGems);
     acceptButton->SetInteractable(true);
     acceptButtonText->SetText(true, buttonString, requiredGems);
+    GUIUtils::ShowGemPrice(acceptButtonText->text(), requiredGems);
 }
 
 void BuyRequirementsPopup::AcceptButton_clicked() {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/LoadingStateHandler.h"
+#include "core/events/Events.h"
+
+namespace marnavo {
+
+// The step tutorial as every folder sees it: where it stands, and the level-ups that its queue gives their turn.
+// The training manager implements it.
+class Training : public LoadingStateHandler, public Singleton<Training> {
+public:
+    // After every OnStepFinished, also one that changed nothing. Both steps are always there.
+    Events::TrainingStepChanged StepChanged;
+    Event<> OnLevelupStarts;
+    // The player has confirmed the level-up popup.
+    Event<> OnLevelupEnds;
+
+    virtual std::string currentStepKey() const = 0;
+    // Whether that step lies before the current one.
+    virtual bool PassedFrom(const std::string& key) const = 0;
+    // Finishes the current step if it has that key.
+    virtual void OnStepFinished(std::string key) = 0;
+    // Works out the current step from the player's load record.
+    virtual void ValidateKey() = 0;
+    virtual void SendStepToServer() = 0;
+};
+
+} // namespace marnavo
