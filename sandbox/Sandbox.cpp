@@ -81,8 +81,9 @@ int Now() {
     return static_cast<int>(Clock::UnixSeconds());
 }
 
+// A folder that existed keeps its permissions in CreateFolders.
 void MakePrivateFolder(const std::string& folder) {
-    fs::create_directories(folder);
+    CreateFolders(folder);
     fs::permissions(folder, fs::perms::owner_all);
 }
 

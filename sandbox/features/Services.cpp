@@ -43,7 +43,7 @@ Response ReceiveLogs(Call& call) {
     const std::string key = Digest(call.request.body).substr(0, 32);
     if (const std::string& folder = call.sandbox.options().dataFolder; !folder.empty()) {
         MakePrivateFolder(folder + "/logs");
-        WriteFile(Format("{0}/logs/{1}.gz", folder, key), call.request.body, 0600);
+        WriteFile(Format("{0}/logs/{1}.gz", folder, key), call.request.body);
     }
     call.sandbox.Log("Received logs under the key " + key);
     return {key};
