@@ -20,12 +20,19 @@ TEST_F(NotOpenYetTest, TheShopSaysWhyItHasNothingToOffer) {
 }
 
 // Its repair would take coins and time and then open nothing, so the ruin says so and takes nothing.
-TEST_F(NotOpenYetTest, TheHarborsRuinSaysThatItsTradeHasNotBegunAndTakesNothing) {
+struct RuinTest : NotOpenYetTest, testing::WithParamInterface<const char*> {};
+
+TEST_P(RuinTest, TheHarborsRuinSaysThatItsTradeHasNotBegunAndTakesNothing) {
+    options().locale = GetParam();
     Start();
     const int coins = Player::instance()->money();
     const int gems = Player::instance()->pearl();
     Tap(Element("harbor"));
-    EXPECT_EQ(TextOf("harbor_Screen/message"), "This part of the game is not open yet.");
+    WaitFor("harbor_Screen/message");
+    Play(1s);
+    Shot("harbor-ruin");
+    if (GetParam() == std::string("en_US"))
+        EXPECT_EQ(TextOf("harbor_Screen/message"), "This part of the game is not open yet.");
     EXPECT_FALSE(Shows("obstacle_Screen"));
     Tap("harbor_Screen/ok");
     WaitUntilGone("harbor_Screen");
@@ -35,6 +42,8 @@ TEST_F(NotOpenYetTest, TheHarborsRuinSaysThatItsTradeHasNotBegunAndTakesNothing)
     EXPECT_THAT(Sent("OnUpgrade"), testing::IsEmpty());
     ExpectSameAfterRestart();
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, RuinTest, testing::Values("fa_IR", "en_US"));
 
 } // namespace
 } // namespace marnavo

@@ -95,7 +95,7 @@ TEST_F(AchievementTest, ATapWhileTheListGlidesCollectsWhatItWasAimedAt) {
         for (const char* type : {"super_hut", "super_house", "super_palace", "animal_farm", "residency"})
             city.profile().Set(std::string("achievement_") + type, "3");
     });
-    TapTile(54, 46);
+    Tap(Element("townHall"));
     const Ref<ScrollView> list = WaitFor("achievement_Popup").GetInChildren<ScrollView>();
     ASSERT_TRUE(list);
     const Vec2 start = list->content->anchorOffset();
