@@ -99,7 +99,8 @@ protected:
                                ProgramsFolder(), folder));
         WaitFor(sandbox->id(), folder + "/sandbox.log", "Listening on", 30s);
         const std::string log = Contents(folder + "/sandbox.log");
-        port = ParseInt(Split(Split(log, "127.0.0.1:").at(1), "/").front()).value();
+        // The broker's address may come first in the log.
+        port = ParseInt(Split(Split(log, "Listening on http://127.0.0.1:").at(1), "/").front()).value();
     }
 
     ~KillTest() override {

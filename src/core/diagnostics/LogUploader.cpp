@@ -8,7 +8,6 @@
 #include "core/Toolbox.h"
 #include "core/config/ConfigController.h"
 #include "model/Player.h"
-#include "net/http/HttpRequestManager.h"
 #include "net/http/HttpTransport.h"
 
 namespace marnavo {
@@ -73,7 +72,8 @@ Task<std::string> LogUploader::SendLogFile(std::string filePath, LogUploadMetada
                         .body = std::move(*bundle),
                         .timeout = uploadTimeout};
     // The service takes logs only from a player who has signed in.
-    HttpRequestManager::AddCookies(request);
+    if (auto cookies = SessionCookieHeader(request.url))
+        request.headers.push_back(*std::move(cookies));
     const HttpResponse response = co_await HttpTransport::instance().Send(std::move(request));
     if (!response.succeeded())
         throw std::runtime_error(response.code ? Format("HTTP {0}", response.code) : response.error);

@@ -39,21 +39,10 @@ void UpdateCookiesForHostOverride(const ServerConnectionInfo& server) {
         sharedCookieContainer().CopyCookies(OverrideUrl(server), Url::Parse(server.url));
 }
 
-} // namespace
-
-void HttpRequestManager::AddCookies(HttpRequest& request) {
-    std::vector<std::string> names;
-    std::vector<std::string> pairs;
-    for (const Cookie& cookie : sharedCookieContainer().For(Url::Parse(request.url))) {
-        names.push_back('"' + cookie.name + '"');
-        pairs.push_back(cookie.name + "=" + cookie.value);
-    }
-    Ulvlogger::Log("Cookies are '[" + Join(names, ",") + "]' for request " + request.url);
-    if (!pairs.empty())
-        request.headers.push_back({"Cookie", Join(pairs, "; ")});
+void AddCookies(HttpRequest& request) {
+    if (auto header = SessionCookieHeader(request.url))
+        request.headers.push_back(*std::move(header));
 }
-
-namespace {
 
 void StoreCookies(const std::string& url, const HttpResponse& response) {
     const auto overridden = OverriddenServerOf(url);
@@ -70,7 +59,7 @@ HttpRequest BuildRequest(const ApiCall& call, Seconds timeout) {
         request.headers.push_back({"Host", server->hostOverride});
         UpdateCookiesForHostOverride(*server);
     }
-    HttpRequestManager::AddCookies(request);
+    AddCookies(request);
     if (call.type == RequestType::POST) {
         request.method = "POST";
         request.headers.push_back({"Content-Type", "application/x-www-form-urlencoded"});
@@ -152,6 +141,19 @@ bool HttpRequestManager::HasCookies() {
 
 std::string HttpRequestManager::DecompressGZip(std::string_view bytes) {
     return Toolbox::GZipDecompress(bytes);
+}
+
+std::optional<HttpHeader> SessionCookieHeader(const std::string& url) {
+    std::vector<std::string> names;
+    std::vector<std::string> pairs;
+    for (const Cookie& cookie : sharedCookieContainer().For(Url::Parse(url))) {
+        names.push_back('"' + cookie.name + '"');
+        pairs.push_back(cookie.name + "=" + cookie.value);
+    }
+    Ulvlogger::Log("Cookies are '[" + Join(names, ",") + "]' for request " + url);
+    if (pairs.empty())
+        return std::nullopt;
+    return HttpHeader{"Cookie", Join(pairs, "; ")};
 }
 
 } // namespace marnavo

@@ -3,6 +3,7 @@
 #include "base/Newest.h"
 #include "base/Task.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ struct HttpResponse {
 
     bool succeeded() const { return outcome == Outcome::answered && code >= 200 && code < 300; }
 };
+
+// The Cookie header of what the game's servers have set for `url`, if they have. An exchange that goes around the API,
+// such as an upload to a service of the same host, adds it itself.
+std::optional<HttpHeader> SessionCookieHeader(const std::string& url);
 
 // Carries one HTTP exchange, without cookies or retries. Whoever starts the game creates one, and it is `instance()`
 // until it is destroyed.
