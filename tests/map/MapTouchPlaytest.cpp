@@ -183,6 +183,15 @@ TEST_F(MapTouchPlaytest, TheRegistryGoesRoundAFamilyByPosition) {
 // The walkers and the ambient animals go on all the while, and keep nothing at the full rate.
 TEST_F(MapTouchPlaytest, LeftAloneTheCityDrawsFewFramesUntilATouchOrAMotionThatThePlayerWatches) {
     const auto rate = [] { return Engine::instance().targetFrameRate(); };
+    // From the next frame on, the full rate holds for `held` and has fallen `fallen` later.
+    const auto expectFullRateFor = [&](Seconds held, Seconds fallen) {
+        Step();
+        EXPECT_EQ(rate(), 60);
+        Play(held);
+        EXPECT_EQ(rate(), 60);
+        Play(fallen);
+        EXPECT_EQ(rate(), 10);
+    };
     Start();
     // The opening zoom is a glide too.
     Play(3s);
@@ -193,12 +202,7 @@ TEST_F(MapTouchPlaytest, LeftAloneTheCityDrawsFewFramesUntilATouchOrAMotionThatT
 
     // The pointer moving over the window is the player's doing too.
     Input::instance().Post(MouseMoved{Middle()});
-    Step();
-    EXPECT_EQ(rate(), 60);
-    Play(2.5s);
-    EXPECT_EQ(rate(), 60);
-    Play(1s);
-    EXPECT_EQ(rate(), 10);
+    expectFullRateFor(2.5s, 1s);
 
     camera().Moveto(camera().pan() + Vec3{4, 0, 4});
     Step();
@@ -212,12 +216,7 @@ TEST_F(MapTouchPlaytest, LeftAloneTheCityDrawsFewFramesUntilATouchOrAMotionThatT
     Node& flying = World::current().activeScene().AddChild("flying");
     Tween::Value(flying, 0, 1, 5s);
     Tween::Value(flying, 0, 1, 1s).PingPong();
-    Step();
-    EXPECT_EQ(rate(), 60);
-    Play(4.5s);
-    EXPECT_EQ(rate(), 60);
-    Play(3.5s);
-    EXPECT_EQ(rate(), 10);
+    expectFullRateFor(4.5s, 3.5s);
 
     GameManager::instance()->Reload(true);
     WaitUntil("the city is gone", [] { return !World::current().Find<FrameRateSetter>(); });

@@ -255,6 +255,7 @@ TEST_F(StartUpTest, ARecordWithoutARulesScriptIsTriedTwiceAndThenLeftToThePlayer
     Launch();
     WaitUntil("the popup", [&] { return Shows("noInternetConnection_Popup"); }, 30s);
     Play(2s);
+    Shot("load-failed");
     EXPECT_EQ(network().CountRequests("player/signup") + network().CountRequests("player/load"), 2);
     Retry(loadError);
 }
