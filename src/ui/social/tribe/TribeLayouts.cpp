@@ -1,0 +1,205 @@
+#include "engine/widgets/InputField.h"
+#include "ui/lists/RecyclerVerticalScroll.h"
+#include "ui/renderers/ItemRenderers.h"
+#include "ui/skin/Skin.h"
+#include "ui/social/players/FriendItemButtonListTooltipTrigger.h"
+#include "ui/social/players/FriendListItemRenderer.h"
+#include "ui/social/tribe/TribeButton.h"
+#include "ui/social/tribe/TribeProfileScreen.h"
+#include "ui/social/tribe/TribeProfileViews.h"
+#include "ui/social/tribe/TribeRows.h"
+#include "ui/social/tribe/TribeScreen.h"
+#include "ui/social/tribe/TribeSearchViews.h"
+
+namespace marnavo {
+namespace {
+
+using namespace skin;
+
+constexpr float pageHeight = 700;
+constexpr Color ownRow = Color::Rgb(0xFFF1B8);
+
+void BuildTab(Node& cell) {
+    TabFace(cell.Add<TribeTabButtonItemRenderer>());
+}
+
+// A member's row: badge, name, level and donations. Its menu manages the member or the friendship.
+void BuildMemberRow(Node& cell) {
+    auto& row = cell.Add<TribeMemberListItemRenderer>();
+    cell.Add<FriendItemButtonListTooltipTrigger>();
+    Node& line = MakeRow(cell, {.padding = {24, 10}, .surface = Surface::card});
+    row.background = cell.Get<Image>();
+    row.selectedColor = ownRow;
+    Node& badges = Area(line, "role").Size(72, 72);
+    row.creatorImage = Icon(badges, "creator", "tribe-role-creator", 72).Hidden();
+    row.elderImage = Icon(badges, "elder", "tribe-role-elder", 72).Hidden();
+    Node& level = Icon(line, "level", "xp", 72);
+    row.playerLevel = Label(level, "value", {}, Look::lightSmall).Fill(8, 8);
+    row.playerName = Label(line, "name", {}, Look::body, Anchor::start).Grow();
+    Icon(line, "donations", "tribe-donation", 56);
+    row.donationPoint = Label(line, "donationCount", {}, Look::body, Anchor::start).Width(110);
+    row.playerId = Number(line, "id", Look::body).Width(180).Hidden();
+}
+
+// A tribe found by the search; its menu asks to join, shows it or reports it.
+void BuildTribeRow(Node& cell) {
+    auto& row = cell.Add<TribeListItemRenderer>();
+    cell.Add<TribeItemButtonListTooltipTrigger>();
+    Node& line = MakeRow(cell, {.padding = {24, 12}, .surface = Surface::card});
+    Icon(line, "emblem", "tribe-button-icon", 88);
+    Node& text = Column(line, "text", {.gap = 4}).Grow();
+    row.tribeName = Label(text, "name", {}, Look::heading, Anchor::start);
+    row.tribeDescription = Label(text, "description", {}, Look::small, Anchor::start);
+    Icon(line, "members", "population", 60);
+    row.tribeMemberCount = Label(line, "memberCount", {}, Look::body, Anchor::start).Width(130);
+}
+
+Widget<RecyclerVerticalScroll> MemberList(Node& parent) {
+    const auto list = RecycledList(parent, "members", {.cell = BuildMemberRow, .gap = 10});
+    list->listType = ListCustomFeatures::ListKinds::Tooltip;
+    return list;
+}
+
+// Name, score, donations and members of a tribe, over its member list.
+template <class View>
+Node& BuildProfileHeader(Node& page, View& view) {
+    Node& header = Row(page, "header", {.gap = 28});
+    Icon(header, "emblem", "tribe-button-icon", 120);
+    Node& about = Column(header, "about", {.gap = 6}).Grow();
+    view.tribeName = Label(about, "name", {}, Look::heading, Anchor::start);
+    view.tribeDescription = Paragraph(about, "description", {}, Look::small, Anchor::start);
+    const auto stat = [&](const std::string& name, const std::string& sprite) -> Node& {
+        Node& box = Row(header, name, {.gap = 8});
+        Icon(box, "icon", sprite, 64);
+        return box;
+    };
+    view.totalScore = Label(stat("score", "cup"), "value", {}, Look::body, Anchor::start).Width(130);
+    view.tribeDonationNumber =
+        Label(stat("donations", "tribe-donation"), "value", {}, Look::body, Anchor::start).Width(130);
+    view.memberCount = Number(stat("members", "population"), "value", Look::body).Width(130);
+    return header;
+}
+
+Node& Page(Node& pages, const std::string& name) {
+    return Column(pages, name, {.gap = 16}).Fill(28, 24);
+}
+
+void BuildMyProfile(Node& pages, TribeScreen& screen) {
+    Node& page = Page(pages, "profile");
+    auto& view = page.Add<MyTribeProfileView>();
+    view.type = TribeBaseView::Type::profile;
+    Node& header = BuildProfileHeader(page, view);
+    view.memberCountUpgradeButton = RoundButton(header, "upgrade", "skin-glyph-plus", Tone::green).Hidden();
+    Node& edit = Row(page, "descriptionEdit", {.gap = 16}).Hidden();
+    view.descriptionEditArea = edit;
+    Label(edit, "caption", "tribe_description", Look::body, Anchor::start).Width(300);
+    view.descriptionEditField = InputBox(edit, "description", "tribe_description").Grow();
+    view.membersRecycler = MemberList(page).Grow();
+    view.tribeId = Number(page, "tribeId", Look::small).Hidden();
+    view.leaveButton = TextButton(page, "leave", "leave_tribe", Tone::red).Width(420);
+    screen.tabViews.push_back(view);
+}
+
+void BuildOtherProfile(Node& pages, TribeScreen& screen) {
+    Node& page = Page(pages, "tribeProfileView");
+    auto& view = page.Add<OtherTribeProfileView>();
+    view.type = TribeBaseView::Type::tribeProfileView;
+    BuildProfileHeader(page, view);
+    view.membersRecycler = MemberList(page).Grow();
+    view.tribeId = Number(page, "tribeId", Look::small).Hidden();
+    Node& buttons = Row(page, "buttons", {.gap = 40});
+    view.backButton = TextButton(buttons, "back", "tribe_back_to_search", Tone::lapis).Width(360);
+    view.joinButton = TextButton(buttons, "join", "button_text_requestTribeMembership").Width(420);
+    screen.tabViews.push_back(view);
+}
+
+void BuildSearch(Node& pages, TribeScreen& screen) {
+    Node& page = Page(pages, "search");
+    auto& view = page.Add<TribeSearchView>();
+    view.type = TribeBaseView::Type::search;
+    view.owner = screen;
+    Node& bar = Row(page, "bar", {.gap = 20});
+    view.searchInput = InputBox(bar, "query", "search_tribe_placeholder").Grow();
+    view.searchButton = RoundButton(bar, "search", "magnifier-icon", Tone::turquoise).Size(110, 110);
+    view.guideMessage = Label(page, "guide", {}, Look::body).Hidden();
+    Node& results = Area(page, "results").Grow();
+    const auto list = RecycledList(results, "tribes", {.cell = BuildTribeRow, .gap = 10}).Fill();
+    list->listType = ListCustomFeatures::ListKinds::Tooltip;
+    view.searchRecyclerView = list;
+    view.waitingElement = Spinner(results).Hidden();
+    screen.tabViews.push_back(view);
+}
+
+void BuildCostItem(Node& cell) {
+    auto& renderer = cell.Add<RequirementItemRenderer>();
+    MakeColumn(cell, {.gap = 2, .padding = {10, 12}, .surface = Surface::card});
+    renderer.icon = Icon(cell, "icon", {}, 110);
+    Node& counts = RatioRow(cell, "counts");
+    renderer.currentText = Number(counts, "current");
+    renderer.maxText = Number(counts, "needed");
+}
+
+void BuildCreate(Node& pages, TribeScreen& screen) {
+    Node& page = Page(pages, "create");
+    auto& view = page.Add<TribeCreateView>();
+    view.type = TribeBaseView::Type::create;
+    Node& name = Row(page, "name", {.gap = 16});
+    Label(name, "caption", "tribe_name", Look::body, Anchor::start).Width(340);
+    view.nameInput = InputBox(name, "input", "tribe_name_placeholder").Grow();
+    Node& description = Row(page, "description", {.gap = 16});
+    Label(description, "caption", "tribe_description", Look::body, Anchor::start).Width(340);
+    view.descriptionInput = InputBox(description, "input", "tribe_description_placeholder").Grow();
+    Label(page, "costCaption", "tribe_creation_cost", Look::heading);
+    view.costListUI = RowList(page, "cost", {.cellSize = {170, 200}, .cell = BuildCostItem});
+    view.guideMessage = Label(page, "guide", {}, Look::body).Hidden();
+    Spacer(page);
+    view.creatButton = TextButton(page, "create", "tribe_create_button").Width(460);
+    screen.tabViews.push_back(view);
+}
+
+void BuildTribeScreen(Node& root) {
+    auto& screen = root.Add<TribeScreen>();
+    const Dialog dialog = ScreenDialog(screen, {.title = "tribe", .width = 1700});
+    Node& book = Column(dialog.body, "book", {.gap = 0});
+    screen.tabButtonsList = Tabs(book, "tabs", BuildTab, 330);
+    Node& pages = Area(book, "pages").Height(pageHeight);
+    Back(pages, Surface::well);
+    BuildSearch(pages, screen);
+    BuildCreate(pages, screen);
+    BuildMyProfile(pages, screen);
+    BuildOtherProfile(pages, screen);
+    for (const Ref<TribeBaseView>& view : screen.tabViews)
+        view->node().SetActive(false);
+    screen.waitObject = Spinner(pages).Hidden();
+}
+
+void BuildTribeProfileScreen(Node& root) {
+    auto& screen = root.Add<TribeProfileScreen>();
+    const Dialog dialog = ScreenDialog(screen, {.title = "tribe_profile_view", .width = 1600});
+    Node& pages = Area(dialog.body, "pages").Height(pageHeight);
+    Back(pages, Surface::well);
+    Node& page = Page(pages, "contents");
+    screen.tribeProfileContents = page;
+    BuildProfileHeader(page, screen);
+    screen.membersList = MemberList(page).Grow();
+    screen.waitObject = Spinner(pages).Hidden();
+}
+
+void BuildTribeButton(Node& root) {
+    const auto button = RoundButton(root, "button", "tribe-button-icon", Tone::turquoise).Fill();
+    button.node().Add<TribeButton>();
+    auto& indicator = root.Add<TribeIndicator>();
+    indicator.iconImage = IconOf(&*button);
+    const auto badge = Badge(root, "badge").At(Anchor::topEnd, {6, 6});
+    indicator.notification = badge;
+    indicator.indicatorText = badge;
+}
+
+const Template templates[] = {
+    {"screens", "tribe_Screen", BuildTribeScreen},
+    {"screens", "tribeprofile_Screen", BuildTribeProfileScreen},
+    {"others", "TribeButton", BuildTribeButton},
+};
+
+} // namespace
+} // namespace marnavo
