@@ -2,6 +2,7 @@
 
 #include "core/QovrelObject.h"
 
+#include <optional>
 #include <set>
 
 namespace marnavo {
@@ -27,8 +28,8 @@ public:
     Task<bool> SendDonation(std::shared_ptr<ChatMessageData> message);
     std::shared_ptr<ChatMessageData> CreateDonateChatMessage(const ChatMessageData& message) const;
     void FireDonateEvent(const ChatMessageData& message);
-    // The collected units, as the server counts them: 0 when it refuses.
-    Task<int> SendCollectRequest(std::int64_t id);
+    // The collected units, as the server counts them; none when it refuses.
+    Task<std::optional<int>> SendCollectRequest(std::int64_t id);
     // Flies the units from `point` to their counter. A request that is being collected or is collected is not asked
     // for again.
     Task<> TryToCollectDonation(std::shared_ptr<ChatMessageData> message, Vec3 point);

@@ -219,12 +219,11 @@ void TribeChatController::ProcessTribeChatListForListUI() {
 }
 
 void TribeChatController::ProcessAndAddDonationChatMessageToList(ChatList& result,
-                                                                  const std::shared_ptr<ChatMessageData>& message) {
+                                                                 const std::shared_ptr<ChatMessageData>& message) {
     const DonationRequest& request = *message->donationRequest;
     if (IsRequestEntry(*message)) {
-        const auto held = std::ranges::find_if(result, [&](const auto& each) {
-            return IsRequestEntry(*each) && RequestId(*each) == request.id;
-        });
+        const auto held = std::ranges::find_if(
+            result, [&](const auto& each) { return IsRequestEntry(*each) && RequestId(*each) == request.id; });
         if (held == result.end()) {
             if (!IsCollected(request))
                 result.push_back(message);
@@ -260,7 +259,7 @@ void TribeChatController::UpdateCurrentValueOfRelatedDonationRequestAndCreateOrU
 }
 
 void TribeChatController::CreateOrUpdateDonationNotification(ChatList& result,
-                                                              const std::shared_ptr<ChatMessageData>& donation) {
+                                                             const std::shared_ptr<ChatMessageData>& donation) {
     const DonationRequest& request = *donation->donationRequest;
     const auto last = std::ranges::find_if(result.rbegin(), result.rend(), [&](const auto& each) {
         return each->donationRequest && RequestId(*each) == request.id &&
@@ -307,7 +306,7 @@ Task<> TribeChatController::GetMyTribeDonationRequestsAndRefreshChatList() {
         const auto entry = std::make_shared<ChatMessageData>(request->owner, "", request->createdAt);
         entry->donationRequest = request;
         // The same at every load, so that what was seen of it stays seen.
-        entry->id = "donationRequest" + ToString(request->id);
+        entry->id = "donationRequest" + ToString(*request->id);
         chatList.push_back(entry);
     }
     SortByTimestamp(chatList);
