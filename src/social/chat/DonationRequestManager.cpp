@@ -60,9 +60,9 @@ std::shared_ptr<ChatMessageData> DonationRequestManager::CreateDonateChatMessage
 }
 
 Task<bool> DonationRequestManager::SendDonation(std::shared_ptr<ChatMessageData> message) {
-    const NetworkResult result = co_await ServerLink::SendAPIRequestAsync(
-        {.url = AppController::baseURL() + AppConfig::DEF_DONATE_ONE_ITEM,
-         .content = CreateDonateChatMessage(*message)->Write()});
+    const NetworkResult result =
+        co_await ServerLink::SendAPIRequestAsync({.url = AppController::baseURL() + AppConfig::DEF_DONATE_ONE_ITEM,
+                                                  .content = CreateDonateChatMessage(*message)->Write()});
     if (!result.ok())
         co_return false;
     FireDonateEvent(*message);
