@@ -62,7 +62,7 @@ TEST(TribeChatMessageTypeTest, MarkersDonationsAndBracketedTexts) {
 
 TEST(TribeChatMessageTypeTest, ANoticeWithoutAWholeCountInRangeCountsOne) {
     const std::pair<std::string, int> cases[] = {
-        {"Notification3", 3},         {"Notification", 1},   {"NotificationX", 1}, {"Notification-4", 1},
+        {"Notification3", 3},           {"Notification", 1},           {"NotificationX", 1},  {"Notification-4", 1},
         {"Notification99999999999", 1}, {"Notification2147483647", 1}, {"Notification2 ", 1}, {"Notification0", 1},
     };
     for (const auto& [text, count] : cases)
