@@ -15,6 +15,14 @@
 
 namespace marnavo {
 
+ChatController* ChatBox::owner() const {
+    return ownerController.get();
+}
+
+void ChatBox::SetOwner(ChatController* value) {
+    ownerController = value;
+}
+
 void ChatBox::OnStart() {
     LoadingStateHandler::OnStart();
     chatInputField->Submitted.Add(this, &ChatBox::InputField_EndEdit);
@@ -135,7 +143,8 @@ Task<> ChatBox::SendChatMessage() {
         _popupManager()->Add(PopupType::chatSendMessageError,
                              AnyMap{{"title", "chat_send_message_error_popup_title_" + reason},
                                     {"message", "chat_send_message_error_popup_message_" + reason},
-                                    {"reason", reason}});
+                                    {"reason", reason},
+                                    {"buttons", AnyList{"ok"}}});
         co_return;
     }
     // A marker, or any text in square brackets, which every receiver would drop, is not sent and stays typed.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Any.h"
 #include "core/LoadingStateHandler.h"
 #include "core/events/ChatEvent.h"
 
@@ -42,8 +43,8 @@ public:
     // Asks the bundle whether the player may write, then sends the field's text.
     virtual Task<> SendChatMessage();
 
-    virtual ChatController* owner() const { return ownerController.get(); }
-    virtual void SetOwner(ChatController* value) { ownerController = value; }
+    virtual ChatController* owner() const;
+    virtual void SetOwner(ChatController* value);
 
     bool IsChatMessageIdExists(const std::string& id) const;
     void ClearChatInputField();

@@ -158,8 +158,8 @@ void ChatItemRenderer::ShowNotification() {
         return;
     if (kind == Kind::donationNotification) {
         const auto& request = messageData->donationRequest;
-        const std::string product = request ? Localization::instance()->GetString(EnumName(ResourceType(request->product)))
-                                            : "";
+        const std::string product =
+            request ? Localization::instance()->GetString(EnumName(ResourceType(request->product))) : "";
         const int count = TribeChatController::NotificationCount(*messageData->message);
         notifMessage->SetText(true, key, AnyList{name, Localization::GetNumbers(count), product});
         return;

@@ -6,6 +6,8 @@
 #include "engine/widgets/Button.h"
 #include "model/Player.h"
 #include "model/Tribe.h"
+#include "net/thrift/ChatRecords.h"
+#include "social/chat/TribeChatController.h"
 #include "ui/GUIUtils.h"
 #include "ui/alerts/LogManager.h"
 #include "ui/screens/Navigator.h"
@@ -76,7 +78,22 @@ void TribeIndicator::Navigator_OnPop(Navigator*, const ScreenEvent::Args& args) 
         Listen(true);
 }
 
-void TribeIndicator::Listen(bool) {}
+void TribeIndicator::Listen(bool listening) {
+    const Ref<TribeChatController> chat = TribeChatController::instance();
+    if (!chat)
+        return;
+    if (listening)
+        chat->NotificationChanged.AddIfAbsent(this, &TribeIndicator::TribeChat_NotificationChanged);
+    else
+        chat->NotificationChanged.Remove(this, &TribeIndicator::TribeChat_NotificationChanged);
+}
+
+void TribeIndicator::TribeChat_NotificationChanged(const ChatEvent::ChatNotificationArgs& args) {
+    std::vector<std::string> ids;
+    for (const auto& message : args.chatList)
+        ids.push_back(*message->id);
+    Count(ids);
+}
 
 void TribeIndicator::Count(const std::vector<std::string>& chatIds) {
     if (chatIds.empty())

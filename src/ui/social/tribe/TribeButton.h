@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/ChatEvent.h"
 #include "hud/indicators/Indicator.h"
 #include "ui/screens/ScreenEvent.h"
 
@@ -39,6 +40,7 @@ private:
     void Listen(bool listening);
     void Navigator_OnPush(Navigator* sender, const ScreenEvent::Args& args);
     void Navigator_OnPop(Navigator* sender, const ScreenEvent::Args& args);
+    void TribeChat_NotificationChanged(const ChatEvent::ChatNotificationArgs& args);
     void Count(const std::vector<std::string>& chatIds);
 };
 

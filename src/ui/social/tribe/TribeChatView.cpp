@@ -110,7 +110,8 @@ void TribeChatView::ShowTime(int remaining) {
 }
 
 void TribeChatView::OpenRequestPopup() {
-    const auto popup = _popupManager()->Add<BaseConfirmPopup>(PopupType::donateRequest, AnyMap{{"overlayEnabled", true}});
+    const auto popup =
+        _popupManager()->Add<BaseConfirmPopup>(PopupType::donateRequest, AnyMap{{"overlayEnabled", true}});
     if (!popup)
         return;
     popup->OnAccept.Add(this, [this](const BaseConfirmPopup::BasePopupArgs& args) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Requirements.h"
 #include "ui/popups/BaseConfirmPopup.h"
 #include "ui/renderers/BaseItemRenderer.h"
 #include "ui/social/tribe/TribeBaseView.h"
@@ -9,7 +10,6 @@ namespace marnavo {
 class Button;
 class Image;
 class ListUI;
-class Requirement;
 class Text;
 class TextLocalization;
 class TribeChatBox;

@@ -1,10 +1,17 @@
 #include "engine/widgets/InputField.h"
 #include "ui/lists/RecyclerVerticalScroll.h"
+#include "ui/panels/CustomSlider.h"
+#include "ui/popups/stock/ConfirmListPopup.h"
+#include "ui/renderers/BaseButtonRenderer.h"
 #include "ui/renderers/ItemRenderers.h"
 #include "ui/skin/Skin.h"
+#include "ui/social/chat/ChatBox.h"
+#include "ui/social/chat/ChatItemRenderer.h"
 #include "ui/social/players/FriendItemButtonListTooltipTrigger.h"
 #include "ui/social/players/FriendListItemRenderer.h"
 #include "ui/social/tribe/TribeButton.h"
+#include "ui/social/tribe/TribeChatView.h"
+#include "ui/social/tribe/TribeClock.h"
 #include "ui/social/tribe/TribeProfileScreen.h"
 #include "ui/social/tribe/TribeProfileViews.h"
 #include "ui/social/tribe/TribeRows.h"
@@ -157,6 +164,105 @@ void BuildCreate(Node& pages, TribeScreen& screen) {
     screen.tabViews.push_back(view);
 }
 
+// One line of the chat: a bubble between two indents, of which the one on the far side shows, or a notice.
+void BuildChatCell(Node& cell) {
+    auto& line = cell.Add<ChatItemRenderer>();
+    MakeColumn(cell, {.gap = 0, .padding = {0, 6}});
+    Node& row = Row(cell, "bubbleRow", {.gap = 0});
+    line.ownIndent = Area(row, "ownIndent").Size(260, 10);
+    Node& bubble = Column(row, "bubble", {.gap = 6, .padding = {30, 20}}).Grow();
+    line.bubleRect = Back(bubble, "chat-bubble-other");
+    line.otherIndent = Area(row, "otherIndent").Size(260, 10);
+
+    Node& sender = Row(bubble, "sender", {.gap = 10});
+    line.senderObject = sender;
+    Node& level = Icon(sender, "level", "xp", 56);
+    line.senderLevelText = Number(level, "value", Look::lightSmall).Fill(6, 6);
+    line.senderNameText = Label(sender, "name", {}, Look::heading, Anchor::start).Grow();
+    line.messageText = Paragraph(bubble, "message", {}, Look::body, Anchor::start);
+
+    Node& request = Row(bubble, "request", {.gap = 16});
+    line.requestObject = request;
+    line.requestProductImage = Icon(request, "product", {}, 100);
+    Node& progress = Column(request, "progress", {.gap = 6}).Grow();
+    const auto bar = LabelledBar(progress, "bar", Tone::gold).Height(48);
+    bar->format = CustomSlider::labelFormat::Ratio;
+    line.requestSlider = bar;
+    Node& stock = Row(progress, "stock", {.gap = 8});
+    Icon(stock, "box", "box", 44);
+    line.storageCount = Number(stock, "count", Look::body);
+    line.donateButton = TextButton(request, "donate", "donate_button").Width(220);
+    line.collectButton = TextButton(request, "collect", "collect_button", Tone::gold).Width(220);
+
+    Node& footer = Row(bubble, "footer", {.gap = 8});
+    line.deliveringFlasherIcon = Icon(footer, "delivering", "chat-delivering", 40);
+    line.messageTimeText = Label(footer, "time", {}, Look::small, Anchor::end).Grow();
+
+    Node& notice = Row(cell, "notice", {.padding = {24, 8}, .surface = Surface::pill});
+    line.notifObject = notice;
+    line.notifMessage = Label(notice, "text", {}, Look::lightSmall).Grow();
+}
+
+void BuildChat(Node& pages, TribeScreen& screen) {
+    Node& page = Page(pages, "chat");
+    auto& view = page.Add<TribeChatView>();
+    view.type = TribeBaseView::Type::chat;
+    Node& header = Row(page, "header", {.gap = 20});
+    view.tribeName = Label(header, "name", {}, Look::heading, Anchor::start).Grow();
+    view.requestTime = Label(header, "requestTime", {}, Look::body, Anchor::end).Width(420);
+    const auto request = PriceButton(header, "request", "tribe-clock-frame", "request_donation_button", Tone::gold);
+    view.donationRequestButton = request;
+    auto& clock = request.node().Add<TribeClock>();
+    clock.frame = IconOf(&*request)->node();
+    clock.hourHand = Icon(*clock.frame, "hand", "tribe-clock-hand", 60).At(Anchor::center);
+    view.goToDonationRequest = TextButton(header, "goToRequest", "go_to_request_button", Tone::lapis).Hidden();
+    view.waitObject = Spinner(header, "waiting");
+
+    Node& area = Area(page, "chatBox").Grow();
+    auto& box = area.Add<TribeChatBox>();
+    view.chatBox = box;
+    Node& column = Column(area, "column", {.gap = 12}).Fill();
+    const auto list = RecycledList(column, "messages", {.cell = BuildChatCell, .gap = 4}).Grow();
+    box.recyclerViewVertical = list;
+    box.chatInputField = InputBox(column, "input", "tribe_chat_placeholder");
+    const auto down =
+        RoundButton(area, "goDown", "skin-glyph-right", Tone::turquoise).Size(96, 96).At(Anchor::bottomEnd, {-30, 150});
+    down.node().SetLocalAngles({0, 0, -90});
+    box.goDownButton = down;
+    box.newMessageBadge = Badge(area, "newMessages").At(Anchor::bottomEnd, {-20, 220});
+    screen.tabViews.push_back(view);
+}
+
+void BuildDonateRequestItem(Node& cell) {
+    auto& item = cell.Add<DonateRequestItemRenderer>();
+    MakeColumn(cell, {.gap = 2, .padding = {10, 12}, .surface = Surface::card});
+    item.icon = Icon(cell, "icon", {}, 110);
+    item.countText = Number(cell, "count", Look::body);
+    item.selectedIcon = Icon(cell, "selected", "icon-ok", 48).At(Anchor::topEnd, {-6, -6}).Hidden();
+}
+
+void BuildDonateRequest(Node& root) {
+    auto& popup = root.Add<DonateRequestPopup>();
+    const Dialog dialog = PopupDialog(popup, {.title = "donate_request_title", .width = 1300});
+    Paragraph(dialog.body, "message", "donate_request_message");
+    popup.list =
+        VerticalList(dialog.body, "products", {.cellSize = {170, 190}, .cell = BuildDonateRequestItem, .lines = 6})
+            .Height(420);
+    popup.acceptButton = TextButton(dialog.body, "accept", "donate_request_button").Width(420);
+}
+
+void BuildAnswer(Node& cell) {
+    cell.Add<BaseButtonRenderer>().text = MakeButtonFace(cell, {}, Tone::green);
+}
+
+void BuildChatSendMessageError(Node& root) {
+    auto& popup = root.Add<ConfirmListPopup>();
+    const Dialog dialog = PopupDialog(popup, {.width = 1100});
+    popup.titleText = dialog.title;
+    popup.messageText = Paragraph(dialog.body, "message");
+    popup.list = ColumnList(dialog.body, "buttons", {.cellSize = {420, buttonHeight}, .cell = BuildAnswer});
+}
+
 void BuildTribeScreen(Node& root) {
     auto& screen = root.Add<TribeScreen>();
     const Dialog dialog = ScreenDialog(screen, {.title = "tribe", .width = 1700});
@@ -164,6 +270,7 @@ void BuildTribeScreen(Node& root) {
     screen.tabButtonsList = Tabs(book, "tabs", BuildTab, 330);
     Node& pages = Area(book, "pages").Height(pageHeight);
     Back(pages, Surface::well);
+    BuildChat(pages, screen);
     BuildSearch(pages, screen);
     BuildCreate(pages, screen);
     BuildMyProfile(pages, screen);
@@ -199,6 +306,8 @@ const Template templates[] = {
     {"screens", "tribe_Screen", BuildTribeScreen},
     {"screens", "tribeprofile_Screen", BuildTribeProfileScreen},
     {"others", "TribeButton", BuildTribeButton},
+    {"popups", "donateRequest_Popup", BuildDonateRequest},
+    {"popups", "chatSendMessageError_Popup", BuildChatSendMessageError},
 };
 
 } // namespace

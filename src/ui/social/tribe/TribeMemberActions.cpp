@@ -9,6 +9,8 @@
 #include "model/Player.h"
 #include "model/Tribe.h"
 #include "net/thrift/PlayerRecords.h"
+#include "social/chat/DonationRequestManager.h"
+#include "social/chat/TribeChatController.h"
 #include "ui/popups/BaseConfirmPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/renderers/ListButtonData.h"
@@ -51,14 +53,18 @@ void SendOrder(const std::string& path, const PlayerRecord& member) {
         });
 }
 
-Task<> Leave(std::shared_ptr<PlayerRecord> own, [[maybe_unused]] bool forgetDonationRequest) {
+Task<> Leave(std::shared_ptr<PlayerRecord> own, bool forgetDonationRequest) {
     SendOrder(AppConfig::DEF_KICK_FROM_TRIBE, *own);
+    if (const Ref<TribeChatController> chat = TribeChatController::instance())
+        co_await chat->UnsubscribeFromChat();
     const auto& player = *Player::instance();
     if (player.tribe)
         player.tribe->RemoveTribeData();
     UserPrefs::DeleteKey(UserPrefs::prefKey::last_seen_chat_message_id);
+    if (const Ref<DonationRequestManager> donations = DonationRequestManager::instance();
+        donations && forgetDonationRequest)
+        donations->lastDoantionRequestOfCurrentPlayer = nullptr;
     Navigator::instance()->OverlayClicked();
-    co_return;
 }
 
 } // namespace

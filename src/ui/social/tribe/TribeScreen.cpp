@@ -4,6 +4,9 @@
 #include "model/Player.h"
 #include "model/Tribe.h"
 #include "ui/lists/ListUI.h"
+#include "ui/social/chat/ChatBox.h"
+#include "ui/social/chat/SeenMessages.h"
+#include "ui/social/tribe/TribeChatView.h"
 #include "ui/social/tribe/TribeProfileViews.h"
 
 namespace marnavo {
@@ -117,8 +120,25 @@ void TribeScreen::OnClickEventCalled(const ListEvent::ListCustomEventArgs& args)
     SetSelectedTab(*tab, args.data);
 }
 
-void TribeScreen::ScrollChatToFirstUnseen() {}
+void TribeScreen::ScrollChatToFirstUnseen() {
+    const auto view = std::ranges::find(tabViews, TribeBaseView::Type::chat, [](const auto& one) { return one->type; });
+    const Ref<TribeChatView> chat = view == tabViews.end() ? nullptr : view->As<TribeChatView>();
+    const std::vector<std::string> seen = SeenMessages::Read();
+    if (!chat || seen.empty())
+        return;
+    for (auto id = seen.rbegin(); id != seen.rend(); ++id)
+        if (chat->chatBox->IsChatMessageIdExists(*id)) {
+            if (!id->empty())
+                chat->chatBox->ScrollToItem(*id);
+            break;
+        }
+    chat->chatBox->UpdateLastMessageSeen();
+}
 
-void TribeScreen::ScrollDownChatMessageList() {}
+void TribeScreen::ScrollDownChatMessageList() {
+    for (const Ref<TribeBaseView>& view : tabViews)
+        if (const Ref<TribeChatView> chat = view.As<TribeChatView>(); chat && view->type == TribeBaseView::Type::chat)
+            chat->chatBox->ScrollDown();
+}
 
 } // namespace marnavo
