@@ -25,6 +25,9 @@ using namespace skin;
 
 constexpr float pageHeight = 700;
 constexpr Color ownRow = Color::Rgb(0xFFF1B8);
+// What the server takes, in UTF-16 units.
+constexpr int longestName = 20;
+constexpr int longestDescription = 200;
 
 void BuildTab(Node& cell) {
     TabFace(cell.Add<TribeTabButtonItemRenderer>());
@@ -43,6 +46,7 @@ void BuildMemberRow(Node& cell) {
     Node& level = Icon(line, "level", "xp", 72);
     row.playerLevel = Label(level, "value", {}, Look::lightSmall).Fill(8, 8);
     row.playerName = Label(line, "name", {}, Look::body, Anchor::start).Grow();
+    row.playerName->ownDirection = true;
     Icon(line, "donations", "tribe-donation", 56);
     row.donationPoint = Label(line, "donationCount", {}, Look::body, Anchor::start).Width(110);
     row.playerId = Number(line, "id", Look::body).Width(180).Hidden();
@@ -56,7 +60,9 @@ void BuildTribeRow(Node& cell) {
     Icon(line, "emblem", "tribe-button-icon", 88);
     Node& text = Column(line, "text", {.gap = 4}).Grow();
     row.tribeName = Label(text, "name", {}, Look::heading, Anchor::start);
+    row.tribeName->ownDirection = true;
     row.tribeDescription = Label(text, "description", {}, Look::small, Anchor::start);
+    row.tribeDescription->ownDirection = true;
     Icon(line, "members", "population", 60);
     row.tribeMemberCount = Label(line, "memberCount", {}, Look::body, Anchor::start).Width(130);
 }
@@ -74,7 +80,9 @@ Node& BuildProfileHeader(Node& page, View& view) {
     Icon(header, "emblem", "tribe-button-icon", 120);
     Node& about = Column(header, "about", {.gap = 6}).Grow();
     view.tribeName = Label(about, "name", {}, Look::heading, Anchor::start);
+    view.tribeName->ownDirection = true;
     view.tribeDescription = Paragraph(about, "description", {}, Look::small, Anchor::start);
+    view.tribeDescription->ownDirection = true;
     const auto stat = [&](const std::string& name, const std::string& sprite) -> Node& {
         Node& box = Row(header, name, {.gap = 8});
         Icon(box, "icon", sprite, 64);
@@ -128,7 +136,9 @@ void BuildSearch(Node& pages, TribeScreen& screen) {
     Node& bar = Row(page, "bar", {.gap = 20});
     view.searchInput = InputBox(bar, "query", "search_tribe_placeholder").Grow();
     view.searchButton = RoundButton(bar, "search", "magnifier-icon", Tone::turquoise).Size(110, 110);
-    view.guideMessage = Label(page, "guide", {}, Look::body).Hidden();
+    // White on a dark band, since the guide turns white for its answers and red for a refusal.
+    Node& guide = Row(page, "guideBand", {.padding = {24, 6}, .surface = Surface::pill});
+    view.guideMessage = Label(guide, "guide", {}, Look::lightSmall).Grow().Hidden();
     Node& results = Area(page, "results").Grow();
     const auto list = RecycledList(results, "tribes", {.cell = BuildTribeRow, .gap = 10}).Fill();
     list->listType = ListCustomFeatures::ListKinds::Tooltip;
@@ -153,9 +163,11 @@ void BuildCreate(Node& pages, TribeScreen& screen) {
     Node& name = Row(page, "name", {.gap = 16});
     Label(name, "caption", "tribe_name", Look::body, Anchor::start).Width(340);
     view.nameInput = InputBox(name, "input", "tribe_name_placeholder").Grow();
+    view.nameInput->maxLength = longestName;
     Node& description = Row(page, "description", {.gap = 16});
     Label(description, "caption", "tribe_description", Look::body, Anchor::start).Width(340);
     view.descriptionInput = InputBox(description, "input", "tribe_description_placeholder").Grow();
+    view.descriptionInput->maxLength = longestDescription;
     Label(page, "costCaption", "tribe_creation_cost", Look::heading);
     view.costListUI = RowList(page, "cost", {.cellSize = {170, 200}, .cell = BuildCostItem});
     view.guideMessage = Label(page, "guide", {}, Look::body).Hidden();
@@ -179,7 +191,9 @@ void BuildChatCell(Node& cell) {
     Node& level = Icon(sender, "level", "xp", 56);
     line.senderLevelText = Number(level, "value", Look::lightSmall).Fill(6, 6);
     line.senderNameText = Label(sender, "name", {}, Look::heading, Anchor::start).Grow();
+    line.senderNameText->ownDirection = true;
     line.messageText = Paragraph(bubble, "message", {}, Look::body, Anchor::start);
+    line.messageText->ownDirection = true;
 
     Node& request = Row(bubble, "request", {.gap = 16});
     line.requestObject = request;
@@ -226,10 +240,10 @@ void BuildChat(Node& pages, TribeScreen& screen) {
     box.recyclerViewVertical = list;
     box.chatInputField = InputBox(column, "input", "tribe_chat_placeholder");
     const auto down =
-        RoundButton(area, "goDown", "skin-glyph-right", Tone::turquoise).Size(96, 96).At(Anchor::bottomEnd, {-30, 150});
+        RoundButton(area, "goDown", "skin-glyph-right", Tone::turquoise).Size(96, 96).At(Anchor::bottomEnd, {-60, 150});
     down.node().SetLocalAngles({0, 0, -90});
     box.goDownButton = down;
-    box.newMessageBadge = Badge(area, "newMessages").At(Anchor::bottomEnd, {-20, 220});
+    box.newMessageBadge = Badge(area, "newMessages").At(Anchor::bottomEnd, {-50, 220});
     screen.tabViews.push_back(view);
 }
 

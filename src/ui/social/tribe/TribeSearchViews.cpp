@@ -183,6 +183,9 @@ void TribeCreateView::TakeReply(const NetworkResult& result) {
     }
     if (resources)
         _player()->UpdateResourceGUI(true);
+    // The form is done with; a later tribe starts from empty fields.
+    nameInput->SetText("");
+    descriptionInput->SetText("");
     const auto& tribe = _player()->tribe;
     tribe->tribeData = Decode<TribeData>(result.data);
     tribe->FireDataChanged();

@@ -1,0 +1,180 @@
+#include "core/UserPrefs.h"
+#include "engine/input/Input.h"
+#include "model/Player.h"
+#include "model/Tribe.h"
+#include "net/thrift/ChatRecords.h"
+#include "social/chat/TribeChatController.h"
+#include "support/PlaytestFixture.h"
+
+namespace marnavo {
+namespace {
+
+constexpr char search[] = "tribe_Screen/pages/search";
+constexpr char create[] = "tribe_Screen/pages/create";
+constexpr char chat[] = "tribe_Screen/pages/chat";
+
+struct TribePlaytest : PlaytestFixture {
+    void OpenTribeScreen() {
+        Tap("TribeButton");
+        WaitFor(search);
+    }
+
+    void Fill(const std::string& field, const std::string& text) {
+        Tap(field);
+        Type(text);
+    }
+
+    // Founds a tribe through the create tab, and waits for its chat.
+    void Found(const std::string& name) {
+        OpenTribeScreen();
+        Tap("tribe_Screen/tabs/item_1");
+        WaitFor(create);
+        Fill(std::string(create) + "/name/input", name);
+        Fill(std::string(create) + "/description/input", "We bake and share");
+        Tap(std::string(create) + "/create");
+        Tap("confirmRequirements_Popup/accept");
+    }
+
+    static std::string TribeName() {
+        const auto& player = *Player::instance();
+        return player.hasTribe() ? std::string(*player.tribe->tribeData->name) : "";
+    }
+
+    static const ChatMessageData* LastLine() {
+        const auto& lines = TribeChatController::instance()->GetChatList();
+        return lines.empty() ? nullptr : lines.back().get();
+    }
+
+    void Send(const std::string& text) {
+        Fill(std::string(chat) + "/input", text);
+        PressKey(Key::enter);
+        Play(0.5s);
+    }
+};
+
+struct LocaleTribePlaytest : TribePlaytest, testing::WithParamInterface<const char*> {};
+
+TEST_P(LocaleTribePlaytest, AFoundedTribeHasItsChatAndStaysThePlayersAfterARestart) {
+    options().locale = GetParam();
+    Start();
+    const int coins = Player::instance()->money();
+    OpenTribeScreen();
+    WaitUntil("the recent tribes", [&] { return Shows(std::string(search) + "/tribes/rows/item_0"); });
+    Play(1s);
+    Shot("tribe-search");
+
+    Tap("tribe_Screen/tabs/item_1");
+    WaitFor(create);
+    Fill(std::string(create) + "/name/input", "Sunrise Bakers Guild");
+    Fill(std::string(create) + "/description/input", "We bake and share");
+    Play(0.5s);
+    Shot("tribe-create");
+    Tap(std::string(create) + "/create");
+    WaitFor("confirmRequirements_Popup");
+    Shot("tribe-create-cost");
+    Tap("confirmRequirements_Popup/accept");
+    WaitFor(chat);
+    EXPECT_EQ(TribeName(), "Sunrise Bakers Guild");
+    EXPECT_EQ(Player::instance()->money(), coins - 1000);
+
+    // The first members come within the first minute, and say so in the chat.
+    WaitUntil(
+        "a member's line",
+        [&] {
+            Skip(5s);
+            const ChatMessageData* line = LastLine();
+            return line && line->player && line->player->id != static_cast<std::int32_t>(Player::instance()->id()) &&
+                   TribeChatController::GetMessageType(*line) == TribeChatController::ChatMessageType::message;
+        },
+        400s);
+    Play(1s);
+    Send("Salaam to all of you, I am glad to be here");
+    Shot("tribe-chat");
+
+    Tap("tribe_Screen/tabs/item_1");
+    WaitFor("tribe_Screen/pages/profile");
+    Play(1s);
+    Shot("tribe-profile");
+
+    Restart();
+    WaitUntil("the tribe after the restart", [&] { return !TribeName().empty(); });
+    EXPECT_EQ(TribeName(), "Sunrise Bakers Guild");
+    EXPECT_EQ(Player::instance()->money(), coins - 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleTribePlaytest, testing::Values("fa_IR", "en_US"));
+
+TEST_F(TribePlaytest, ASecondTribeOfTheSameNameIsRefusedInRedAndTheFieldsKeepTheirText) {
+    AllowError("409");
+    Start();
+    Found("Harvest Moon");
+    WaitForText("A tribe of that name exists already.");
+    EXPECT_EQ(TextOf(std::string(create) + "/name/input"), "Harvest Moon");
+    EXPECT_EQ(TextOf(std::string(create) + "/description/input"), "We bake and share");
+    EXPECT_TRUE(TribeName().empty());
+}
+
+TEST_F(TribePlaytest, TheCreatorKicksAMemberThenLeavesAndHasNoTribeAfterARestart) {
+    Start();
+    Found("Lions");
+    WaitFor(chat);
+    WaitUntil(
+        "a member",
+        [&] {
+            Skip(5s);
+            return Player::instance()->tribe->tribeData->members.size() >= 2;
+        },
+        400s);
+    Tap("tribe_Screen/tabs/item_1");
+    WaitFor("tribe_Screen/pages/profile/members/rows/item_1");
+    const auto& members = Player::instance()->tribe->tribeData->members;
+    const std::string kicked = *members[1]->name;
+    const std::size_t before = members.size();
+    Tap("tribe_Screen/pages/profile/members/rows/item_1");
+    Tap("ButtonListTooltip/buttons/item_2");
+    Tap("simpleConfirm_Popup/accept");
+    WaitUntil("the row's removal", [&] {
+        Play(0.5s);
+        return Player::instance()->tribe->tribeData->members.size() == before - 1;
+    });
+    // A change of the tribe's data brings the screen back to its chat.
+    WaitForText(kicked + " was removed from the tribe");
+
+    Tap("tribe_Screen/tabs/item_1");
+    Tap("tribe_Screen/pages/profile/leave");
+    Tap("simpleConfirm_Popup/accept");
+    WaitUntilGone("tribe_Screen");
+    EXPECT_TRUE(TribeName().empty());
+    EXPECT_TRUE(UserPrefs::GetString(UserPrefs::prefKey::last_seen_chat_message_id).empty());
+    OpenTribeScreen();
+    EXPECT_EQ(TextOf("tribe_Screen/tabs/item_1"), "Create");
+
+    Restart();
+    WaitUntil("the tribe's data", [&] { return Player::instance()->tribe->IsTribeDataCatched(); });
+    EXPECT_TRUE(TribeName().empty());
+}
+
+TEST_F(TribePlaytest, OwnLinesShowAtOnceAndTypedMarkersGoNowhere) {
+    Start();
+    Found("Night Owls");
+    WaitFor(chat);
+    const std::string topic = "unity/marnavo/tribe" + std::to_string(Player::instance()->tribe->tribeData->id);
+
+    Fill(std::string(chat) + "/input", "Hello tribe");
+    PressKey(Key::enter);
+    const ChatMessageData* own = LastLine();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(*own->message, "Hello tribe");
+
+    // A marker stays in the field and reaches nobody.
+    const std::size_t sent = Published(topic).size();
+    Fill(std::string(chat) + "/input", "[COOP_EVENT_IS_CLOSING]");
+    PressKey(Key::enter);
+    Play(1s);
+    EXPECT_EQ(Published(topic).size(), sent);
+    EXPECT_EQ(TextOf(std::string(chat) + "/input"), "[COOP_EVENT_IS_CLOSING]");
+    EXPECT_NE(*LastLine()->message, "[COOP_EVENT_IS_CLOSING]");
+}
+
+} // namespace
+} // namespace marnavo
