@@ -5,6 +5,9 @@
 #include "net/thrift/ChatRecords.h"
 #include "social/chat/TribeChatController.h"
 #include "support/PlaytestFixture.h"
+#include "ui/lists/ListUI.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/social/tribe/TribeChatView.h"
 
 namespace marnavo {
 namespace {
@@ -174,6 +177,75 @@ TEST_F(TribePlaytest, OwnLinesShowAtOnceAndTypedMarkersGoNowhere) {
     EXPECT_EQ(Published(topic).size(), sent);
     EXPECT_EQ(TextOf(std::string(chat) + "/input"), "[COOP_EVENT_IS_CLOSING]");
     EXPECT_NE(*LastLine()->message, "[COOP_EVENT_IS_CLOSING]");
+}
+
+const DonationRequest* OwnRequest() {
+    for (const auto& line : TribeChatController::instance()->GetChatList())
+        if (const auto& request = line->donationRequest;
+            request && request->owner && request->owner->id == static_cast<std::int32_t>(Player::instance()->id()))
+            return request.get();
+    return nullptr;
+}
+
+TEST_P(LocaleTribePlaytest, MembersFillTheRequestAndTheCollectionFliesTheUnitsOnceIntoTheWarehouse) {
+    options().locale = GetParam();
+    Start();
+    Found("Bakers");
+    WaitFor(chat);
+    WaitUntil(
+        "members",
+        [&] {
+            Skip(5s);
+            return Player::instance()->tribe->tribeData->members.size() >= 2;
+        },
+        400s);
+    const int wheat = Player::instance()->storage.Count(ResourceType::wheat);
+
+    Tap(std::string(chat) + "/header/request");
+    WaitFor("donateRequest_Popup");
+    const auto popup = PopupManager::instance()->GetPopup(PopupType::donateRequest).As<DonateRequestPopup>();
+    WaitUntil("the products", [&] { return !popup->products.empty(); });
+    const auto row = std::ranges::find(popup->products, ResourceType::wheat, &Requirement::type);
+    ASSERT_NE(row, popup->products.end());
+    EXPECT_EQ(row->count, 10);
+    // Wheat, made from the first level, comes last.
+    const int index = static_cast<int>(row - popup->products.begin());
+    popup->list->scrollTo(index, 0s);
+    Play(1s);
+    Tap("donateRequest_Popup/products/item_" + std::to_string(index));
+    Play(0.5s);
+    Shot("tribe-donate-request");
+    Tap("donateRequest_Popup/accept");
+    WaitUntil("the request in the chat", [&] { return OwnRequest() != nullptr; });
+    EXPECT_EQ(OwnRequest()->currentValue, 0);
+    EXPECT_EQ(OwnRequest()->maxValue, 10);
+    WaitFor(std::string(chat) + "/header/requestTime");
+
+    // The members give one unit at a time, each counted in one notice of its own.
+    WaitUntil(
+        "some donations",
+        [&] {
+            Skip(10s);
+            return OwnRequest() && OwnRequest()->currentValue >= 3;
+        },
+        600s);
+    Play(1s);
+    Shot("tribe-donations");
+    const int given = OwnRequest()->currentValue;
+
+    Tap(std::string(chat) + "/header/goToRequest");
+    Play(1s);
+    Shot("tribe-request");
+    Tap(std::string(chat) + "/request/collect");
+    Tap("simpleConfirm_Popup/accept");
+    WaitUntil("the collection", [&] {
+        Play(0.5s);
+        return Player::instance()->storage.Count(ResourceType::wheat) > wheat;
+    });
+    Play(3s);
+    EXPECT_EQ(Player::instance()->storage.Count(ResourceType::wheat), wheat + given);
+    ExpectSameAfterRestart();
+    EXPECT_EQ(Player::instance()->storage.Count(ResourceType::wheat), wheat + given);
 }
 
 } // namespace
