@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "model/Player.h"
 #include "model/Tribe.h"
+#include "net/http/HttpTransport.h"
 #include "net/thrift/ChatRecords.h"
 #include "social/chat/TribeChatController.h"
 #include "support/PlaytestFixture.h"
@@ -27,14 +28,19 @@ struct TribePlaytest : PlaytestFixture {
         Type(text);
     }
 
-    // Founds a tribe through the create tab, and waits for its chat.
-    void Found(const std::string& name) {
+    // Fills the create tab, and presses its button.
+    void AskToFound(const std::string& name) {
         OpenTribeScreen();
         Tap("tribe_Screen/tabs/item_1");
         WaitFor(create);
         Fill(std::string(create) + "/name/input", name);
         Fill(std::string(create) + "/description/input", "We bake and share");
         Tap(std::string(create) + "/create");
+    }
+
+    // Founds a tribe through the create tab, once its cost is confirmed.
+    void Found(const std::string& name) {
+        AskToFound(name);
         Tap("confirmRequirements_Popup/accept");
     }
 
@@ -246,6 +252,60 @@ TEST_P(LocaleTribePlaytest, MembersFillTheRequestAndTheCollectionFliesTheUnitsOn
     EXPECT_EQ(Player::instance()->storage.Count(ResourceType::wheat), wheat + given);
     ExpectSameAfterRestart();
     EXPECT_EQ(Player::instance()->storage.Count(ResourceType::wheat), wheat + given);
+}
+
+// The bodies of what the client posted to the path.
+std::vector<std::string> BodiesOf(SandboxTransport& network, std::string_view path) {
+    std::vector<std::string> bodies;
+    for (const HttpRequest& request : network.requests)
+        if (SandboxTransport::PathOf(request) == path)
+            bodies.push_back(request.body);
+    return bodies;
+}
+
+TEST_F(TribePlaytest, ANameOfNothingThatCanBeShownIsRefusedLocally) {
+    Start();
+    // Nothing of it can be shown, so nothing is left of it.
+    AskToFound("\U0001F600\U0001F600");
+    WaitForText("Give your tribe a name.");
+    EXPECT_THAT(BodiesOf(network(), "tribe/create"), testing::IsEmpty());
+}
+
+TEST_F(TribePlaytest, WhatCantBeShownLeavesTheNameBeforeItGoes) {
+    Start();
+    Found("Lions\U0001F600");
+    WaitFor(chat);
+    EXPECT_EQ(TribeName(), "Lions");
+    const auto bodies = BodiesOf(network(), "tribe/create");
+    ASSERT_EQ(bodies.size(), 1);
+    EXPECT_THAT(bodies[0], testing::HasSubstr("name=Lions&"));
+}
+
+TEST_F(TribePlaytest, AFriendRequestEscapesTheNameThatAnotherPlayerChose) {
+    // The sandbox has no friends yet; the request is what counts here.
+    AllowError("relation/addFriend");
+    Start();
+    Found("Lions");
+    WaitFor(chat);
+    WaitUntil(
+        "a member",
+        [&] {
+            Skip(5s);
+            return Player::instance()->tribe->tribeData->members.size() >= 2;
+        },
+        400s);
+    Player::instance()->tribe->tribeData->members[1]->name = "Tom&level=99";
+    Tap("tribe_Screen/tabs/item_1");
+    Tap("tribe_Screen/pages/profile/members/rows/item_1");
+    WaitFor("ButtonListTooltip");
+    Play(0.5s);
+    Shot("tribe-member-menu");
+    EXPECT_EQ(TextOf("ButtonListTooltip/buttons/item_4"), "Add friend");
+    Tap("ButtonListTooltip/buttons/item_4");
+    SendEvents();
+    const auto bodies = BodiesOf(network(), "relation/addFriend");
+    ASSERT_EQ(bodies.size(), 1);
+    EXPECT_THAT(bodies[0], testing::HasSubstr("friendPlayerName=Tom%26level%3D99"));
 }
 
 } // namespace
