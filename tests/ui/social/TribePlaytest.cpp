@@ -4,6 +4,9 @@
 #include "model/Tribe.h"
 #include "net/http/HttpTransport.h"
 #include "net/thrift/ChatRecords.h"
+#include "sandbox/City.h"
+#include "sandbox/OtherPlayers.h"
+#include "sandbox/Sandbox.h"
 #include "social/chat/TribeChatController.h"
 #include "support/PlaytestFixture.h"
 #include "ui/lists/ListUI.h"
@@ -252,6 +255,122 @@ TEST_P(LocaleTribePlaytest, MembersFillTheRequestAndTheCollectionFliesTheUnitsOn
     EXPECT_EQ(Player::instance()->storage.Count(ResourceType::wheat), wheat + given);
     ExpectSameAfterRestart();
     EXPECT_EQ(Player::instance()->storage.Count(ResourceType::wheat), wheat + given);
+}
+
+TEST_P(LocaleTribePlaytest, TheBadgeCountsAMembersLineWhileTheScreenIsClosedAndForgetsItOnceRead) {
+    options().locale = GetParam();
+    Start();
+    Found("Owls");
+    WaitFor(chat);
+    WaitUntil(
+        "a member",
+        [&] {
+            Skip(5s);
+            return Player::instance()->tribe->tribeData->members.size() >= 2;
+        },
+        400s);
+    const auto member = Player::instance()->tribe->tribeData->members[1];
+    Tap("tribe_Screen/close");
+    WaitUntilGone("tribe_Screen");
+
+    const std::string topic = "unity/marnavo/tribe" + std::to_string(Player::instance()->tribe->tribeData->id);
+    ChatMessageData line(member, "Who has spare wheat today?", static_cast<std::int32_t>(sandbox::Now()));
+    line.id = "line-from-a-member";
+    Deliver(topic, line);
+    WaitUntil("the badge", [&] { return Shows("TribeButton/badge"); });
+    EXPECT_EQ(TextOf("TribeButton/badge"), GetParam() == std::string("fa_IR") ? "\u0661" : "1");
+    Shot("tribe-badge");
+
+    Tap("TribeButton");
+    WaitForText("Who has spare wheat today?");
+    Play(1s);
+    Tap("tribe_Screen/close");
+    WaitUntilGone("tribe_Screen");
+    EXPECT_FALSE(Shows("TribeButton/badge"));
+
+    Restart();
+    WaitUntil("the line from the history", [&] {
+        Play(0.5s);
+        const ChatMessageData* last = LastLine();
+        return last && *last->message == "Who has spare wheat today?";
+    });
+    Play(1s);
+    EXPECT_FALSE(Shows("TribeButton/badge"));
+}
+
+TEST_P(LocaleTribePlaytest, GivingToAMembersRequestTakesOneUnitAndARefusalGivesItBack) {
+    options().locale = GetParam();
+    AllowError("donation/donateOneItem");
+    AllowError("BadGateway");
+    Start();
+    Found("Givers");
+    WaitFor(chat);
+    WaitUntil(
+        "a member",
+        [&] {
+            Skip(5s);
+            return Player::instance()->tribe->tribeData->members.size() >= 2;
+        },
+        400s);
+    const auto& tribe = *Player::instance()->tribe->tribeData;
+    const std::int32_t member = tribe.members[1]->id;
+    server().otherPlayers().Plan(member, "tribeRequest", static_cast<int>(sandbox::Now()), tribe.id);
+    const auto memberRequest = [&]() -> DonationRequest* {
+        for (const auto& line : TribeChatController::instance()->GetChatList())
+            if (line->donationRequest && line->donationRequest->owner->id == member)
+                return line->donationRequest.get();
+        return nullptr;
+    };
+    WaitUntil("the member's request", [&] {
+        Skip(1s);
+        return memberRequest() != nullptr;
+    });
+    const auto product = static_cast<ResourceType>(memberRequest()->product);
+    if (Player::instance()->storage.Count(product) == 0) {
+        Tap(std::string(chat) + "/request/donate");
+        WaitForText(GetParam() == std::string("fa_IR") ? "همه‌ی کالاهای این سفارش را نداری."
+                                                       : "You don't have all that this order asks for.");
+        EXPECT_EQ(memberRequest()->currentValue, 0);
+        // Some of it, on the server and so after a restart.
+        SendEvents();
+        sandbox::City city = server().OpenCity(Player::instance()->id());
+        city.Add(product, 5);
+        server().players().Save(city.data());
+        Restart();
+        Tap("TribeButton");
+        WaitFor(chat);
+        WaitUntil("the request again", [&] {
+            Play(0.5s);
+            return memberRequest() != nullptr;
+        });
+    }
+    const int stock = Player::instance()->storage.Count(product);
+    ASSERT_GT(stock, 1);
+    DonationRequest* request = memberRequest();
+    Play(1s);
+    Shot("tribe-member-request");
+
+    Tap(std::string(chat) + "/request/donate");
+    WaitUntil("the unit's gift", [&] {
+        Play(0.2s);
+        return request->currentValue == 1;
+    });
+    Play(1s);
+    EXPECT_EQ(Player::instance()->storage.Count(product), stock - 1);
+
+    // A server that fails gives the unit back, as a refusal does.
+    network().intercept = [](const HttpRequest& call) -> std::optional<HttpResponse> {
+        if (SandboxTransport::PathOf(call) == "donation/donateOneItem")
+            return HttpResponse{.code = 502};
+        return std::nullopt;
+    };
+    Tap(std::string(chat) + "/request/donate");
+    WaitForText(GetParam() == std::string("fa_IR") ? "هدیه به صاحبش نرسید و پیش تو برگشت."
+                                                   : "The gift didn't reach its owner; you have it back.");
+    EXPECT_EQ(Player::instance()->storage.Count(product), stock - 1);
+    EXPECT_EQ(request->currentValue, 1);
+    network().intercept = nullptr;
+    ExpectSameAfterRestart();
 }
 
 // The bodies of what the client posted to the path.
