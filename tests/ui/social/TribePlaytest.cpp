@@ -259,8 +259,14 @@ TEST_P(LocaleTribePlaytest, MembersFillTheRequestAndTheCollectionFliesTheUnitsOn
     Tap(std::string(chat) + "/header/goToRequest");
     Play(1s);
     Shot("tribe-request");
-    Tap(std::string(chat) + "/request/collect");
+    // However fast it is tapped while the server answers, the request is collected once.
+    const Vec2 collect = PointOf(std::string(chat) + "/request/collect");
+    network().latency = 1s;
+    Tap(collect);
     Tap("simpleConfirm_Popup/accept");
+    Tap(collect);
+    Tap(collect);
+    network().latency = 0s;
     WaitUntil("the collection", [&] {
         Play(0.5s);
         return Player::instance()->storage.Count(ResourceType::wheat) > wheat;
