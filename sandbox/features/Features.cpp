@@ -13,6 +13,9 @@ Handlers AllFeatures() {
     AddTrade(handlers);
     AddProgress(handlers);
     AddChat(handlers);
+    AddTribes(handlers);
+    AddDonations(handlers);
+    AddTribesmen(handlers);
     return handlers;
 }
 

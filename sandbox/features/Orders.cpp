@@ -24,14 +24,6 @@ private:
     std::mt19937_64 generator;
 };
 
-bool CanMake(City& city, const std::string& good) {
-    const auto factory = ParseEnum<MapElementType>(city.Attribute(good, "factory").AsString());
-    if (city.Attribute(good, "unlockLevel").AsInt() > city.data().level || !city.FindBuilding(factory.value()))
-        return false;
-    return std::ranges::all_of(ToGoods(city.Attribute(good, "requirements")),
-                               [&](const auto& input) { return CanMake(city, EnumName(input.first)); });
-}
-
 // Customers ask only for what the city can make.
 std::shared_ptr<OrderData> NewOrder(City& city, int index, int readyAt) {
     const auto order = std::make_shared<OrderData>();
@@ -100,6 +92,14 @@ void EndDelay(City& city, const GameEvent& event) {
 }
 
 } // namespace
+
+bool CanMake(City& city, const std::string& good) {
+    const auto factory = ParseEnum<MapElementType>(city.Attribute(good, "factory").AsString());
+    if (city.Attribute(good, "unlockLevel").AsInt() > city.data().level || !city.FindBuilding(factory.value()))
+        return false;
+    return std::ranges::all_of(ToGoods(city.Attribute(good, "requirements")),
+                               [&](const auto& input) { return CanMake(city, EnumName(input.first)); });
+}
 
 void FillOrderBoard(City& city) {
     auto& orders = city.data().orders;

@@ -67,10 +67,9 @@ void AddServices(Handlers& handlers) {
     handlers.requests["player/localization"] = SendCatalog;
     handlers.requests["v1/upload"] = ReceiveLogs;
 
-    // The sample game has no downloadable pictures, friends, tribes or seasons.
+    // The sample game has no downloadable pictures, friends or seasons.
     handlers.requests["settings/getGraphics"] = [](Call&) { return Response{"[]"}; };
     handlers.requests["relation/getAllFriends"] = ListFriends;
-    handlers.requests["tribe/getmytribe"] = NotFound;
     handlers.reads["player/getLastSeasonPassData"] = NotFound;
 
     // Refused, the client stops offering videos for the day.
