@@ -165,13 +165,12 @@ TEST_F(TribeChatTest, ATypedMarkerIsNeitherShownNorSent) {
 }
 
 TEST_F(TribeChatTest, HistoryMessagesWithoutIdsAreKeptApartByTheirKeys) {
-    for (const std::string text : {"one", "two"})
-        ChatWatchdogHandler::instance()->Send(topic, Line(Member(memberId, "Sara"), text, ""));
-    Step();
-    chat().ClearChatlist();
-    const Task<> merged = chat().RequestToUpdateChatHistory();
-    WaitUntil("the history", [&] { return merged.done(); });
-    EXPECT_THAT(Texts(), testing::UnorderedElementsAre("one", "two"));
+    for (const std::string text : {"one", "two"}) {
+        server().chatHistory().Record({topic, Line(Member(memberId, "Sara"), text, "")->Write()});
+        const Task<> merged = chat().RequestToUpdateChatHistory();
+        WaitUntil("the history", [&] { return merged.done(); });
+    }
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"one", "two"}));
 }
 
 TEST_F(TribeChatTest, AHistoryAnswerForAChannelLeftMeanwhileIsDropped) {
