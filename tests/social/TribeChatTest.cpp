@@ -353,6 +353,21 @@ TEST_F(TribeChatTest, WhatWasSaidWhileTheConnectionWasDownComesFromTheHistoryWhe
     WaitUntil("the line", [&] { return Texts() == std::vector<std::string>{"meanwhile"}; });
 }
 
+TEST_F(TribeChatTest, LinesSentWhileTheBrokerIsAwayGoOutInTheirOrderOnceItIsBack) {
+    server().broker().DropConnections();
+    for (const std::string text : {"first", "second", "third"})
+        chat().SendChatMessage(text, true);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"first", "second", "third"})) << "shown at once";
+    WaitUntil("the lines to go out", [&] { return Published(topic).size() == 3; });
+    std::vector<std::string> published;
+    for (const std::string& payload : Published(topic))
+        published.push_back(*Decode<ChatMessageData>(payload)->message);
+    EXPECT_EQ(published, (std::vector<std::string>{"first", "second", "third"}));
+    WaitUntil("the echoes",
+              [&] { return std::ranges::none_of(chat().GetChatList(), &ChatMessageData::NotDeliveredYet); });
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"first", "second", "third"}));
+}
+
 TEST_F(TribeChatTest, ASecondSubscriptionOfATopicAnswersFalseWhileTheFirstTries) {
     const std::string refused = GetChannelTopic(SubChannelType::TribeChat, "99");
     server().broker().RefuseSubscriptions(refused);
