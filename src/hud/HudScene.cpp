@@ -76,6 +76,11 @@ void BuildButtons(Node& parent) {
     Node& settings =
         RoundButton(parent, "settings", "settings").Size(124, 124).At(Anchor::bottomStart, {margin, margin});
     settings.Add<ButtonListener>().screenType = ScreenType::settings;
+    // Beside the settings, where a player looks for them, and not only on the town hall's balloon.
+    Node& achievements = RoundButton(parent, "achievements", "achievement")
+                             .Size(124, 124)
+                             .At(Anchor::bottomStart, {margin + 124 + margin, margin});
+    achievements.Add<ButtonListener>().popupType = PopupType::achievement;
 
     const auto build =
         RoundButton(parent, "menu", "icon-build", Tone::gold).Size(190, 190).At(Anchor::bottomEnd, {-margin, margin});
