@@ -1,5 +1,6 @@
 #include "hud/HudScene.h"
 
+#include "core/resources/ResourceManager.h"
 #include "engine/tween/Animator.h"
 #include "hud/GUIBlocker.h"
 #include "hud/ToastManager.h"
@@ -90,6 +91,13 @@ void BuildButtons(Node& parent) {
     badge.menuButton = build;
     badge.menuBadgeImage = Icon(build, "badge", "ellipse", 68).At(Anchor::topStart);
     badge.counterText = Label(badge.menuBadgeImage->node(), "count", {}, Look::lightSmall).Fill(8, 6);
+
+    // The tribe's button is the social screens' own template, above the settings.
+    if (const Ref<Node> tribe = ResourceManager::InstantiatePrefab("TribeButton", PrefabType::others, false, &parent)) {
+        SetWidth(*tribe, 140);
+        SetHeight(*tribe, 140);
+        PinTo(*tribe, Anchor::bottomStart, {margin - 8, margin + 124 + 28});
+    }
 }
 
 Node& BuildOwnCity(Node& hud) {
