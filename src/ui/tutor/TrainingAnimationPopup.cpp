@@ -1,10 +1,12 @@
 #include "ui/tutor/TrainingAnimationPopup.h"
 
 #include "core/resources/SoundManager.h"
+#include "core/training/Training.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Button.h"
-#include "progress/training/TrainingManager.h"
+#include "ui/GUIUtils.h"
+#include "ui/buttons/ButtonInteractionSetter.h"
 
 namespace marnavo {
 
@@ -32,9 +34,9 @@ void TrainingAnimationPopup::ConfirmButton_Clicked() {
         return;
     Close();
     _soundManager()->Play("tap");
-    TrainingManager::SetAllInputsEnabled(true);
+    GUIUtils::buttonInteractionSetter().EnableDisabledButtons();
     if (type != PopupType::factoryTraining)
-        _trainingManager()->OnStepFinished(_trainingManager()->currentStepKey());
+        Training::instance()->OnStepFinished(Training::instance()->currentStepKey());
 }
 
 } // namespace marnavo
