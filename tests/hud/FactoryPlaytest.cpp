@@ -44,12 +44,13 @@ protected:
 
     void Open(Factory2& factory) {
         Tap(factory);
-        Play(1.5s);
+        WaitUntil("the factory's screen", [] { return shownScreen() != ScreenType::none; });
+        WaitUntilCameraRests(factory.node().position());
     }
 
     void Close() {
         Back();
-        Play(0.5s);
+        WaitUntil("the screen to close", [] { return shownScreen() == ScreenType::none; });
     }
 
     void Sweep(const std::string& cell, const std::vector<Factory2*>& over) {
@@ -166,9 +167,10 @@ TEST_F(FactoryPlaytest, APenGivesItsProductOnATapAndAsksForMoreFeed) {
     Begin();
     const int hadEggs = Stock(egg);
     Open(Element<Factory2>("hen", 1));
-    Tap("factorysingle_Screen/next");
-    Play(1.5s);
     Factory2& pen = Element<Factory2>("hen", 0);
+    Tap("factorysingle_Screen/next");
+    WaitUntil("the next pen's screen", [&] { return Navigator::instance()->Peek()->owner == &pen; });
+    WaitUntilCameraRests(pen.node().position());
     Sweep("products/egg", {&pen});
     PlayUntil(State::ready, pen);
 
@@ -335,8 +337,7 @@ TEST_F(FactoryPlaytest, MissingGoodsAreOfferedForGems) {
     Queue("bread");
 
     Tap("buyRequirements_Popup/accept");
-    Play(0.5s);
-    EXPECT_LT(player().pearl(), gems);
+    WaitUntil("the gems to go", [&] { return player().pearl() < gems; });
     EXPECT_THAT(Sent("OnCreateProductStarted").back(), Contains(Pair("gems", std::to_string(gems - player().pearl()))));
     ExpectSameAfterRestart();
 }

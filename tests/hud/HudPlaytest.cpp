@@ -31,10 +31,10 @@ TEST_F(HudPlaytest, RequestsWaitInOrderForAClearScreen) {
     EXPECT_THAT(ran, ElementsAre(1));
 
     Back();
-    Play(2s);
+    WaitUntil("the second request", [&] { return ran.size() == 2; });
     EXPECT_THAT(ran, ElementsAre(1, 2));
     Back();
-    Play(2s);
+    WaitUntil("the third request", [&] { return ran.size() == 3; });
     EXPECT_THAT(ran, ElementsAre(1, 2, 3));
 }
 
@@ -46,16 +46,12 @@ TEST_F(HudPlaytest, OfFourToastsThreeAreShownAndATapRunsItsAction) {
         toasts.AddToQueue(
             {ToastType::simple, AnyMap{{"text", key}, {"icon", "gem"}}, [&, key] { tapped.push_back(key); }});
 
-    Play(4s);
-    EXPECT_EQ(TextOf("simple_Toast"), "Homes");
-    Play(1.2s);
-    EXPECT_EQ(TextOf("simple_Toast"), "Farming");
+    WaitUntilTextOf("simple_Toast", "Homes");
+    WaitUntilTextOf("simple_Toast", "Farming");
     Tap("simple_Toast");
-    Play(1s);
+    WaitUntilTextOf("simple_Toast", "Food");
     EXPECT_THAT(tapped, ElementsAre("cate_1"));
-    EXPECT_EQ(TextOf("simple_Toast"), "Food");
-    Play(5s);
-    EXPECT_FALSE(toasts.liveToast());
+    WaitUntil("the last toast to go", [&] { return !toasts.liveToast(); });
 }
 
 TEST_F(HudPlaytest, TheMoneyCounterEndsOnTheLatestAmount) {
@@ -63,15 +59,14 @@ TEST_F(HudPlaytest, TheMoneyCounterEndsOnTheLatestAmount) {
     const int money = player().money();
     player().AddMoney(1000, Player::Reason::Unknown);
     player().UpdateMoneyGUI(true);
-    Play(0.1s);
+    Play(0.1s); // into the count
     const int shown = std::stoi(Replace(TextOf("MoneyIndicator"), ",", ""));
     EXPECT_GT(shown, money);
     EXPECT_LT(shown, money + 1000);
 
     player().AddMoney(-1500, Player::Reason::Unknown);
     player().UpdateMoneyGUI(true);
-    Play(1.5s);
-    EXPECT_EQ(TextOf("MoneyIndicator"), Format("{0:n0}", money - 500));
+    WaitUntilTextOf("MoneyIndicator", Format("{0:n0}", money - 500));
 }
 
 TEST_F(HudPlaytest, OnlyAGatedIndicatorGoesAtItsHideLevel) {

@@ -146,8 +146,7 @@ TEST_F(PaymentPlaytest, APopupThatALinkOpensWithoutItsPriceClosesAgain) {
     for (const PopupType type : {PopupType::confirmRequirements, PopupType::buyRequirements, PopupType::consumeGem}) {
         log().Clear();
         Ask(type, {{"requirements", "wheat"}, {"gemCount", "3"}});
-        Play(0.5s);
-        EXPECT_TRUE(Logged("was opened without"));
+        WaitUntil("the refusal", [&] { return Logged("was opened without"); });
         EXPECT_THAT(PopupManager::instance()->openPopups(), IsEmpty());
     }
     EXPECT_THAT(answers, IsEmpty());
