@@ -18,7 +18,9 @@ TEST(PlaytestDriverTest, AScriptNamesABuildingByItsKindAndNumber) {
         int status;
         std::string told;
     } cases[] = {
-        {"tap building smallHut\nwait residency_Screen\ntap building farm 1\nwait products/soy\n", 0, ""},
+        {"tap building smallHut\nwait residency_Screen\nback\ngone residency_Screen\ntap building farm 1\nwait "
+         "products/soy\n",
+         0, ""},
         {"tap building farm 99\n", 1, "line 1: tap building farm 99: The map has "},
         {"tap building farm -1\n", 1, "a building's number counts from 0"},
     };

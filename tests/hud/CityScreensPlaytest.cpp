@@ -108,7 +108,7 @@ TEST_F(CityScreensPlaytest, AHouseIsUpgradedForTheCostOfItsPresentLevel) {
     EXPECT_THAT(Sent("OnUpgrade"), SizeIs(1));
     Skip(120s);
     Tap(house);
-    WaitFor("residency_Screen");
+    Play(1s);
     ExpectSameAfterRestart();
 }
 

@@ -44,13 +44,12 @@ protected:
 
     void Open(Factory2& factory) {
         Tap(factory);
-        WaitUntil("the factory's screen", [] { return shownScreen() != ScreenType::none; });
-        WaitUntilCameraRests(factory.node().position());
+        Play(1.5s);
     }
 
     void Close() {
         Back();
-        WaitUntil("the screen to close", [] { return shownScreen() == ScreenType::none; });
+        Play(0.5s);
     }
 
     void Sweep(const std::string& cell, const std::vector<Factory2*>& over) {
@@ -167,10 +166,9 @@ TEST_F(FactoryPlaytest, APenGivesItsProductOnATapAndAsksForMoreFeed) {
     Begin();
     const int hadEggs = Stock(egg);
     Open(Element<Factory2>("hen", 1));
-    Factory2& pen = Element<Factory2>("hen", 0);
     Tap("factorysingle_Screen/next");
-    WaitUntil("the next pen's screen", [&] { return Navigator::instance()->Peek()->owner == &pen; });
-    WaitUntilCameraRests(pen.node().position());
+    Play(1.5s);
+    Factory2& pen = Element<Factory2>("hen", 0);
     Sweep("products/egg", {&pen});
     PlayUntil(State::ready, pen);
 

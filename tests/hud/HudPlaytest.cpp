@@ -46,12 +46,17 @@ TEST_F(HudPlaytest, OfFourToastsThreeAreShownAndATapRunsItsAction) {
         toasts.AddToQueue(
             {ToastType::simple, AnyMap{{"text", key}, {"icon", "gem"}}, [&, key] { tapped.push_back(key); }});
 
-    WaitUntilTextOf("simple_Toast", "Homes");
-    WaitUntilTextOf("simple_Toast", "Farming");
+    // Each toast has its time on the screen.
+    Play(4s);
+    EXPECT_EQ(TextOf("simple_Toast"), "Homes");
+    Play(1.2s);
+    EXPECT_EQ(TextOf("simple_Toast"), "Farming");
     Tap("simple_Toast");
-    WaitUntilTextOf("simple_Toast", "Food");
+    Play(1s);
     EXPECT_THAT(tapped, ElementsAre("cate_1"));
-    WaitUntil("the last toast to go", [&] { return !toasts.liveToast(); });
+    EXPECT_EQ(TextOf("simple_Toast"), "Food");
+    Play(5s);
+    EXPECT_FALSE(toasts.liveToast());
 }
 
 TEST_F(HudPlaytest, TheMoneyCounterEndsOnTheLatestAmount) {

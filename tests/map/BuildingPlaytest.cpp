@@ -48,8 +48,9 @@ TEST_F(BuildingPlaytest, AHouseIsPlacedBuiltOpenedAndUpgraded) {
     WaitUntil("the house is finished", [&] { return home->state() == BuildingState::opening; });
     TapTile(59, 50);
     Tap(*home);
-    WaitUntil("the people to move in", [&] { return Player::instance()->population() == people + 5; });
+    Play(0.4s);
     Shot("opened");
+    EXPECT_EQ(Player::instance()->population(), people + 5);
     Play(3s);
 
     Tap(*home);
@@ -160,7 +161,9 @@ TEST_F(BuildingPlaytest, ObstaclesAreClearedAndLandIsBought) {
         Skip(125s);
         TapTile(59, 29);
         Tap(*obstacle);
-        WaitUntil("the obstacle to go", [&] { return !obstacle; });
+        // Through the whole of its clearing.
+        Play(4s);
+        EXPECT_FALSE(obstacle);
         EXPECT_TRUE(TileManager2::instance()->IsTileAvailable(TileManager2::instance()->GetTile(place), false));
     }
     EXPECT_THAT(Sent("OnOpen"), SizeIs(2));
