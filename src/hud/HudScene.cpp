@@ -11,7 +11,6 @@
 #include "hud/indicators/MoneyIndicator.h"
 #include "hud/indicators/SimpleIndicators.h"
 #include "hud/progressbars/ElementProgressbar.h"
-#include "progress/training/listeners/ButtonListeners.h"
 #include "ui/GuiScene.h"
 #include "ui/IndicatorZone.h"
 #include "ui/buttons/ButtonListener.h"
@@ -19,6 +18,7 @@
 #include "ui/buttons/MenuButton.h"
 #include "ui/panels/MapFollowers.h"
 #include "ui/skin/Skin.h"
+#include "ui/tutor/ButtonListeners.h"
 
 namespace marnavo {
 namespace {

@@ -335,8 +335,7 @@ TEST_F(FactoryPlaytest, MissingGoodsAreOfferedForGems) {
     Queue("bread");
 
     Tap("buyRequirements_Popup/accept");
-    Play(0.5s);
-    EXPECT_LT(player().pearl(), gems);
+    WaitUntil("the gems to go", [&] { return player().pearl() < gems; });
     EXPECT_THAT(Sent("OnCreateProductStarted").back(), Contains(Pair("gems", std::to_string(gems - player().pearl()))));
     ExpectSameAfterRestart();
 }

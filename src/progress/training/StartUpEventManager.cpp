@@ -1,4 +1,4 @@
-#include "session/StartUpEventManager.h"
+#include "progress/training/StartUpEventManager.h"
 
 #include "core/AppController.h"
 #include "core/analytics/Analytics.h"

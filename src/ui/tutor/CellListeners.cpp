@@ -1,4 +1,4 @@
-#include "progress/training/listeners/CellListeners.h"
+#include "ui/tutor/CellListeners.h"
 
 #include "ui/lists/ItemPlaceHolder.h"
 #include "ui/lists/ListUI.h"

@@ -1,11 +1,10 @@
-#include "progress/training/TrainingFocusListener.h"
+#include "ui/tutor/TrainingFocusListener.h"
 
 #include "base/Strings.h"
 #include "base/Ulvlogger.h"
 #include "core/resources/ResourceManager.h"
-#include "map/camera/CameraPan.h"
-#include "progress/training/TrainingManager.h"
-#include "progress/training/TrainingManager2.h"
+#include "core/training/Lessons.h"
+#include "core/training/Training.h"
 #include "ui/GUIUtils.h"
 #include "ui/buttons/ButtonInteractionSetter.h"
 #include "ui/tutor/Arrows.h"
@@ -13,9 +12,9 @@
 namespace marnavo {
 
 void TrainingFocusListener::OnStart() {
-    _trainingManager()->OnFocusEvent.Add(this, &TrainingFocusListener::StepFocused);
-    TrainingManager2::instance()->OnPointerShowEvent.Add(this, &TrainingFocusListener::PointerShown);
-    TrainingManager2::instance()->OnPointerHideEvent.Add(this, &TrainingFocusListener::PointerHidden);
+    Training::instance()->OnFocusEvent.Add(this, &TrainingFocusListener::StepFocused);
+    Lessons::instance()->OnPointerShowEvent.Add(this, &TrainingFocusListener::PointerShown);
+    Lessons::instance()->OnPointerHideEvent.Add(this, &TrainingFocusListener::PointerHidden);
     ShowArrowIfKeyMatch();
 }
 
@@ -24,9 +23,9 @@ bool TrainingFocusListener::Holds(const std::string& wanted) const {
 }
 
 void TrainingFocusListener::ShowArrowIfKeyMatch() {
-    if (const std::string current = _trainingManager()->currentStepKey(); Holds(current))
+    if (const std::string current = Training::instance()->currentStepKey(); Holds(current))
         StepFocused({.key = current});
-    if (const std::string pointer = TrainingManager2::instance()->lastPointerKey(); Holds(pointer))
+    if (const std::string pointer = Lessons::instance()->lastPointerKey(); Holds(pointer))
         PointerShown(pointer);
 }
 
@@ -65,8 +64,6 @@ void TrainingFocusListener::ShowArrow() {
         ResourceManager::InstantiatePrefab<BaseArrow>(onScreen ? "UI_Pointer" : "World_Pointer", PrefabType::others);
     arrow->ShowArrow(*this);
     arrowExists = true;
-    if (!onScreen)
-        CameraFocus();
 }
 
 void TrainingFocusListener::HideArrow() {
@@ -76,13 +73,10 @@ void TrainingFocusListener::HideArrow() {
     arrow = nullptr;
 }
 
-void TrainingFocusListener::CameraFocus() const {
-    _cameraPan()->Moveto(node().position());
-}
-
 void TrainingFocusListener::OnStepFinished() {
-    const auto scripted = TrainingManager2::instance();
-    if (!arrowExists && !Contains(_trainingManager()->currentStepKey(), "arrowless") &&
+    const auto scripted = Lessons::instance();
+    const auto training = Training::instance();
+    if (!arrowExists && !Contains(training->currentStepKey(), "arrowless") &&
         !Contains(scripted->lastPointerKey(), "arrowless"))
         return;
     EnableOtherInputs();
@@ -90,7 +84,7 @@ void TrainingFocusListener::OnStepFinished() {
     if (isTrainingManager2)
         scripted->pointerCompleted(stepKey);
     else
-        _trainingManager()->OnStepFinished(stepKey);
+        training->OnStepFinished(stepKey);
 }
 
 void TrainingFocusListener::EnableOtherInputs() {

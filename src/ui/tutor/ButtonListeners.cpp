@@ -1,8 +1,7 @@
-#include "progress/training/listeners/ButtonListeners.h"
+#include "ui/tutor/ButtonListeners.h"
 
 #include "base/Strings.h"
 #include "engine/widgets/Button.h"
-#include "progress/training/TrainingManager.h"
 #include "ui/buttons/StateButton.h"
 #include "ui/screens/Navigator.h"
 #include "ui/screens/Overlay.h"

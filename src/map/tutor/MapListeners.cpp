@@ -1,15 +1,28 @@
-#include "progress/training/listeners/MapListeners.h"
+#include "map/tutor/MapListeners.h"
 
 #include "base/Strings.h"
 #include "base/Ulvlogger.h"
+#include "core/input/TouchGate.h"
+#include "core/training/Training.h"
 #include "map/buildings/Building.h"
-#include "progress/training/TrainingManager.h"
+#include "map/camera/CameraPan.h"
 
 namespace marnavo {
 
-MapElementTrainingListener::MapElementTrainingListener(Keys keys) : TrainingFocusListener(std::move(keys)) {
-    arrowType = ArrowType::World;
+WorldTrainingListener::WorldTrainingListener(Keys keys, ArrowType type) : TrainingFocusListener(std::move(keys)) {
+    arrowType = type;
 }
+
+void WorldTrainingListener::ShowArrow() {
+    TrainingFocusListener::ShowArrow();
+    CameraFocus();
+}
+
+void WorldTrainingListener::CameraFocus() const {
+    _cameraPan()->Moveto(node().position());
+}
+
+MapElementTrainingListener::MapElementTrainingListener(Keys keys) : WorldTrainingListener(std::move(keys)) {}
 
 void MapElementTrainingListener::OnEnabled() {
     node().Get<MapElement>()->Selected.Add(this, &MapElementTrainingListener::MapElement_Selected);
@@ -21,7 +34,7 @@ void MapElementTrainingListener::MapElement_Selected(const BuildingEvent::Select
 }
 
 void MapElementTrainingListener::ShowArrowIfKeyMatch() {
-    StepFocused({.key = _trainingManager()->currentStepKey()});
+    StepFocused({.key = Training::instance()->currentStepKey()});
 }
 
 void MapElementTrainingListener::OnFocusEventHandler(const TrainingStep& step) {
@@ -36,13 +49,13 @@ void MapElementTrainingListener::OnFocusEventHandler(const TrainingStep& step) {
 
 void MapElementTrainingListener::ShowArrow() {
     DisableAllOtherInputs();
-    TrainingFocusListener::ShowArrow();
+    WorldTrainingListener::ShowArrow();
 }
 
 void BuildingTrainingListener::OnStart() {
     node().Get<Building>()->StateChanged.Add(this, &BuildingTrainingListener::Building_StateChanged);
-    _trainingManager()->OnOpenBuilding.Add(this, &BuildingTrainingListener::TrainingManager_OnOpenBuilding);
-    _trainingManager()->StepChanged.Add(this, &BuildingTrainingListener::TrainingManager_StepChanged);
+    Training::instance()->OnOpenBuilding.Add(this, &BuildingTrainingListener::TrainingManager_OnOpenBuilding);
+    Training::instance()->StepChanged.Add(this, &BuildingTrainingListener::TrainingManager_StepChanged);
     MapElementTrainingListener::OnStart();
 }
 
@@ -68,7 +81,7 @@ void BuildingTrainingListener::TrainingManager_StepChanged(const Events::Trainin
     if (!arrowExists || !pointedForIt || ended == args.newStep->key || stepKey == args.newStep->key)
         return;
     HideArrow();
-    if (!TrainingManager::IsInputLocked())
+    if (!TouchGate::IsInputLocked())
         EnableOtherInputs();
 }
 

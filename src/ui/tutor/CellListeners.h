@@ -1,7 +1,7 @@
 #pragma once
 
-#include "progress/training/TrainingFocusListener.h"
 #include "ui/lists/ListEvent.h"
+#include "ui/tutor/TrainingFocusListener.h"
 
 namespace marnavo {
 

@@ -2,13 +2,23 @@
 
 #include "core/events/BuildingEvent.h"
 #include "core/events/Events.h"
-#include "progress/training/TrainingFocusListener.h"
+#include "ui/tutor/TrainingFocusListener.h"
 
 namespace marnavo {
 
+// Points at something in the city, and brings it into view.
+class WorldTrainingListener : public TrainingFocusListener {
+public:
+    explicit WorldTrainingListener(Keys keys, ArrowType type = ArrowType::World);
+
+protected:
+    void ShowArrow() override;
+    void CameraFocus() const;
+};
+
 // On the node of a map element, which is used by selecting it. It answers to every step whose key contains one of
 // its own, so "point_first_hen" serves "point_first_hen_second" too.
-class MapElementTrainingListener : public TrainingFocusListener {
+class MapElementTrainingListener : public WorldTrainingListener {
 public:
     explicit MapElementTrainingListener(Keys keys = {});
 
@@ -38,11 +48,10 @@ private:
 };
 
 // On the balloon of the first order. Its customer calls OnStepFinished when tapped.
-class OrderBalloonTrainingListener : public TrainingFocusListener {
+class OrderBalloonTrainingListener : public WorldTrainingListener {
 public:
-    OrderBalloonTrainingListener() : TrainingFocusListener({"point_delivery_first", "point_delivery_second"}) {
-        arrowType = ArrowType::Delivery;
-    }
+    OrderBalloonTrainingListener()
+        : WorldTrainingListener({"point_delivery_first", "point_delivery_second"}, ArrowType::Delivery) {}
 };
 
 } // namespace marnavo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progress/training/TrainingFocusListener.h"
+#include "ui/tutor/TrainingFocusListener.h"
 
 namespace marnavo {
 

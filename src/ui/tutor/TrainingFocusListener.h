@@ -1,14 +1,15 @@
 #pragma once
 
 #include "core/QovrelObject.h"
-#include "progress/training/TrainingStep.h"
+#include "core/training/TrainingStep.h"
 
 namespace marnavo {
 
 class BaseArrow;
 
 // Sits on something that the player can touch. When either tutorial names one of its keys it puts an arrow there,
-// and when the player has used the thing it tells that tutorial. The kinds of things are in listeners/.
+// and when the player has used the thing it tells that tutorial. The kinds of things on the interface are in
+// ButtonListeners.h and CellListeners.h, those on the map in map/tutor/.
 class TrainingFocusListener : public QovrelObject {
 public:
     using Keys = std::vector<std::string>;
@@ -32,7 +33,6 @@ protected:
     virtual void OnFocusEventHandler(const TrainingStep& step);
     virtual void ShowArrow();
     void HideArrow();
-    void CameraFocus() const;
 
     bool Holds(const std::string& wanted) const;
     // Runs OnFocusEventHandler on behalf of the step tutorial.
