@@ -48,15 +48,7 @@ void PortOrder::SetState(State value) {
 void PortOrder::RequestChangeState(State newState, const BaseConfirmPopup::BasePopupArgs* args) {
     const State oldState = _state;
     SetState(newState);
-    PortOrderStateChangeArgs change{newState, oldState, {}, {}};
-    if (args) {
-        change.data = args->data;
-        if (const auto* payload = args->payload.Pointer<AnyMap>())
-            change.payLoad = *payload;
-        else if (const auto map = args->payload.Get<AnyMap>())
-            change.payLoad = *map;
-    }
-    StateChange.Raise(this, change);
+    StateChange.Raise(this, {newState, oldState, args ? args->data : Any(), args ? args->payload : Any()});
 }
 
 bool PortOrder::feasible() const {

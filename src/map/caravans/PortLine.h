@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/events/NetEvent.h"
+#include "core/events/OrderEvents.h"
+#include "core/events/UniqueEvent.h"
 #include "model/Requirements.h"
 #include "ui/popups/BaseConfirmPopup.h"
 
@@ -13,20 +15,12 @@ struct PortLineData;
 
 MARNAVO_ENUM(PortOrderState, loading, loaded, hasReward, coming, leaving, left);
 
-struct PortOrderStateChangeArgs {
-    PortOrderState newState;
-    PortOrderState oldState;
-    // The answer of the popup that asked for the change: the gems spent, and its payload. Empty without one.
-    Any data;
-    AnyMap payLoad;
-};
-
 // One wagon of a caravan line: the good and count that it asks for, and what it brings back.
 class PortOrder : public Object {
 public:
     using State = PortOrderState;
 
-    UniqueEvent<PortOrder*, const PortOrderStateChangeArgs&> StateChange;
+    StateChangeHandler StateChange;
 
     int xp = 0;
     int money = 0;
