@@ -1,7 +1,11 @@
+#include "core/training/Training.h"
 #include "map/buildings/Ports.h"
 #include "map/caravans/CaravansaryController.h"
 #include "map/caravans/PortLine.h"
 #include "model/Player.h"
+#include "net/NetworkManager.h"
+#include "net/thrift/EventRecords.h"
+#include "net/thrift/HarborRecords.h"
 #include "support/PlaytestFixture.h"
 #include "ui/popups/PopupManager.h"
 
@@ -24,6 +28,29 @@ protected:
     void OpenCaravansary() {
         Tap(Element("caravansary"));
         WaitFor("caravansary_Screen/lines");
+        Play(1s);
+    }
+
+    void LoadTheFirstLine() {
+        for (int wagon = 1; wagon <= CountOf(line(1).orders); ++wagon)
+            Load(1, wagon);
+    }
+
+    // The caravansary's record as the server last sent it, for a copy to change.
+    static std::shared_ptr<PortData> CopyOfPort() { return Decode<PortData>(caravans().portData->Write()); }
+
+    static void Receive(std::shared_ptr<PortData> port) {
+        NetworkResultData result;
+        result.ports = {std::move(port)};
+        NetworkManager::instance()->EventsReceived.Raise(nullptr,
+                                                         {std::make_shared<NetworkResultData>(std::move(result))});
+    }
+
+    static std::vector<int> Positions() {
+        std::vector<int> positions;
+        for (const auto& each : caravans().lines)
+            positions.push_back(each->position);
+        return positions;
     }
 
     // Through the popup, and through the purchase of what is missing when the player lacks some of it.
@@ -44,7 +71,6 @@ TEST_F(CaravansPlaytest, TheOpenLinesAndTheNextLockedOneAreShownAndALoadIsKept) 
     // Level 20: the lines from levels 11 and 14 are open, and the one from 24 names its level.
     ASSERT_THAT(caravans().lines, SizeIs(4));
     WaitForText("level 24");
-    Shot("lines");
 
     const PortOrder& wagon = *line(1).orders.front();
     const int money = player().money();
@@ -63,13 +89,18 @@ TEST_F(CaravansPlaytest, TheOpenLinesAndTheNextLockedOneAreShownAndALoadIsKept) 
     EXPECT_EQ(line(1).orders.front()->state(), State::loaded);
 }
 
-TEST_F(CaravansPlaytest, ACaravanLeavesWithItsLastLoadAndComesBackWithARewardOnEachWagon) {
+class CaravanJourney : public CaravansPlaytest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CaravanJourney, ACaravanLeavesWithItsLastLoadAndComesBackWithARewardOnEachWagon) {
+    options().locale = GetParam();
     Start();
     OpenCaravansary();
+    Shot("lines");
     const int wagons = CountOf(line(1).orders);
-    for (int wagon = 1; wagon <= wagons; ++wagon)
-        Load(1, wagon);
+    LoadTheFirstLine();
     EXPECT_THAT(Sent("OnLoadCargo"), SizeIs(wagons));
+    Play(3s);
+    Shot("leaving");
 
     // The donkeys walk off, and the journey's countdown shows its price.
     Play(22s);
@@ -109,6 +140,93 @@ TEST_F(CaravansPlaytest, ACaravanLeavesWithItsLastLoadAndComesBackWithARewardOnE
     Play(1s);
     Shot("new-orders");
     ExpectSameAfterRestart();
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CaravanJourney, testing::Values("fa_IR", "en_US"));
+
+TEST_F(CaravansPlaytest, AGemPopupThatClosesWithoutPayingLetsTheCountdownGoOn) {
+    Start();
+    OpenCaravansary();
+    LoadTheFirstLine();
+    Play(22s);
+    Tap("caravansary_Screen/finish");
+    WaitFor("consumeGem_Popup");
+    Back();
+    WaitUntilGone("consumeGem_Popup");
+    const std::string before = TextOf("caravansary_Screen/time");
+    Play(3s);
+    EXPECT_NE(TextOf("caravansary_Screen/time"), before);
+    EXPECT_TRUE(line(1).waiting());
+}
+
+TEST_F(CaravansPlaytest, AWagonWhoseRewardHasNotComeTakesNoTap) {
+    Start();
+    OpenCaravansary();
+    PortOrder& wagon = *line(1).orders.front();
+    wagon.rewards.clear();
+    wagon.RequestChangeState(State::hasReward);
+    Play(0.5s);
+    Tap(Wagon(1, 1));
+    Play(0.5s);
+    EXPECT_EQ(wagon.state(), State::hasReward);
+    EXPECT_THAT(Sent("OnCargoRewardCollect"), testing::IsEmpty());
+}
+
+TEST_F(CaravansPlaytest, AnOrderThatAsksForNothingMakesNoWagon) {
+    Start();
+    const auto port = CopyOfPort();
+    const auto& first = port->lines.front();
+    first->id = first->id + 1000;
+    first->orders.front()->requirements = {};
+    const int wagons = CountOf(first->orders);
+    Receive(port);
+    EXPECT_THAT(line(1).orders, SizeIs(wagons - 1));
+    EXPECT_TRUE(Logged("asks for nothing"));
+}
+
+// Lines 2 and 3 both open at level 14.
+TEST_F(CaravansPlaytest, ALevelUpOpensEveryLineOfItsLevelInTheirOrder) {
+    Start();
+    player().SetLevel(13);
+    auto port = CopyOfPort();
+    std::erase_if(port->lines, [](const auto& each) { return each->position > 1; });
+    port->lines.front()->id = port->lines.front()->id + 1000;
+    Receive(port);
+    ASSERT_THAT(Positions(), testing::ElementsAre(1, 2));
+    EXPECT_EQ(line(2).unlockLevel, 14);
+
+    player().SetLevel(14);
+    Training::instance()->OnLevelupEnds.Raise();
+    EXPECT_THAT(Positions(), testing::ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(line(4).unlockLevel, 24);
+}
+
+// Records equal by their identity keep the open lines, and what the player has done with them. The locked line has
+// no record to compare, and is made again.
+TEST_F(CaravansPlaytest, TheSameRecordAgainKeepsTheOpenLines) {
+    Start();
+    std::vector<std::shared_ptr<PortLine>> before = caravans().lines;
+    before.pop_back();
+    line(1).orders.front()->SetState(State::loaded);
+    int updates = 0;
+    caravans().LinesUpdated.Add(&caravans(), [&] { ++updates; });
+    Receive(CopyOfPort());
+    ASSERT_THAT(caravans().lines, SizeIs(4));
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), caravans().lines.begin()));
+    EXPECT_EQ(line(1).orders.front()->state(), State::loaded);
+    EXPECT_EQ(updates, 0);
+}
+
+TEST(LineParams, KeepTheMembersThatReadAsNumbers) {
+    const auto params =
+        CaravansaryController::GetLineParams(R"([{"unlockLevel": 11, "arrivalTime": "1800", "name": "first"}, {}])");
+    ASSERT_THAT(params, SizeIs(2));
+    EXPECT_EQ(params[0].GetOr("unlockLevel"), 11);
+    EXPECT_EQ(params[0].GetOr("arrivalTime"), 1800);
+    EXPECT_FALSE(params[0].contains("name"));
+    EXPECT_TRUE(params[1].empty());
+    for (const char* nothing : {"null", "undefined", "", "{}"})
+        EXPECT_THAT(CaravansaryController::GetLineParams(nothing), testing::IsEmpty()) << nothing;
 }
 
 } // namespace

@@ -30,6 +30,11 @@ constexpr Seconds slideDelay = 0.5s;
 constexpr Color goldenTicketColor{1, 0.92156863f, 0.015686275f, 1};
 constexpr int defaultTravelTime = 1800;
 
+// The caravan goes the way that its donkeys face: left, and right where the rows mirror.
+float Forward() {
+    return Localization::isRTL() ? 1.0f : -1.0f;
+}
+
 void PlayLoadSound() {
     if (const auto sound = SoundManager::instance())
         sound->Play("order-done", AudioType::others, 0.5f, true);
@@ -113,7 +118,7 @@ void CaravansaryItemRenderer::RefreshElements() {
             ordersListUI->SetData(portLine->orders);
         if (portWasInWaitingLastTime) {
             AskEveryWagon(PortOrder::State::coming);
-            list.SetLocalPosition(listReservedLocalPosition + Vec3{properMoveDistanceForList(), 0, 0});
+            list.SetLocalPosition(listReservedLocalPosition - Vec3{Forward() * properMoveDistanceForList(), 0, 0});
             MoveListForward(Ease::linear);
         }
     }
@@ -149,7 +154,7 @@ void CaravansaryItemRenderer::AskEveryWagon(PortOrder::State state) {
 void CaravansaryItemRenderer::MoveListForward(Ease ease) {
     const float from = ordersListUI->node().localPosition().x;
     listIsMoving = true;
-    Tween::Value(node(), from, from - properMoveDistanceForList(), slideTime)
+    Tween::Value(node(), from, from + Forward() * properMoveDistanceForList(), slideTime)
         .Delay(slideDelay)
         .Easing(ease)
         .OnStep(this, &CaravansaryItemRenderer::MoveListOnX)
