@@ -11,6 +11,8 @@ namespace {
 
 // Above it the lines scroll.
 constexpr float highestFrame = 960;
+// The title, the frame and the margins around the lines.
+constexpr float aroundLines = 260;
 
 } // namespace
 
@@ -27,7 +29,7 @@ void CaravansaryScreen::Set(const ScreenArgs* args) {
     MapElementScreen::Set(args);
     const auto controller = _caravansaryController();
     const int lines = controller ? CountOf(controller->lines) : 0;
-    skin::SetHeight(*frame, std::min(static_cast<float>(lineHeight * lines + 100), highestFrame));
+    skin::SetHeight(*frame, std::min(static_cast<float>(lineHeight * lines) + aroundLines, highestFrame));
     UpdateLines();
 }
 

@@ -13,7 +13,8 @@ public:
     Ref<ListUI> linesListUI;
     // The dialog, whose height follows the number of lines.
     Ref<Node> frame;
-    int lineHeight = 220;
+    // A line's cell and the gap below it.
+    int lineHeight = 180;
 
     void Open(const ScreenArgs* args) override;
     void Set(const ScreenArgs* args) override;
