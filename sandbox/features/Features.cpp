@@ -16,6 +16,7 @@ Handlers AllFeatures() {
     AddTribes(handlers);
     AddDonations(handlers);
     AddTribesmen(handlers);
+    AddCaravans(handlers);
     return handlers;
 }
 

@@ -18,7 +18,6 @@ constexpr Feature features[] = {
     {ScreenType::purchase, "shop", "gem"},
     {ScreenType::new_purchase, "shop", "money"},
     {ScreenType::club, "club", "icon-lock"},
-    {ScreenType::caravansary, "caravansary", "icon-lock"},
     {ScreenType::harbor, "harbor", "icon-lock"},
     {ScreenType::allrankings, "not_open_yet_title", "icon-lock"},
     {ScreenType::coop, "not_open_yet_title", "icon-lock"},
