@@ -13,6 +13,8 @@ Handlers AllFeatures() {
     AddTrade(handlers);
     AddProgress(handlers);
     AddChat(handlers);
+    AddAds(handlers);
+    AddDailyRewards(handlers);
     return handlers;
 }
 

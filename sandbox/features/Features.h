@@ -15,6 +15,8 @@ void AddOrders(Handlers& handlers);
 void AddTrade(Handlers& handlers);
 void AddProgress(Handlers& handlers);
 void AddChat(Handlers& handlers);
+void AddAds(Handlers& handlers);
+void AddDailyRewards(Handlers& handlers);
 
 // What the features need of each other.
 

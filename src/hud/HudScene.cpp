@@ -1,5 +1,6 @@
 #include "hud/HudScene.h"
 
+#include "core/resources/ResourceManager.h"
 #include "engine/tween/Animator.h"
 #include "hud/GUIBlocker.h"
 #include "hud/ToastManager.h"
@@ -93,6 +94,8 @@ Node& BuildOwnCity(Node& hud) {
     BuildCounters(own);
     Node& buttons = Area(own, "buttons").Fill();
     BuildButtons(buttons);
+    // The shop's template, which hides itself until a video may be offered.
+    ResourceManager::InstantiatePrefab("GiftIndicator", PrefabType::others, false, &buttons);
     own.Add<EditModeListener>().target = buttons;
     return own;
 }
