@@ -7,7 +7,7 @@ namespace marnavo {
 // An ad network whose videos and native ads load, and whose videos end, when it is told so.
 class RecordingAds final : public AdNetwork {
 public:
-    Seconds videoLength() const override { return 15s; }
+    Seconds videoLength() const override { return 5s; }
 
     // What has been requested so far becomes ready on the next frame.
     void LoadVideo() { FinishLoading(); }

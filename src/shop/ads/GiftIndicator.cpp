@@ -147,7 +147,7 @@ void BuildGiftIndicator(Node& root) {
     indicator.button = gift;
     indicator.iconImage = IconOf(&*gift);
     Icon(gift, "video", "icon-video", 60).At(Anchor::bottomEnd, {12, -12});
-    Icon(gift, "gem", {}, 56).At(Anchor::bottomStart, {-12, -12}).node().Add<GemSpriteAssignerForSplitTest>();
+    Icon(gift, "gem", {}, 56).At(Anchor::bottomStart, {2, -10}).node().Add<GemSpriteAssignerForSplitTest>();
 }
 
 const Template giftIndicator("others", "GiftIndicator", BuildGiftIndicator);
