@@ -12,11 +12,11 @@ namespace {
 
 using namespace skin;
 
-constexpr Vec2 cellSize{250, 400};
+constexpr Vec2 cellSize{220, 430};
 constexpr Color cover = Color::Rgb(0x3A2A14, 0.45f);
 
 Ref<Image> DayBadge(Node& root, Ref<TextLocalization>& text) {
-    Node& days = Area(root, "days").Size(200, 64);
+    Node& days = Area(root, "days").Size(180, 64);
     Image& back = Back(days, "PurchaseDailyRewardView-ItemRenderer-days-background");
     text = Label(days, "day", {}, Look::lightSmall).Fill(16, 6);
     return back;
@@ -27,9 +27,9 @@ void BuildDailyRewardCell(Node& root) {
     MakeColumn(root, {.gap = 14, .padding = {20, 20}});
     cell.backgroundImage = Back(root, "9slice-PurchaseDailyRewardView-ItemRenderer-Background");
     cell.dayCountTextBackground = DayBadge(root, cell.dayCountText);
-    cell.rewardImage = Icon(root, "reward", {}, 140);
+    cell.rewardImage = Icon(root, "reward", {}, 120);
     cell.rewardCountText = Number(root, "count", Look::light);
-    const auto collect = TextButton(root, "collect", "collect", Tone::gold).Width(200);
+    const auto collect = TextButton(root, "collect", "collect", Tone::gold).Width(180);
     cell.collectRewardButton = collect;
     cell.collectRewardButtonText = LabelOf(&*collect);
     // The button's tap is the row's.
@@ -52,7 +52,7 @@ void BuildOlderDailyRewardCell(Node& root) {
     Ref<TextLocalization> day;
     DayBadge(root, day);
     cell.dayCountText = day;
-    cell.rewardImage = Icon(root, "reward", {}, 140);
+    cell.rewardImage = Icon(root, "reward", {}, 120);
     cell.state = Icon(root, "state", "icon-video", 1).Hidden();
     cell.rewardCountText = Number(root, "count", Look::light);
     cell.availableReward = Icon(root, "available", "gift", 72).At(Anchor::bottomEnd, {-8, 8}).Hidden();
@@ -76,8 +76,8 @@ void BuildDailyRewardsView(Node& root) {
                                   .Add<SPGoldenTicketPrefab>();
 }
 
-const Template dailyRewardsView("others", "PurchaseDailyRewardsView", BuildDailyRewardsView);
-const Template olderDailyRewardCell("others", "DailyRewardsItemRenderer", BuildOlderDailyRewardCell);
+const Template dailyRewardsView("shop", "PurchaseDailyRewardsView", BuildDailyRewardsView);
+const Template olderDailyRewardCell("shop", "DailyRewardsItemRenderer", BuildOlderDailyRewardCell);
 
 } // namespace
 } // namespace marnavo

@@ -22,7 +22,7 @@ constexpr int secondsPerDay = 24 * 60 * 60;
 
 } // namespace
 
-Task<> PurchaseDailyRewardsView::Open() {
+Task<> PurchaseDailyRewardsView::OpenList() {
     rewardsList->InitializeCompeleted.AddIfAbsent(this, &PurchaseDailyRewardsView::OnListInitialized);
     // The day counter starts at 1.
     dailyRewardIteration = std::max(_player()->dailyRewardIteration, 1);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/QovrelObject.h"
 #include "core/events/Events.h"
+#include "shop/ui/ShopTabView.h"
 #include "ui/lists/ListEvent.h"
 
 namespace marnavo {
@@ -12,17 +12,17 @@ class TextLocalization;
 struct DailyRewardsData;
 
 // The daily-rewards tab of the shop: the days of the current cycle, of which today's can be collected once 24 hours
-// have passed since the last collection. The template "PurchaseDailyRewardsView" of the kind "others" builds it;
-// the shop screen calls Open when the tab is shown, SelectedTabChanged when another is chosen, and Closed.
-class PurchaseDailyRewardsView : public QovrelObject {
+// have passed since the last collection. The template "PurchaseDailyRewardsView" of the kind "shop" builds it.
+class PurchaseDailyRewardsView : public ShopTabView {
 public:
     Ref<ListUI> rewardsList;
     Ref<Node> celebrationObject;
     Ref<TextLocalization> dailyRewardDescription;
     Ref<SPGoldenTicketPrefab> goldenTicketPrefab;
 
-    Task<> Open();
-    void Closed();
+    void Open() override { OpenList(); }
+    void Closed() override;
+    void TabLeft() override { SelectedTabChanged(); }
     void SelectedTabChanged();
     void SeasonPassGoldenTicketUpdate();
 
@@ -37,6 +37,7 @@ public:
     int TodaysRow() const;
 
 private:
+    Task<> OpenList();
     Task<> BuildList();
     void OnListInitialized(ListUI* list);
     void ScrollToCurrentDailyReward();
