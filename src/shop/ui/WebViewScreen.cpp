@@ -31,7 +31,7 @@ void BuildWebView(Node& root) {
     auto& screen = root.Add<WebViewScreen>();
     const Dialog dialog = ScreenDialog(screen, {.width = 1700, .height = 940, .closeButton = false});
     Back(Area(dialog.body, "page").Fill(), Surface::well);
-    screen.close = CloseButton(dialog.frame);
+    screen.close = CloseButton(dialog.frame).At(Anchor::topEnd, {22, 22});
 }
 
 const Template webView("screens", "webview_Screen", BuildWebView);
