@@ -17,6 +17,8 @@ Handlers AllFeatures() {
     AddDonations(handlers);
     AddTribesmen(handlers);
     AddCaravans(handlers);
+    AddAds(handlers);
+    AddDailyRewards(handlers);
     return handlers;
 }
 

@@ -22,6 +22,8 @@ void AddTribes(Handlers& handlers);
 void AddDonations(Handlers& handlers);
 void AddTribesmen(Handlers& handlers);
 void AddCaravans(Handlers& handlers);
+void AddAds(Handlers& handlers);
+void AddDailyRewards(Handlers& handlers);
 
 // What the features need of each other.
 

@@ -106,6 +106,8 @@ Node& BuildOwnCity(Node& hud) {
     BuildCounters(own);
     Node& buttons = Area(own, "buttons").Fill();
     BuildButtons(buttons);
+    // The shop's template, which hides itself until a video may be offered.
+    ResourceManager::InstantiatePrefab("GiftIndicator", PrefabType::others, false, &buttons);
     own.Add<EditModeListener>().target = buttons;
     return own;
 }

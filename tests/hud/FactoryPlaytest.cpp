@@ -343,7 +343,7 @@ TEST_F(FactoryPlaytest, MissingGoodsAreOfferedForGems) {
 TEST_F(FactoryPlaytest, AVideoHalvesTheRemainingTime) {
     RecordingAds& ads = platform().AddAdsService("TapsellMidationService");
     Begin();
-    ads.LoadVideo(AdZone::timeSkipVideoAd);
+    ads.LoadVideo();
     Open(bakery());
     Queue("bread");
     PointOf("producer/video");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/desktop/DesktopAdNetwork.h"
 #include "platform/desktop/DesktopShell.h"
 #include "platform/desktop/UnavailableServices.h"
 #include "platform/storage/Installation.h"
@@ -26,7 +27,8 @@ public:
     CloudMessaging& cloudMessaging() override { return _cloudMessaging; }
     GamesAccount& gamesAccount() override { return _gamesAccount; }
     PackageInstaller& installer() override { return _installer; }
-    IAdsService* adsService(const std::string&) override { return nullptr; }
+    // One network serves every provider.
+    AdNetwork* adNetwork(const std::string&) override { return &_ads; }
 
 private:
     Installation _installation;
@@ -37,6 +39,7 @@ private:
     UnavailableCloudMessaging _cloudMessaging;
     UnavailableGamesAccount _gamesAccount;
     UnavailableInstaller _installer;
+    DesktopAdNetwork _ads;
 };
 
 } // namespace marnavo
