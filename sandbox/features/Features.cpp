@@ -13,6 +13,7 @@ Handlers AllFeatures() {
     AddTrade(handlers);
     AddProgress(handlers);
     AddChat(handlers);
+    AddShop(handlers);
     return handlers;
 }
 

@@ -15,6 +15,7 @@ void AddOrders(Handlers& handlers);
 void AddTrade(Handlers& handlers);
 void AddProgress(Handlers& handlers);
 void AddChat(Handlers& handlers);
+void AddShop(Handlers& handlers);
 
 // What the features need of each other.
 

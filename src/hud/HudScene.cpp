@@ -90,6 +90,9 @@ void BuildButtons(Node& parent) {
 Node& BuildOwnCity(Node& hud) {
     Node& own = Area(hud, "ownCity").Fill();
     BuildLevel(Row(own, "standing").At(Anchor::topStart, {margin, -margin}));
+    // The shop builds the special offer's button.
+    Template::Get("hud", "SpecialOfferIndicator")
+        .Instantiate(Area(own, "offers").Size(260, 150).At(Anchor::topStart, {margin, -margin - 160}));
     BuildCounters(own);
     Node& buttons = Area(own, "buttons").Fill();
     BuildButtons(buttons);

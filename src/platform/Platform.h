@@ -14,6 +14,7 @@ class KeyValueStore;
 class LocalNotifications;
 class PackageInstaller;
 class PushService;
+class StoreService;
 class SystemShell;
 
 // The device that the game runs on. Whoever starts the game creates one, and it is `instance()` until destroyed.
@@ -36,6 +37,7 @@ public:
     virtual CloudMessaging& cloudMessaging() = 0;
     virtual GamesAccount& gamesAccount() = 0;
     virtual PackageInstaller& installer() = 0;
+    virtual StoreService& store() = 0;
     // Null for an ad network that this device does not have.
     virtual IAdsService* adsService(const std::string& type) = 0;
 };

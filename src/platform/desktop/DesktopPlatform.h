@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/desktop/DesktopShell.h"
+#include "platform/desktop/StandInStore.h"
 #include "platform/desktop/UnavailableServices.h"
 #include "platform/storage/Installation.h"
 
@@ -26,6 +27,7 @@ public:
     CloudMessaging& cloudMessaging() override { return _cloudMessaging; }
     GamesAccount& gamesAccount() override { return _gamesAccount; }
     PackageInstaller& installer() override { return _installer; }
+    StandInStore& store() override { return _store; }
     IAdsService* adsService(const std::string&) override { return nullptr; }
 
 private:
@@ -37,6 +39,7 @@ private:
     UnavailableCloudMessaging _cloudMessaging;
     UnavailableGamesAccount _gamesAccount;
     UnavailableInstaller _installer;
+    StandInStore _store;
 };
 
 } // namespace marnavo
