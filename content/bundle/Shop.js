@@ -28,7 +28,7 @@ const ShopPacks = {
       icon: row.icon,
       url: row.url || "",
       cost,
-      outcome: row.outcome.map((entry) => ({ ...ShopPacks.item(entry), bonus: row.bonus })),
+      outcome: (row.outcome || []).map((entry) => ({ ...ShopPacks.item(entry), bonus: row.bonus })),
       discount: 0,
     };
     if (ShopPacks.isDiscounted(row, now)) {

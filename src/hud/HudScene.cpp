@@ -91,8 +91,7 @@ Node& BuildOwnCity(Node& hud) {
     Node& own = Area(hud, "ownCity").Fill();
     BuildLevel(Row(own, "standing").At(Anchor::topStart, {margin, -margin}));
     // The shop builds the special offer's button.
-    Template::Get("hud", "SpecialOfferIndicator")
-        .Instantiate(Area(own, "offers").Size(260, 150).At(Anchor::topStart, {margin, -margin - 160}));
+    PinTo(Template::Get("hud", "SpecialOfferIndicator").Instantiate(own), Anchor::topStart, {margin, -margin - 150});
     BuildCounters(own);
     Node& buttons = Area(own, "buttons").Fill();
     BuildButtons(buttons);

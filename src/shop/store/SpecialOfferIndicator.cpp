@@ -75,6 +75,7 @@ using namespace skin;
 
 void BuildSpecialOfferIndicator(Node& root) {
     auto& indicator = root.Add<SpecialOfferIndicator>();
+    MakeRow(root);
     const auto button = PriceButton(root, "button", "offer-button", {}, Tone::gold);
     indicator.specialOfferButton = button;
     indicator.iconImage = IconOf(&*button);

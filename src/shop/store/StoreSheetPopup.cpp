@@ -3,6 +3,7 @@
 #include "core/resources/ResourceManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "shop/store/StoreCounter.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/text/TextLocalization.h"
@@ -22,7 +23,8 @@ void StoreSheetPopup::Open(const Any& data) {
     BasePopup::Open(data);
     orderId = bundle["orderId"].GetOr<std::string>();
     titleText->SetText(true, bundle["title"].GetOr<std::string>());
-    priceText->SetText(false, bundle["price"].GetOr<std::string>());
+    // In the store's own words, which are not shaped.
+    priceText->text().SetText(bundle["price"].GetOr<std::string>());
     const std::string picture = bundle["icon"].GetOr<std::string>();
     icon->node().SetActive(!picture.empty());
     if (!picture.empty())

@@ -17,7 +17,7 @@ namespace {
 using namespace skin;
 
 constexpr Vec2 packCell{310, 600};
-constexpr Vec2 bundleCell{440, 640};
+constexpr Vec2 bundleCell{310, 640};
 
 void BuildOutcome(Node& cell) {
     auto& renderer = cell.Add<PurchaseShopViewOutcomeItemRenderer>();
@@ -62,7 +62,7 @@ void BuildPack(Node& cell) {
     MakeColumn(cell, {.gap = 6, .padding = {16, 16}, .surface = Surface::card});
     renderer.title = Label(cell, "title", {}, Look::heading).Height(60);
     renderer.icon = Icon(cell, "icon", {}, 220);
-    renderer.outcomeList = RowList(cell, "outcomes", {.cellSize = {150, 60}, .cell = BuildOutcome, .gap = 4});
+    renderer.outcomeList = RowList(cell, "outcomes", {.cellSize = {120, 60}, .cell = BuildOutcome, .gap = 0});
     Spacer(cell);
     PriceArea(cell, renderer);
     SaleBadge(cell, renderer.bonusObject, renderer.bonusPercentageText, renderer.bonusSaleText);
@@ -87,8 +87,8 @@ void BuildBundle(Node& parent, BundleItemRenderer& bundle) {
     Node& view = bundle.node();
     MakeColumn(view, {.gap = 6, .padding = {16, 16}, .surface = Surface::card});
     bundle.title = Label(view, "title", {}, Look::heading).Height(60);
-    bundle.icon = Icon(view, "icon", {}, 170);
-    Node& counters = Grid(view, "counters", {96, 56}, 4);
+    bundle.icon = Icon(view, "icon", {}, 150);
+    Node& counters = Grid(view, "counters", {130, 50}, 2);
     const std::pair<const char*, std::pair<Ref<Text>*, Ref<Node>*>> items[] = {
         {"gem", {&bundle.gemOutcomeText, &bundle.gemOutcomeTextGO}},
         {"money", {&bundle.goldOutcomeText, &bundle.goldOutcomeTextGO}},
@@ -100,7 +100,7 @@ void BuildBundle(Node& parent, BundleItemRenderer& bundle) {
         {"pin", {&bundle.pinOutcomeText, &bundle.pinOutcomeTextGO}},
     };
     for (const auto& [item, fields] : items) {
-        const Amount amount = IconAmount(counters, item, item, Look::body);
+        const Amount amount = IconAmount(counters, item, item, Look::small);
         *fields.first = amount.count;
         *fields.second = amount.box;
     }
@@ -121,7 +121,8 @@ void BuildExchange(ExchangeItemRenderer& exchange) {
     MakeColumn(view, {.gap = 6, .padding = {16, 16}, .surface = Surface::card});
     exchange.title = Label(view, "title", {}, Look::heading).Height(60);
     exchange.icon = Icon(view, "icon", {}, 200);
-    exchange.outcomeList = RowList(view, "outcomes", {.cellSize = {150, 60}, .cell = BuildExchangeOutcome, .gap = 4});
+    exchange.outcomeList =
+        ColumnList(view, "outcomes", {.cellSize = {200, 52}, .cell = BuildExchangeOutcome, .gap = 0});
     Spacer(view);
     Node& price = Row(view, "price", {.gap = 8, .padding = {18, 10}}).Size(280, 88);
     Back(price, "skin-button-green");
@@ -155,7 +156,7 @@ void BuildShop(Node& root) {
     const Dialog dialog = ScreenDialog(screen, {.title = "shop", .width = 1800, .height = 960});
     screen.title = dialog.title;
     screen.close = dialog.close;
-    screen.tabsList = Tabs(dialog.body, "tabs", BuildTab, 380);
+    screen.tabsList = Tabs(dialog.body, "tabs", BuildTab, 300);
     Node& views = Area(dialog.body, "views").Height(690);
     screen.purchaseShopView = BuildShopView(views);
     screen.purchaseBundlesView = BuildBundlesView(views);

@@ -84,9 +84,9 @@ void SpecialOfferPurchasePopup::SetData(std::shared_ptr<StorePack> shown) {
         bonusObject->SetActive(true);
         originalCostText->node().SetActive(true);
         if (AppController::isGlobalMarket())
-            originalCostText->SetText(false, pack->originalCostKey.empty()
-                                                 ? ""
-                                                 : StorePrice(pack->originalCostKey).value_or(pack->displayCost));
+            ShowStorePrice(*originalCostText, pack->originalCostKey.empty()
+                                                  ? ""
+                                                  : StorePrice(pack->originalCostKey).value_or(pack->displayCost));
         else
             originalCostText->SetText(false, Format(" {0:n0}", pack->originalCost->count) + currency);
     } else {
@@ -95,7 +95,7 @@ void SpecialOfferPurchasePopup::SetData(std::shared_ptr<StorePack> shown) {
         bonusObject->SetActive(false);
     }
     if (AppController::isGlobalMarket())
-        costText->SetText(false, StorePrice(pack->key).value_or(""));
+        ShowStorePrice(*costText, StorePrice(pack->key).value_or(""));
     else
         costText->SetText(false,
                           Format(" {0:n0} ", ParseInt64(Replace(pack->displayCost, ",", "")).value_or(0)) + currency);

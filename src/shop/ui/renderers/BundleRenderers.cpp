@@ -73,17 +73,19 @@ void BundleItemRenderer::ShowPrice() {
     costTextLoc->node().SetActive(!discounted);
     if (discounted) {
         if (global) {
-            originalCostTextLoc->SetText(false, pack->originalCostKey.empty()
-                                                    ? ""
-                                                    : StorePrice(pack->originalCostKey).value_or(pack->displayCost));
-            costDiscountedTextLoc->SetText(false, StorePrice(pack->key).value_or(pack->displayCost));
+            ShowStorePrice(*originalCostTextLoc, pack->originalCostKey.empty()
+                                                     ? ""
+                                                     : StorePrice(pack->originalCostKey).value_or(pack->displayCost));
+            ShowStorePrice(*costDiscountedTextLoc, StorePrice(pack->key).value_or(pack->displayCost));
         } else {
             originalCostTextLoc->SetText(false, Format(" {0:n0}", pack->originalCost->count));
             costDiscountedTextLoc->SetText(false, Spaced(pack->displayCost) + currency);
         }
     } else {
-        costTextLoc->SetText(false, global ? StorePrice(pack->key).value_or(pack->displayCost)
-                                           : Spaced(pack->displayCost) + currency);
+        if (global)
+            ShowStorePrice(*costTextLoc, StorePrice(pack->key).value_or(pack->displayCost));
+        else
+            costTextLoc->SetText(false, Spaced(pack->displayCost) + currency);
     }
 }
 

@@ -20,6 +20,10 @@ std::optional<std::string> StorePrice(const std::string& sku) {
     return PurchaseManager::store().LocalizedPrice(sku);
 }
 
+void ShowStorePrice(TextLocalization& label, const std::string& price) {
+    label.text().SetText(price);
+}
+
 float BonusPercentage(const StorePack& pack) {
     if (pack.discount > 0)
         return pack.discount * 100;

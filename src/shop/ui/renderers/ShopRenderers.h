@@ -74,6 +74,8 @@ public:
 
 // The price of a pack in the store's words, or none.
 std::optional<std::string> StorePrice(const std::string& sku);
+// The store writes its prices in its own order of words, which shaping for a right-to-left language would turn.
+void ShowStorePrice(TextLocalization& label, const std::string& price);
 // The sale badge's percentage: the discount, or else the first outcome's bonus; 0 for a pack without outcomes.
 float BonusPercentage(const StorePack& pack);
 
