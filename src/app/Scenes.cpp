@@ -31,6 +31,8 @@
 #include "shop/ads/AdsManager.h"
 #include "shop/ads/BannerAdController.h"
 #include "social/chat/ChatWatchdogHandler.h"
+#include "social/chat/DonationRequestManager.h"
+#include "social/chat/TribeChatController.h"
 #include "social/chat/UserMQTTNotificationManager.h"
 #include "social/coop/CoopManager.h"
 #include "ui/GuiScene.h"
@@ -66,7 +68,8 @@ void BuildMain(Node& scene) {
     Add<GameManager, NetworkManager, TimeManager, InputManager, SoundManager>(scene);
     Add<ScriptEngine, JsScriptEngine, Player, StorageManager>(scene);
     Add<UserManager, UpdateManager, SocialManager, ServerMessageManager, RateUsSystem>(scene);
-    Add<ChatWatchdogHandler, UserMQTTNotificationManager>(scene);
+    // The tribe's chat follows the player's tribe, and the coop manager follows the chat.
+    Add<ChatWatchdogHandler, UserMQTTNotificationManager, TribeChatController, DonationRequestManager>(scene);
     Add<CoopManager, BannerAdController>(scene);
     Add<PurchaseManager, AdsManager, AchievementController>(scene);
     BuildMap(scene);

@@ -31,14 +31,17 @@ void Tribe::ScheduleTribeDataRequest() {
     requestThrottle = After(tribeDataRequestDelay, [] {});
 }
 
-void Tribe::TakeReply(const NetworkResult& result) {
+Task<> Tribe::TakeReply(NetworkResult result) {
     tribeDataState = DataState::Initialized;
     if (result.ok()) {
         tribeData = Decode<TribeData>(result.data);
         FireDataChanged();
     } else if (result.response == HttpStatus::NotFound && !result.stale()) {
-        if (tribeData)
+        if (tribeData) {
             AnnounceExpulsion();
+            if (unsubscribeFromChat)
+                co_await unsubscribeFromChat();
+        }
         RemoveTribeData();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "base/EnumNames.h"
 #include "base/Event.h"
+#include "base/Task.h"
 #include "rules/IContext.h"
 
 namespace marnavo {
@@ -20,6 +21,8 @@ public:
     TribeDataChanged DataChanged;
     // Null while the player has no tribe.
     std::shared_ptr<TribeData> tribeData;
+    // Set by the tribe's chat. An expulsion waits for it before the data go, since the data name the chat's topic.
+    std::function<Task<>()> unsubscribeFromChat;
 
     Tribe() { RequestTribeData(); }
 
@@ -43,7 +46,7 @@ public:
     const PropertyTable& properties() const override;
 
 private:
-    void TakeReply(const NetworkResult& result);
+    Task<> TakeReply(NetworkResult result);
     void AnnounceExpulsion();
 
     DataState tribeDataState = DataState::NotInitialized;

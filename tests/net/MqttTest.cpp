@@ -88,6 +88,25 @@ TEST_F(ChannelTest, TheServersNoticeOnTheUserTopicIsActedOnInTheNextFrame) {
     EXPECT_EQ(reports[0].at("status"), "Success");
 }
 
+TEST_F(ChannelTest, TheLogsGoUpAtMostOnceInTenMinutesHoweverOftenTheyAreAskedFor) {
+    UserMQTTNotification notice;
+    notice.type = 3;
+    for (int asked = 0; asked < 3; ++asked) {
+        Deliver(userTopic, notice);
+        Step();
+    }
+    EXPECT_EQ(Sent("OnAutoLogUploadFinish").size(), 1);
+    Skip(9min);
+    Deliver(userTopic, notice);
+    Step();
+    EXPECT_EQ(Sent("OnAutoLogUploadFinish").size(), 1);
+    Skip(1min);
+    Deliver(userTopic, notice);
+    Play(3s);
+    EXPECT_TRUE(Logged("AutoLogUpload request ignored"));
+    EXPECT_EQ(Sent("OnAutoLogUploadFinish").size(), 2);
+}
+
 TEST_F(ChannelTest, ChatGoesOutOnItsTopicAndComesBackToEverySubscriber) {
     const Task<bool> subscribed = chat().Subscribe(tribeTopic);
     Play(0.2s);

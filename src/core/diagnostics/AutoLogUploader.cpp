@@ -1,5 +1,7 @@
 #include "core/diagnostics/AutoLogUploader.h"
 
+#include "base/Clock.h"
+#include "base/ProcessState.h"
 #include "base/Ulvlogger.h"
 #include "core/diagnostics/LogCompressor.h"
 #include "core/diagnostics/LogUploader.h"
@@ -11,6 +13,19 @@ namespace marnavo {
 namespace {
 
 constexpr int autoLogUploadRequest = 3;
+// Anyone who reaches the broker can ask, so the logs go at most this often.
+constexpr Seconds leastTimeBetweenUploads = 10min;
+
+struct UploadThrottle {
+    bool running = false;
+    std::optional<Seconds> lastStartedAt;
+};
+
+bool MayUpload() {
+    const UploadThrottle& throttle = ProcessState<UploadThrottle>();
+    return !throttle.running &&
+           (!throttle.lastStartedAt || Clock::Monotonic() - *throttle.lastStartedAt >= leastTimeBetweenUploads);
+}
 
 void ReportFinish(const std::string& logKey, const std::string& status) {
     ServerLink::instance()->AddEvent("OnAutoLogUploadFinish", {{"logKey", logKey}, {"status", status}}, true);
@@ -18,9 +33,17 @@ void ReportFinish(const std::string& logKey, const std::string& status) {
 
 Task<> UserMQTTNotificationManager_GeneralNotificationReceivedHandler(ChatEvent::UserMQTTNotificationArgs args) {
     try {
-        if (args.data->type == autoLogUploadRequest)
-            co_await AutoLogUploader::AutoLogUpload();
+        if (args.data->type != autoLogUploadRequest)
+            co_return;
+        if (!MayUpload())
+            co_return Ulvlogger::LogInfo("AutoLogUpload request ignored: one was made not long ago.");
+        UploadThrottle& throttle = ProcessState<UploadThrottle>();
+        throttle.running = true;
+        throttle.lastStartedAt = Clock::Monotonic();
+        co_await AutoLogUploader::AutoLogUpload();
+        ProcessState<UploadThrottle>().running = false;
     } catch (const std::exception& error) {
+        ProcessState<UploadThrottle>().running = false;
         Ulvlogger::LogErrorFormat("UserMQTTNotificationManager_GeneralNotificationReceivedHandler failed: {0}",
                                   Describe(error));
     }

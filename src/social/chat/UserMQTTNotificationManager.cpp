@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "model/Player.h"
+#include "net/mqtt/MqttTypes.h"
 #include "net/thrift/InboxRecords.h"
 #include "social/chat/ChatWatchdogHandler.h"
 
@@ -11,16 +12,20 @@ std::string UserMQTTNotificationManager::chatTopic() {
     return GetChannelTopic(SubChannelType::General, ToString(_player()->id()));
 }
 
-Task<> UserMQTTNotificationManager::OnLoaderKilled() {
-    const auto watchdog = ChatWatchdogHandler::instance();
-    watchdog->mqttManager().OnGeneralNotificationReceived.Add(
-        this, &UserMQTTNotificationManager::HandleUserGeneralNotification);
-    co_await watchdog->RequestToSubscribe(chatTopic());
+Task<> UserMQTTNotificationManager::Subscribe() {
+    ChatWatchdogHandler::instance()->Subscribe(*this);
+    return {};
 }
 
-void UserMQTTNotificationManager::HandleUserGeneralNotification(const MqttMessage& message) {
+Task<> UserMQTTNotificationManager::OnLoaderKilled() {
+    co_await Subscribe();
+    co_await ChatWatchdogHandler::instance()->RequestToSubscribe(chatTopic());
+}
+
+void UserMQTTNotificationManager::OnUserGeneralNotificationReceived(const MqttMessage& message) {
     constexpr int noType = -1;
     const auto notification = std::make_shared<UserMQTTNotification>();
+    notification->type = noType;
     try {
         notification->Read(message.Payload);
     } catch (const WireError&) {

@@ -1,22 +1,28 @@
 #pragma once
 
 #include "core/LoadingStateHandler.h"
-#include "core/events/ChatEvent.h"
+#include "social/chat/IChatWatchdogProvider.h"
 
 namespace marnavo {
 
 // The player's private channel, on which the server sends small notices.
-class UserMQTTNotificationManager : public LoadingStateHandler {
+class UserMQTTNotificationManager : public LoadingStateHandler, public IChatWatchdogProvider {
 public:
     static inline ChatEvent::UsreGeneralNotificationReceived GeneralNotificationReceived;
 
     static std::string chatTopic();
 
+    Task<> Subscribe() override;
+    void OnUserGeneralNotificationReceived(const MqttMessage& message) override;
+    void OnMqttDisconnected() override {}
+    void OnChatMessageReceived(const ChatEvent::ChatMessageEventArgs&) override {}
+    void OnMqttConnected() override {}
+    void OnShipDataReceived(const ChatEvent::ShipDataArgs&) override {}
+    void OnCoopDataReceived(const ChatEvent::CoopDataArgs&) override {}
+    void OnMqttConnectionAttemptFailed() override {}
+
 protected:
     Task<> OnLoaderKilled() override;
-
-private:
-    void HandleUserGeneralNotification(const MqttMessage& message);
 };
 
 } // namespace marnavo

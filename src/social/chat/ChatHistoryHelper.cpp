@@ -1,0 +1,37 @@
+#include "social/chat/ChatHistoryHelper.h"
+
+#include "base/Ulvlogger.h"
+#include "core/AppController.h"
+#include "core/Toolbox.h"
+#include "core/config/ConfigController.h"
+#include "core/net/ServerLink.h"
+#include "net/thrift/ChatRecords.h"
+
+#include <nlohmann/json.hpp>
+
+namespace marnavo {
+
+Task<std::optional<ChatHistoryHelper::ChatList>> ChatHistoryHelper::TryGetChatHistoryAsync(std::string topic) {
+    try {
+        const std::string host =
+            co_await ConfigController::GetServiceHostName(serviceName, EnumName(AppController::connection()));
+        const NetworkResult result =
+            co_await ServerLink::SendAPIRequestAsync({.url = host + "/api/v1/history/?topic=" + topic,
+                                                      .reloadOnServerFailure = false,
+                                                      .type = RequestType::GET});
+        ChatList messages;
+        for (const std::string& item : DeserializeHistory(result.data))
+            messages.push_back(Decode<ChatMessageData>(Toolbox::Base64Decode(item)));
+        co_return messages;
+    } catch (const std::exception& error) {
+        Ulvlogger::LogWarning("Loading chat history failed with exception: " + Describe(error));
+        co_return std::nullopt;
+    }
+}
+
+std::vector<std::string> ChatHistoryHelper::DeserializeHistory(const std::string& text) {
+    const auto parsed = nlohmann::json::parse("{\"items\":" + text + "}");
+    return parsed.at("items").get<std::vector<std::string>>();
+}
+
+} // namespace marnavo

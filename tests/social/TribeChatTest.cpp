@@ -1,0 +1,319 @@
+#include "core/time/TimeManagerCore.h"
+#include "model/Player.h"
+#include "model/Product.h"
+#include "model/Requirements.h"
+#include "model/Tribe.h"
+#include "net/thrift/ChatRecords.h"
+#include "net/thrift/PlayerRecords.h"
+#include "social/chat/ChatWatchdogHandler.h"
+#include "social/chat/DataChatController.h"
+#include "social/chat/DonationRequestManager.h"
+#include "social/chat/TribeChatController.h"
+#include "support/PlaytestFixture.h"
+#include "tools/playtest/SandboxTransport.h"
+
+namespace marnavo {
+namespace {
+
+using Type = TribeChatController::ChatMessageType;
+
+constexpr std::int32_t memberId = 101;
+constexpr std::int64_t requestId = 77;
+
+std::shared_ptr<PlayerRecord> Member(std::int32_t id, const std::string& name) {
+    const auto record = std::make_shared<PlayerRecord>();
+    record->id = id;
+    record->name = name;
+    record->level = 12;
+    return record;
+}
+
+std::shared_ptr<ChatMessageData> Line(std::shared_ptr<PlayerRecord> sender, const std::string& text,
+                                      const std::string& id) {
+    const auto message = std::make_shared<ChatMessageData>(std::move(sender), text, 1000);
+    if (!id.empty())
+        message->id = id;
+    return message;
+}
+
+TEST(TribeChatMessageTypeTest, MarkersDonationsAndBracketedTexts) {
+    const auto request = std::make_shared<DonationRequest>(1, 0, 10, 0, Member(1, "a"));
+    const struct {
+        std::string text;
+        bool withRequest;
+        Type type;
+    } cases[] = {
+        {"[COOP_SHOUTED]", false, Type::coopShoutNotification},
+        {"[TRIBE_MEMBER_LEFT]", true, Type::tribeMemberLeftNotification},
+        {"[SOMETHING_ELSE]", false, Type::none},
+        {"[not closed", false, Type::message},
+        {"", false, Type::message},
+        {"salaam", false, Type::message},
+        {"Notification3", true, Type::donationNotification},
+        {"", true, Type::donation},
+    };
+    for (const auto& each : cases) {
+        ChatMessageData message(Member(1, "a"), each.text, 0);
+        if (each.withRequest)
+            message.donationRequest = request;
+        EXPECT_EQ(TribeChatController::GetMessageType(message), each.type) << each.text;
+    }
+}
+
+TEST(TribeChatMessageTypeTest, ANoticeWithoutAWholeCountInRangeCountsOne) {
+    const std::pair<std::string, int> cases[] = {
+        {"Notification3", 3},           {"Notification", 1},           {"NotificationX", 1},  {"Notification-4", 1},
+        {"Notification99999999999", 1}, {"Notification2147483647", 1}, {"Notification2 ", 1}, {"Notification0", 1},
+    };
+    for (const auto& [text, count] : cases)
+        EXPECT_EQ(TribeChatController::NotificationCount(text), count) << text;
+}
+
+TEST(ChatTextTest, TextsThatEveryReceiverDropsAreNotSent) {
+    EXPECT_TRUE(ChatController::IsSendable("salaam"));
+    EXPECT_TRUE(ChatController::IsSendable("[not closed"));
+    EXPECT_TRUE(ChatController::IsSendable("not opened]"));
+    EXPECT_FALSE(ChatController::IsSendable("[COOP_EVENT_IS_CLOSING]"));
+    EXPECT_FALSE(ChatController::IsSendable("[anything]"));
+    EXPECT_FALSE(ChatController::IsSendable(""));
+}
+
+// The player in tribe 12, whose server answers as the test says.
+class TribeChatTest : public PlaytestFixture {
+protected:
+    void SetUp() override {
+        activeRequests.donationRequests = {};
+        tribe.id = 12;
+        tribe.name = "Simorgh";
+        tribe.description = "";
+        tribe.members.push_back(Member(memberId, "Sara"));
+        network().intercept = [this](const HttpRequest& request) -> std::optional<HttpResponse> {
+            const std::string path = SandboxTransport::PathOf(request);
+            if (path == "tribe/getmytribe")
+                return inTribe ? HttpResponse{.code = 200, .body = tribe.Write()} : HttpResponse{.code = 404};
+            if (path == "donation/getMyTribeActiveDonationRequests")
+                return HttpResponse{.code = 200, .body = activeRequests.Write()};
+            if (const auto answer = answers.find(path); answer != answers.end())
+                return answer->second(request);
+            return std::nullopt;
+        };
+        Start();
+        WaitUntil("the tribe's topic", [&] { return chat().IsSubscribeToChatChannel(); });
+    }
+
+    static TribeChatController& chat() { return *TribeChatController::instance(); }
+    static DonationRequestManager& donations() { return *DonationRequestManager::instance(); }
+
+    std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const auto& each : chat().GetChatList())
+            texts.push_back(*each->message);
+        return texts;
+    }
+
+    std::shared_ptr<ChatMessageData> OwnRequest(int current, int max = 10) {
+        const auto own = Member(static_cast<std::int32_t>(Player::instance()->id()), "me");
+        const auto message = Line(own, "", "request");
+        message->donationRequest = std::make_shared<DonationRequest>(1, current, max, createdAt, own);
+        message->donationRequest->id = requestId;
+        return message;
+    }
+
+    std::shared_ptr<ChatMessageData> Donation(int current, const std::string& id, int max = 10) {
+        const auto message = OwnRequest(current, max);
+        message->player = Member(memberId, "Sara");
+        message->id = id;
+        return message;
+    }
+
+    const std::string topic = GetChannelTopic(SubChannelType::TribeChat, "12");
+    TribeData tribe;
+    bool inTribe = true;
+    DonationRequestList activeRequests;
+    std::map<std::string, std::function<HttpResponse(const HttpRequest&)>> answers;
+    int createdAt = 0;
+};
+
+TEST_F(TribeChatTest, AMembersLineAndThePlayersOwnArriveAndComeBackFromTheHistoryAfterARestart) {
+    Deliver(topic, *Line(Member(memberId, "Sara"), "Salaam", "m1"));
+    Step();
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Salaam"});
+
+    chat().SendChatMessage("Dorood", true);
+    ASSERT_EQ(chat().GetChatList().size(), 2);
+    EXPECT_TRUE(chat().GetChatList().back()->NotDeliveredYet) << "shown at once, as not delivered yet";
+    ASSERT_EQ(Published(topic).size(), 1);
+    Step();
+    ASSERT_EQ(Texts(), (std::vector<std::string>{"Salaam", "Dorood"}));
+    EXPECT_FALSE(chat().GetChatList().back()->NotDeliveredYet) << "the echo takes the copy's place";
+
+    Restart();
+    WaitUntil("the history", [&] { return chat().GetChatList().size() == 2; });
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Salaam", "Dorood"}));
+}
+
+TEST_F(TribeChatTest, ATypedMarkerIsNeitherShownNorSent) {
+    for (const std::string text : {"[COOP_EVENT_IS_CLOSING]", "[TRIBE_CHANGE_NOTIFICATION]", "[hello]"})
+        chat().SendChatMessage(text, true);
+    Step();
+    EXPECT_TRUE(chat().GetChatList().empty());
+    EXPECT_TRUE(Published(topic).empty());
+}
+
+TEST_F(TribeChatTest, HistoryMessagesWithoutIdsAreKeptApartByTheirKeys) {
+    for (const std::string text : {"one", "two"})
+        ChatWatchdogHandler::instance()->Send(topic, Line(Member(memberId, "Sara"), text, ""));
+    Step();
+    chat().ClearChatlist();
+    const Task<> merged = chat().RequestToUpdateChatHistory();
+    WaitUntil("the history", [&] { return merged.done(); });
+    EXPECT_THAT(Texts(), testing::UnorderedElementsAre("one", "two"));
+}
+
+TEST_F(TribeChatTest, AHistoryAnswerForAChannelLeftMeanwhileIsDropped) {
+    chat().SendChatMessage("Dorood", false);
+    Step();
+    chat().ClearChatlist();
+    const Task<> merged = chat().RequestToUpdateChatHistory();
+    Player::instance()->tribe->tribeData->id = 13;
+    WaitUntil("the history", [&] { return merged.done(); });
+    EXPECT_TRUE(chat().GetChatList().empty());
+}
+
+TEST_F(TribeChatTest, AnExpulsionLeavesTheTribesTopic) {
+    inTribe = false;
+    Player::instance()->tribe->RequestTribeData();
+    WaitUntil("the tribe to go", [&] { return !Player::instance()->tribe->tribeData; });
+    EXPECT_FALSE(ChatWatchdogHandler::instance()->IsSubscribeToChatChannel(topic));
+    EXPECT_TRUE(chat().GetChatList().empty());
+}
+
+TEST_F(TribeChatTest, DonationsToTheOwnRequestMergeIntoOneNoticePerDonorWithinAMinute) {
+    createdAt = TimeManagerCore::UtcNowTimestamp();
+    Deliver(topic, *OwnRequest(0));
+    Step();
+    for (int given = 1; given <= 3; ++given) {
+        Deliver(topic, *Donation(given, "d" + std::to_string(given)));
+        Step();
+        Skip(given == 1 ? 30s : 20s);
+    }
+    ASSERT_EQ(Texts(), (std::vector<std::string>{"", "Notification3"}));
+    EXPECT_EQ(chat().GetChatList()[0]->donationRequest->currentValue, 3);
+
+    Skip(20s);
+    Deliver(topic, *Donation(4, "d4"));
+    Step();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"", "Notification3", "Notification1"}));
+    EXPECT_EQ(chat().GetChatList()[0]->donationRequest->currentValue, 4);
+}
+
+TEST_F(TribeChatTest, ADonationRecordThatIsNotTheHeldRequestIsIgnored) {
+    createdAt = TimeManagerCore::UtcNowTimestamp();
+    Deliver(topic, *OwnRequest(0));
+    Step();
+    const auto otherProduct = Donation(5, "forged1");
+    otherProduct->donationRequest->product = 2;
+    const auto largerRequest = Donation(50, "forged2", 100);
+    const auto beyondItsMaximum = Donation(11, "forged3");
+    for (const auto& forged : {otherProduct, largerRequest, beyondItsMaximum}) {
+        Deliver(topic, *forged);
+        Step();
+    }
+    const auto& request = *chat().GetChatList().at(0)->donationRequest;
+    EXPECT_EQ(request.currentValue, 0);
+    EXPECT_EQ(request.maxValue, 10);
+    EXPECT_EQ(request.product, 1);
+}
+
+TEST_F(TribeChatTest, TheTribesOpenRequestsKeepTheirEntriesIdsFromLoadToLoad) {
+    createdAt = TimeManagerCore::UtcNowTimestamp();
+    const auto request = OwnRequest(2)->donationRequest;
+    request->owner = Member(memberId, "Sara");
+    activeRequests.donationRequests.push_back(request);
+    const auto load = [&] {
+        const Task<> loaded = chat().GetMyTribeDonationRequestsAndRefreshChatList();
+        WaitUntil("the requests", [&] { return loaded.done(); });
+        EXPECT_EQ(chat().GetChatList().size(), 1);
+        return *chat().GetChatList().at(0)->id;
+    };
+    EXPECT_EQ(load(), load());
+}
+
+TEST_F(TribeChatTest, AskingForAProductSendsTheRequestAsItsOwnerAndRemembersTheServersId) {
+    answers["donation/requestForDonation"] = [](const HttpRequest& request) {
+        const auto record = Decode<ChatMessageData>(request.body);
+        record->donationRequest->id = requestId;
+        return HttpResponse{.code = 200, .body = record->Write()};
+    };
+    const Task<> asked = donations().SendDonationRequst(Requirement("wheat", 10));
+    WaitUntil("the answer", [&] { return asked.done(); });
+    ASSERT_EQ(network().CountRequests("donation/requestForDonation"), 1);
+    const auto sent = Decode<ChatMessageData>(network().requests.back().body);
+    EXPECT_EQ(sent->donationRequest->currentValue, 0);
+    EXPECT_EQ(sent->donationRequest->maxValue, 10);
+    EXPECT_EQ(sent->donationRequest->createdAt, sent->timestamp);
+    EXPECT_EQ(sent->donationRequest->owner->id, sent->player->id);
+    ASSERT_TRUE(donations().lastDoantionRequestOfCurrentPlayer);
+    EXPECT_EQ(*donations().lastDoantionRequestOfCurrentPlayer->id, requestId);
+}
+
+TEST_F(TribeChatTest, ACollectionAddsTheServersCountOnceHoweverOftenItIsAsked) {
+    answers["donation/collectById"] = [](const HttpRequest&) {
+        DonationRequest collected(1, 4, 10, 0, Member(1, "me"));
+        collected.id = requestId;
+        collected.isCollected = true;
+        return HttpResponse{.code = 200, .body = collected.Write()};
+    };
+    const auto product = std::make_shared<Product>(1);
+    const int before = product->numAvailables();
+    // What the chat shows may have been published by anyone.
+    const auto shown = OwnRequest(9);
+    std::vector<Task<>> taps;
+    for (int tap = 0; tap < 3; ++tap)
+        taps.push_back(donations().TryToCollectDonation(shown, {}));
+    WaitUntil("the collection", [&] { return std::ranges::all_of(taps, &Task<>::done); });
+    donations().TryToCollectDonation(shown, {});
+    Play(1s);
+    EXPECT_EQ(network().CountRequests("donation/collectById"), 1);
+    EXPECT_EQ(product->numAvailables(), before + 4);
+}
+
+// A channel made of a kind and an id, as the harbor's are.
+class ShipChat : public ChatController {
+public:
+    std::string GetChatTopic() override { return GetChannelTopic(SubChannelType::HarborChat, ToString(validChatID)); }
+    int& id() { return validChatID; }
+};
+
+TEST_F(TribeChatTest, AnIdGivenWhileTheOldTopicIsLeftIsKept) {
+    auto& ship = Player::instance()->node().AddChild("ship").Add<ShipChat>();
+    ship.id() = 5;
+    const Task<> left = ship.UnsubscribeFromChat();
+    ship.id() = 6;
+    DataChatController data(SubChannelType::ShipData);
+    data.chatId = 5;
+    const Task<> dataLeft = data.UnsubscribeFromChatTopic();
+    data.chatId = 6;
+    Skip(20s);
+    ASSERT_TRUE(left.done() && dataLeft.done());
+    EXPECT_EQ(ship.id(), 6);
+    EXPECT_EQ(data.chatId, 6);
+
+    const Task<> leftAgain = data.UnsubscribeFromChatTopic();
+    Skip(20s);
+    EXPECT_EQ(data.chatId, 0);
+}
+
+TEST_F(TribeChatTest, ASecondLoadStopsTheOldClientAtOnceEvenBeforeItHasConnected) {
+    ChatWatchdogHandler& watchdog = *ChatWatchdogHandler::instance();
+    watchdog.InitializeMqttManager();
+    const Ref<MQTTManager> connecting = &watchdog.mqttManager();
+    watchdog.InitializeMqttManager();
+    EXPECT_FALSE(connecting) << "disposed without waiting for its connection";
+    const Task<bool> subscribed = watchdog.RequestToSubscribe(topic);
+    WaitUntil("the new client", [&] { return subscribed.done(); });
+    EXPECT_TRUE(subscribed.result());
+}
+
+} // namespace
+} // namespace marnavo
