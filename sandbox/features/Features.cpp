@@ -19,6 +19,7 @@ Handlers AllFeatures() {
     AddCaravans(handlers);
     AddAds(handlers);
     AddDailyRewards(handlers);
+    AddShop(handlers);
     return handlers;
 }
 

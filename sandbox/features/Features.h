@@ -24,6 +24,7 @@ void AddTribesmen(Handlers& handlers);
 void AddCaravans(Handlers& handlers);
 void AddAds(Handlers& handlers);
 void AddDailyRewards(Handlers& handlers);
+void AddShop(Handlers& handlers);
 
 // What the features need of each other.
 

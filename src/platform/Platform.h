@@ -14,6 +14,7 @@ class KeyValueStore;
 class LocalNotifications;
 class PackageInstaller;
 class PushService;
+class StoreService;
 class SystemShell;
 
 // The device that the game runs on. Whoever starts the game creates one, and it is `instance()` until destroyed.
@@ -38,6 +39,7 @@ public:
     virtual PackageInstaller& installer() = 0;
     // The library of the ad network that a provider of that name uses; null when this device has none.
     virtual AdNetwork* adNetwork(const std::string& provider) = 0;
+    virtual StoreService& store() = 0;
 };
 
 } // namespace marnavo

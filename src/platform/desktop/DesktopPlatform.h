@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/desktop/DesktopAdNetwork.h"
 #include "platform/desktop/DesktopShell.h"
+#include "platform/desktop/StandInStore.h"
 #include "platform/desktop/UnavailableServices.h"
 #include "platform/storage/Installation.h"
 
@@ -29,6 +30,7 @@ public:
     PackageInstaller& installer() override { return _installer; }
     // One network serves every provider.
     AdNetwork* adNetwork(const std::string&) override { return &_ads; }
+    StandInStore& store() override { return _store; }
 
 private:
     Installation _installation;
@@ -40,6 +42,7 @@ private:
     UnavailableGamesAccount _gamesAccount;
     UnavailableInstaller _installer;
     DesktopAdNetwork _ads;
+    StandInStore _store;
 };
 
 } // namespace marnavo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/desktop/StandInStore.h"
 #include "platform/recording/RecordingAds.h"
 #include "platform/recording/RecordingServices.h"
 #include "platform/storage/Installation.h"
@@ -31,6 +32,7 @@ public:
     RecordingAds* adNetwork(const std::string& provider) override;
     // The device has no ad network until it is given one, for the provider of that name.
     RecordingAds& AddAdsService(const std::string& provider) { return _ads[provider]; }
+    StandInStore& store() override { return _store; }
 
 private:
     bool _ownsFolder;
@@ -42,6 +44,7 @@ private:
     RecordingCloudMessaging _cloudMessaging;
     RecordingGamesAccount _gamesAccount;
     RecordingInstaller _installer;
+    StandInStore _store;
     std::map<std::string, RecordingAds> _ads;
 };
 
