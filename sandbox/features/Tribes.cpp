@@ -153,8 +153,9 @@ Response Answer(const std::shared_ptr<TribeData>& tribe) {
     return {tribe->Write()};
 }
 
+// A client that plays its built-in city, and so has never signed in, asks too.
 Response GetMyTribe(Call& call) {
-    const auto mine = MembershipOf(call.sandbox, call.playerId());
+    const auto mine = call.hasSession() ? MembershipOf(call.sandbox, call.playerId()) : std::nullopt;
     if (!mine)
         throw Refusal(404, "the player is in no tribe");
     return Answer(RequireTribe(call.sandbox, mine->tribe));
@@ -285,29 +286,27 @@ Response Kick(Call& call) {
     return {};
 }
 
-Response Promote(Call& call) {
-    const Membership mine = RequireMembership(call.sandbox, call.playerId());
-    const std::int64_t targetId = call.form().Int64("targetPlayerId");
-    const Membership theirs = Target(call, targetId, mine);
-    if (mine.role < elder)
-        throw Refusal(403, "only the creator and the elders may promote");
-    Require(theirs.role == member, "only a plain member can be promoted");
-    SetRole(call.sandbox, targetId, elder);
-    Touch(call.sandbox, mine.tribe);
-    Announce(call.sandbox, mine.tribe, targetId, promoteMarker);
-    return {};
-}
+// A promotion or a demotion: the least rank that may give it, the rank that it takes and the one that it gives.
+struct RankChange {
+    TribeRole giver;
+    TribeRole from;
+    TribeRole to;
+    const char* marker;
+};
 
-Response Demote(Call& call) {
+constexpr RankChange promotion{elder, member, elder, promoteMarker};
+constexpr RankChange demotion{creator, elder, member, demoteMarker};
+
+Response ChangeRank(Call& call, const RankChange& change) {
     const Membership mine = RequireMembership(call.sandbox, call.playerId());
     const std::int64_t targetId = call.form().Int64("targetPlayerId");
     const Membership theirs = Target(call, targetId, mine);
-    if (mine.role != creator)
-        throw Refusal(403, "only the creator may demote");
-    Require(theirs.role == elder, "only an elder can be demoted");
-    SetRole(call.sandbox, targetId, member);
+    if (mine.role < change.giver)
+        throw Refusal(403, "the player's rank may not change this member's");
+    Require(theirs.role == change.from, "the member does not have the rank that this changes");
+    SetRole(call.sandbox, targetId, change.to);
     Touch(call.sandbox, mine.tribe);
-    Announce(call.sandbox, mine.tribe, targetId, demoteMarker);
+    Announce(call.sandbox, mine.tribe, targetId, change.marker);
     return {};
 }
 
@@ -465,8 +464,8 @@ void AddTribes(Handlers& handlers) {
     handlers.requests["tribe/editdescription"] = EditDescription;
     handlers.requests["tribe/upgrade"] = Upgrade;
     handlers.requests["tribe/kick"] = Kick;
-    handlers.requests["tribe/promote"] = Promote;
-    handlers.requests["tribe/demote"] = Demote;
+    handlers.requests["tribe/promote"] = [](Call& call) { return ChangeRank(call, promotion); };
+    handlers.requests["tribe/demote"] = [](Call& call) { return ChangeRank(call, demotion); };
     handlers.requests["tribe/joinrequest"] = RequestToJoin;
     handlers.requests["player/reportFraud"] = ReportFraud;
 }

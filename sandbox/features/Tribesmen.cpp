@@ -198,14 +198,25 @@ void TakeApplicant(Deed& deed) {
     AddMember(deed.sandbox, mine->tribe, applicant, member);
 }
 
+// The player to whom the actor speaks in the tribe of the deed's subject, while both are in it and the player is there.
+std::optional<std::int64_t> Listener(Deed& deed) {
+    const auto listener = ActivePlayer(deed.sandbox, deed.subject);
+    return listener && InTribe(deed.sandbox, deed.actor, deed.subject) ? listener : std::nullopt;
+}
+
+// One turn of a reaction that comes back for as long as a player who is no simulated one belongs to the tribe.
+bool Recur(Deed& deed, std::string_view reaction, std::string_view row) {
+    if (MembersOf(deed.sandbox, deed.subject, false).empty())
+        return false;
+    PlanNext(deed.sandbox, reaction, deed.subject, row, deed.time);
+    return true;
+}
+
 // A line now and then while the player is there, and now and then a member who leaves instead.
 void WriteALine(Deed& deed) {
     const std::int64_t tribeId = deed.subject;
-    if (MembersOf(deed.sandbox, tribeId, false).empty())
-        return;
-    PlanNext(deed.sandbox, "tribeLine", tribeId, "tribeChatLine", deed.time);
-    const auto listener = ActivePlayer(deed.sandbox, tribeId);
-    if (!listener || !InTribe(deed.sandbox, deed.actor, tribeId))
+    const auto listener = Recur(deed, "tribeLine", "tribeChatLine") ? Listener(deed) : std::nullopt;
+    if (!listener)
         return;
     const auto [chances, outOf] = TribeLife(deed.sandbox, "tribeLeaving");
     if (deed.Pick(std::max(outOf, 1)) < chances && MembersOf(deed.sandbox, tribeId, true).size() > 1) {
@@ -217,22 +228,16 @@ void WriteALine(Deed& deed) {
 }
 
 void Greet(Deed& deed) {
-    const std::int64_t tribeId = deed.subject;
-    const auto listener = ActivePlayer(deed.sandbox, tribeId);
-    if (!listener || !InTribe(deed.sandbox, deed.actor, tribeId))
-        return;
-    const int language = LanguageOfPlayer(deed.sandbox, *listener);
-    Say(deed.sandbox, tribeId, deed.actor, greetings[language][deed.Pick(std::size(greetings[language]))]);
+    if (const auto listener = Listener(deed)) {
+        const int language = LanguageOfPlayer(deed.sandbox, *listener);
+        Say(deed.sandbox, deed.subject, deed.actor, greetings[language][deed.Pick(std::size(greetings[language]))]);
+    }
 }
 
 // A member asks for one of the goods that the player makes, unless it is still waiting for its last request.
 void AskForGoods(Deed& deed) {
-    const std::int64_t tribeId = deed.subject;
-    if (MembersOf(deed.sandbox, tribeId, false).empty())
-        return;
-    PlanNext(deed.sandbox, "tribeRequest", tribeId, "tribeOwnRequest", deed.time);
-    const auto listener = ActivePlayer(deed.sandbox, tribeId);
-    if (!listener || !InTribe(deed.sandbox, deed.actor, tribeId))
+    const auto listener = Recur(deed, "tribeRequest", "tribeOwnRequest") ? Listener(deed) : std::nullopt;
+    if (!listener)
         return;
     City city = deed.sandbox.OpenCity(*listener);
     std::vector<std::string> goods = city.rules().GetAllInstancesOfModel("product");
@@ -319,7 +324,7 @@ void PlanTribeLife(Sandbox& sandbox, std::int64_t tribeId, int now) {
     if (!sandbox.otherPlayers().IsPlanned("tribeLine", tribeId))
         PlanNext(sandbox, "tribeLine", tribeId, "tribeChatLine", now);
     if (!sandbox.otherPlayers().IsPlanned("tribeRequest", tribeId))
-        PlanNext(sandbox, "tribeRequest", tribeId, "tribeOwnRequest", now);
+        PlanNext(sandbox, "tribeRequest", tribeId, "tribeFirstRequest", now);
 }
 
 void PlanDonations(Sandbox& sandbox, std::int64_t requestId, int now) {

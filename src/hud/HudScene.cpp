@@ -11,7 +11,6 @@
 #include "hud/indicators/MoneyIndicator.h"
 #include "hud/indicators/SimpleIndicators.h"
 #include "hud/progressbars/ElementProgressbar.h"
-#include "progress/training/listeners/ButtonListeners.h"
 #include "ui/GuiScene.h"
 #include "ui/IndicatorZone.h"
 #include "ui/buttons/ButtonListener.h"
@@ -19,6 +18,7 @@
 #include "ui/buttons/MenuButton.h"
 #include "ui/panels/MapFollowers.h"
 #include "ui/skin/Skin.h"
+#include "ui/tutor/ButtonListeners.h"
 
 namespace marnavo {
 namespace {
@@ -77,6 +77,11 @@ void BuildButtons(Node& parent) {
     Node& settings =
         RoundButton(parent, "settings", "settings").Size(124, 124).At(Anchor::bottomStart, {margin, margin});
     settings.Add<ButtonListener>().screenType = ScreenType::settings;
+    // Beside the settings, where a player looks for them, and not only on the town hall's balloon.
+    Node& achievements = RoundButton(parent, "achievements", "achievement")
+                             .Size(124, 124)
+                             .At(Anchor::bottomStart, {margin + 124 + margin, margin});
+    achievements.Add<ButtonListener>().popupType = PopupType::achievement;
 
     const auto build =
         RoundButton(parent, "menu", "icon-build", Tone::gold).Size(190, 190).At(Anchor::bottomEnd, {-margin, margin});
@@ -98,9 +103,13 @@ void BuildButtons(Node& parent) {
 Node& BuildOwnCity(Node& hud) {
     Node& own = Area(hud, "ownCity").Fill();
     BuildLevel(Row(own, "standing").At(Anchor::topStart, {margin, -margin}));
+    // The shop builds the special offer's button.
+    PinTo(Template::Get("hud", "SpecialOfferIndicator").Instantiate(own), Anchor::topStart, {margin, -margin - 150});
     BuildCounters(own);
     Node& buttons = Area(own, "buttons").Fill();
     BuildButtons(buttons);
+    // The shop's template, which hides itself until a video may be offered.
+    ResourceManager::InstantiatePrefab("GiftIndicator", PrefabType::others, false, &buttons);
     own.Add<EditModeListener>().target = buttons;
     return own;
 }

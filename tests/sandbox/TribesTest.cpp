@@ -1,6 +1,7 @@
 #include "base/ScopeGuard.h"
 #include "net/thrift/ChatRecords.h"
 #include "net/thrift/PlayerRecords.h"
+#include "sandbox/features/Features.h"
 #include "tests/sandbox/SandboxFixture.h"
 
 #include <filesystem>
@@ -425,9 +426,10 @@ TEST_F(DonationsTest, MembersFillThePlayersRequestWhileThePlayerIsThereAndAColle
     const auto asked = Ask(founder, ResourceType::wheat, 10);
     const std::int64_t id = asked->donationRequest->id;
     Pass(400s, &founder);
-    ASSERT_EQ(Active(founder).size(), 1u);
-    const auto request = Active(founder).front();
-    EXPECT_EQ(request->currentValue, 10);
+    const auto active = Active(founder);
+    const auto request = std::ranges::find_if(active, [&](const auto& each) { return each->id == id; });
+    ASSERT_NE(request, active.end());
+    EXPECT_EQ((*request)->currentValue, 10);
 
     std::set<std::int64_t> donors;
     int donations = 0;
@@ -448,8 +450,26 @@ TEST_F(DonationsTest, MembersFillThePlayersRequestWhileThePlayerIsThereAndAColle
     EXPECT_EQ(giver.Post("donation/collectById", Format("donationRequestId={0}", id)).code, 404);
     founder.Load();
     EXPECT_EQ(founder.Stock(ResourceType::wheat), stock + 10);
-    EXPECT_THAT(Active(founder), IsEmpty());
+    for (const auto& left : Active(founder))
+        EXPECT_NE(left->id, id) << "collected";
     EXPECT_TRUE(Published(tribe->id).back()->donationRequest->isCollected);
+}
+
+TEST_F(DonationsTest, MembersAskForGoodsThatThePlayerMakes) {
+    std::shared_ptr<DonationRequest> asked;
+    for (int minute = 0; minute < 32 && !asked; ++minute) {
+        Pass(60s, &founder);
+        for (const auto& message : Published(tribe->id))
+            if (message->donationRequest && OtherPlayers::IsOne(message->donationRequest->owner->id))
+                asked = message->donationRequest;
+    }
+    ASSERT_TRUE(asked);
+    City city = server.OpenCity(founder.city->id);
+    EXPECT_TRUE(CanMake(city, EnumName(static_cast<ResourceType>(asked->product))));
+    const auto active = Active(founder);
+    EXPECT_TRUE(std::ranges::any_of(active, [&](const auto& request) { return request->id == asked->id; }))
+        << "the player sees it among the tribe's requests";
+    EXPECT_EQ(Give(founder, asked->id), founder.Stock(static_cast<ResourceType>(asked->product)) > 0 ? 200 : 409);
 }
 
 TEST(TribesRestart, KeepsTribesMembersRequestsAndDonations) {
