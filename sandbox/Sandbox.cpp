@@ -344,6 +344,7 @@ void Sandbox::Apply(City& city, const NetworkEvent& event) {
     handler(city, {Parameters(*event.parameters), event.timestamp});
     city.CatchUpLevel();
     FillOrderBoard(city);
+    FillCaravanLines(city);
     if (event.timestamp > lastTime)
         city.profile().Set(lastEventTimeKey, ToString(event.timestamp));
 }

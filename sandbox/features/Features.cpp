@@ -16,6 +16,10 @@ Handlers AllFeatures() {
     AddTribes(handlers);
     AddDonations(handlers);
     AddTribesmen(handlers);
+    AddCaravans(handlers);
+    AddAds(handlers);
+    AddDailyRewards(handlers);
+    AddShop(handlers);
     return handlers;
 }
 

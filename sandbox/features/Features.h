@@ -3,6 +3,8 @@
 #include "net/thrift/RecordsFwd.h"
 #include "sandbox/Sandbox.h"
 
+#include <random>
+
 namespace marnavo::sandbox {
 
 Handlers AllFeatures();
@@ -19,6 +21,10 @@ void AddChat(Handlers& handlers);
 void AddTribes(Handlers& handlers);
 void AddDonations(Handlers& handlers);
 void AddTribesmen(Handlers& handlers);
+void AddCaravans(Handlers& handlers);
+void AddAds(Handlers& handlers);
+void AddDailyRewards(Handlers& handlers);
+void AddShop(Handlers& handlers);
 
 // What the features need of each other.
 
@@ -104,9 +110,27 @@ int NextVideoTime(City& city, int time);
 // Refused when the day has no video left.
 void CountVideo(City& city, int time);
 
-void FillOrderBoard(City& city);
+// Chance that follows from its seed alone, so that applying the same events again draws the same.
+class Dice {
+public:
+    explicit Dice(std::int64_t seed);
+
+    int Below(int limit);
+    // Takes one of the names out of the list.
+    std::string Draw(std::vector<std::string>& names);
+
+private:
+    std::mt19937_64 generator;
+};
+
 // Whether the city has what it takes to make the good, and all that goes into it.
 bool CanMake(City& city, const std::string& good);
+// What customers and caravans may ask for: the first good, and whatever else the city can make.
+std::vector<std::string> GoodsToAskFor(City& city);
+
+void FillOrderBoard(City& city);
+// Gives an open caravansary its open lines that it lacks.
+void FillCaravanLines(City& city);
 // Finishes what the factory would have finished by `time`, and starts what waits.
 void AdvanceProduction(City& city, FactoryData& factory, int time);
 // Brings the city up to `time`, and replaces the client's temporary ids with real ones.

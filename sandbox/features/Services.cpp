@@ -72,15 +72,6 @@ void AddServices(Handlers& handlers) {
     handlers.requests["relation/getAllFriends"] = ListFriends;
     handlers.reads["player/getLastSeasonPassData"] = NotFound;
 
-    // Refused, the client stops offering videos for the day.
-    handlers.requests["ads/canWatchAnyMoreVideoAdsToday"] = [](Call& call) {
-        return Response{.code = call.hasSession() && VideosLeft(call.city(), Now()) > 0 ? 200 : 403};
-    };
-    handlers.requests["ads/getNextTimeSkipVideoAdsTime"] = [](Call& call) {
-        const int next = call.hasSession() ? NextVideoTime(call.city(), Now()) : Now();
-        return Response{Format(R"({{"nextVideoAt":"{0}"}})", next)};
-    };
-
     // Reports that change nothing in a city.
     for (const char* report : {"OnAutoLogUploadFinish", "OnCrashReportReceived", "OnStressTest", "OnVideoAdWatched"})
         handlers.events[report] = [](City&, const GameEvent&) {};

@@ -87,8 +87,10 @@ Response FireEvents(Call& call) {
     result.serverTime = Now();
     if (!call.sandbox.ApplyBatch(call.playerId(), *batch))
         return {.code = 409};
-    // The whole board, so that a reply that gets lost costs no order.
-    result.orders = *call.sandbox.players().Load(call.playerId())->orders;
+    // The whole board and both ports, so that a reply that gets lost costs no order.
+    const auto city = call.sandbox.players().Load(call.playerId());
+    result.orders = *city->orders;
+    result.ports = *city->ports;
     return {result.Write()};
 }
 
@@ -128,6 +130,7 @@ void PrepareForLoad(City& city, int time) {
                     slot->id = city.NewId();
     }
     FillOrderBoard(city);
+    FillCaravanLines(city);
 }
 
 void AddSession(Handlers& handlers) {
