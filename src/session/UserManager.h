@@ -52,6 +52,9 @@ public:
     void Load(const GamesUser& localUser);
     void RestoreAccount(const std::string& restoreCode);
     void LoadAccountWithConfirmationCode(const std::string& email, const std::string& phone, const std::string& code);
+    // A sign-in is about to restart the game: once the city that it brought is on the screen, the player is told
+    // which it is, and whether it is the one that they were playing.
+    static void NoteSignIn();
 
     // Each of these ends in its own event or in OnFailure.
     void SelectName(const std::string& username, const std::string& password = {}, const std::string& email = {});

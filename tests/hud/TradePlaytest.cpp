@@ -81,7 +81,7 @@ TEST_F(TradePlaytest, AFullWarehouseOrTooFewGemsBuyNothing) {
     player().storage.Reduce(ResourceType::wheat, room);
     tradeCenter().packs.front()->cost = {ResourceType::gem, player().pearl() + 1};
     Tap("tradecenter_Screen/buy#0");
-    WaitForText("not have enough gems");
+    WaitFor("new_purchase_Screen/packs");
     EXPECT_THAT(Sent("OnSystemBuy"), IsEmpty());
 }
 

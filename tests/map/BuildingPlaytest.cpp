@@ -114,6 +114,26 @@ TEST_F(BuildingPlaytest, BackingOutOfBuyingTheMissingMoneyDropsThePreview) {
     WaitFor("residency_Screen");
 }
 
+// The legacy shop hands over to the new one by leaving, which must not count as the player leaving the shop.
+TEST_F(BuildingPlaytest, APreviewWaitsWhileThePlayerIsInTheShopForTheGemsThatItLacks) {
+    StartWithoutCustomers();
+    Player::instance()->AddMoney(-Player::instance()->money(), Player::Reason::Unknown);
+    Player::instance()->AddPearl(-Player::instance()->pearl(), Player::Reason::Unknown);
+    const auto home = Preview(smallHut);
+    Tap("construction_Screen/accept");
+    WaitFor("buyRequirements_Popup/accept");
+    Play(1s);
+    Tap("buyRequirements_Popup/accept");
+    WaitFor("new_purchase_Screen/packs");
+    Play(1s);
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->state(), BuildingState::preview);
+
+    Tap("new_purchase_Screen/close");
+    WaitUntil("the preview is gone", [&] { return !home; });
+    EXPECT_THAT(Sent("OnCreateStarted"), IsEmpty());
+}
+
 TEST_F(BuildingPlaytest, APreviewThatTheRulesRefuseIsDropped) {
     StartWithoutCustomers();
     // The rules refuse a debtor, although the hut costs no gems.

@@ -75,7 +75,9 @@ TEST_F(AchievementTest, TheListOpensAtTheFirstRewardThatIsReady) {
     });
     EXPECT_EQ(achievement(Kind::achievement_storage_master).progress, player().storageMaxCapacity());
 
-    Tap(Element("townHall"));
+    // The HUD's button, beside the settings, opens the list as the town hall does.
+    Shot("hud-achievements");
+    Tap("ownCity/buttons/achievements");
     WaitFor("achievement_storage_master/collect");
     EXPECT_FALSE(Shows("celebration"));
     EXPECT_FALSE(Shows("achievement_great_farmer"));

@@ -126,7 +126,7 @@ TEST_F(PaymentPlaytest, OnlyAVideoThatIsWatchedToItsEndPays) {
     EXPECT_FALSE(Shows("buyRequirements_Popup/video"));
 
     for (const bool completed : {false, true}) {
-        ads.LoadVideo(AdZone::rewardedVideoAdDeafult);
+        ads.LoadVideo();
         EXPECT_THAT(answers, IsEmpty());
         PointOf("buyRequirements_Popup/video");
         Shot("buyWithVideo");

@@ -8,6 +8,10 @@ namespace marnavo {
 
 void CellTrainingListener::SetKey(std::string rowKey) {
     HideArrow();
+    key.clear();
+    // A row that no step points at has no key, which would match every step.
+    if (rowKey.empty())
+        return;
     key = {std::move(rowKey)};
     ShowArrowIfKeyMatch();
 }

@@ -6,11 +6,14 @@
 
 namespace marnavo {
 
+class AdNetwork;
+class Node;
+
 // The names travel in game events and analytics.
 MARNAVO_ENUM(AdZone, timeSkipVideoAd, rewardedVideoAdDeafult);
 
 // One ad network. Its events and callbacks come on the main thread, and any of its calls may throw.
-class IAdsService {
+class IAdsService : public Object {
 public:
     using FinishHandler = std::function<void(bool completed)>;
 
@@ -20,8 +23,6 @@ public:
     // With the network's own name for how the video ended, from the networks that have one.
     Event<const std::string&> VideoClosed;
 
-    virtual ~IAdsService() = default;
-
     // What the network calls each zone, the default zone first.
     virtual OrderedMap<AdZone, std::string> allAdZoneKeys() const = 0;
     virtual std::string Source() const = 0;
@@ -29,13 +30,20 @@ public:
 
     virtual void RequestForRewardVideoAd(AdZone zone) = 0;
     virtual bool IsRewardVideoAvailable(AdZone zone) = 0;
-    // `finished` gets true when the player has earned the reward.
+    // `finished` gets true when the player has earned the reward. A show that cannot start never calls it.
     virtual void ShowRewardVideo(FinishHandler finished, AdZone zone) = 0;
 
     virtual bool IsNativeBannerAdAvailable() = 0;
     virtual void RequestForNativeBannerAd(Object& host) = 0;
     // Puts the loaded banner's picture, or its icon, into an object of the interface.
-    virtual void ShowForNativeBannerAd(Object& target, bool isIcon) = 0;
+    virtual void ShowForNativeBannerAd(Node& target, bool isIcon) = 0;
+
+    // The library under it; null for a network that has none.
+    virtual AdNetwork* adNetwork() { return nullptr; }
+
+protected:
+    // The zone whose key that is; the time-skip zone for a key of none.
+    AdZone ZoneOf(const std::string& key) const;
 };
 
 } // namespace marnavo
