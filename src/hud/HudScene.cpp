@@ -1,5 +1,6 @@
 #include "hud/HudScene.h"
 
+#include "core/resources/ResourceManager.h"
 #include "engine/tween/Animator.h"
 #include "hud/GUIBlocker.h"
 #include "hud/ToastManager.h"
@@ -10,7 +11,6 @@
 #include "hud/indicators/MoneyIndicator.h"
 #include "hud/indicators/SimpleIndicators.h"
 #include "hud/progressbars/ElementProgressbar.h"
-#include "progress/training/listeners/ButtonListeners.h"
 #include "ui/GuiScene.h"
 #include "ui/IndicatorZone.h"
 #include "ui/buttons/ButtonListener.h"
@@ -18,6 +18,7 @@
 #include "ui/buttons/MenuButton.h"
 #include "ui/panels/MapFollowers.h"
 #include "ui/skin/Skin.h"
+#include "ui/tutor/ButtonListeners.h"
 
 namespace marnavo {
 namespace {
@@ -90,14 +91,25 @@ void BuildButtons(Node& parent) {
     badge.menuButton = build;
     badge.menuBadgeImage = Icon(build, "badge", "ellipse", 68).At(Anchor::topStart);
     badge.counterText = Label(badge.menuBadgeImage->node(), "count", {}, Look::lightSmall).Fill(8, 6);
+
+    // The tribe's button is the social screens' own template, above the settings.
+    if (const Ref<Node> tribe = ResourceManager::InstantiatePrefab("TribeButton", PrefabType::others, false, &parent)) {
+        SetWidth(*tribe, 140);
+        SetHeight(*tribe, 140);
+        PinTo(*tribe, Anchor::bottomStart, {margin - 8, margin + 124 + 28});
+    }
 }
 
 Node& BuildOwnCity(Node& hud) {
     Node& own = Area(hud, "ownCity").Fill();
     BuildLevel(Row(own, "standing").At(Anchor::topStart, {margin, -margin}));
+    // The shop builds the special offer's button.
+    PinTo(Template::Get("hud", "SpecialOfferIndicator").Instantiate(own), Anchor::topStart, {margin, -margin - 150});
     BuildCounters(own);
     Node& buttons = Area(own, "buttons").Fill();
     BuildButtons(buttons);
+    // The shop's template, which hides itself until a video may be offered.
+    ResourceManager::InstantiatePrefab("GiftIndicator", PrefabType::others, false, &buttons);
     own.Add<EditModeListener>().target = buttons;
     return own;
 }

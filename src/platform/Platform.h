@@ -9,11 +9,12 @@ namespace marnavo {
 
 class CloudMessaging;
 class GamesAccount;
-class IAdsService;
+class AdNetwork;
 class KeyValueStore;
 class LocalNotifications;
 class PackageInstaller;
 class PushService;
+class StoreService;
 class SystemShell;
 
 // The device that the game runs on. Whoever starts the game creates one, and it is `instance()` until destroyed.
@@ -36,8 +37,9 @@ public:
     virtual CloudMessaging& cloudMessaging() = 0;
     virtual GamesAccount& gamesAccount() = 0;
     virtual PackageInstaller& installer() = 0;
-    // Null for an ad network that this device does not have.
-    virtual IAdsService* adsService(const std::string& type) = 0;
+    // The library of the ad network that a provider of that name uses; null when this device has none.
+    virtual AdNetwork* adNetwork(const std::string& provider) = 0;
+    virtual StoreService& store() = 0;
 };
 
 } // namespace marnavo

@@ -58,22 +58,6 @@ std::string DescribeForDevelopers(LoadData record) {
 
 } // namespace
 
-std::string UserManager::GetSalt() {
-    return UserPrefs::GetString(prefKey::salt);
-}
-
-void UserManager::SetSalt(const std::string& salt) {
-    UserPrefs::SetString(prefKey::salt, salt);
-}
-
-std::string UserManager::GetMapVisitName() {
-    return UserPrefs::GetString(prefKey::map_visit_name);
-}
-
-void UserManager::SetMapVisitName(const std::string& name) {
-    UserPrefs::SetString(prefKey::map_visit_name, name);
-}
-
 std::string UserManager::GetDeviceUniqueIdentifier() {
     return DeviceIdentity::ShortIdentifier();
 }

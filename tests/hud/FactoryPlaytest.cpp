@@ -265,18 +265,17 @@ TEST_F(FactoryPlaytest, WithoutGemsNeitherTheFinishNorASlotIsTakenAndTheShopSays
     const Vec2 finish = PointOf("producer/finish");
     Tap(finish);
     Tap(finish);
-    WaitForText("not have enough gems");
-    Tap("purchase_Screen/ok");
-    WaitUntilGone("purchase_Screen");
+    WaitFor("new_purchase_Screen/packs");
+    Tap("new_purchase_Screen/close");
+    WaitUntilGone("new_purchase_Screen");
     EXPECT_EQ(mill().workingState(), State::busy);
 
     Open(mill());
     Tap("queue/locked");
     Tap("consumeGem_Popup/accept");
-    WaitForText("not have enough gems");
-    Shot("millNoGems");
-    Tap("purchase_Screen/ok");
-    WaitUntilGone("purchase_Screen");
+    WaitFor("new_purchase_Screen/packs");
+    Tap("new_purchase_Screen/close");
+    WaitUntilGone("new_purchase_Screen");
     EXPECT_FALSE(Shows("consumeGem_Popup"));
     EXPECT_EQ(player().pearl(), 0);
     EXPECT_THAT(Sent("OnCreateProductFinished"), IsEmpty());
@@ -335,8 +334,7 @@ TEST_F(FactoryPlaytest, MissingGoodsAreOfferedForGems) {
     Queue("bread");
 
     Tap("buyRequirements_Popup/accept");
-    Play(0.5s);
-    EXPECT_LT(player().pearl(), gems);
+    WaitUntil("the gems to go", [&] { return player().pearl() < gems; });
     EXPECT_THAT(Sent("OnCreateProductStarted").back(), Contains(Pair("gems", std::to_string(gems - player().pearl()))));
     ExpectSameAfterRestart();
 }
@@ -344,7 +342,7 @@ TEST_F(FactoryPlaytest, MissingGoodsAreOfferedForGems) {
 TEST_F(FactoryPlaytest, AVideoHalvesTheRemainingTime) {
     RecordingAds& ads = platform().AddAdsService("TapsellMidationService");
     Begin();
-    ads.LoadVideo(AdZone::timeSkipVideoAd);
+    ads.LoadVideo();
     Open(bakery());
     Queue("bread");
     PointOf("producer/video");

@@ -1,23 +1,10 @@
 #include "model/Player.h"
-#include "shop/PurchaseManager.h"
 #include "support/PlaytestFixture.h"
 
 namespace marnavo {
 namespace {
 
 using NotOpenYetTest = PlaytestFixture;
-
-TEST_F(NotOpenYetTest, TheShopSaysWhyItHasNothingToOffer) {
-    Start();
-    EXPECT_FALSE(
-        PurchaseManager::instance()->TryToConsumeGem(Player::instance()->pearl() + 1, Player::Reason::Unknown));
-    WaitForText("not have enough gems");
-    Tap("purchase_Screen/ok");
-    WaitUntilGone("purchase_Screen");
-
-    Tap("GemIndicator");
-    WaitForText("The shop is not open yet");
-}
 
 // Its repair would take coins and time and then open nothing, so the ruin says so and takes nothing.
 struct RuinTest : NotOpenYetTest, testing::WithParamInterface<const char*> {};

@@ -21,7 +21,7 @@ protected:
 
     bool MayReport() {
         const Task<bool> answer = Player::instance()->CanPlayerReportFraud("player", "7");
-        Play(0.3s);
+        WaitUntil("the answer", [&] { return answer.done(); });
         return answer.result();
     }
 };

@@ -8,7 +8,7 @@ namespace marnavo {
 class TextLocalization;
 
 // The player's gems, with a badge while the shop has a sale.
-class GemIndicator : public ShopIndicator {
+class GemIndicator : public ShopIndicator, public Singleton<GemIndicator> {
 public:
     Ref<Node> bonusObject;
     Ref<TextLocalization> bonusTimeText;

@@ -5,7 +5,7 @@
 namespace marnavo {
 
 // The player's coins. It counts up or down to each new amount.
-class MoneyIndicator : public ShopIndicator {
+class MoneyIndicator : public ShopIndicator, public Singleton<MoneyIndicator> {
 public:
     void OnButtonClick();
 

@@ -15,13 +15,9 @@ struct Feature {
 };
 
 constexpr Feature features[] = {
-    {ScreenType::purchase, "shop", "gem"},
-    {ScreenType::new_purchase, "shop", "money"},
     {ScreenType::club, "club", "icon-lock"},
-    {ScreenType::caravansary, "caravansary", "icon-lock"},
     {ScreenType::harbor, "harbor", "icon-lock"},
     {ScreenType::allrankings, "not_open_yet_title", "icon-lock"},
-    {ScreenType::tribe, "not_open_yet_title", "icon-lock"},
     {ScreenType::coop, "not_open_yet_title", "icon-lock"},
     {ScreenType::seasonpass, "not_open_yet_title", "icon-lock"},
 };
@@ -42,14 +38,5 @@ void Build(Node& root, const Feature& feature) {
 }();
 
 } // namespace
-
-void NotOpenYetScreen::Set(const ScreenArgs* args) {
-    MapElementScreen::Set(args);
-    if (type != ScreenType::purchase && type != ScreenType::new_purchase)
-        return;
-    const bool lacksGems = args && args->applicant.starts_with("NotEnoughGems");
-    titleText->SetText(true, lacksGems ? "too_few_gems_title" : "shop");
-    messageText->SetText(true, lacksGems ? "too_few_gems_message" : "shop_closed_message");
-}
 
 } // namespace marnavo

@@ -11,8 +11,6 @@ class NotOpenYetScreen : public MapElementScreen {
 public:
     Ref<TextLocalization> titleText;
     Ref<TextLocalization> messageText;
-
-    void Set(const ScreenArgs* args) override;
 };
 
 } // namespace marnavo

@@ -17,6 +17,14 @@
 #include "ui/screens/Navigator.h"
 
 namespace marnavo {
+namespace {
+
+// The legacy shop and the shop that it hands over to.
+bool IsShop(ScreenType type) {
+    return type == ScreenType::purchase || type == ScreenType::new_purchase;
+}
+
+} // namespace
 
 void Building::InitNewRecord(const std::string& name) {
     MapElement::Init(std::make_shared<BuildingData>(ID_COUNTER(), static_cast<int>(GetType(name)),
@@ -79,9 +87,14 @@ void Building::MoveBackToEmptySpace() {
     DispatchMoveEvent({.position = *spot, .grids = std::make_shared<std::vector<bool>>()});
 }
 
+// The legacy shop hands over to the new one by popping itself, so the preview waits a frame to see whether the
+// player has left the shop, and not only one of its screens.
 void Building::Navigator_OnPop(const ScreenEvent::Args& args) {
-    if (args.type == ScreenType::purchase && _state == State::preview)
-        CancelCreate();
+    if (IsShop(args.type) && _state == State::preview)
+        After(0s, [this] {
+            if (!IsShop(_navigator()->GetLastScreenType()) && _state == State::preview)
+                CancelCreate();
+        });
 }
 
 void Building::Construct(const PopupArgs* args, bool selectIfNotLocked) {
@@ -153,7 +166,7 @@ void Building::OfferMissingRequirements() {
     // The back key gives neither answer. On the way to the shop, the preview waits until that closes.
     popup->OnClosed.RemoveAll(this);
     popup->OnClosed.Add(this, [this, popup] {
-        const bool isShopping = _navigator()->GetLastScreenType() == ScreenType::purchase;
+        const bool isShopping = IsShop(_navigator()->GetLastScreenType());
         if (_state == State::preview && !isShopping && !popup->isOpen())
             CancelCreate();
     });

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/desktop/DesktopAdNetwork.h"
 #include "platform/desktop/DesktopShell.h"
+#include "platform/desktop/StandInStore.h"
 #include "platform/desktop/UnavailableServices.h"
 #include "platform/storage/Installation.h"
 
@@ -26,7 +28,9 @@ public:
     CloudMessaging& cloudMessaging() override { return _cloudMessaging; }
     GamesAccount& gamesAccount() override { return _gamesAccount; }
     PackageInstaller& installer() override { return _installer; }
-    IAdsService* adsService(const std::string&) override { return nullptr; }
+    // One network serves every provider.
+    AdNetwork* adNetwork(const std::string&) override { return &_ads; }
+    StandInStore& store() override { return _store; }
 
 private:
     Installation _installation;
@@ -37,6 +41,8 @@ private:
     UnavailableCloudMessaging _cloudMessaging;
     UnavailableGamesAccount _gamesAccount;
     UnavailableInstaller _installer;
+    DesktopAdNetwork _ads;
+    StandInStore _store;
 };
 
 } // namespace marnavo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/desktop/StandInStore.h"
 #include "platform/recording/RecordingAds.h"
 #include "platform/recording/RecordingServices.h"
 #include "platform/storage/Installation.h"
@@ -28,9 +29,10 @@ public:
     RecordingCloudMessaging& cloudMessaging() override { return _cloudMessaging; }
     RecordingGamesAccount& gamesAccount() override { return _gamesAccount; }
     RecordingInstaller& installer() override { return _installer; }
-    RecordingAds* adsService(const std::string& type) override;
-    // The device has no ad network until it is given one.
-    RecordingAds& AddAdsService(const std::string& type) { return _ads.try_emplace(type, type).first->second; }
+    RecordingAds* adNetwork(const std::string& provider) override;
+    // The device has no ad network until it is given one, for the provider of that name.
+    RecordingAds& AddAdsService(const std::string& provider) { return _ads[provider]; }
+    StandInStore& store() override { return _store; }
 
 private:
     bool _ownsFolder;
@@ -42,6 +44,7 @@ private:
     RecordingCloudMessaging _cloudMessaging;
     RecordingGamesAccount _gamesAccount;
     RecordingInstaller _installer;
+    StandInStore _store;
     std::map<std::string, RecordingAds> _ads;
 };
 

@@ -13,6 +13,6 @@ MARNAVO_ENUM(PopupType, none, simpleConfirm, simpleConfirm2, confirmList, confir
              findAnotherAccount, giftMessage, confirmGem, mobileNumberRequest, playerProfile, noInternetConnection,
              waiting, selectLanguage, account, ExitConfirm, signOut, socialAccountLogin, seasonPassInfo,
              seasonPassPurchase, timeSkipAdsConfirm, timeSkipAdsWatched, specialOfferPurchase, fraudReportConfirm,
-             piggyBank, piggyBankInfo, waitedConfirm, chatSendMessageError);
+             piggyBank, piggyBankInfo, waitedConfirm, chatSendMessageError, storeSheet);
 
 } // namespace marnavo

@@ -2,11 +2,13 @@
 
 #include "core/resources/ResourceManager.h"
 #include "core/resources/SoundManager.h"
+#include "core/training/Training.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/SkeletonImage.h"
-#include "progress/training/TrainingManager.h"
+#include "ui/GUIUtils.h"
+#include "ui/buttons/ButtonInteractionSetter.h"
 
 namespace marnavo {
 
@@ -53,9 +55,9 @@ void TrainingAnimationPopup::ConfirmButton_Clicked() {
         return;
     Close();
     _soundManager()->Play("tap");
-    TrainingManager::SetAllInputsEnabled(true);
+    GUIUtils::buttonInteractionSetter().EnableDisabledButtons();
     if (type != PopupType::factoryTraining)
-        _trainingManager()->OnStepFinished(_trainingManager()->currentStepKey());
+        Training::instance()->OnStepFinished(Training::instance()->currentStepKey());
 }
 
 } // namespace marnavo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/Event.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace marnavo {
+
+struct StorePurchase {
+    std::string sku;
+    std::string orderId;
+    // 0 when the store has taken the money.
+    int response = 0;
+    bool succeeded = false;
+};
+
+// The device's store, which sells the shop's packs for money. It answers on the main thread.
+class StoreService {
+public:
+    // Once for each purchase that was started, whether it was completed, cancelled or failed.
+    Event<const StorePurchase&> PurchaseFinished;
+
+    virtual ~StoreService() = default;
+
+    // Whether it has been given what to sell, and knows their prices.
+    virtual bool isReady() const = 0;
+    virtual void Initialize(std::vector<std::string> skus) = 0;
+    // Only when ready.
+    virtual void Purchase(const std::string& sku) = 0;
+    // The price in the store's own words, or none for a product that it does not sell.
+    virtual std::optional<std::string> LocalizedPrice(const std::string& sku) const = 0;
+};
+
+} // namespace marnavo

@@ -1,0 +1,121 @@
+#include "shop/store/StoreManager.h"
+
+#include "base/Random.h"
+#include "base/Ulvlogger.h"
+#include "engine/widgets/UiRect.h"
+#include "jshost/JsScript.h"
+#include "model/Player.h"
+#include "model/ProfileKeyValueManager.h"
+#include "model/StorePack.h"
+#include "platform/StoreService.h"
+#include "shop/PurchaseManager.h"
+#include "shop/analytics/AnalyticController.h"
+#include "ui/GUIUtils.h"
+#include "ui/flying/GUIAnimator.h"
+
+namespace marnavo {
+namespace {
+
+// What the storage gets for each tool, and how the log names it.
+constexpr std::pair<ResourceType, const char*> tools[] = {
+    {ResourceType::brick, "bricks"},   {ResourceType::axe, "axes"},  {ResourceType::rope, "ropes"},
+    {ResourceType::pin, "pins"},       {ResourceType::box, "boxes"}, {ResourceType::hammer, "hammer"},
+    {ResourceType::trowel, "trowels"},
+};
+
+Vec3 ScreenCentre() {
+    const UiRect* canvas = GUIUtils::_canvas().Get<UiRect>();
+    const Vec2 size = canvas ? canvas->worldRect().size() : Vec2{};
+    return {static_cast<float>(static_cast<int>(size.x) / 2), static_cast<float>(static_cast<int>(size.y) / 2), 0};
+}
+
+} // namespace
+
+void StoreManager::OnCreated() {
+    PurchaseManager::store().PurchaseFinished.Add(this, &StoreManager::IAB_ConsumeFinishedHandler);
+}
+
+void StoreManager::IAB_ConsumeFinishedHandler(const StorePurchase& purchase) {
+    Grant(purchase);
+}
+
+Task<> StoreManager::Grant(StorePurchase purchase) {
+    // Whatever happens below, the HUD's buttons come back.
+    struct EndWaiting {
+        ~EndWaiting() {
+            if (const auto manager = PurchaseManager::instance())
+                manager->SetShopIndicatorWaiting(false);
+        }
+    } endWaiting;
+    if (purchase.response != 0 || !purchase.succeeded)
+        co_return;
+
+    std::shared_ptr<StorePack> pack;
+    try {
+        pack = _purchaseManager()->GetStorePackBySku(purchase.sku);
+    } catch (const std::exception& error) {
+        Ulvlogger::LogError(
+            std::string("StoreManager/IAB_ConsumeFinishedHandler: finding store pack with sku failed with error ") +
+            error.what());
+    }
+    if (!pack) {
+        Ulvlogger::LogWarning("StoreManager/IAB_ConsumeFinishedHandler: store pack is empty");
+        co_return;
+    }
+    if (pack->outcomes.empty())
+        Ulvlogger::LogError("StoreManager/IAB_ConsumeFinishedHandler: Pack outcomes is null");
+    ConsumeBundleOutcomes(pack->outcomes, pack->key);
+
+    switch (pack->purchaseType) {
+    case StorePack::PurchasePackType::gem:
+        if (pack->outcomes.empty())
+            Ulvlogger::Log("Consumed " + pack->key + " and added no gems.");
+        else
+            Ulvlogger::Log(Format("Consumed {0} and added {1} gems and added {2} bonus.", pack->key,
+                                  pack->outcomes.front().count, pack->outcomes.front().bonus));
+        AnalyticController::LogEvent("OnGemConsume", {{"packKey", pack->key}});
+        break;
+    case StorePack::PurchasePackType::specialOffer:
+        co_await ProfileKeyValueManager::instance()->updatekey("", "");
+        _purchaseManager()->UpdateValidSpecialOfferPackTimeLimitFromScript();
+        break;
+    case StorePack::PurchasePackType::piggyBank: co_await JsScript::PiggyBankController::PurchaseShopPackage(); break;
+    default: break;
+    }
+}
+
+void StoreManager::ConsumeBundleOutcomes(Outcomes outcomes, std::string bundleKey) {
+    Consume(std::move(outcomes), std::move(bundleKey));
+}
+
+Task<> StoreManager::Consume(Outcomes outcomes, std::string bundleKey) {
+    Ulvlogger::Log("Consume of " + bundleKey + "started");
+    for (const Outcome& outcome : outcomes) {
+        const std::string name = outcome.product->name;
+        const ResourceType type = outcome.type();
+        if (type == ResourceType::seasonPassBundle) {
+            co_await JsScript::PassRoadController::purchaseSeasonPassPackageAsync();
+            continue;
+        }
+        const auto tool = std::ranges::find(tools, type, &std::pair<ResourceType, const char*>::first);
+        if (tool != std::end(tools)) {
+            _player()->storage.Increase(type, outcome.count);
+            Ulvlogger::Log(Format("Consume: added {0} {1}.", outcome.count, tool->second));
+        } else if (type == ResourceType::gem) {
+            _player()->AddPearl(outcome.count, Player::Reason::StorePackageConsume, bundleKey);
+            Ulvlogger::Log(Format("Consume: added {0} gems.", outcome.count));
+        } else if (type == ResourceType::money) {
+            _player()->AddMoney(outcome.count, Player::Reason::StorePackageConsume, bundleKey);
+            Ulvlogger::Log(Format("Consume: added {0} coins.", outcome.count));
+        }
+        co_await GUIAnimator::AddExplosionItems(name, 1, false);
+    }
+    GUIAnimator::StartExplodeAnimation(ScreenCentre(), Seconds(Random::Range(0.5f, 1.0f)), 0s, false);
+    _player()->UpdateGemGUI(true);
+    _player()->UpdateMoneyGUI(true);
+    _player()->UpdateResourceGUI(true);
+    Ulvlogger::Log("Consume " + bundleKey + "finished");
+    AnalyticController::LogEvent("OnBundleConsume", {{"bundleKey", bundleKey}});
+}
+
+} // namespace marnavo

@@ -1,0 +1,191 @@
+#include "core/time/TimeManagerCore.h"
+#include "hud/indicators/GemIndicator.h"
+#include "hud/indicators/MoneyIndicator.h"
+#include "model/Player.h"
+#include "shop/PurchaseManager.h"
+#include "support/PlaytestFixture.h"
+
+namespace marnavo {
+namespace {
+
+class ShopPlaytest : public PlaytestFixture {
+protected:
+    Player& player() { return *Player::instance(); }
+
+    // Here and on the server alike.
+    void SetGems(int gems) {
+        SendEvents();
+        sandbox::City city = server().OpenCity(player().id());
+        city.data().pearl = gems;
+        server().players().Save(city.data());
+        player().AddPearl(gems - player().pearl(), Player::Reason::Unknown);
+    }
+
+    bool Waiting() { return GemIndicator::instance()->waiting() || MoneyIndicator::instance()->waiting(); }
+
+    void OpenShop() {
+        Tap("GemIndicator");
+        WaitFor("new_purchase_Screen/packs/item_0");
+        Play(0.6s);
+    }
+};
+
+TEST_F(ShopPlaytest, AGemPackIsBoughtOnTheStoresSheetAndKept) {
+    Start();
+    const int gems = player().pearl();
+    OpenShop();
+    EXPECT_FALSE(Shows("purchase_Screen"));
+    EXPECT_EQ(TextOf("packs/item_0/price"), "US$ 0.99");
+    Shot("shop-packs");
+
+    Tap("packs/item_0");
+    WaitFor("storeSheet_Popup/buy");
+    EXPECT_TRUE(Waiting());
+    WaitUntilGone("new_purchase_Screen");
+    Shot("store-sheet");
+    Tap("storeSheet_Popup/buy");
+    WaitUntil("the gems", [&] { return player().pearl() == gems + 80; });
+    WaitUntil("the buttons", [&] { return !Waiting(); });
+    EXPECT_TRUE(Logged("Consumed gems_1 and added 80 gems"));
+    ExpectSameAfterRestart();
+    EXPECT_EQ(player().pearl(), gems + 80);
+}
+
+TEST_F(ShopPlaytest, ACancelledOrFailedPurchaseGrantsNothingAndBringsTheButtonsBack) {
+    Start();
+    const int gems = player().pearl();
+    for (const std::string answer : {"cancel", "fail"}) {
+        OpenShop();
+        Tap("packs/item_1");
+        Tap("storeSheet_Popup/" + answer);
+        WaitUntilGone("storeSheet_Popup");
+        WaitUntil("the buttons", [&] { return !Waiting(); });
+        EXPECT_EQ(player().pearl(), gems) << answer;
+    }
+    EXPECT_FALSE(std::ranges::any_of(serverLog(),
+                                     [](const std::string& line) { return line.find("bought") != std::string::npos; }));
+    ExpectSameAfterRestart();
+}
+
+TEST_F(ShopPlaytest, AnExchangeTradesGemsForCoinsAndTooFewGemsAreTold) {
+    Start();
+    const int gems = player().pearl();
+    const int coins = player().money();
+    OpenShop();
+    Tap("tabs/item_1");
+    WaitFor("bundles/item_2/exchange");
+    Play(0.6s);
+    Shot("shop-bundles");
+    EXPECT_EQ(TextOf("new_purchase_Screen/ribbon"), "Bundles");
+
+    Tap("bundles/item_2");
+    WaitFor("exchange_Popup/accept");
+    Play(0.5s);
+    Shot("exchange-popup");
+    Tap("exchange_Popup/accept");
+    WaitUntil("the exchange", [&] { return player().pearl() == gems - 20 && player().money() == coins + 2000; });
+    EXPECT_THAT(Sent("OnExchange"), testing::ElementsAre(testing::IsSupersetOf(
+                                        {testing::Pair("key", "coins_small"), testing::Pair("gems", "20")})));
+
+    SetGems(10);
+    Tap("bundles/item_3");
+    WaitForText("enough gems");
+    EXPECT_EQ(player().pearl(), 10);
+    EXPECT_FALSE(Shows("exchange_Popup"));
+    Tap("new_purchase_Screen/close");
+    WaitUntilGone("new_purchase_Screen");
+    ExpectSameAfterRestart();
+}
+
+TEST_F(ShopPlaytest, TheSpecialOfferCountsDownAndIsBoughtOnce) {
+    Start();
+    WaitFor("SpecialOfferIndicator/button");
+    const int gems = player().pearl();
+    const int coins = player().money();
+    const int trowels = player().storage.Count(ResourceType::trowel);
+
+    Tap("SpecialOfferIndicator/button");
+    WaitFor("specialOfferPurchase_Popup/purchase");
+    Play(0.6s);
+    Shot("special-offer");
+    EXPECT_EQ(TextOf("specialOfferPurchase_Popup/purchase"), "US$ 5.99");
+    Tap("specialOfferPurchase_Popup/purchase");
+    Tap("storeSheet_Popup/buy");
+    // Each outcome flies in after the one before it.
+    WaitUntil("the offer's contents", [&] {
+        return player().pearl() == gems + 400 && player().money() == coins + 20000 &&
+               player().storage.Count(ResourceType::trowel) == trowels + 5;
+    });
+    WaitUntil("the button to go", [&] { return !Shows("SpecialOfferIndicator/button"); });
+    ExpectSameAfterRestart();
+    Play(1s);
+    EXPECT_FALSE(Shows("SpecialOfferIndicator/button"));
+}
+
+TEST_F(ShopPlaytest, TheSpecialOfferCountsDownAndEndsOnItsSecond) {
+    Start();
+    WaitFor("SpecialOfferIndicator/button");
+    const int left =
+        PurchaseManager::instance()->GetValidSpecialOfferPackTimeLimit() - TimeManagerCore::UtcNowTimestamp();
+    EXPECT_NEAR(left, 48 * 3600, 5);
+    Skip(Seconds(left - 90));
+    EXPECT_EQ(TextOf("SpecialOfferIndicator/button"), "01:30");
+    Skip(1s);
+    EXPECT_EQ(TextOf("SpecialOfferIndicator/button"), "01:29");
+    Skip(89s);
+    EXPECT_FALSE(Shows("SpecialOfferIndicator/button"));
+    ExpectSameAfterRestart();
+    EXPECT_FALSE(Shows("SpecialOfferIndicator/button"));
+}
+
+} // namespace
+} // namespace marnavo
+
+namespace marnavo {
+namespace {
+
+struct ShopLooksTest : PlaytestFixture, testing::WithParamInterface<const char*> {};
+
+// Every tab and popup of the shop, and the store's sheet, in a right-to-left and a left-to-right language.
+TEST_P(ShopLooksTest, EveryTabAndPopupOfTheShop) {
+    options().locale = GetParam();
+    Start();
+    WaitFor("SpecialOfferIndicator/button");
+    Play(0.5s);
+    Shot("hud-offer");
+    Tap("GemIndicator");
+    WaitFor("packs/item_0");
+    Play(0.6s);
+    Shot("shop-packs");
+    Tap("tabs/item_1");
+    WaitFor("bundles/item_0");
+    Play(0.6s);
+    Shot("shop-bundles");
+    Tap("bundles/item_4");
+    WaitFor("exchange_Popup/accept");
+    Play(0.5s);
+    Shot("exchange-popup");
+    Back();
+    WaitUntilGone("exchange_Popup");
+    Tap("tabs/item_2");
+    Play(0.6s);
+    Shot("shop-daily");
+    Tap("new_purchase_Screen/close");
+    WaitUntilGone("new_purchase_Screen");
+
+    Tap("SpecialOfferIndicator/button");
+    WaitFor("specialOfferPurchase_Popup/purchase");
+    Play(0.5s);
+    Shot("special-offer");
+    Tap("specialOfferPurchase_Popup/purchase");
+    WaitFor("storeSheet_Popup/cancel");
+    Play(0.5s);
+    Shot("store-sheet");
+    Tap("storeSheet_Popup/cancel");
+    WaitUntilGone("storeSheet_Popup");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ShopLooksTest, testing::Values("fa_IR", "en_US"));
+
+} // namespace
+} // namespace marnavo
