@@ -4,7 +4,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/SkeletonImage.h"
 #include "progress/seasonpass/SPGoldenTicketPrefab.h"
-#include "progress/training/listeners/CellListeners.h"
 #include "social/caravans/CaravansaryItemRenderer.h"
 #include "social/caravans/CaravansaryScreen.h"
 #include "social/caravans/PortConfirmPopup.h"
@@ -13,6 +12,7 @@
 #include "ui/renderers/ItemRenderers.h"
 #include "ui/skin/Skin.h"
 #include "ui/tooltips/TooltipTriggers.h"
+#include "ui/tutor/CellListeners.h"
 
 namespace marnavo {
 namespace {

@@ -9,9 +9,9 @@
 #include "map/buildings/Ports.h"
 #include "map/caravans/CaravansaryController.h"
 #include "model/Player.h"
-#include "progress/training/listeners/CellListeners.h"
 #include "ui/flying/GUIAnimator.h"
 #include "ui/text/TextLocalization.h"
+#include "ui/tutor/CellListeners.h"
 
 namespace marnavo {
 namespace {
