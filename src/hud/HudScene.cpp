@@ -8,6 +8,7 @@
 #include "hud/indicators/GemIndicator.h"
 #include "hud/indicators/LevelIndicator.h"
 #include "hud/indicators/MoneyIndicator.h"
+#include "hud/indicators/NoticeIndicators.h"
 #include "hud/indicators/SimpleIndicators.h"
 #include "hud/progressbars/ElementProgressbar.h"
 #include "progress/training/listeners/ButtonListeners.h"
@@ -72,6 +73,23 @@ void BuildCounters(Node& parent) {
     MarkZone(*gems, Zone::gem);
 }
 
+// The league's button, and the notice of a client update.
+void BuildNotices(Node& parent) {
+    Node& row = Row(parent, "notices", {.gap = 16}).At(Anchor::topStart, {margin, -margin - 310});
+    const auto league = RoundButton(row, "FendaroIndicator", "league-1", Tone::gold);
+    auto& fendaro = league.node().Add<FendaroIndicator>();
+    fendaro.button = league;
+    fendaro.iconImage = IconOf(&*league);
+
+    const auto update = RoundButton(row, "UpdateNoticeIndicator", "icon-upgrade");
+    auto& notice = update.node().Add<UpdateNoticeIndicator>();
+    notice.button = update;
+    notice.iconImage = IconOf(&*update);
+    const Widget<Text> badge = Badge(update, "badge").At(Anchor::topEnd, {12, 12});
+    notice.badge = badge.node();
+    notice.indicatorText = badge;
+}
+
 void BuildButtons(Node& parent) {
     Node& settings =
         RoundButton(parent, "settings", "settings").Size(124, 124).At(Anchor::bottomStart, {margin, margin});
@@ -93,6 +111,7 @@ Node& BuildOwnCity(Node& hud) {
     // The shop builds the special offer's button.
     PinTo(Template::Get("hud", "SpecialOfferIndicator").Instantiate(own), Anchor::topStart, {margin, -margin - 150});
     BuildCounters(own);
+    BuildNotices(own);
     Node& buttons = Area(own, "buttons").Fill();
     BuildButtons(buttons);
     own.Add<EditModeListener>().target = buttons;

@@ -2,6 +2,7 @@
 #include "model/Player.h"
 #include "model/ProfileKeyValueManager.h"
 #include "net/thrift/InboxRecords.h"
+#include "shop/PurchaseManager.h"
 #include "support/PlaytestFixture.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
@@ -31,6 +32,9 @@ TEST_F(TutorPopupsTest, AGestureWithoutAUsableStateShowsProducing) {
 }
 
 TEST_F(TutorPopupsTest, TheFirstFactoryExplainsItselfOnce) {
+    // The shop reloads the profile as it builds its catalog after the start.
+    WaitUntil("the shop's catalog", [] { return !PurchaseManager::instance()->specialOffers().empty(); });
+    Play(1s);
     // As to a player who has not seen it yet: the sample town's player has.
     ProfileKeyValueManager::instance()->setVariable(ProfileKeyValueManager::SETTINGS_PUSH_FACTORY_PRODUCTION_TRAINING,
                                                     0);

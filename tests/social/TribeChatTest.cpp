@@ -12,6 +12,9 @@
 #include "support/PlaytestFixture.h"
 #include "tools/playtest/SandboxTransport.h"
 
+#include "tools/playtest/SandboxTransport.h"
+#include <ranges>
+
 namespace marnavo {
 namespace {
 
@@ -248,7 +251,11 @@ TEST_F(TribeChatTest, AskingForAProductSendsTheRequestAsItsOwnerAndRemembersTheS
     const Task<> asked = donations().SendDonationRequst(Requirement("wheat", 10));
     WaitUntil("the answer", [&] { return asked.done(); });
     ASSERT_EQ(network().CountRequests("donation/requestForDonation"), 1);
-    const auto sent = Decode<ChatMessageData>(network().requests.back().body);
+    // Other requests of the start may come after it.
+    const auto request = std::ranges::find_if(network().requests | std::views::reverse, [](const HttpRequest& each) {
+        return SandboxTransport::PathOf(each) == "donation/requestForDonation";
+    });
+    const auto sent = Decode<ChatMessageData>(request->body);
     EXPECT_EQ(sent->donationRequest->currentValue, 0);
     EXPECT_EQ(sent->donationRequest->maxValue, 10);
     EXPECT_EQ(sent->donationRequest->createdAt, sent->timestamp);

@@ -18,9 +18,9 @@ namespace {
 
 // What the storage gets for each tool, and how the log names it.
 constexpr std::pair<ResourceType, const char*> tools[] = {
-    {ResourceType::brick, "bricks"},   {ResourceType::axe, "axes"},  {ResourceType::rope, "ropes"},
-    {ResourceType::pin, "pins"},       {ResourceType::box, "boxes"}, {ResourceType::hammer, "hammer"},
-    {ResourceType::trowel, "trowels"},
+    {ResourceType::brick, " bricks."},   {ResourceType::axe, " axes."},  {ResourceType::rope, " ropes."},
+    {ResourceType::pin, " pins."},       {ResourceType::box, " boxes."}, {ResourceType::hammer, " hammer."},
+    {ResourceType::trowel, " trowels."},
 };
 
 Vec3 ScreenCentre() {
@@ -52,7 +52,7 @@ Task<> StoreManager::Grant(StorePurchase purchase) {
 
     std::shared_ptr<StorePack> pack;
     try {
-        pack = _purchaseManager()->GetStorePackBySku(purchase.sku);
+        pack = _purchaseManager()->GetStorePackBySku(purchase.productId);
     } catch (const std::exception& error) {
         Ulvlogger::LogError(
             std::string("StoreManager/IAB_ConsumeFinishedHandler: finding store pack with sku failed with error ") +
@@ -100,7 +100,7 @@ Task<> StoreManager::Consume(Outcomes outcomes, std::string bundleKey) {
         const auto tool = std::ranges::find(tools, type, &std::pair<ResourceType, const char*>::first);
         if (tool != std::end(tools)) {
             _player()->storage.Increase(type, outcome.count);
-            Ulvlogger::Log(Format("Consume: added {0} {1}.", outcome.count, tool->second));
+            Ulvlogger::Log("Consume: added " + std::to_string(outcome.count) + tool->second);
         } else if (type == ResourceType::gem) {
             _player()->AddPearl(outcome.count, Player::Reason::StorePackageConsume, bundleKey);
             Ulvlogger::Log(Format("Consume: added {0} gems.", outcome.count));
