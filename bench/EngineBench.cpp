@@ -1,8 +1,10 @@
 // One frame of a busy city under a busy screen, from the first hook to the finished draw list.
 
 #include "base/Clock.h"
+#include "base/Files.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/AtlasFile.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/WorldSkeleton.h"
@@ -12,6 +14,8 @@
 #include "engine/widgets/layout/GridLayout.h"
 
 #include <benchmark/benchmark.h>
+#include <filesystem>
+#include <nlohmann/json.hpp>
 
 namespace marnavo {
 namespace {
@@ -98,6 +102,32 @@ void Frame(benchmark::State& state) {
 }
 
 BENCHMARK(Frame)->ArgName("textChanges")->Arg(false)->Arg(true)->Unit(benchmark::kMillisecond);
+
+// Reading the city's pictures, the largest page there is, from its files to pixels that can be drawn: in its bands,
+// which are decoded side by side, and for comparison as one file. Real time, for the bands' sake.
+void DecodeCityPage(benchmark::State& state) {
+    std::string description = ReadFile(MARNAVO_ASSETS_DIR "/atlases/city.json").value();
+    std::string folder = MARNAVO_ASSETS_DIR "/atlases";
+    const bool inOneFile = state.range(0);
+    if (inOneFile) {
+        const Atlas banded = ParseAtlas(description, folder);
+        folder = std::filesystem::temp_directory_path() / "city-page-bench";
+        std::filesystem::create_directories(folder);
+        WriteFile(folder + "/city-0.png", banded.begin()->second->texture->bitmap().EncodePng());
+        auto json = nlohmann::json::parse(description);
+        json["pages"] = {"city-0.png"};
+        description = json.dump();
+    }
+    for (auto _ : state) {
+        // A texture of its own each time, or the pixels would be there already.
+        const Atlas atlas = ParseAtlas(description, folder);
+        benchmark::DoNotOptimize(atlas.begin()->second->texture->bitmap().width());
+    }
+    if (inOneFile)
+        std::filesystem::remove_all(folder);
+}
+
+BENCHMARK(DecodeCityPage)->ArgName("inOneFile")->Arg(false)->Arg(true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace marnavo

@@ -13,6 +13,7 @@ endfunction()
 
 marnavo_find(sdl sdl2 SDL2_image SDL2_mixer)
 marnavo_find(freetype freetype2)
+marnavo_find(png libpng16)
 marnavo_find(javascriptcore javascriptcoregtk-4.1)
 marnavo_find(thrift thrift)
 marnavo_find(curl libcurl)

@@ -6,9 +6,8 @@
 
 namespace {
 
-// The suppressions lie beside this file.
-constexpr std::string_view source = __FILE__;
-constexpr std::string_view folder = source.substr(0, source.rfind('/'));
+// The suppressions lie beside this file, in the folder that the build names.
+constexpr std::string_view folder = MARNAVO_SANITIZER_FOLDER;
 constexpr std::string_view head = "print_stacktrace=1:suppressions=";
 constexpr std::string_view tail = "/UbsanSuppressions.txt";
 

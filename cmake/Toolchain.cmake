@@ -25,7 +25,11 @@ if(MARNAVO_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
     # Every program and test takes its options, and the suppressions, from this source.
-    set(MARNAVO_SANITIZER_OPTIONS ${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp)
+    # The folder of the suppressions goes in as a definition rather than through the file's own name: the compiler
+    # cache hashes the definitions, so a checkout elsewhere never gets an object that points into another one.
+    add_library(marnavo_sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp)
+    target_compile_definitions(marnavo_sanitizer_options PRIVATE MARNAVO_SANITIZER_FOLDER="${CMAKE_CURRENT_LIST_DIR}")
+    set(MARNAVO_SANITIZER_OPTIONS $<TARGET_OBJECTS:marnavo_sanitizer_options>)
 endif()
 
 # Thin archives name their objects instead of copying them, which keeps a relink short.

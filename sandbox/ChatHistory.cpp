@@ -22,13 +22,14 @@ std::string Base64(std::string_view bytes) {
 // Its table comes with the sandbox's schema steps.
 ChatHistory::ChatHistory(Database& database) : database(database) {}
 
-void ChatHistory::Record(const MqttMessage& message) {
+std::shared_ptr<ChatMessageData> ChatHistory::Record(const MqttMessage& message) {
     if (!IsChatTopic(message.Topic))
-        return;
+        return nullptr;
+    std::shared_ptr<ChatMessageData> readable;
     try {
-        [[maybe_unused]] const auto readable = Decode<ChatMessageData>(message.Payload);
+        readable = Decode<ChatMessageData>(message.Payload);
     } catch (const WireError&) {
-        return;
+        return nullptr;
     }
     database.Transact([&] {
         database.Run("INSERT INTO chat (topic, message) VALUES (?, ?)", {message.Topic, message.Payload});
@@ -36,6 +37,7 @@ void ChatHistory::Record(const MqttMessage& message) {
                      "ORDER BY position DESC LIMIT 1 OFFSET ?)",
                      {message.Topic, message.Topic, std::int64_t{kept}});
     });
+    return readable;
 }
 
 std::vector<std::string> ChatHistory::Recent(const std::string& topic) {

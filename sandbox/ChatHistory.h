@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/mqtt/MqttTypes.h"
+#include "net/thrift/RecordsFwd.h"
 #include "sandbox/Database.h"
 
 namespace marnavo::sandbox {
@@ -13,9 +14,9 @@ public:
 
     explicit ChatHistory(Database& database);
 
-    // Keeps a chat message of a tribe or harbor topic. Other topics, and payloads that are no chat message, are not
-    // kept.
-    void Record(const MqttMessage& message);
+    // Keeps a chat message of a tribe or harbor topic, and returns it. Other topics, and payloads that are no chat
+    // message, are not kept.
+    std::shared_ptr<ChatMessageData> Record(const MqttMessage& message);
     // The payloads, oldest first.
     std::vector<std::string> Recent(const std::string& topic);
     // What the history service answers: a JSON array of the payloads in Base64, oldest first; [] for a topic that

@@ -230,6 +230,10 @@ void City::Perform(std::string_view instance, std::string_view action, VariantMa
     Perform(ExecutionContext(instance, this, action), std::move(arguments));
 }
 
+void City::Perform(std::string_view instance, IContext& target, std::string_view action, VariantMap arguments) {
+    Perform(ExecutionContext(instance, &target, action), std::move(arguments));
+}
+
 void City::Perform(ExecutionContext context, VariantMap arguments) {
     context.Arguments = std::move(arguments);
     Require(rules().FireCheck(context) && rules().FireEvent(context),

@@ -74,6 +74,8 @@ public:
     // Runs the action's check and then its event. Refused when either says no.
     void Perform(BuildingData& building, std::string_view action, VariantMap arguments = {});
     void Perform(std::string_view instance, std::string_view action, VariantMap arguments = {});
+    // With another object than the player as the target, such as a tribe.
+    void Perform(std::string_view instance, IContext& target, std::string_view action, VariantMap arguments = {});
     // The client reports no level-up: both sides draw it from the experience.
     void CatchUpLevel();
 

@@ -24,6 +24,7 @@ int Limits::PerHour(Kind kind) {
     case Kind::codeSent: return 5;
     case Kind::signInTry: return 20;
     case Kind::upload: return 10;
+    case Kind::report: return 10;
     }
     return 0;
 }

@@ -8,7 +8,7 @@ namespace marnavo::sandbox {
 class Limits {
 public:
     // Stored by number: only append.
-    enum class Kind { codeSent, signInTry, upload };
+    enum class Kind { codeSent, signInTry, upload, report };
 
     explicit Limits(Database& database);
 

@@ -14,7 +14,7 @@ constexpr const char* cast[] = {
 // What a simulated player starts with: a city worth a visit.
 constexpr const char* castCity = "grown";
 
-enum class Purpose : std::uint32_t { toAct, toWait };
+enum class Purpose : std::uint32_t { toAct, toWait, toReact };
 
 // The same for the same seed, player, time and purpose.
 std::mt19937_64 ChanceOf(std::uint64_t seed, std::int64_t playerId, int time, Purpose purpose) {
@@ -48,14 +48,21 @@ OtherPlayers::OtherPlayers(Sandbox& sandbox, std::uint64_t seed, SocialPace pace
     : sandbox(sandbox), seed(seed), pace(pace) {}
 
 void OtherPlayers::Populate(int now) {
+    for (std::int64_t id = firstId; id < firstId + CountOf(cast); ++id)
+        Enlist(id, cast[id - firstId], now);
+    for (const auto& populate : sandbox.features().populations)
+        populate(sandbox, now);
+}
+
+void OtherPlayers::Enlist(std::int64_t playerId, const std::string& name, int now) {
+    if (!IsOne(playerId))
+        throw std::invalid_argument(Format("The id {0} is not one of a simulated player", playerId));
     Database& database = sandbox.database();
-    for (std::int64_t id = firstId; id < firstId + CountOf(cast); ++id) {
-        if (!database.Value("SELECT 1 FROM others WHERE player = ?", {id}).isNull())
-            continue;
-        if (!sandbox.players().Exists(id))
-            sandbox.AddPlayer(castCity, cast[id - firstId], id);
-        database.Run("INSERT INTO others VALUES (?, ?)", {id, now + Pause(id, now)});
-    }
+    if (!database.Value("SELECT 1 FROM others WHERE player = ?", {playerId}).isNull())
+        return;
+    if (!sandbox.players().Exists(playerId))
+        sandbox.AddPlayer(castCity, name, playerId);
+    database.Run("INSERT INTO others VALUES (?, ?)", {playerId, now + Pause(playerId, now)});
 }
 
 void OtherPlayers::Tick(int now) {
@@ -69,6 +76,38 @@ void OtherPlayers::Tick(int now) {
         sandbox.database().Run("UPDATE others SET next = ? WHERE player = ?",
                                {next > now ? next : now + Pause(id, now), id});
     }
+    // A reaction may plan the next one; that one waits for a later tick.
+    const auto plans = sandbox.database().Run(
+        "SELECT rowid, player, reaction, time, subject FROM plans WHERE time <= ? ORDER BY time, rowid", {now});
+    for (const auto& row : plans) {
+        sandbox.database().Run("DELETE FROM plans WHERE rowid = ?", {row[0]});
+        React(row[1].As<std::int64_t>(), now, row[2].As<std::string>(), static_cast<int>(row[3].As<std::int64_t>()),
+              row[4].As<std::int64_t>());
+    }
+}
+
+void OtherPlayers::Plan(std::int64_t playerId, std::string_view reaction, int time, std::int64_t subject) {
+    if (!sandbox.features().reactions.contains(reaction))
+        throw std::invalid_argument(Format("There is no reaction {0}", reaction));
+    sandbox.database().Run("INSERT INTO plans VALUES (?, ?, ?, ?)", {playerId, std::string(reaction), time, subject});
+}
+
+bool OtherPlayers::IsPlanned(std::string_view reaction, std::int64_t subject) {
+    return !sandbox.database()
+                .Value("SELECT 1 FROM plans WHERE reaction = ? AND subject = ?", {std::string(reaction), subject})
+                .isNull();
+}
+
+void OtherPlayers::React(std::int64_t playerId, int now, const std::string& reaction, int planned,
+                         std::int64_t subject) {
+    const auto* act = sandbox.features().reactions.Find(reaction);
+    if (!act || !IsOne(playerId)) {
+        sandbox.Log(Format("Player {0} cannot {1}", playerId, reaction));
+        return;
+    }
+    Deed deed(sandbox, playerId, now, ChanceOf(seed, playerId, planned, Purpose::toReact));
+    deed.subject = subject;
+    Carry(deed, reaction, *act);
 }
 
 void OtherPlayers::Act(std::int64_t playerId, int now, std::string_view actName) {
@@ -85,13 +124,17 @@ void OtherPlayers::Act(std::int64_t playerId, int now, std::string_view actName,
     const auto chosen = actName.empty() ? acts.begin() + deed.Pick(CountOf(acts)) : acts.find(actName);
     if (chosen == acts.end())
         throw std::invalid_argument(Format("There is no act {0}", actName));
+    Carry(deed, chosen->first, chosen->second);
+}
+
+void OtherPlayers::Carry(Deed& deed, std::string_view what, ::marnavo::sandbox::Act act) {
     try {
         sandbox.database().Transact([&] {
-            chosen->second(deed);
+            act(deed);
             deed.SaveCity();
         });
     } catch (const std::exception& error) {
-        sandbox.Log(Format("Player {0} could not {1}: {2}", playerId, chosen->first, error.what()));
+        sandbox.Log(Format("Player {0} could not {1}: {2}", deed.actor, what, error.what()));
     }
 }
 

@@ -22,6 +22,8 @@ public:
     // The simulated player who acts.
     const std::int64_t actor;
     const int time;
+    // What a planned reaction is about, as its feature planned it: a tribe, a request, a player.
+    std::int64_t subject = 0;
 
     // The actor's city. What is changed in it is stored when the act returns.
     City& city();
@@ -47,12 +49,20 @@ public:
 
     OtherPlayers(Sandbox& sandbox, std::uint64_t seed, SocialPace pace);
 
-    // Stores those of them that the data folder lacks, each with a first time to act.
+    // Stores those of them that the data folder lacks, each with a first time to act, and has the features add
+    // theirs.
     void Populate(int now);
-    // Lets each one whose time has come act once. A time long past is not made up for.
+    // Stores one more of them, unless the data folder has it already.
+    void Enlist(std::int64_t playerId, const std::string& name, int now);
+    // Lets each one whose time has come act once, and carries out the reactions that are due. A time long past is not
+    // made up for.
     void Tick(int now);
     // One act now: the named one, or the one that chance picks.
     void Act(std::int64_t playerId, int now, std::string_view actName = {});
+    // Has the player carry out one of the features' reactions at `time`, or at the first tick after it. A plan is
+    // stored, and so outlives a restart.
+    void Plan(std::int64_t playerId, std::string_view reaction, int time, std::int64_t subject = 0);
+    bool IsPlanned(std::string_view reaction, std::int64_t subject);
 
     std::vector<std::int64_t> ids();
 
@@ -64,6 +74,9 @@ private:
 
     // `planned` is the time for which the act was planned, from which it takes its chance.
     void Act(std::int64_t playerId, int now, std::string_view actName, int planned);
+    void React(std::int64_t playerId, int now, const std::string& reaction, int planned, std::int64_t subject);
+    // Undoes what the deed changed when it throws, and logs why.
+    void Carry(Deed& deed, std::string_view what, ::marnavo::sandbox::Act act);
     // A few minutes, or seconds at the fast pace.
     int Pause(std::int64_t playerId, int after);
 

@@ -6,6 +6,7 @@
 #include "base/ScopeGuard.h"
 #include "base/Strings.h"
 #include "net/mqtt/MosquittoSession.h"
+#include "net/thrift/ChatRecords.h"
 #include "net/thrift/WireError.h"
 #include "sandbox/Secrets.h"
 #include "sandbox/features/Features.h"
@@ -73,6 +74,25 @@ std::span<const char* const> SchemaSteps() {
         "CREATE INDEX IF NOT EXISTS chat_by_topic ON chat (topic, position)",
         "CREATE TABLE tries (kind INTEGER, subject BLOB, time INTEGER)",
         "CREATE INDEX tries_by_subject ON tries (kind, subject, time)",
+        "CREATE TABLE plans (player INTEGER NOT NULL, reaction BLOB NOT NULL, time INTEGER NOT NULL, subject INTEGER)",
+        "CREATE INDEX plans_by_time ON plans (time)",
+        "CREATE TABLE tribes (id INTEGER PRIMARY KEY, name BLOB NOT NULL UNIQUE, description BLOB NOT NULL, "
+        "level INTEGER NOT NULL, score INTEGER NOT NULL, status INTEGER NOT NULL, creator INTEGER NOT NULL, "
+        "createdAt INTEGER NOT NULL, changedAt INTEGER NOT NULL, donations INTEGER NOT NULL DEFAULT 0, "
+        "simulated INTEGER NOT NULL DEFAULT 0)",
+        "CREATE TABLE members (player INTEGER PRIMARY KEY, tribe INTEGER NOT NULL, role INTEGER NOT NULL, "
+        "donations INTEGER NOT NULL DEFAULT 0, joinedAt INTEGER NOT NULL)",
+        "CREATE INDEX members_by_tribe ON members (tribe, joinedAt)",
+        "CREATE TABLE joins (player INTEGER NOT NULL, tribe INTEGER NOT NULL, time INTEGER NOT NULL, "
+        "PRIMARY KEY (player, tribe))",
+        "CREATE TABLE donations (id INTEGER PRIMARY KEY, tribe INTEGER NOT NULL, owner INTEGER NOT NULL, "
+        "product INTEGER NOT NULL, current INTEGER NOT NULL, max INTEGER NOT NULL, createdAt INTEGER NOT NULL, "
+        "collectedAt INTEGER, record BLOB NOT NULL)",
+        "CREATE INDEX donations_by_tribe ON donations (tribe, createdAt)",
+        "CREATE INDEX donations_by_owner ON donations (owner, createdAt)",
+        "CREATE TABLE reports (id INTEGER PRIMARY KEY, reporter INTEGER NOT NULL, kind BLOB NOT NULL, "
+        "data BLOB NOT NULL, description BLOB NOT NULL, time INTEGER NOT NULL)",
+        "CREATE TABLE serials (name BLOB PRIMARY KEY, last INTEGER NOT NULL)",
     };
     return steps;
 }
@@ -82,9 +102,12 @@ int Now() {
 }
 
 std::int64_t Call::playerId() const {
+    if (known)
+        return *known;
     const auto id = sandbox.players().FindByToken(Players::Token::session, sessionToken().value_or(""));
     if (!id)
         throw Refusal(401, "no such session");
+    known = id;
     return *id;
 }
 
@@ -144,8 +167,23 @@ void Sandbox::Publish(const std::string& topic, const WireRecord& record) {
 void Sandbox::ExchangeMessages() {
     const std::scoped_lock lock(mutex);
     try {
-        for (const MqttMessage& message : brokerLink->Poll())
-            chat.Record(message);
+        for (const MqttMessage& message : brokerLink->Poll()) {
+            const auto kept = chat.Record(message);
+            if (!kept)
+                continue;
+            // The sandbox hears its own messages too, and those of the simulated players.
+            const std::int64_t sender = kept->player->id;
+            if (sender == 0 || OtherPlayers::IsOne(sender))
+                continue;
+            lastSeen.Set(sender, Now());
+            for (const auto& hear : handlers.heard) {
+                try {
+                    store.Transact([&] { hear(*this, message.Topic, *kept); });
+                } catch (const std::exception& error) {
+                    Log(Format("A line on {0} was not answered: {1}", message.Topic, error.what()));
+                }
+            }
+        }
     } catch (const std::exception& error) {
         Log(std::string("The chat was not recorded: ") + error.what());
     }
@@ -178,6 +216,8 @@ Response Sandbox::Handle(const Request& request) {
             response = handler(call);
             call.SaveCity();
         });
+        if (const auto player = call.knownPlayer())
+            lastSeen.Set(*player, Now());
         Pending done = *std::exchange(pending, std::nullopt);
         for (const std::string& line : done.lines)
             Write(line);
@@ -219,14 +259,21 @@ City Sandbox::OpenCity(std::int64_t playerId) {
 }
 
 std::int64_t Sandbox::AddPlayer(const std::string& cityName, const std::string& playerName, std::int64_t id) {
-    const auto city = Decode<LoadData>(ReadPacked("sandbox/" + cityName + ".city"));
-    city->name = playerName;
-    playerStore.Add(*city, id);
-    return city->id;
+    const std::shared_ptr<const LoadData>* sample = cities.Find(cityName);
+    if (!sample) {
+        cities.Set(cityName, Decode<LoadData>(ReadPacked("sandbox/" + cityName + ".city")));
+        sample = cities.Find(cityName);
+    }
+    // Adding changes only the record's own fields, so the copy shares the rest with the sample.
+    LoadData city = **sample;
+    city.name = playerName;
+    playerStore.Add(city, id);
+    return city.id;
 }
 
-Variant Sandbox::Rule(std::string_view instance, std::string_view attribute) {
-    ExecutionContext context(instance);
+Variant Sandbox::Rule(std::string_view instance, std::string_view attribute, VariantMap arguments, IContext* target) {
+    ExecutionContext context(instance, target);
+    context.Arguments = std::move(arguments);
     return rules.GetVariable("@" + std::string(attribute), context);
 }
 
@@ -297,6 +344,7 @@ void Sandbox::Apply(City& city, const NetworkEvent& event) {
     handler(city, {Parameters(*event.parameters), event.timestamp});
     city.CatchUpLevel();
     FillOrderBoard(city);
+    FillCaravanLines(city);
     if (event.timestamp > lastTime)
         city.profile().Set(lastEventTimeKey, ToString(event.timestamp));
 }

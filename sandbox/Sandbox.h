@@ -35,6 +35,8 @@ struct Options {
     bool trustGamesAccounts = false;
     // Gets every line of the sandbox's log, if set.
     std::function<void(const std::string&)> log;
+    // The chat's rules in the bundle then refuse a player without a verified phone.
+    bool chatNeedsPhone = false;
     // With the clock, it decides what the simulated players do.
     std::uint64_t seed = 1;
     SocialPace socialPace = SocialPace::normal;
@@ -56,6 +58,8 @@ public:
     bool hasSession() const { return sessionToken().has_value(); }
     // Refused with 401 without a valid session.
     std::int64_t playerId() const;
+    // The player, if the handler has asked who it is.
+    std::optional<std::int64_t> knownPlayer() const { return known; }
     // The session's city. What is changed in it is stored when the handler returns.
     City& city();
     void SaveCity();
@@ -66,6 +70,7 @@ private:
     std::optional<std::string> sessionToken() const;
 
     std::optional<City> opened;
+    mutable std::optional<std::int64_t> known;
 };
 
 // One game event of a batch.
@@ -87,6 +92,12 @@ struct Handlers {
     OrderedMap<std::string, EventHandler> events;
     // What the simulated players may do, each as likely as the others.
     OrderedMap<std::string, Act> acts;
+    // What they do only when a feature has planned it, at its time: OtherPlayers::Plan.
+    OrderedMap<std::string, Act> reactions;
+    // Each stores at the start what the data folder lacks of its feature's world, as the other players are stored.
+    std::vector<void (*)(Sandbox&, int now)> populations;
+    // Each hears a chat message that a player published on a chat topic, once it is kept in the history.
+    std::vector<void (*)(Sandbox&, const std::string& topic, const ChatMessageData& message)> heard;
 };
 
 // The whole server but its socket. Handle may be called from any thread.
@@ -123,12 +134,15 @@ public:
     OtherPlayers& otherPlayers() { return others; }
     // Within a request, the line is written once its changes are stored, and not at all if they are undone.
     void Log(const std::string& line);
+    // When the player last made a request or wrote a line since the sandbox started; 0 for never.
+    int LastSeen(std::int64_t playerId) const { return lastSeen.GetOr(playerId, 0); }
 
     City OpenCity(std::int64_t playerId);
     // A new player with one of the sample cities. Returns the id, which is the next free one unless it is given.
     std::int64_t AddPlayer(const std::string& cityName, const std::string& playerName = {}, std::int64_t id = 0);
     // An attribute of the rules that needs no player: Rule("fastPace", "shortestPause").
-    Variant Rule(std::string_view instance, std::string_view attribute);
+    Variant Rule(std::string_view instance, std::string_view attribute, VariantMap arguments = {},
+                 IContext* target = nullptr);
     // Everything that a load sends besides the city: the rules, the bundle and the time.
     void AttachGame(LoadData& reply, std::string_view cachedScriptHash) const;
 
@@ -168,6 +182,9 @@ private:
         std::vector<NetworkEvent> events;
     };
     std::optional<Pending> pending;
+    OrderedMap<std::int64_t, int> lastSeen;
+    // The sample cities, each read once.
+    OrderedMap<std::string, std::shared_ptr<const LoadData>> cities;
 };
 
 int Now();

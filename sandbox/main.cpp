@@ -22,6 +22,8 @@ constexpr const char* usage = R"(marnavo-sandbox: a small server for Marnavo, on
   --social-pace P  how often the other players act: normal (every few minutes) or fast (every few seconds)
   --trust-games-accounts
                    let a client sign in by the games account that it names, which it can't prove; for tests only
+  --chat-needs-phone
+                   refuse the chat to a player who has not verified a phone number
 )";
 
 constexpr const char* loopback = "127.0.0.1";
@@ -53,6 +55,10 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         const std::string& name = arguments[index];
         if (name == "--trust-games-accounts") {
             options.trustGamesAccounts = true;
+            continue;
+        }
+        if (name == "--chat-needs-phone") {
+            options.chatNeedsPhone = true;
             continue;
         }
         if (index + 1 == arguments.size())

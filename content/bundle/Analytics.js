@@ -1,19 +1,30 @@
-// The sample game feeds no attribution tracker; only the tutorial's funnel is reported.
-const Analytics = {
-  isTrackerActive: (trackerName) => false,
-  sendTrackersInfo(parameters) {},
-  shouldSendAttributionInfoToServer: (parameters) => false,
-  isAttributed: (parameters) => false,
+// The sample game's trackers answer on the device itself. Those that run are named in the player's setting
+// "analytics.trackers", separated by blanks ("none" for none); without it, Tenjin and Metrix do. Only the tutorial's
+// funnel is reported.
+const Analytics = (() => {
+  const TRACKERS_WITH_ATTEMPTS = ["metrix", "tenjin"];
+  const activeTrackers = () => (_getMetadata("analytics.trackers") || "tenjin metrix").split(" ");
 
-  shouldSendPurchaseEventToTracker: (trackerName, market, parameters) => false,
-  getCustomRevenueData: (trackerName, market, parameters) => ({}),
-  getGameAnalyticsCustomDimensionValues: () => [],
+  return {
+    isTrackerActive: (trackerName) => activeTrackers().includes(trackerName),
+    sendTrackersInfo(parameters) {},
+    // Once a tracker has answered there is something to tell.
+    shouldSendAttributionInfoToServer: (parameters) =>
+      TRACKERS_WITH_ATTEMPTS.some((tracker) => Number(parameters[`${tracker}Attempts`]) > 0),
+    isAttributed: (parameters) =>
+      parameters.kochavaAttributed === "True" || parameters.metrix_attribution_status === "ATTRIBUTED",
 
-  getTimerAmountForAttributionInfo: (trackerName) => 0,
-  getRetryCountForAttributionInfo: (trackerName) => 0,
-  getSleepTimeForAttributionInfo: (trackerName) => 0,
+    shouldSendPurchaseEventToTracker: (trackerName, market, parameters) => false,
+    getCustomRevenueData: (trackerName, market, parameters) => ({}),
+    getGameAnalyticsCustomDimensionValues: () => [],
 
-  Tutorial: {
-    shouldSendStepFinishedToAnalytics: (stepKey) => !stepKey.startsWith("checkpoint_"),
-  },
-};
+    // Seconds of one attempt, attempts, and seconds between two.
+    getTimerAmountForAttributionInfo: (trackerName) => 5,
+    getRetryCountForAttributionInfo: (trackerName) => 3,
+    getSleepTimeForAttributionInfo: (trackerName) => 2,
+
+    Tutorial: {
+      shouldSendStepFinishedToAnalytics: (stepKey) => !stepKey.startsWith("checkpoint_"),
+    },
+  };
+})();

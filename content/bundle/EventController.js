@@ -1,5 +1,5 @@
 // The warehouse's numbers and actions, which the client asks of the bundle instead of the rules script.
-// WAREHOUSE and ITEM_TYPES are written by the packer from the rules.
+// WAREHOUSE and ITEM_TYPES are written by the packer from the rules, CARAVAN_LINES from its feature table.
 const Events = (() => {
   const REASON = { tradeCenter: 3, upgrade: 6 };
 
@@ -21,7 +21,7 @@ const Events = (() => {
       upgradeRequirements: (building) => tier(building).upgradeRequirements,
     },
     caravansary: {
-      lineParams: () => [],
+      lineParams: () => Object.values(CARAVAN_LINES).map(({ unlockLevel, arrivalTime }) => ({ unlockLevel, arrivalTime })),
     },
   };
 

@@ -40,31 +40,6 @@ bool IsArabicLetter(char32_t codePoint) {
     return inScript && category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO;
 }
 
-// Other players see the name, so it may hold no invisible character, no change of direction and no line break. The
-// zero-width non-joiner stays between two Persian or Arabic letters, where it belongs to the spelling.
-bool IsShowableName(const std::string& name) {
-    const std::u32string codePoints = ToUtf32(name);
-    if (ToUtf8(codePoints) != name)
-        return false;
-    for (std::size_t at = 0; at < codePoints.size(); ++at) {
-        constexpr char32_t nonJoiner = 0x200C;
-        if (codePoints[at] == nonJoiner && at > 0 && at + 1 < codePoints.size() && IsArabicLetter(codePoints[at - 1]) &&
-            IsArabicLetter(codePoints[at + 1]))
-            continue;
-        switch (utf8proc_category(static_cast<utf8proc_int32_t>(codePoints[at]))) {
-        case UTF8PROC_CATEGORY_CC:
-        case UTF8PROC_CATEGORY_CF:
-        case UTF8PROC_CATEGORY_CS:
-        case UTF8PROC_CATEGORY_CO:
-        case UTF8PROC_CATEGORY_CN:
-        case UTF8PROC_CATEGORY_ZL:
-        case UTF8PROC_CATEGORY_ZP: return false;
-        default: break;
-        }
-    }
-    return true;
-}
-
 void RequireUnclaimed(Call& call, Link kind, const std::string& value) {
     if (value.empty())
         throw Refusal(400, "the address or number is empty");
@@ -238,6 +213,30 @@ void LikeACity(Deed& deed) {
 }
 
 } // namespace
+
+// The zero-width non-joiner stays between two Persian or Arabic letters, where it belongs to the spelling.
+bool IsShowableName(const std::string& name) {
+    const std::u32string codePoints = ToUtf32(name);
+    if (ToUtf8(codePoints) != name)
+        return false;
+    for (std::size_t at = 0; at < codePoints.size(); ++at) {
+        constexpr char32_t nonJoiner = 0x200C;
+        if (codePoints[at] == nonJoiner && at > 0 && at + 1 < codePoints.size() && IsArabicLetter(codePoints[at - 1]) &&
+            IsArabicLetter(codePoints[at + 1]))
+            continue;
+        switch (utf8proc_category(static_cast<utf8proc_int32_t>(codePoints[at]))) {
+        case UTF8PROC_CATEGORY_CC:
+        case UTF8PROC_CATEGORY_CF:
+        case UTF8PROC_CATEGORY_CS:
+        case UTF8PROC_CATEGORY_CO:
+        case UTF8PROC_CATEGORY_CN:
+        case UTF8PROC_CATEGORY_ZL:
+        case UTF8PROC_CATEGORY_ZP: return false;
+        default: break;
+        }
+    }
+    return true;
+}
 
 bool LikesCity(const City& liker, std::int64_t hostId) {
     return liker.profile().GetOr(Format("sandbox.likes.{0}", hostId)) == "1";

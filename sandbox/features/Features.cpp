@@ -13,6 +13,12 @@ Handlers AllFeatures() {
     AddTrade(handlers);
     AddProgress(handlers);
     AddChat(handlers);
+    AddTribes(handlers);
+    AddDonations(handlers);
+    AddTribesmen(handlers);
+    AddCaravans(handlers);
+    AddAds(handlers);
+    AddDailyRewards(handlers);
     AddShop(handlers);
     return handlers;
 }

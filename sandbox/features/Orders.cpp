@@ -1,36 +1,8 @@
 #include "base/Arithmetic.h"
 #include "sandbox/features/Features.h"
 
-#include <random>
-
 namespace marnavo::sandbox {
 namespace {
-
-// Seeded by the order's id, so that applying the same events again makes the same orders.
-class Dice {
-public:
-    explicit Dice(std::int64_t seed) : generator(static_cast<std::uint64_t>(seed)) {}
-
-    int Below(int limit) { return static_cast<int>(generator() % std::max(limit, 1)); }
-
-    std::string Draw(std::vector<std::string>& names) {
-        std::swap(names[Below(CountOf(names))], names.back());
-        std::string name = std::move(names.back());
-        names.pop_back();
-        return name;
-    }
-
-private:
-    std::mt19937_64 generator;
-};
-
-bool CanMake(City& city, const std::string& good) {
-    const auto factory = ParseEnum<MapElementType>(city.Attribute(good, "factory").AsString());
-    if (city.Attribute(good, "unlockLevel").AsInt() > city.data().level || !city.FindBuilding(factory.value()))
-        return false;
-    return std::ranges::all_of(ToGoods(city.Attribute(good, "requirements")),
-                               [&](const auto& input) { return CanMake(city, EnumName(input.first)); });
-}
 
 // Customers ask only for what the city can make.
 std::shared_ptr<OrderData> NewOrder(City& city, int index, int readyAt) {
@@ -39,11 +11,10 @@ std::shared_ptr<OrderData> NewOrder(City& city, int index, int readyAt) {
     order->id = city.NewId();
     order->finishTime = readyAt;
     order->reward = {};
+    // Seeded by the order's id, so that applying the same events again makes the same orders.
     Dice dice(order->id);
 
-    std::vector<std::string> goods = city.rules().GetAllInstancesOfModel("product");
-    const std::string staple = goods.front();
-    std::erase_if(goods, [&](const std::string& good) { return good != staple && !CanMake(city, good); });
+    std::vector<std::string> goods = GoodsToAskFor(city);
     for (int left = 1 + dice.Below(city.Attribute("orderBoard", "mostGoods").AsInt()); left > 0 && !goods.empty();
          --left) {
         VariantMap line{{"good", dice.Draw(goods)}};
@@ -100,6 +71,34 @@ void EndDelay(City& city, const GameEvent& event) {
 }
 
 } // namespace
+
+Dice::Dice(std::int64_t seed) : generator(static_cast<std::uint64_t>(seed)) {}
+
+int Dice::Below(int limit) {
+    return static_cast<int>(generator() % std::max(limit, 1));
+}
+
+std::string Dice::Draw(std::vector<std::string>& names) {
+    std::swap(names[Below(CountOf(names))], names.back());
+    std::string name = std::move(names.back());
+    names.pop_back();
+    return name;
+}
+
+bool CanMake(City& city, const std::string& good) {
+    const auto factory = ParseEnum<MapElementType>(city.Attribute(good, "factory").AsString());
+    if (city.Attribute(good, "unlockLevel").AsInt() > city.data().level || !city.FindBuilding(factory.value()))
+        return false;
+    return std::ranges::all_of(ToGoods(city.Attribute(good, "requirements")),
+                               [&](const auto& input) { return CanMake(city, EnumName(input.first)); });
+}
+
+std::vector<std::string> GoodsToAskFor(City& city) {
+    std::vector<std::string> goods = city.rules().GetAllInstancesOfModel("product");
+    const std::string staple = goods.front();
+    std::erase_if(goods, [&](const std::string& good) { return good != staple && !CanMake(city, good); });
+    return goods;
+}
 
 void FillOrderBoard(City& city) {
     auto& orders = city.data().orders;

@@ -67,20 +67,10 @@ void AddServices(Handlers& handlers) {
     handlers.requests["player/localization"] = SendCatalog;
     handlers.requests["v1/upload"] = ReceiveLogs;
 
-    // The sample game has no downloadable pictures, friends, tribes or seasons.
+    // The sample game has no downloadable pictures, friends or seasons.
     handlers.requests["settings/getGraphics"] = [](Call&) { return Response{"[]"}; };
     handlers.requests["relation/getAllFriends"] = ListFriends;
-    handlers.requests["tribe/getmytribe"] = NotFound;
     handlers.reads["player/getLastSeasonPassData"] = NotFound;
-
-    // Refused, the client stops offering videos for the day.
-    handlers.requests["ads/canWatchAnyMoreVideoAdsToday"] = [](Call& call) {
-        return Response{.code = call.hasSession() && VideosLeft(call.city(), Now()) > 0 ? 200 : 403};
-    };
-    handlers.requests["ads/getNextTimeSkipVideoAdsTime"] = [](Call& call) {
-        const int next = call.hasSession() ? NextVideoTime(call.city(), Now()) : Now();
-        return Response{Format(R"({{"nextVideoAt":"{0}"}})", next)};
-    };
 
     // Reports that change nothing in a city.
     for (const char* report : {"OnAutoLogUploadFinish", "OnCrashReportReceived", "OnStressTest", "OnVideoAdWatched"})

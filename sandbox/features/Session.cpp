@@ -9,12 +9,14 @@ namespace {
 using Token = Players::Token;
 
 Response StartSession(Sandbox& sandbox, std::int64_t playerId, const std::string& credential,
-                      std::string_view cachedScriptHash) {
+                      std::string_view cachedScriptHash, const std::string& language) {
     City city = sandbox.OpenCity(playerId);
     PrepareForLoad(city, Now());
     sandbox.StartClock(city);
     city.profile().Set("service.host", Format("http://127.0.0.1:{0}", sandbox.options().port));
     city.profile().Set("broker.port", ToString(sandbox.options().brokerPort));
+    city.profile().Set("sandbox.chatNeedsPhone", sandbox.options().chatNeedsPhone ? "1" : "0");
+    SetLanguage(city, language);
     sandbox.players().Save(city.data());
 
     LoadData& reply = city.data();
@@ -27,7 +29,8 @@ Response StartSession(Sandbox& sandbox, std::int64_t playerId, const std::string
 Response SignUp(Call& call) {
     call.form().Text("udid");
     const std::int64_t playerId = call.sandbox.AddPlayer(call.sandbox.options().city);
-    return StartSession(call.sandbox, playerId, call.sandbox.players().Issue(Token::credential, playerId), {});
+    return StartSession(call.sandbox, playerId, call.sandbox.players().Issue(Token::credential, playerId), {},
+                        call.form().TextOr("language"));
 }
 
 Response LoadOnAnotherDevice(Sandbox& sandbox, const LoginRequestData& login) {
@@ -41,7 +44,7 @@ Response LoadOnAnotherDevice(Sandbox& sandbox, const LoginRequestData& login) {
     if (!playerId)
         return {.code = 404};
     return StartSession(sandbox, *playerId, sandbox.players().Issue(Token::credential, *playerId),
-                        login.cachedScriptHash);
+                        login.cachedScriptHash, login.language);
 }
 
 Response Load(Call& call) {
@@ -54,7 +57,7 @@ Response Load(Call& call) {
         return LoadOnAnotherDevice(call.sandbox, *login);
     if (!playerId)
         throw Refusal(404, "no player has this credential");
-    return StartSession(call.sandbox, *playerId, login->salt, login->cachedScriptHash);
+    return StartSession(call.sandbox, *playerId, login->salt, login->cachedScriptHash, login->language);
 }
 
 // The host's city as it stands, without anything private. Nothing is stored.
@@ -84,8 +87,10 @@ Response FireEvents(Call& call) {
     result.serverTime = Now();
     if (!call.sandbox.ApplyBatch(call.playerId(), *batch))
         return {.code = 409};
-    // The whole board, so that a reply that gets lost costs no order.
-    result.orders = *call.sandbox.players().Load(call.playerId())->orders;
+    // The whole board and both ports, so that a reply that gets lost costs no order.
+    const auto city = call.sandbox.players().Load(call.playerId());
+    result.orders = *city->orders;
+    result.ports = *city->ports;
     return {result.Write()};
 }
 
@@ -125,6 +130,7 @@ void PrepareForLoad(City& city, int time) {
                     slot->id = city.NewId();
     }
     FillOrderBoard(city);
+    FillCaravanLines(city);
 }
 
 void AddSession(Handlers& handlers) {

@@ -28,6 +28,7 @@
 #include "session/UpdateManager.h"
 #include "session/UserManager.h"
 #include "shop/PurchaseManager.h"
+#include "shop/ads/AdVideoOverlay.h"
 #include "shop/ads/AdsManager.h"
 #include "shop/ads/BannerAdController.h"
 #include "social/chat/ChatWatchdogHandler.h"
@@ -75,6 +76,7 @@ void BuildMain(Node& scene) {
     BuildMap(scene);
     BuildNavigator(scene);
     BuildHud(scene);
+    BuildAdVideoOverlay(scene);
     BuildTutorials(scene);
 }
 

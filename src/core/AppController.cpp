@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/PersistanceScript.h"
 #include "core/SceneNames.h"
+#include "core/account/Account.h"
 #include "core/analytics/Analytics.h"
 #include "core/resources/ResourceManager.h"
 #include "core/text/Texts.h"
@@ -15,7 +16,6 @@
 #include "model/AssetsData.h"
 #include "net/ServerSelector.h"
 #include "session/SocialManager.h"
-#include "session/UserManager.h"
 
 namespace marnavo {
 namespace {
@@ -138,11 +138,11 @@ void AppController::FinishLoading() {
 
 void AppController::LoadUserData() {
     ChangeState(LoadingStates::playerLoadBegan);
-    const auto user = _userManager();
+    const auto user = Account::instance();
     user->LoadComplete.Add(this, &AppController::UserManager_LoadCompleteHandler);
     user->OnFailure.Add(this, &AppController::UserManager_LoadFailureHandler);
 
-    const std::string mapVisitName = UserManager::GetMapVisitName();
+    const std::string mapVisitName = Account::GetMapVisitName();
     MAP_VISIT() = !mapVisitName.empty();
     if (MAP_VISIT()) {
         PersistanceScript::Instance().loadAfterMapVisit = true;
@@ -154,8 +154,8 @@ void AppController::LoadUserData() {
 }
 
 void AppController::StopListeningToUserManager() {
-    _userManager()->LoadComplete.RemoveAll(this);
-    _userManager()->OnFailure.RemoveAll(this);
+    Account::instance()->LoadComplete.RemoveAll(this);
+    Account::instance()->OnFailure.RemoveAll(this);
 }
 
 void AppController::UserManager_LoadCompleteHandler() {
@@ -166,7 +166,7 @@ void AppController::UserManager_LoadCompleteHandler() {
 void AppController::UserManager_LoadFailureHandler(UserFailure type, const NetworkResult* result) {
     StopListeningToUserManager();
     if (type == UserFailure::userNotFound || (result && result->response == HttpStatus::NotFound)) {
-        const auto user = _userManager();
+        const auto user = Account::instance();
         user->LoadComplete.Add(this, &AppController::UserManager_SignupCompleteHandler);
         user->OnFailure.Add(this, &AppController::UserManager_SignupFailureHandler);
         user->New();
@@ -209,8 +209,8 @@ void AppController::SocialManager_AuthenticationFinished(const Events::SocialEve
     } else if (args.resultType == ResultType::loadExistUserAccepted) {
         Ulvlogger::Log("Load existing user");
         StopListeningToUserManager();
-        _userManager()->LoadComplete.Add(this, &AppController::UserManager_LoadExistUserCompleteHandler);
-        _userManager()->Load();
+        Account::instance()->LoadComplete.Add(this, &AppController::UserManager_LoadExistUserCompleteHandler);
+        Account::instance()->Load();
     }
 }
 

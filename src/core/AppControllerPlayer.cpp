@@ -7,6 +7,7 @@
 #include "base/Ulvlogger.h"
 #include "core/GameManager.h"
 #include "core/PersistanceScript.h"
+#include "core/account/Account.h"
 #include "core/analytics/Analytics.h"
 #include "core/device/LocalNotificationManager.h"
 #include "core/text/Texts.h"
@@ -20,7 +21,6 @@
 #include "rules/ScriptLocalCache.h"
 #include "session/PushNotificationManager.h"
 #include "session/UpdateManager.h"
-#include "session/UserManager.h"
 #include "social/chat/ChatWatchdogHandler.h"
 
 namespace marnavo {
@@ -126,7 +126,7 @@ void ReloadForMissingProgram() {
 Task<> AppController::InitPlayer() {
     try {
         ChangeState(LoadingStates::startInitPlayer);
-        const auto data = _userManager()->loadedData();
+        const auto data = Account::instance()->loadedData();
         if (!InstallRulesScript(*data))
             co_return ReloadForMissingProgram();
         CopyNetworkTunables(appConfig());

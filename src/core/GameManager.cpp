@@ -6,6 +6,7 @@
 #include "core/InputManager.h"
 #include "core/SceneNames.h"
 #include "core/UserPrefs.h"
+#include "core/account/Account.h"
 #include "core/analytics/Analytics.h"
 #include "core/device/DeepLinkManager.h"
 #include "core/device/LocalNotificationManager.h"
@@ -19,7 +20,6 @@
 #include "net/ServerSelector.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Platform.h"
-#include "session/UserManager.h"
 #include "social/reminders/ReminderPlanner.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
@@ -98,9 +98,9 @@ void GameManager::Reload(bool newSession) {
 }
 
 void GameManager::ReloadToInGameLoadedPlayer() {
-    const std::string salt = UserManager::GetSalt();
+    const std::string salt = Account::GetSalt();
     UserPrefs::DeleteAll(AppController::connection());
-    UserManager::SetSalt(salt);
+    Account::SetSalt(salt);
     Reload(false);
 }
 
@@ -112,7 +112,7 @@ Task<> GameManager::VisitMap(std::string mapVisitName, bool flushEvents) {
             co_await ServerLink::instance()->ClearAndIgnoreBatchEventList();
         if (flushEvents)
             co_await ServerLink::instance()->FlushBatchList();
-        UserManager::SetMapVisitName(mapVisitName);
+        Account::SetMapVisitName(mapVisitName);
         _appController()->OnDestroyEnd.Add(this, &GameManager::AppController_OnDestroyEnd);
         _appController()->node().Destroy();
         OnStartingGameRestart.Raise();

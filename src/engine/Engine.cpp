@@ -9,6 +9,7 @@
 #include "engine/input/PointerDispatcher.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CullingGrid.h"
 #include "engine/render/Display.h"
 #include "engine/render/DriverCall.h"
 #include "engine/scene/World.h"
@@ -169,12 +170,27 @@ void Engine::SetScreenSleepAllowed(bool allowed) {
         SDL_DisableScreenSaver();
 }
 
+namespace {
+
+std::optional<Projection> MainView() {
+    const Ref<Camera> camera = Camera::main();
+    return camera && camera->running() ? std::optional(camera->projection()) : std::nullopt;
+}
+
+} // namespace
+
 void Engine::Cull() {
-    if (const Ref<Camera> camera = Camera::main(); camera && camera->running())
-        _view.Cull(camera->projection());
+    _culled = {.frame = _world->frameCount(), .changes = CullingGrid::instance().changes(), .view = MainView()};
+    if (_culled.view)
+        _view.Cull(*_culled.view);
     else
         _view = {};
     _view.MarkVisible();
+}
+
+bool Engine::IsCullCurrent() const {
+    return _culled.frame == _world->frameCount() && _culled.changes == CullingGrid::instance().changes() &&
+           _culled.view == MainView();
 }
 
 const DrawList& Engine::DrawCulled() {
@@ -185,13 +201,17 @@ const DrawList& Engine::DrawCulled() {
     return _drawList;
 }
 
+// A headless frame has culled already; the list of that same frame reuses its cull.
 const DrawList& Engine::BuildDrawList() {
-    Cull();
+    if (!IsCullCurrent())
+        Cull();
     return DrawCulled();
 }
 
+// A screenshot may follow changes made outside a frame, such as a switch of activity, that no count sees.
 Bitmap Engine::Screenshot() {
-    return window().renderer().Capture(BuildDrawList(), Background());
+    Cull();
+    return window().renderer().Capture(DrawCulled(), Background());
 }
 
 void Engine::SaveScreenshot(const std::string& pngPath) {

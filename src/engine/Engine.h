@@ -1,10 +1,12 @@
 #pragma once
 
 #include "base/Seconds.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/WorldView.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 union SDL_Event;
@@ -67,12 +69,22 @@ private:
     void Handle(const SDL_Event& event);
     void SetMinimised(bool minimised);
     void Cull();
+    // Whether nothing that the last cull looked at has changed since.
+    bool IsCullCurrent() const;
     const DrawList& DrawCulled();
 
     EngineOptions _options;
     std::unique_ptr<Window> _window;
     std::unique_ptr<World> _world;
     WorldView _view;
+    // What the last cull saw: the frame, the drawables' changes and the camera's view.
+    struct CullStamp {
+        std::int64_t frame = -1;
+        std::uint64_t changes = 0;
+        std::optional<Projection> view;
+        bool operator==(const CullStamp&) const = default;
+    };
+    CullStamp _culled;
     DrawList _drawList;
     int _targetFrameRate = 60;
     bool _minimised = false;

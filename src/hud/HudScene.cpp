@@ -1,5 +1,6 @@
 #include "hud/HudScene.h"
 
+#include "core/resources/ResourceManager.h"
 #include "engine/tween/Animator.h"
 #include "hud/GUIBlocker.h"
 #include "hud/ToastManager.h"
@@ -11,7 +12,6 @@
 #include "hud/indicators/NoticeIndicators.h"
 #include "hud/indicators/SimpleIndicators.h"
 #include "hud/progressbars/ElementProgressbar.h"
-#include "progress/training/listeners/ButtonListeners.h"
 #include "ui/GuiScene.h"
 #include "ui/IndicatorZone.h"
 #include "ui/buttons/ButtonListener.h"
@@ -19,6 +19,7 @@
 #include "ui/buttons/MenuButton.h"
 #include "ui/panels/MapFollowers.h"
 #include "ui/skin/Skin.h"
+#include "ui/tutor/ButtonListeners.h"
 
 namespace marnavo {
 namespace {
@@ -94,6 +95,11 @@ void BuildButtons(Node& parent) {
     Node& settings =
         RoundButton(parent, "settings", "settings").Size(124, 124).At(Anchor::bottomStart, {margin, margin});
     settings.Add<ButtonListener>().screenType = ScreenType::settings;
+    // Beside the settings, where a player looks for them, and not only on the town hall's balloon.
+    Node& achievements = RoundButton(parent, "achievements", "achievement")
+                             .Size(124, 124)
+                             .At(Anchor::bottomStart, {margin + 124 + margin, margin});
+    achievements.Add<ButtonListener>().popupType = PopupType::achievement;
 
     const auto build =
         RoundButton(parent, "menu", "icon-build", Tone::gold).Size(190, 190).At(Anchor::bottomEnd, {-margin, margin});
@@ -103,6 +109,13 @@ void BuildButtons(Node& parent) {
     badge.menuButton = build;
     badge.menuBadgeImage = Icon(build, "badge", "ellipse", 68).At(Anchor::topStart);
     badge.counterText = Label(badge.menuBadgeImage->node(), "count", {}, Look::lightSmall).Fill(8, 6);
+
+    // The tribe's button is the social screens' own template, above the settings.
+    if (const Ref<Node> tribe = ResourceManager::InstantiatePrefab("TribeButton", PrefabType::others, false, &parent)) {
+        SetWidth(*tribe, 140);
+        SetHeight(*tribe, 140);
+        PinTo(*tribe, Anchor::bottomStart, {margin - 8, margin + 124 + 28});
+    }
 }
 
 Node& BuildOwnCity(Node& hud) {
@@ -114,6 +127,8 @@ Node& BuildOwnCity(Node& hud) {
     BuildNotices(own);
     Node& buttons = Area(own, "buttons").Fill();
     BuildButtons(buttons);
+    // The shop's template, which hides itself until a video may be offered.
+    ResourceManager::InstantiatePrefab("GiftIndicator", PrefabType::others, false, &buttons);
     own.Add<EditModeListener>().target = buttons;
     return own;
 }

@@ -1,24 +1,50 @@
 #include "hud/UIController.h"
 
+#include "engine/input/Input.h"
 #include "map/buildings/Building.h"
 #include "map/camera/CameraPan.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
 
 namespace marnavo {
+namespace {
+
+bool IsPointerHeld() {
+    const Input& input = Input::instance();
+    return input.mouseHeld() || std::ranges::any_of(input.touches(), [](const Touch& touch) {
+               return touch.phase != TouchPhase::ended && touch.phase != TouchPhase::canceled;
+           });
+}
+
+} // namespace
 
 bool UIController::isScreenClear() const {
     const Ref<CameraPan> camera = _cameraPan();
     return _popupManager()->openPopups().empty() && !_navigator()->IsAnyScreenOpen() && !Building::EDIT_MODE() &&
-           !(camera && camera->lockForProductDrag);
+           !(camera && camera->lockForProductDrag) && !IsPointerHeld();
 }
 
 void UIController::RequestActionWhenScreenIsClear(std::function<void()> callback, int delayTime) {
     ScreenClearRequest request{std::move(callback), std::chrono::milliseconds(delayTime)};
-    if (isScreenClear() && screenClearRequests.empty())
+    if (isScreenClear() && screenClearRequests.empty()) {
         ProcessRequest(std::move(request));
-    else
-        screenClearRequests.push_back(std::move(request));
+        return;
+    }
+    screenClearRequests.push_back(std::move(request));
+    AwaitRelease();
+}
+
+// What a press opens comes first: a popup that came meanwhile would take its release for a tap on its background.
+// Nothing closes when a press on the ground or a list ends, so the end of the press is watched for.
+void UIController::AwaitRelease() {
+    if (!IsPointerHeld() || releaseWatch.pending())
+        return;
+    releaseWatch = EveryFrame([this] {
+        if (IsPointerHeld())
+            return;
+        releaseWatch.Cancel();
+        ProcessScreenClearRequests();
+    });
 }
 
 Task<> UIController::OnLoaderKilled() {

@@ -16,7 +16,7 @@ public:
         std::chrono::milliseconds DelayTime;
     };
 
-    // No popup, no screen, no edit mode and no product being dragged.
+    // No popup, no screen, no edit mode, no product being dragged and no press under way.
     bool isScreenClear() const;
 
     // Requests run in order, each `delayTime` milliseconds after its turn came. The screen is not tested again after
@@ -32,8 +32,10 @@ private:
     void AddRelatedListeners();
     Task<> ProcessScreenClearRequests();
     Task<> ProcessRequest(ScreenClearRequest request);
+    void AwaitRelease();
 
     std::deque<ScreenClearRequest> screenClearRequests;
+    Timer releaseWatch;
 };
 
 } // namespace marnavo

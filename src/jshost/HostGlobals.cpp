@@ -5,6 +5,7 @@
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
 #include "core/Toolbox.h"
+#include "core/account/Account.h"
 #include "core/text/Texts.h"
 #include "core/time/TimeManagerCore.h"
 #include "jshost/JsScriptClientEvents.h"
@@ -17,7 +18,6 @@
 #include "model/ProfileKeyValueManager.h"
 #include "progress/training/TrainingManager2.h"
 #include "rules/Variant.h"
-#include "session/UserManager.h"
 
 namespace marnavo {
 namespace {
@@ -122,7 +122,7 @@ void DefineHostGlobals(const Interpreter& interpreter, const std::string& lastSe
         {"___getBuilding", GetBuilding},
         {"___getBuildingIds", GetBuildingIds},
         {"___getBuildingsOfType", GetBuildingsOfType},
-        {"___getMapVisitMode", [](Arguments) { return UserManager::isMapVisitMode(); }},
+        {"___getMapVisitMode", [](Arguments) { return Account::isMapVisitMode(); }},
     };
     for (const auto& [name, function] : functions)
         interpreter.DefineFunction(name, function);

@@ -8,8 +8,8 @@
 #include "model/AssetsData.h"
 #include "net/NetworkManager.h"
 #include "net/thrift/CityRecords.h"
-#include "progress/training/TrainingFocusListener.h"
 #include "rules/ScriptEngine.h"
+#include "ui/tutor/TrainingFocusListener.h"
 
 namespace marnavo {
 namespace {

@@ -3,6 +3,7 @@
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
 #include "core/PersistanceScript.h"
+#include "core/account/Account.h"
 #include "core/diagnostics/AutoLogUploader.h"
 #include "core/net/ServerLink.h"
 #include "core/training/Training.h"
@@ -15,7 +16,6 @@
 #include "net/thrift/LoadRecords.h"
 #include "net/thrift/PlayerRecords.h"
 #include "rules/ScriptEngine.h"
-#include "session/UserManager.h"
 
 namespace marnavo {
 namespace {
@@ -31,7 +31,7 @@ Player::Player() : storage(std::bind_front(&Player::FireResourceChange, this)) {
 void Player::OnCreated() {
     LoadingStateHandler::OnCreated();
     ServerLink::instance()->EventsReceived.Add(this, &Player::NetworkManager_EventsReceived);
-    _userManager()->OnPhoneVerified.Add(this, &Player::UserManager_OnPhoneVerified);
+    Account::instance()->OnPhoneVerified.Add(this, &Player::UserManager_OnPhoneVerified);
 }
 
 Task<> Player::OnLoaderKilled() {
@@ -41,12 +41,12 @@ Task<> Player::OnLoaderKilled() {
 }
 
 bool Player::Init() {
-    loadedData = _userManager()->loadedData();
+    loadedData = Account::instance()->loadedData();
     const LoadData& data = *loadedData;
     ReadProfile(data);
     if (!IsComplete(data.settingsData.get())) {
         Ulvlogger::LogError("The settings data is null or empty!");
-        _userManager()->Load();
+        Account::instance()->Load();
         return false;
     }
     _profileKeyValueManager()->LoadProfileKeyValueDataHandler(data.settingsData->settingsData);

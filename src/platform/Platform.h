@@ -9,7 +9,7 @@ namespace marnavo {
 
 class CloudMessaging;
 class GamesAccount;
-class IAdsService;
+class AdNetwork;
 class KeyValueStore;
 class LocalNotifications;
 class PackageInstaller;
@@ -37,9 +37,9 @@ public:
     virtual CloudMessaging& cloudMessaging() = 0;
     virtual GamesAccount& gamesAccount() = 0;
     virtual PackageInstaller& installer() = 0;
+    // The library of the ad network that a provider of that name uses; null when this device has none.
+    virtual AdNetwork* adNetwork(const std::string& provider) = 0;
     virtual StoreService& store() = 0;
-    // Null for an ad network that this device does not have.
-    virtual IAdsService* adsService(const std::string& type) = 0;
 };
 
 } // namespace marnavo

@@ -8,6 +8,7 @@
 #include "core/UserPrefs.h"
 #include "core/analytics/Analytics.h"
 #include "core/resources/ResourceManager.h"
+#include "model/Player.h"
 #include "net/NetworkManager.h"
 #include "net/ServerSelector.h"
 #include "net/http/HttpRequestManager.h"
@@ -16,6 +17,7 @@
 #include "net/thrift/LoginRecords.h"
 #include "session/DeviceIdentity.h"
 #include "session/PushNotificationManager.h"
+#include "ui/alerts/LogManager.h"
 
 namespace marnavo {
 namespace {
@@ -25,6 +27,21 @@ using prefKey = UserPrefs::prefKey;
 struct SessionState {
     bool hasReloadedForServerUnreachableYet = false;
 };
+
+// Across the restart that a sign-in makes.
+struct SignInNote {
+    bool pending = false;
+    std::int64_t previousPlayer = 0;
+};
+
+void TellWhoSignedIn() {
+    SignInNote& note = ProcessState<SignInNote>();
+    if (!std::exchange(note.pending, false))
+        return;
+    const Player& player = *Player::instance();
+    LogManager::instance()->Alert(note.previousPlayer == player.id() ? "signed_in_same_city" : "signed_in_city",
+                                  LogManager::Type::info, {}, LogManager::AlertPosition::top, {player.playerName()});
+}
 
 void ReportMissingSession(const std::string& text) {
     Ulvlogger::LogError(text);
@@ -40,22 +57,6 @@ std::string DescribeForDevelopers(LoadData record) {
 }
 
 } // namespace
-
-std::string UserManager::GetSalt() {
-    return UserPrefs::GetString(prefKey::salt);
-}
-
-void UserManager::SetSalt(const std::string& salt) {
-    UserPrefs::SetString(prefKey::salt, salt);
-}
-
-std::string UserManager::GetMapVisitName() {
-    return UserPrefs::GetString(prefKey::map_visit_name);
-}
-
-void UserManager::SetMapVisitName(const std::string& name) {
-    UserPrefs::SetString(prefKey::map_visit_name, name);
-}
 
 std::string UserManager::GetDeviceUniqueIdentifier() {
     return DeviceIdentity::ShortIdentifier();
@@ -259,11 +260,17 @@ void UserManager::ServerSelector_PreferredServerUpdated(const PreferredServerUpd
     _gameManager()->Reload(true);
 }
 
+void UserManager::NoteSignIn() {
+    ProcessState<SignInNote>() = {.pending = true, .previousPlayer = Player::instance()->id()};
+}
+
 Task<> UserManager::OnLoaderKilled() {
     PushNotificationManager::UpdatePushToken();
     ServerSelector::SelectBestServer();
-    if (!isMapVisitMode())
+    if (!isMapVisitMode()) {
         CheckVerifiedEmail();
+        TellWhoSignedIn();
+    }
     return {};
 }
 

@@ -1,27 +1,22 @@
 #pragma once
 
-#include "core/LoadingStateHandler.h"
-#include "core/events/Events.h"
+#include "core/account/Account.h"
 #include "core/net/ApiCall.h"
 #include "core/net/NetworkResult.h"
 #include "net/thrift/RecordsFwd.h"
-#include "session/UserFailure.h"
 
 namespace marnavo {
 
 struct PreferredServerUpdatedEventArgs;
 
 // The account on this device: signs it up, loads it or another player's city, and keeps its credential.
-class UserManager : public LoadingStateHandler, public Singleton<UserManager> {
+class UserManager : public Account, public Singleton<UserManager> {
 public:
+    using Singleton<UserManager>::instance;
     using FailureType = UserFailure;
     using CallbackHandler = std::function<void(const NetworkResult&)>;
 
-    // A load record has been read.
-    Events::LoadCompleteHandler LoadComplete;
     Event<> OnLoadPlayerSuccess;
-    // The result is null when there was no reply to speak of.
-    Event<FailureType, const NetworkResult*> OnFailure;
     // A restore code or a confirmation code has loaded its account.
     Event<> OnRestoreSuccess;
     // The server has taken the name.
@@ -31,16 +26,14 @@ public:
     // Carries a PlayerRecord of the city that the games account leads to.
     Event<std::string> OnSendPlayerSocialInfo;
     Event<> OnCleareGooglePlayInfo;
-    Event<std::string> OnPhoneVerified;
     Event<> OnVerifiedEmail;
 
-    bool loaded() const { return _loadedData != nullptr; }
-    const std::shared_ptr<LoadData>& loadedData() const { return _loadedData; }
+    const std::shared_ptr<LoadData>& loadedData() const override { return _loadedData; }
 
     // Each of these ends in LoadComplete, in OnFailure or in a reload popup.
-    void Load();
-    Task<> New();
-    Task<> Visit(std::string mapVisitName);
+    void Load() override;
+    Task<> New() override;
+    Task<> Visit(std::string mapVisitName) override;
 
     // Adds the device, the credential and the recovery batch to the record, which may be null, and sends it.
     Task<> RequestLoad(std::shared_ptr<LoginRequestData> requestData, CallbackHandler callback);
@@ -52,11 +45,6 @@ public:
 
     // The events of the last session that the server has not acknowledged.
     static std::shared_ptr<NetworkEventBatch> GetRecoveryBatch();
-    static std::string GetSalt();
-    static void SetSalt(const std::string& salt);
-    static std::string GetMapVisitName();
-    static void SetMapVisitName(const std::string& name);
-    static bool isMapVisitMode() { return !GetMapVisitName().empty(); }
     static std::string GetDeviceUniqueIdentifier();
 
     // Signing in to another account, which makes its credential this device's. A refusal raises OnFailure.
@@ -64,6 +52,9 @@ public:
     void Load(const GamesUser& localUser);
     void RestoreAccount(const std::string& restoreCode);
     void LoadAccountWithConfirmationCode(const std::string& email, const std::string& phone, const std::string& code);
+    // A sign-in is about to restart the game: once the city that it brought is on the screen, the player is told
+    // which it is, and whether it is the one that they were playing.
+    static void NoteSignIn();
 
     // Each of these ends in its own event or in OnFailure.
     void SelectName(const std::string& username, const std::string& password = {}, const std::string& email = {});
@@ -81,7 +72,7 @@ public:
 
     // What the server has accepted since the last restart.
     const std::string& registeredEmail() const { return _registeredEmail; }
-    const std::string& registeredPhone() const { return _registeredPhone; }
+    const std::string& registeredPhone() const override { return _registeredPhone; }
 
     Task<> CheckVerifiedEmail();
     bool isEmailVerified() const { return !_registeredEmailVerified.empty(); }

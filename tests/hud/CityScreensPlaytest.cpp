@@ -60,8 +60,7 @@ TEST_F(CityScreensPlaytest, EveryWayOutOfAPreviewDropsIt) {
     for (const auto& leave : waysOut) {
         const Ref<Building> preview = Pick("residentials", "hut");
         leave();
-        Play(1s);
-        EXPECT_FALSE(preview);
+        WaitUntil("the preview to go", [&] { return !preview; });
         EXPECT_FALSE(Building::PREVIEW_MODE());
         EXPECT_NE(shownScreen(), ScreenType::construction);
     }
@@ -132,7 +131,7 @@ TEST_F(CityScreensPlaytest, ADecorationBoughtWithGemsIsDeletedOnlyAfterAQuestion
         MenuData::GetMenuItem(*AppController::assetsData().GetBuilding(MapElementType::goldenGoat)), false);
     const Ref<Building> goat = Navigator::instance()->Peek()->owner.As<Building>();
     Tap("construction_Screen/accept");
-    Play(1s);
+    WaitUntilGone("construction_Screen");
 
     Hold(PointOf(*goat));
     Tap("editmode_Screen/delete");
@@ -164,7 +163,7 @@ TEST_F(CityScreensPlaytest, TheArrowsGoRoundTheHousesAndTheInfoButtonOpensTheKin
     Tap("residency_Screen/info");
     WaitForText("A modest shelter");
     Back();
-    Play(1s);
+    WaitFor("residency_Screen");
     EXPECT_EQ(shownScreen(), ScreenType::residency) << "closing the page goes back to the panel it replaced";
     EXPECT_EQ(Navigator::instance()->Peek()->owner, &first);
 }

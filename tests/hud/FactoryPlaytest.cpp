@@ -334,8 +334,7 @@ TEST_F(FactoryPlaytest, MissingGoodsAreOfferedForGems) {
     Queue("bread");
 
     Tap("buyRequirements_Popup/accept");
-    Play(0.5s);
-    EXPECT_LT(player().pearl(), gems);
+    WaitUntil("the gems to go", [&] { return player().pearl() < gems; });
     EXPECT_THAT(Sent("OnCreateProductStarted").back(), Contains(Pair("gems", std::to_string(gems - player().pearl()))));
     ExpectSameAfterRestart();
 }
@@ -343,7 +342,7 @@ TEST_F(FactoryPlaytest, MissingGoodsAreOfferedForGems) {
 TEST_F(FactoryPlaytest, AVideoHalvesTheRemainingTime) {
     RecordingAds& ads = platform().AddAdsService("TapsellMidationService");
     Begin();
-    ads.LoadVideo(AdZone::timeSkipVideoAd);
+    ads.LoadVideo();
     Open(bakery());
     Queue("bread");
     PointOf("producer/video");

@@ -31,10 +31,10 @@ TEST_F(HudPlaytest, RequestsWaitInOrderForAClearScreen) {
     EXPECT_THAT(ran, ElementsAre(1));
 
     Back();
-    Play(2s);
+    WaitUntil("the second request", [&] { return ran.size() == 2; });
     EXPECT_THAT(ran, ElementsAre(1, 2));
     Back();
-    Play(2s);
+    WaitUntil("the third request", [&] { return ran.size() == 3; });
     EXPECT_THAT(ran, ElementsAre(1, 2, 3));
 }
 
@@ -46,6 +46,7 @@ TEST_F(HudPlaytest, OfFourToastsThreeAreShownAndATapRunsItsAction) {
         toasts.AddToQueue(
             {ToastType::simple, AnyMap{{"text", key}, {"icon", "gem"}}, [&, key] { tapped.push_back(key); }});
 
+    // Each toast has its time on the screen.
     Play(4s);
     EXPECT_EQ(TextOf("simple_Toast"), "Homes");
     Play(1.2s);
@@ -63,15 +64,14 @@ TEST_F(HudPlaytest, TheMoneyCounterEndsOnTheLatestAmount) {
     const int money = player().money();
     player().AddMoney(1000, Player::Reason::Unknown);
     player().UpdateMoneyGUI(true);
-    Play(0.1s);
+    Play(0.1s); // into the count
     const int shown = std::stoi(Replace(TextOf("MoneyIndicator"), ",", ""));
     EXPECT_GT(shown, money);
     EXPECT_LT(shown, money + 1000);
 
     player().AddMoney(-1500, Player::Reason::Unknown);
     player().UpdateMoneyGUI(true);
-    Play(1.5s);
-    EXPECT_EQ(TextOf("MoneyIndicator"), Format("{0:n0}", money - 500));
+    WaitUntilTextOf("MoneyIndicator", Format("{0:n0}", money - 500));
 }
 
 TEST_F(HudPlaytest, OnlyAGatedIndicatorGoesAtItsHideLevel) {

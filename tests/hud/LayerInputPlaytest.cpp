@@ -127,8 +127,7 @@ TEST_F(LayerInputPlaytest, TheBackKeyClosesExactlyOneLayer) {
     for (const auto& layers : cases) {
         SCOPED_TRACE(layers.name);
         layers.open(*this);
-        Play(1.5s);
-        ASSERT_TRUE(Shows(layers.closed));
+        WaitFor(layers.closed);
         Back();
         Play(1.5s);
         EXPECT_FALSE(Shows(layers.closed));
@@ -149,8 +148,7 @@ TEST_F(LayerInputPlaytest, TheBackKeyDeselectsTheBuildingOfThePanel) {
     WaitFor("factoryqueued_Screen");
     ASSERT_TRUE(bakery().selected());
     Back();
-    Play(1s);
-    EXPECT_FALSE(bakery().selected());
+    WaitUntil("the bakery to be let go", [&] { return !bakery().selected(); });
     EXPECT_EQ(shownScreen(), ScreenType::none);
     Tap(bakery());
     EXPECT_EQ(shownScreen(), ScreenType::factoryqueued) << "the next tap opens it at once";

@@ -71,6 +71,7 @@ TEST_F(ProgressbarPlaytest, GemsEndTheWaitForACustomersNextOrder) {
     const int gems = player().pearl();
 
     Tap(*customer);
+    EXPECT_EQ(TextOf("OrderProgressBar/caption"), "Next order");
     const int price = std::stoi(TextOf("OrderProgressBar/price"));
     Tap("OrderProgressBar/finish");
     Shot("order-bar");

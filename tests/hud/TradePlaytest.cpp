@@ -36,9 +36,8 @@ TEST_F(TradePlaytest, TheWarehouseSellsOnceAndGrows) {
     const int capacity = player().storageMaxCapacity();
     Tap("storage_Screen/upgrade");
     Tap("confirmRequirements_Popup/accept");
-    Play(0.5s);
+    WaitUntilTextOf("storage_Screen/max", std::to_string(capacity + 25));
     Shot("warehouse");
-    EXPECT_EQ(TextOf("storage_Screen/max"), std::to_string(capacity + 25));
     EXPECT_EQ(player().storage.Count(ResourceType::box), 1);
     WaitUntilGone("storage_Screen");
     ExpectSameAfterRestart();
@@ -91,7 +90,7 @@ TEST_F(TradePlaytest, AVisitLeavesTheOwnOffersAlone) {
     Start();
     UserPrefs::DeleteKey(UserPrefs::prefKey::system_offers);
     GameManager::instance()->VisitMap("Shiraz", true);
-    Play(0.2s);
+    Play(0.2s); // for the restart to begin
     WaitUntilLoaded();
     ASSERT_EQ(player().playerName(), "Shiraz");
     EXPECT_FALSE(UserPrefs::HasKey(UserPrefs::prefKey::system_offers));

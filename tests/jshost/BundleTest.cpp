@@ -25,12 +25,12 @@ protected:
 
     void Start(const std::string& bundle) {
         const Task<bool> started = host.Initialize("function init() {}\n" + bundle);
-        Play(0.2s);
+        WaitUntil("the bundle to start", [&] { return started.done(); });
         EXPECT_TRUE(started.result());
     }
 
     JsValue Await(const Task<JsValue>& call) {
-        Play(0.1s);
+        WaitUntil("the bundle's answer", [&] { return call.done(); });
         return call.result();
     }
 
@@ -71,7 +71,7 @@ TEST_F(BundleTest, CallsRunInOrderAndOneFailureStopsNoOther) {
     JsScriptEngine::ExecuteFunctionAsync("note", {"a\"\\\n"});
     const auto failing = JsScriptEngine::ExecuteFunctionAsync("note", {nullptr});
     JsScriptEngine::ExecuteFunctionAsync("note", {AnyMap{{"b", 1}}});
-    Play(0.2s);
+    WaitUntil("the failing call", [&] { return failing.done(); });
     EXPECT_THAT([&] { failing.result(); },
                 ThrowsMessage<JsError>(HasSubstr("Error while executing JS (Async): Error: nothing")));
     EXPECT_EQ(Await(JsScriptEngine::ExecuteRawJsAsync("seen")).AsJsonString(), R"(["a\"\\\n",{"b":1}])");
@@ -83,14 +83,14 @@ TEST_F(BundleTest, NoCallWaitsForEverOnABundleThatCannotStart) {
         const auto dropped = JsScript::initAsync();
         const Task<bool> started = host.Initialize(bundle);
         const auto waiting = JsScript::initAsync();
-        Play(0.2s);
+        WaitUntil("the bundle to fail", [&] { return started.done(); });
         EXPECT_FALSE(started.result()) << bundle;
         EXPECT_THROW(dropped.result(), NotInitialized);
         EXPECT_THROW(waiting.result(), NotInitialized);
         EXPECT_THROW(JsScript::initAsync().result(), NotInitialized);
     }
     const Task<bool> started = host.Initialize("function init() { throw Error('no init') }");
-    Play(0.2s);
+    WaitUntil("the bundle to fail", [&] { return started.done(); });
     EXPECT_FALSE(started.result());
     EXPECT_THROW(JsScript::initAsync().result(), NotInitialized);
     EXPECT_THAT(errors(),

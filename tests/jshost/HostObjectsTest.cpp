@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "core/GameManager.h"
 #include "jshost/JsScriptEngine.h"
 #include "model/Player.h"
@@ -25,6 +26,26 @@ TEST_F(HostObjectsTest, TheBundleSeesTheGameUntilARestartTakesItAway) {
     Step();
     WaitUntilLoaded();
     EXPECT_THROW(warehouse.Get("typeString"), JsError);
+}
+
+// The sample server can ask for a verified phone before a player writes in a chat, so that the refusal can be reached.
+TEST_F(HostObjectsTest, TheSampleChatRulesRefuseAPlayerWithoutAPhoneWhenTheServerAsks) {
+    const auto canSend = [](bool phoneVerified) {
+        return JsScriptEngine::ExecuteRawJsSync(
+            Format("ChatController.canSendChatMessage({{playerId: 1, phoneVerified: {0}, region: 'IR'}})",
+                   phoneVerified ? "true" : "false"));
+    };
+    Start();
+    EXPECT_TRUE(canSend(false).Get("eligible").AsBoolean());
+
+    server().options().chatNeedsPhone = true;
+    GameManager::instance()->Reload(false);
+    Step();
+    WaitUntilLoaded();
+    const JsValue refused = canSend(false);
+    EXPECT_FALSE(refused.Get("eligible").AsBoolean());
+    EXPECT_EQ(refused.Get("reason").AsString(), "phone");
+    EXPECT_TRUE(canSend(true).Get("eligible").AsBoolean());
 }
 
 } // namespace

@@ -39,7 +39,7 @@ struct BalloonPlaytest : CityFixture, testing::WithParamInterface<const char*> {
     // The middle of the balloon's first picture, with the building in the middle of the screen.
     Vec2 PointOfBalloon(const Building& building) {
         camera().Moveto(building.position());
-        Play(2s);
+        WaitUntilCameraRests(building.position());
         return Camera::main()->WorldToScreen(Balloon(building)->FindDescendant("Icon")->position()).xy();
     }
 };

@@ -25,7 +25,6 @@ TEST_F(BuildingPlaytest, AHouseIsPlacedBuiltOpenedAndUpgraded) {
     const int people = Player::instance()->population();
     Tap("HUD/menu");
     Tap("residentials");
-    Play(1s);
     Tap("buildings/smallHut");
     WaitFor("construction_Screen");
     const auto home = TileTouchHandler::PREVIEWED_ELEMENT().As<Building>();
@@ -91,14 +90,12 @@ TEST_F(BuildingPlaytest, APreviewOnTakenTilesIsRefused) {
     const Image& tick = *WaitFor("construction_Screen/accept").Get<Image>();
     EXPECT_EQ(tick.color(), (Color{1, 1, 1, 1})) << "it starts on free land";
     DragOnto(*home, 61, 43);
-    Play(0.2s);
-    EXPECT_NE(tick.color(), (Color{1, 1, 1, 1})) << "the tick looks as if it would not take";
+    WaitUntil("the tick to look as if it would not take", [&] { return tick.color() != Color{1, 1, 1, 1}; });
     Shot("blocked");
     Tap("construction_Screen/accept");
     EXPECT_EQ(home->state(), BuildingState::preview);
     Tap("construction_Screen/cancel");
-    Play(1s);
-    EXPECT_FALSE(home);
+    WaitUntil("the preview to go", [&] { return !home; });
     EXPECT_EQ(At(61, 43)->type, fixedBlock);
     EXPECT_THAT(Sent("OnCreateStarted"), IsEmpty());
 }
@@ -184,6 +181,7 @@ TEST_F(BuildingPlaytest, ObstaclesAreClearedAndLandIsBought) {
         Skip(125s);
         TapTile(59, 29);
         Tap(*obstacle);
+        // Through the whole of its clearing.
         Play(4s);
         EXPECT_FALSE(obstacle);
         EXPECT_TRUE(TileManager2::instance()->IsTileAvailable(TileManager2::instance()->GetTile(place), false));

@@ -56,11 +56,10 @@ TEST_F(CityLooksPlaytest, CropsAreSeenToGrowAndFinishedGoodsShowInABalloon) {
     EXPECT_THAT(BalloonIcons(*windmill), ElementsAre("flour"));
 
     Hold(PointOf(Element("smallHut")));
-    Play(1s);
-    EXPECT_THAT(BalloonIcons(*windmill), IsEmpty());
+    WaitUntil("the balloons to hide", [&] { return BalloonIcons(*windmill).empty(); });
     Tap("editmode_Screen/accept");
-    Play(1s);
-    EXPECT_THAT(BalloonIcons(*windmill), ElementsAre("flour"));
+    WaitUntil("the balloons to come back",
+              [&] { return BalloonIcons(*windmill) == std::vector<std::string>{"flour"}; });
 }
 
 TEST_F(CityLooksPlaytest, OneOutlineGoesFromHouseToHouse) {
@@ -104,8 +103,7 @@ TEST_F(CityLooksPlaytest, OpeningTheTradeCenterIsCelebrated) {
     Tap(*market);
     EXPECT_TRUE(market->node().FindDescendant("BuildingParticle"));
     WaitForText("Traders from far away");
-    Play(1s);
-    EXPECT_FALSE(market->node().FindDescendant("BuildingParticle"));
+    WaitUntil("the sparkle to end", [&] { return !market->node().FindDescendant("BuildingParticle"); });
 }
 
 TEST_F(CityLooksPlaytest, AnimalsComeAndGo) {

@@ -27,7 +27,7 @@ struct MapTouchPlaytest : CityFixture {
 
 TEST_F(MapTouchPlaytest, TheGroundFollowsTheFingerAndAPanSelectsNothing) {
     StartWithoutCustomers();
-    Play(6s);
+    WaitUntil("the opening glide to end", [&] { return !camera().isZooming() && !camera().isMoving(); });
     Shot("city");
     const Vec2 from = PointOf(Element("smallHut"));
     const Vec3 grabbed = GroundAt(from);
@@ -40,7 +40,7 @@ TEST_F(MapTouchPlaytest, TheGroundFollowsTheFingerAndAPanSelectsNothing) {
 
 TEST_F(MapTouchPlaytest, AFlingGlidesOnAndTheMapHasAnEnd) {
     StartWithoutCustomers();
-    Play(6s);
+    WaitUntil("the opening glide to end", [&] { return !camera().isZooming() && !camera().isMoving(); });
     Press(Middle());
     for (int step = 1; step <= 4; ++step)
         MoveTo(Middle() - Vec2{50.0f * step, 0});
@@ -119,8 +119,7 @@ TEST_F(MapTouchPlaytest, DeletingADecorationOverAHouseLeavesTheHouseItsTiles) {
     Hold(PointOf(*flowers));
     DragOnto(*flowers, 56, 52);
     Tap("editmode_Screen/delete");
-    Play(1s);
-    EXPECT_FALSE(flowers);
+    WaitUntil("the flowers to go", [&] { return !flowers; });
     EXPECT_EQ(At(56, 52), home);
 
     // The arrows have outlived it.

@@ -55,15 +55,13 @@ TEST_P(OrdersInEachDirection, AnOrderIsFilledOnceAndAnotherCustomerComes) {
     EXPECT_EQ(BalloonOf(*customer), "order-balloon-green");
 
     TapBalloon(*customer);
-    Play(1.5s);
     const Vec2 fill = PointOf("order_Screen/fill");
     Shot("order");
     Tap(fill);
     Tap(fill);
     EXPECT_EQ(Player::instance()->money(), money + order->money);
     ASSERT_THAT(Sent("OnCompleteOrder"), SizeIs(1));
-    Play(1s);
-    EXPECT_EQ(BalloonOf(*customer), "none");
+    WaitUntil("the balloon to go", [&] { return BalloonOf(*customer) == "none"; });
 
     Skip(60s);
     WaitUntil("the customer has left", [&] { return !customer; }, 60s);

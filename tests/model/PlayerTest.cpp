@@ -162,7 +162,7 @@ TEST_F(ModelTest, OffersOutlastTheirBackup) {
 TEST_F(ModelTest, AThingIsReportedOnlyOnce) {
     const auto mayReport = [&](const char* type) {
         const Task<bool> answer = player().CanPlayerReportFraud(type, "7");
-        Play(0.3s);
+        WaitUntil("the answer", [&] { return answer.done(); });
         return answer.result();
     };
     EXPECT_TRUE(mayReport("player"));

@@ -109,7 +109,7 @@ TEST_F(ChannelTest, TheLogsGoUpAtMostOnceInTenMinutesHoweverOftenTheyAreAskedFor
 
 TEST_F(ChannelTest, ChatGoesOutOnItsTopicAndComesBackToEverySubscriber) {
     const Task<bool> subscribed = chat().Subscribe(tribeTopic);
-    Play(0.2s);
+    WaitUntil("the subscription", [&] { return subscribed.done(); });
     ASSERT_TRUE(subscribed.result());
 
     const Task<> sent = chat().Send(tribeTopic, ChatMessage("salaam"));
@@ -135,7 +135,7 @@ TEST_F(ChannelTest, ChatGoesOutOnItsTopicAndComesBackToEverySubscriber) {
 TEST_F(ChannelTest, ARefusedSubscriptionAnswersFalseAndADroppedConnectionIsRepaired) {
     server().broker().RefuseSubscriptions(tribeTopic);
     const Task<bool> refused = chat().Subscribe(tribeTopic);
-    Play(0.2s);
+    WaitUntil("the refusal", [&] { return refused.done(); });
     EXPECT_FALSE(refused.result());
     EXPECT_FALSE(chat().IsSubscribed(tribeTopic));
 
@@ -147,8 +147,7 @@ TEST_F(ChannelTest, ARefusedSubscriptionAnswersFalseAndADroppedConnectionIsRepai
     EXPECT_EQ(connections, 1) << "connected again, with the player's topic subscribed again";
     EXPECT_FALSE(Logged("AutoLogUpload request received.")) << "what was published meanwhile is lost";
     Deliver(userTopic, notice);
-    Play(0.1s);
-    EXPECT_TRUE(Logged("AutoLogUpload request received."));
+    WaitUntil("the notice", [&] { return Logged("AutoLogUpload request received."); });
     Sent("OnAutoLogUploadFinish");
 }
 

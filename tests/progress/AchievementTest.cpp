@@ -75,11 +75,12 @@ TEST_F(AchievementTest, TheListOpensAtTheFirstRewardThatIsReady) {
     });
     EXPECT_EQ(achievement(Kind::achievement_storage_master).progress, player().storageMaxCapacity());
 
-    Tap(Element("townHall"));
-    Play(1.5s);
+    // The HUD's button, beside the settings, opens the list as the town hall does.
+    Shot("hud-achievements");
+    Tap("ownCity/buttons/achievements");
+    WaitFor("achievement_storage_master/collect");
     EXPECT_FALSE(Shows("celebration"));
     EXPECT_FALSE(Shows("achievement_great_farmer"));
-    ASSERT_TRUE(Shows("achievement_storage_master/collect"));
     for (int step = 0; step < 3; ++step)
         Tap("achievement_storage_master/collect");
     Play(2.5s);
@@ -105,8 +106,7 @@ TEST_F(AchievementTest, ATapWhileTheListGlidesCollectsWhatItWasAimedAt) {
     Press(RectOf(WaitFor("achievement_storage_master/collect")).worldRect().center());
     Play(0.6s);
     Release();
-    Play(0.5s);
-    EXPECT_GT(player().pearl(), gems);
+    WaitUntil("the reward", [&] { return player().pearl() > gems; });
 }
 
 TEST_F(AchievementTest, OnlyIncomeAndFarmGoodsCount) {
@@ -135,8 +135,10 @@ TEST_F(AchievementTest, TheSandboxPaysNoStepOutOfTurn) {
     AllowError("Conflict");
     NetworkManager::instance()->AddEvent("OnAchievementRewardCollect",
                                          {{"type", "achievement_residency"}, {"phase", "2"}}, /*instant=*/true);
-    Play(1s);
-    EXPECT_THAT(serverLog(), testing::Contains(HasSubstr("another step")));
+    WaitUntil("the refusal", [&] {
+        return std::ranges::any_of(
+            serverLog(), [](const std::string& line) { return line.find("another step") != std::string::npos; });
+    });
     EXPECT_EQ(server().OpenCity(id).data().pearl, gems);
 }
 

@@ -38,6 +38,22 @@ TEST_F(StartUpEventsTest, TheReminderWaitsForAClearScreenAndLeadsToTheAccount) {
     EXPECT_FALSE(Shows("mentorConfirm_Popup"));
 }
 
+// The reminder comes two seconds after the loading page has gone. A tap on the settings begun just before it still
+// opens them, and the reminder waits for them to close, rather than taking the tap's release for its background.
+TEST_F(StartUpEventsTest, TheReminderWaitsForATapUnderWay) {
+    StartForTheFifthTime();
+    Press(PointOf("HUD/settings"));
+    Play(3s);
+    EXPECT_FALSE(Shows("mentorConfirm_Popup"));
+    Release();
+    WaitFor("settings_Screen");
+    Play(3s);
+    EXPECT_FALSE(Shows("mentorConfirm_Popup"));
+
+    Back();
+    WaitForText("Keep your city safe");
+}
+
 TEST_F(StartUpEventsTest, AVerifiedPhoneNeedsNoReminder) {
     StartForTheFifthTime();
     player().loadedData->phoneVerified = true;

@@ -1,5 +1,10 @@
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/SkeletonImage.h"
 #include "map/SceneManager.h"
+#include "map/buildings/Factory2.h"
 #include "model/Player.h"
+#include "model/Product.h"
 #include "model/ProfileKeyValueManager.h"
 #include "net/thrift/InboxRecords.h"
 #include "shop/PurchaseManager.h"
@@ -17,7 +22,7 @@ protected:
 
     bool MayReport() {
         const Task<bool> answer = Player::instance()->CanPlayerReportFraud("player", "7");
-        Play(0.3s);
+        WaitUntil("the answer", [&] { return answer.done(); });
         return answer.result();
     }
 };
@@ -31,6 +36,7 @@ TEST_F(TutorPopupsTest, AGestureWithoutAUsableStateShowsProducing) {
     WaitUntilGone("factoryTraining_Popup");
 }
 
+// The lesson shows the factory that was tapped, whichever comes first, and its own product.
 TEST_F(TutorPopupsTest, TheFirstFactoryExplainsItselfOnce) {
     // The shop reloads the profile as it builds its catalog after the start.
     WaitUntil("the shop's catalog", [] { return !PurchaseManager::instance()->specialOffers().empty(); });
@@ -38,13 +44,22 @@ TEST_F(TutorPopupsTest, TheFirstFactoryExplainsItselfOnce) {
     // As to a player who has not seen it yet: the sample town's player has.
     ProfileKeyValueManager::instance()->setVariable(ProfileKeyValueManager::SETTINGS_PUSH_FACTORY_PRODUCTION_TRAINING,
                                                     0);
-    const auto tapTheMill = [&] { Tap(*SceneManager::instance()->mapElements.GetAll(MapElementType::mill).at(0)); };
-    tapTheMill();
+    const auto tapTheBakery = [&] { Tap(*SceneManager::instance()->mapElements.GetAll(MapElementType::bakery).at(0)); };
+    tapTheBakery();
+    WaitForText("Drag a product");
+    Play(0.5s);
+    const Ref<SkeletonImage> building = WaitFor("factoryTraining_Popup/stage/building").Get<SkeletonImage>();
+    EXPECT_EQ(building->skeleton.data()->name, "world/bakery_SkeletonData");
+    const auto& bread =
+        SceneManager::instance()->mapElements.GetAll<Factory2>(MapElementType::bakery).at(0)->allProducts();
+    EXPECT_EQ(WaitFor("factoryTraining_Popup/stage/product").Get<Image>()->sprite()->name, bread.front()->name);
+    Play(3s);
+    Shot("bakery-lesson");
     Tap("factoryTraining_Popup/confirm");
     WaitUntilGone("factoryTraining_Popup");
 
     Restart();
-    tapTheMill();
+    tapTheBakery();
     WaitFor("factoryqueued_Screen");
     EXPECT_FALSE(Shows("factoryTraining_Popup"));
 }

@@ -12,13 +12,13 @@
 #include "model/Order.h"
 #include "model/Player.h"
 #include "model/Producer.h"
-#include "progress/training/TrainingFocusListener.h"
 #include "progress/training/TrainingManager.h"
 #include "support/PlaytestFixture.h"
 #include "tools/playtest/Screen.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
 #include "ui/tutor/Arrows.h"
+#include "ui/tutor/TrainingFocusListener.h"
 
 namespace marnavo {
 namespace {

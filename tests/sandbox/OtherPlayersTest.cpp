@@ -78,12 +78,14 @@ protected:
 };
 
 TEST_F(OtherPlayersTest, TheyAreStoredPlayersWithNamesOfEveryLanguageAndIdsThatNoAccountGets) {
+    // The first ten are the world's own; the members of the simulated tribes come after them.
     const std::vector<std::int64_t> ids = server.otherPlayers().ids();
-    ASSERT_EQ(ids.size(), 10u);
+    ASSERT_GT(ids.size(), 10u);
     std::string names;
     for (const std::int64_t id : ids) {
         EXPECT_TRUE(OtherPlayers::IsOne(id));
-        names += *server.OpenCity(id).data().name + " ";
+        if (id < ids.front() + 10)
+            names += *server.OpenCity(id).data().name + " ";
     }
     EXPECT_EQ(names, "کوروش شیرین Oliver Maisie ليلى سامر Elif Barış Алёна Дмитрий ");
 
@@ -179,11 +181,16 @@ TEST(DataFolder, AnOlderOneIsBroughtUpToDateAndANewerOneRefused) {
         players.Add(*city);
         EXPECT_EQ(city->id, 1001);
     }
+    // The simulated players are stored once, the members of the simulated tribes among them.
+    std::size_t others = 0;
     for (int opening = 0; opening < 2; ++opening) {
         Sandbox server({.assetsFolder = MARNAVO_ASSETS_DIR, .dataFolder = folder});
         EXPECT_EQ(server.players().FindByName("Shiraz"), 1001);
-        EXPECT_EQ(server.otherPlayers().ids().size(), 10u);
-        EXPECT_EQ(server.players().Ids().size(), 11u);
+        if (opening == 0)
+            others = server.otherPlayers().ids().size();
+        EXPECT_GT(others, 10u);
+        EXPECT_EQ(server.otherPlayers().ids().size(), others);
+        EXPECT_EQ(server.players().Ids().size(), others + 1);
         EXPECT_EQ(server.database().Value("PRAGMA user_version"), Any(std::int64_t(SchemaSteps().size())));
     }
 

@@ -112,6 +112,34 @@ TEST_F(AccountTest, AConfirmationCodeBringsTheCityAfterAWrongOne) {
     Tap("userPass_Popup/accept");
     WaitFor("userPass_Popup/code").Get<InputField>()->SetText("");
     ExpectRestartAfter([&] { Submit("code", SentByServer("your code is ")); });
+    WaitForText("Signed in. Your city: " + Player::instance()->playerName());
+    ExpectOwnCityForGood();
+}
+
+// A confirmed address is told apart from a button that does nothing, and signing in with its code where the city is
+// already played says so, rather than showing the same city again without a word.
+TEST_F(AccountTest, TheConfirmedAddressAndASignInToTheSameCityExplainThemselves) {
+    Start();
+    ownCity = playerId();
+    OpenAccount();
+    EXPECT_FALSE(Shows("account_Popup/emailConfirmed"));
+    Tap("account_Popup/email");
+    Submit("email", email);
+    WaitForText("Check your mail");
+    Tap("confirmList_Popup/item_0");
+    WaitUntilGone("confirmList_Popup");
+    Tap("accountRow/account");
+    WaitForText("A code sent to this address");
+    Play(1s);
+    Shot("account-confirmed");
+    Back();
+    WaitUntilGone("account_Popup");
+
+    OpenSignIn();
+    Submit("emailOrPhone", email);
+    ExpectRestartAfter([&] { Submit("code", SentByServer("your code is ")); });
+    WaitForText("is the city that you were already playing");
+    Shot("signed-in-same-city");
     ExpectOwnCityForGood();
 }
 

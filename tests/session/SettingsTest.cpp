@@ -173,10 +173,11 @@ TEST_F(VisitButtonsTest, TheOtherPlayersLikesReachEveryCityAndShowToAVisitor) {
         for (int round = 0; round < 2; ++round)
             server().ActNow(other, "like");
 
+    const int others = CountOf(server().otherPlayers().ids());
     ExpectRestartAfter([] { GameManager::instance()->VisitMap("Shiraz", true); });
-    EXPECT_EQ(TextOf("visit/like"), "10");
+    EXPECT_EQ(TextOf("visit/like"), ToString(others));
     ExpectRestartAfter([&] { Tap("visit/home"); });
-    EXPECT_EQ(Player::instance()->likesReceivedTotal(), 10);
+    EXPECT_EQ(Player::instance()->likesReceivedTotal(), others);
 
     for (const char* locale : {"en_US", "fa_IR"}) {
         options().locale = locale;

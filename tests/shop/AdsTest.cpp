@@ -1,3 +1,4 @@
+#include "core/AppController.h"
 #include "core/time/TimeManagerCore.h"
 #include "shop/ads/AdsManager.h"
 #include "support/PlaytestFixture.h"
@@ -6,9 +7,8 @@ namespace marnavo {
 namespace {
 
 constexpr AdZone rewarded = AdZone::rewardedVideoAdDeafult;
-constexpr AdZone timeSkip = AdZone::timeSkipVideoAd;
 
-// The sample rules allow five videos a day, each worth up to three gems.
+// The sample rules allow five videos a day, each worth up to three gems, and ask the mediation network first.
 class AdsTest : public PlaytestFixture {
 protected:
     static AdsManager& ads() { return *AdsManager::instance(); }
@@ -20,6 +20,18 @@ protected:
         };
     }
 
+    // What has been asked for is there on the next frame.
+    static void Load(RecordingAds& network) { network.LoadVideo(); }
+    void Loaded(RecordingAds& network) {
+        Load(network);
+        Play(0.1s);
+    }
+    void Finish(RecordingAds& network, bool completed) {
+        WaitUntil("the video plays", [&] { return network.playing(); });
+        network.FinishVideo(completed);
+        Play(0.1s);
+    }
+
     RecordingAds& second = platform().AddAdsService("AdiveryAdsService");
     RecordingAds& first = platform().AddAdsService("TapsellMidationService");
 };
@@ -29,16 +41,17 @@ TEST_F(AdsTest, TheFirstNetworkThatHasAVideoShowsIt) {
     std::vector<bool> results;
     const auto note = [&](bool completed) { results.push_back(completed); };
     ads().ShowRewardVideo(note, rewarded);
+    Play(0.1s);
     EXPECT_FALSE(first.playing() || second.playing());
 
-    second.LoadVideo(rewarded);
-    first.LoadVideo(rewarded);
+    Load(second);
+    Loaded(first);
     ads().ShowRewardVideo(note, rewarded);
     ASSERT_TRUE(first.playing());
-    first.FinishVideo(false);
+    Finish(first, false);
     ads().ShowRewardVideo(note, rewarded);
     ASSERT_TRUE(second.playing());
-    second.FinishVideo(true);
+    Finish(second, true);
 
     EXPECT_THAT(results, testing::ElementsAre(false, true));
     const auto reports = Sent("OnVideoAdWatched");
@@ -51,18 +64,17 @@ TEST_F(AdsTest, ABrokenNetworkIsPassedOver) {
     AllowError("out of order");
     first.broken = true;
     Start();
-    EXPECT_TRUE(second.initialized);
-    EXPECT_TRUE(second.bannerRequested);
-    EXPECT_THAT(second.requests, testing::ElementsAre(timeSkip, rewarded));
+    EXPECT_TRUE(second.configured());
+    EXPECT_GE(std::ranges::count(second.requests(), AppController::appConfig().adId("adivery_native")), 1);
 
-    second.LoadVideo(rewarded);
+    Loaded(second);
     EXPECT_TRUE(ads().CanShowRewardVideoAd(3, rewarded));
     EXPECT_FALSE(ads().CanShowRewardVideoAd(4, rewarded));
 }
 
 TEST_F(AdsTest, TheDailyLimitOutlastsARestartButNotTheDay) {
     Start();
-    first.LoadVideo(rewarded);
+    Loaded(first);
     for (int watched = 0; watched < 5; ++watched) {
         ASSERT_TRUE(ads().CanShowRewardVideoAd(1, rewarded));
         ads().RewardVideoAdDisplayComplete();
@@ -73,12 +85,13 @@ TEST_F(AdsTest, TheDailyLimitOutlastsARestartButNotTheDay) {
     Quit();
     clock().Advance(24h);
     Start();
+    Loaded(first);
     EXPECT_TRUE(ads().CanShowRewardVideoAd(1, rewarded));
 }
 
 TEST_F(AdsTest, TheServersRefusalEndsTheVideosForTheDay) {
     Start();
-    first.LoadVideo(rewarded);
+    Loaded(first);
     Answer("ads/canWatchAnyMoreVideoAdsToday", 403);
     const Task<bool> allowed = ads().CanWatchAnyMoreRewardVideosToday();
     WaitForText("No more videos today");
@@ -88,8 +101,7 @@ TEST_F(AdsTest, TheServersRefusalEndsTheVideosForTheDay) {
 
 TEST_F(AdsTest, OnlyANumberFromTheServerSwitchesTimeSkipsOn) {
     Start();
-    first.LoadVideo(timeSkip);
-    Play(0.2s);
+    Loaded(first);
     const int later = TimeManagerCore::UtcNowTimestamp() + 60;
     const std::pair<std::string, bool> replies[] = {{"junk", false},
                                                     {"[]", false},
@@ -105,6 +117,20 @@ TEST_F(AdsTest, OnlyANumberFromTheServerSwitchesTimeSkipsOn) {
     EXPECT_FALSE(ads().CanShowTimeSkipVideoAds());
     Skip(61s);
     EXPECT_TRUE(ads().CanShowTimeSkipVideoAds());
+}
+
+// Asked for again and again, one loaded video is announced once.
+TEST_F(AdsTest, OneLoadIsAnnouncedOnce) {
+    first.broken = true;
+    AllowError("out of order");
+    Start();
+    IAdsService& adivery = *ads().provider("AdiveryAdsService");
+    int announced = 0;
+    ads().OnRewardVideoBecomeAvailable.Add(&ads(), [&] { ++announced; });
+    for (int ask = 0; ask < 3; ++ask)
+        adivery.RequestForRewardVideoAd(rewarded);
+    Loaded(second);
+    EXPECT_EQ(announced, 2) << "one for the video of each zone";
 }
 
 } // namespace

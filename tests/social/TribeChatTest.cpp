@@ -1,14 +1,18 @@
+#include "core/Toolbox.h"
 #include "core/time/TimeManagerCore.h"
 #include "model/Player.h"
 #include "model/Product.h"
 #include "model/Requirements.h"
 #include "model/Tribe.h"
 #include "net/thrift/ChatRecords.h"
+#include "net/thrift/CoopRecords.h"
 #include "net/thrift/PlayerRecords.h"
+#include "social/chat/ChatHistoryHelper.h"
 #include "social/chat/ChatWatchdogHandler.h"
 #include "social/chat/DataChatController.h"
 #include "social/chat/DonationRequestManager.h"
 #include "social/chat/TribeChatController.h"
+#include "social/coop/CoopManager.h"
 #include "support/PlaytestFixture.h"
 #include "tools/playtest/SandboxTransport.h"
 
@@ -164,13 +168,12 @@ TEST_F(TribeChatTest, ATypedMarkerIsNeitherShownNorSent) {
 }
 
 TEST_F(TribeChatTest, HistoryMessagesWithoutIdsAreKeptApartByTheirKeys) {
-    for (const std::string text : {"one", "two"})
-        ChatWatchdogHandler::instance()->Send(topic, Line(Member(memberId, "Sara"), text, ""));
-    Step();
-    chat().ClearChatlist();
-    const Task<> merged = chat().RequestToUpdateChatHistory();
-    WaitUntil("the history", [&] { return merged.done(); });
-    EXPECT_THAT(Texts(), testing::UnorderedElementsAre("one", "two"));
+    for (const std::string text : {"one", "two"}) {
+        server().chatHistory().Record({topic, Line(Member(memberId, "Sara"), text, "")->Write()});
+        const Task<> merged = chat().RequestToUpdateChatHistory();
+        WaitUntil("the history", [&] { return merged.done(); });
+    }
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"one", "two"}));
 }
 
 TEST_F(TribeChatTest, AHistoryAnswerForAChannelLeftMeanwhileIsDropped) {
@@ -283,6 +286,134 @@ TEST_F(TribeChatTest, ACollectionAddsTheServersCountOnceHoweverOftenItIsAsked) {
     Play(1s);
     EXPECT_EQ(network().CountRequests("donation/collectById"), 1);
     EXPECT_EQ(product->numAvailables(), before + 4);
+}
+
+TEST_F(TribeChatTest, ADonationThatDoesNotSucceedAnswersFalseWhateverTheWayItEnds) {
+    AllowError("BadGateway");
+    int code = 200;
+    answers["donation/donateOneItem"] = [&](const HttpRequest&) { return HttpResponse{.code = code}; };
+    const auto donate = [&](int answer) {
+        code = answer;
+        const Task<bool> donated = donations().SendDonation(Donation(1, "d"));
+        WaitUntil("the answer", [&] { return donated.done(); }, 120s);
+        return donated.result();
+    };
+    EXPECT_TRUE(donate(200));
+    EXPECT_FALSE(donate(409));
+    EXPECT_FALSE(donate(502));
+}
+
+TEST_F(TribeChatTest, AMembershipMarkerAsksForTheTribeAgain) {
+    const int before = network().CountRequests("tribe/getmytribe");
+    Skip(3s);
+    Deliver(topic, *Line(Member(memberId, "Sara"), "[TRIBE_MEMBER_LEFT]", "left"));
+    Play(0.5s);
+    EXPECT_EQ(network().CountRequests("tribe/getmytribe"), before + 1);
+    EXPECT_TRUE(chat().GetChatList().back()->message == "[TRIBE_MEMBER_LEFT]") << "shown as a notice";
+}
+
+TEST_F(TribeChatTest, TheCoopMarkersEndTheEventOnlyWhenTheServersRecordSaysSo) {
+    ASSERT_GE(Player::instance()->level(), CoopManager::GetUnlockLevel());
+    CoopData current;
+    current.id = 5;
+    current.startTime = TimeManagerCore::UtcNowTimestamp() - 60;
+    current.endTime = TimeManagerCore::UtcNowTimestamp() + 3600;
+    answers["coop/current"] = [&](const HttpRequest&) { return HttpResponse{.code = 200, .body = current.Write()}; };
+    int ended = 0;
+    int closing = 0;
+    chat().OnCoopEventEndedNotificationReceived.Add(&chat(), [&] { ++ended; });
+    chat().OnCoopEventClosingNotificationReceived.Add(&chat(), [&] { ++closing; });
+    const auto post = [&](const std::string& marker, const std::string& id) {
+        Deliver(topic, *Line(Member(memberId, "Sara"), marker, id));
+        Play(0.5s);
+    };
+
+    post("[COOP_EVENT_ENDED]", "e1");
+    EXPECT_EQ(ended, 0) << "the event still runs";
+    post("[COOP_EVENT_IS_CLOSING]", "c1");
+    EXPECT_GE(closing, 1);
+    EXPECT_EQ(ended, 0);
+
+    current.id = 0;
+    post("[COOP_EVENT_ENDED]", "e2");
+    EXPECT_GE(ended, 1);
+    EXPECT_GE(network().CountRequests("coop/current"), 3);
+}
+
+TEST_F(TribeChatTest, TheOldestOfOneHundredAndOneLinesGoesAndTheHistoryDoesNotBringItBack) {
+    for (int line = 0; line <= 100; ++line)
+        Deliver(topic, *Line(Member(memberId, "Sara"), "line " + std::to_string(line), "l" + std::to_string(line)));
+    Step();
+    ASSERT_EQ(chat().GetChatList().size(), 100);
+    EXPECT_EQ(*chat().GetChatList().front()->message, "line 1");
+    const Task<> merged = chat().RequestToUpdateChatHistory();
+    WaitUntil("the history", [&] { return merged.done(); });
+    chat().ChatListRefresh();
+    EXPECT_EQ(chat().GetChatList().size(), 100);
+    EXPECT_EQ(*chat().GetChatList().front()->message, "line 1");
+}
+
+TEST_F(TribeChatTest, WhatWasSaidWhileTheConnectionWasDownComesFromTheHistoryWhenItIsBack) {
+    server().broker().DropConnections();
+    // The server heard it; the player's client did not.
+    server().chatHistory().Record({topic, Line(Member(memberId, "Sara"), "meanwhile", "m")->Write()});
+    WaitUntil("the line", [&] { return Texts() == std::vector<std::string>{"meanwhile"}; });
+}
+
+TEST_F(TribeChatTest, LinesSentWhileTheBrokerIsAwayGoOutInTheirOrderOnceItIsBack) {
+    server().broker().DropConnections();
+    for (const std::string text : {"first", "second", "third"})
+        chat().SendChatMessage(text, true);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"first", "second", "third"})) << "shown at once";
+    WaitUntil("the lines to go out", [&] { return Published(topic).size() == 3; });
+    std::vector<std::string> published;
+    for (const std::string& payload : Published(topic))
+        published.push_back(*Decode<ChatMessageData>(payload)->message);
+    EXPECT_EQ(published, (std::vector<std::string>{"first", "second", "third"}));
+    WaitUntil("the echoes",
+              [&] { return std::ranges::none_of(chat().GetChatList(), &ChatMessageData::NotDeliveredYet); });
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"first", "second", "third"}));
+}
+
+TEST_F(TribeChatTest, ASecondSubscriptionOfATopicAnswersFalseWhileTheFirstTries) {
+    const std::string refused = GetChannelTopic(SubChannelType::TribeChat, "99");
+    server().broker().RefuseSubscriptions(refused);
+    ChatWatchdogHandler& watchdog = *ChatWatchdogHandler::instance();
+    const Task<bool> first = watchdog.RequestToSubscribe(refused);
+    const Task<bool> second = watchdog.RequestToSubscribe(refused);
+    ASSERT_TRUE(second.done());
+    EXPECT_FALSE(second.result());
+    Skip(14s);
+    EXPECT_FALSE(first.done()) << "three tries, 5 s apart";
+    Skip(2s);
+    ASSERT_TRUE(first.done());
+    EXPECT_FALSE(first.result());
+    EXPECT_FALSE(watchdog.RequestToSubscribe(refused).done()) << "a new series of tries";
+}
+
+TEST_F(TribeChatTest, TheHistoryIsAnArrayOfRecordsAndAnythingElseIsNoAnswer) {
+    AllowError("Loading chat history failed");
+    std::string body;
+    std::string asked;
+    answers["api/v1/history/"] = [&](const HttpRequest& request) {
+        asked = request.url;
+        return HttpResponse{.code = 200, .body = body};
+    };
+    const auto history = [&](std::string answer) {
+        body = std::move(answer);
+        const auto fetched = ChatHistoryHelper::TryGetChatHistoryAsync(topic);
+        WaitUntil("the answer", [&] { return fetched.done(); });
+        return fetched.result();
+    };
+    const std::string record = Toolbox::Base64Encode(Line(Member(memberId, "Sara"), "salaam", "s")->Write());
+    ASSERT_TRUE(history("[]"));
+    EXPECT_TRUE(history("[]")->empty());
+    EXPECT_TRUE(asked.ends_with("/api/v1/history/?topic=unity/marnavo/tribe12")) << asked;
+    ASSERT_TRUE(history("[\"" + record + "\"]"));
+    EXPECT_EQ(*history("[\"" + record + "\"]")->at(0)->message, "salaam");
+    EXPECT_FALSE(history("{}"));
+    EXPECT_FALSE(history("[\"" + record + "\", \"not base64!\"]")) << "no partial list";
+    EXPECT_FALSE(history(""));
 }
 
 // A channel made of a kind and an id, as the harbor's are.

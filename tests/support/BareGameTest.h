@@ -64,6 +64,15 @@ protected:
         }
     }
 
+    // Frame by frame until the condition holds, and fails the test after `patience` of the clock's time.
+    void WaitUntil(const std::string& what, const std::function<bool()>& condition, Seconds patience = 10s) {
+        for (Seconds waited = 0s; !condition(); waited += frameLength) {
+            if (waited > patience)
+                throw std::runtime_error("Waited in vain for " + what);
+            Play(frameLength);
+        }
+    }
+
     template <class T>
     T& Create() {
         return engine.world().activeScene().AddChild("test").Add<T>();

@@ -2,7 +2,6 @@
 
 #include "base/Strings.h"
 #include "engine/scene/World.h"
-#include "map/SceneManager.h"
 #include "tools/playtest/CitySummary.h"
 
 #include <filesystem>
@@ -45,17 +44,6 @@ std::vector<std::string> PlaytestFixture::Published(std::string_view topic) {
         if (client != sandbox::brokerUser && message.Topic == topic)
             payloads.push_back(message.Payload);
     return payloads;
-}
-
-MapElement& PlaytestFixture::Element(std::string_view kind, std::size_t index) {
-    // The server numbers the buildings in the city's order, and the client reorders its list when it is walked.
-    auto found = SceneManager::instance()->mapElements.GetAll(MapElement::GetType(kind));
-    std::ranges::stable_sort(found, {}, [](const Ref<MapElement>& element) {
-        return std::pair(element->id < 0, element->id < 0 ? -element->id : element->id);
-    });
-    if (index >= found.size())
-        throw PlaytestFailure(Format("The map has {0} of the kind {1}, not {2}", found.size(), kind, index + 1));
-    return *found[index];
 }
 
 void PlaytestFixture::ExpectSameAfterRestart() {

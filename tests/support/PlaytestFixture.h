@@ -29,9 +29,8 @@ protected:
     // Publishes as the server does. The client has it in its next frame.
     void Deliver(const std::string& topic, const WireRecord& record) { server().Publish(topic, record); }
 
-    // The element of this kind ("farm") that the city lists at `index` among those of its kind, so that a building
-    // can move in a sample city without moving its tests. Throws PlaytestFailure when the map has fewer.
-    static MapElement& Element(std::string_view kind, std::size_t index = 0);
+    // Element("farm", 2) also gives the element as its class.
+    using Playtest::Element;
     template <class T>
     static T& Element(std::string_view kind, std::size_t index = 0) {
         return dynamic_cast<T&>(Element(kind, index));

@@ -126,7 +126,7 @@ TEST_F(PaymentPlaytest, OnlyAVideoThatIsWatchedToItsEndPays) {
     EXPECT_FALSE(Shows("buyRequirements_Popup/video"));
 
     for (const bool completed : {false, true}) {
-        ads.LoadVideo(AdZone::rewardedVideoAdDeafult);
+        ads.LoadVideo();
         EXPECT_THAT(answers, IsEmpty());
         PointOf("buyRequirements_Popup/video");
         Shot("buyWithVideo");
@@ -146,8 +146,8 @@ TEST_F(PaymentPlaytest, APopupThatALinkOpensWithoutItsPriceClosesAgain) {
     for (const PopupType type : {PopupType::confirmRequirements, PopupType::buyRequirements, PopupType::consumeGem}) {
         log().Clear();
         Ask(type, {{"requirements", "wheat"}, {"gemCount", "3"}});
-        Play(0.5s);
-        EXPECT_TRUE(Logged("was opened without"));
+        WaitUntil("the refusal",
+                  [&] { return Logged("was opened without") && PopupManager::instance()->openPopups().empty(); });
         EXPECT_THAT(PopupManager::instance()->openPopups(), IsEmpty());
     }
     EXPECT_THAT(answers, IsEmpty());

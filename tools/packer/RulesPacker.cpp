@@ -150,6 +150,7 @@ public:
         ForEachRow(content + "/city/kinds.tsv", &RulesPacker::AddFootprint);
         AddProductLists();
         AddLevels();
+        AddLineParams();
         AddTutorialSteps();
         CopyDefaults();
         return tree;
@@ -233,6 +234,17 @@ private:
                [&] { products[&InstanceNamed(row.Text("factory:text"))].push_back('"' + row.Text("name") + '"'); });
         for (const auto& [factory, names] : products)
             Set(*factory, "availableProducts", "[" + Join(names, ", ") + "]");
+    }
+
+    // The bundle gives the same entries, from the same table, as the caravansary's "lineParams".
+    void AddLineParams() {
+        std::vector<std::string> lines;
+        for (const Row& row : ReadTable(content + "/rules/features/caravanLines.table"))
+            At(row.place, [&] {
+                lines.push_back(Format("{0}: [unlockLevel: {1}, arrivalTime: {2}]", row.Text("name"),
+                                       row.Int("unlockLevel"), row.Int("arrivalTime")));
+            });
+        Set(InstanceNamed("caravansary"), "lineParams", "[" + Join(lines, ", ") + "]");
     }
 
     void AddLevels() {

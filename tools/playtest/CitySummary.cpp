@@ -3,10 +3,13 @@
 #include "base/Format.h"
 #include "map/SceneManager.h"
 #include "map/buildings/Factory2.h"
+#include "map/caravans/CaravansaryController.h"
+#include "map/caravans/PortLine.h"
 #include "map/tiles/TileManager2.h"
 #include "model/Order.h"
 #include "model/Player.h"
 #include "model/Producer.h"
+#include "net/thrift/HarborRecords.h"
 
 #include <set>
 
@@ -69,8 +72,25 @@ void SummariseBuildings(std::vector<std::string>& lines) {
             lines.push_back(Summarise(*building));
 }
 
+// As the server's records give them: the wagons' walks to and fro are the screen's alone.
+void SummariseCaravans(std::vector<std::string>& lines) {
+    const auto caravans = CaravansaryController::instance();
+    if (!caravans)
+        return;
+    for (const auto& line : caravans->lines) {
+        const PortLineData* data = line->baseData.get();
+        lines.push_back(Format("caravan line {0} from level {1}, id {2}, back at {3}", line->position,
+                               line->unlockLevel, data ? data->id : 0, data ? data->arrivalTime : 0));
+        for (const auto& order : line->orders)
+            lines.push_back(Format("wagon {0} of line {1} wants {2}:{3} for {4} coins, {5} experience, brings{6}",
+                                   order->index, line->position, order->requirement.type(), order->requirement.count,
+                                   order->money, order->xp, Summarise(order->rewards)));
+    }
+}
+
 // A feature that keeps state on the server adds its part here.
-constexpr CitySummaryPart parts[] = {SummarisePlayer, SummariseStock, SummariseOrders, SummariseBuildings};
+constexpr CitySummaryPart parts[] = {SummarisePlayer, SummariseStock, SummariseOrders, SummariseBuildings,
+                                     SummariseCaravans};
 
 } // namespace
 

@@ -144,6 +144,13 @@ void Playtest::WaitForText(const std::string& text) {
     WaitUntil('"' + text + '"', [&] { return Contains(Join(screen::Texts(World::current().root()), "\n"), text); });
 }
 
+void Playtest::WaitUntilTextOf(const std::string& path, const std::string& text) {
+    WaitUntil(Format("{0} to read \"{1}\"", path, text), [&] {
+        const std::vector<Ref<Node>> found = screen::Find(path);
+        return !found.empty() && Join(screen::Texts(*found.front()), " | ") == text;
+    });
+}
+
 void Playtest::SaveScreenshot(const std::string& pngPath) {
     app().engine().SaveScreenshot(pngPath);
 }

@@ -76,6 +76,8 @@ public:
     std::string TextOf(const std::string& path);
     // Waits until some visible text contains this.
     void WaitForText(const std::string& text);
+    // Waits until the texts at and below the node read just this, as TextOf gives them.
+    void WaitUntilTextOf(const std::string& path, const std::string& text);
 
     // Waits until the node can be touched and stands still, scrolling its list to it if need be.
     Vec2 PointOf(const std::string& path);
@@ -88,6 +90,9 @@ public:
 
     // The map. Both move the camera first if the place is out of sight or under the interface.
 
+    // The element of this kind ("farm") that the city lists at `index` among those of its kind, so that a building
+    // can move in a sample city without moving what plays it. Throws PlaytestFailure when the map has fewer.
+    static MapElement& Element(std::string_view kind, std::size_t index = 0);
     Vec2 PointOfTile(int x, int z);
     Vec2 PointOf(const MapElement& element);
     void TapTile(int x, int z) { Tap(PointOfTile(x, z)); }

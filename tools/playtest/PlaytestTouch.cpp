@@ -4,6 +4,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/UiRect.h"
 #include "map/MapElement.h"
+#include "map/SceneManager.h"
 #include "map/camera/CameraPan.h"
 #include "map/tiles/TileManager2.h"
 #include "tools/playtest/Playtest.h"
@@ -51,6 +52,17 @@ void Playtest::PressKey(Key key) {
 
 void Playtest::Back() {
     PressKey(Key::escape);
+}
+
+MapElement& Playtest::Element(std::string_view kind, std::size_t index) {
+    // The server numbers the buildings in the city's order, and the client reorders its list when it is walked.
+    auto found = SceneManager::instance()->mapElements.GetAll(MapElement::GetType(kind));
+    std::ranges::stable_sort(found, {}, [](const Ref<MapElement>& element) {
+        return std::pair(element->id < 0, element->id < 0 ? -element->id : element->id);
+    });
+    if (index >= found.size())
+        throw PlaytestFailure(Format("The map has {0} of the kind {1}, not {2}", found.size(), kind, index + 1));
+    return *found[index];
 }
 
 Vec2 Playtest::PointOfTile(int x, int z) {

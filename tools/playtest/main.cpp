@@ -1,5 +1,6 @@
 #include "base/Strings.h"
 #include "engine/render/Camera.h"
+#include "map/MapElement.h"
 #include "map/tiles/TileManager2.h"
 #include "tools/playtest/CitySummary.h"
 #include "tools/playtest/Monkey.h"
@@ -36,7 +37,9 @@ The game is loaded before the first line. One command a line; "#" begins a comme
   monkey COUNT        so many random taps, drags, backs and skips; a skip lasts 2 s at most with --server
 
 A NODE is a name, or names from the outside in: simpleConfirm_Popup/accept. NAME#2 is the third of that name.
-A PLACE is a NODE, "tile X Z" or "pixel X Y" (from the bottom left).
+A PLACE is a NODE, a BUILDING, "tile X Z" or "pixel X Y" (from the bottom left).
+A BUILDING is "building KIND" or "building KIND N": the first, or the N+1th, of that kind in the city's file, as
+"building farm 2", so that a script still finds it when the city moves it. "tap building smallHut" opens it.
 A failed step names its line, saves failure.png and ends with status 1. So does an error in the game's log.
 )";
 
@@ -79,8 +82,20 @@ Invocation ParseArguments(const std::vector<std::string>& words) {
     return run;
 }
 
+// The building that the words "building KIND [N]" name, or null for other words.
+const MapElement* Building(const std::vector<std::string>& words) {
+    if (words.empty() || words[0] != "building" || words.size() < 2 || words.size() > 3)
+        return nullptr;
+    const int index = words.size() == 3 ? Number(words[2]) : 0;
+    if (index < 0)
+        throw std::invalid_argument("a building's number counts from 0");
+    return &Playtest::Element(words[1], index);
+}
+
 Vec2 Locate(Playtest& game, const std::string& place) {
     const auto words = Split(Trim(place), " ");
+    if (const MapElement* building = Building(words))
+        return game.PointOf(*building);
     if (words.size() == 3 && words[0] == "tile")
         return game.PointOfTile(Number(words[1]), Number(words[2]));
     if (words.size() == 3 && words[0] == "pixel")
@@ -92,6 +107,8 @@ Vec2 Locate(Playtest& game, const std::string& place) {
 Vec2 LocateInView(Playtest& game, const std::string& place) {
     const auto words = Split(Trim(place), " ");
     const auto tiles = TileManager2::instance();
+    if (const MapElement* building = Building(words))
+        return Camera::main()->WorldToScreen(building->position()).xy();
     if (words.size() == 3 && words[0] == "tile")
         if (const TileData* tile = tiles->GetTile(Number(words[1]), Number(words[2])))
             return Camera::main()->WorldToScreen(tiles->GetCenterPosition(tile->globalPosition, {1, 1})).xy();

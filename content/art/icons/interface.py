@@ -91,6 +91,23 @@ def ship():
     return rod("M4,20V-36", WALNUT, 4) + sail + solid("M-46,12Q0,26 46,10Q36,40 20,40H-22Q-36,36-46,12Z", WOOD)
 
 
+def banner():
+    """A tribe's flag on its pole."""
+    cloth = solid("M-20,-40Q4,-48 38,-38Q26,-22 38,-6Q4,-16-20,-8Z", TURQUOISE, 2) + fill(star(8, -24, 10, 5), GOLD)
+    return rod("M-24,44V-44", WALNUT, 7) + dot(-24, -46, 6, GOLD) + cloth + group(bust(RED, WHITE), at=(16, 24), scale=0.5)
+
+
+def magnifier():
+    lens = ball(-8, -8, 30, light(LAPIS, 0.6)) + stroke(oval(-8, -8, 30), dark(IRON, 0.3), 10)
+    lens += stroke(oval(-8, -8, 30), light(IRON), 6)
+    return rod("M14,14L38,38", WALNUT, 14) + lens + gleam("M-24,-14A18,18 0 0 1-14,-26")
+
+
+def hand():
+    """The clock's hand alone, which the request button turns."""
+    return rod("M0,4V-26", LAPIS, 6) + dot(0, 0, 6, LAPIS)
+
+
 def tick(color):
     return rod("M-32,2L-10,26L33,-26", color, 16)
 
@@ -119,6 +136,14 @@ ICONS = {
     "mentor-icon": group(bust(TURQUOISE, WHITE), solid("M-14,-2Q0,6 14,-2Q10,24 0,26Q-10,24-14,-2Z", WHITE), scale=1.2),
     "ship-icon": ship(),
     "tribe-ranking-icon": shield(RED),
+    "tribe-button-icon": banner(),
+    "magnifier-icon": magnifier(),
+    "tribe-role-creator": emoji("CROWN"),
+    "tribe-role-elder": solid(star(0, 0, 44, 20, 5), GOLD, 3) + solid(star(0, 0, 22, 10, 5), light(GOLD, 0.5)),
+    "tribe-donation": emoji("WRAPPED PRESENT"),
+    "chat-delivering": emoji("HOURGLASS WITH FLOWING SAND"),
+    "tribe-clock-frame": solid(box(-8, -46, 16, 12, 3), GOLD) + ball(0, 5, 39, GOLD) + edged(oval(0, 5, 32), WHITE),
+    "tribe-clock-hand": hand(),
     "badge-new": solid(star(0, 0, 47, 36, 12), RED) + stroke("M0,-20V4M0,20v0.1", WHITE, 11),
     "ellipse": disc(RED),
     "ellipse-red": disc(RED),

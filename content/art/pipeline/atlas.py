@@ -9,19 +9,36 @@ from .packing import Packer
 
 MAX_PAGE_SIZE = 4096
 MARGIN = 1
+# A taller page is stored in bands of this many rows, which the game decodes side by side.
+BAND_HEIGHT = 640
 
 
 def write_atlas(name, rasters, folder):
     rasters = sorted(rasters, key=lambda raster: (-raster.image.height, raster.picture.name))
-    pages = [f"{name}-{page}.png" for page in range(max(raster.picture.page for raster in rasters) + 1)]
+    pages = []
     sprites = {}
-    for page, file in enumerate(pages):
-        sprites |= _write_page([raster for raster in rasters if raster.picture.page == page], folder / file)
+    for page in range(max(raster.picture.page for raster in rasters) + 1):
+        image, placed = _draw_page([raster for raster in rasters if raster.picture.page == page], f"{name}-{page}")
+        pages.append(_save_page(image, folder, f"{name}-{page}"))
+        sprites |= placed
     description = {"pixelsPerUnit": 100, "pages": pages, "sprites": dict(sorted(sprites.items()))}
     (folder / f"{name}.json").write_text(json.dumps(description))
 
 
-def _write_page(rasters, path):
+def _save_page(image, folder, stem):
+    """The page's entry in the description: its file, or its size and its bands from the top down."""
+    if image.height <= BAND_HEIGHT:
+        image.save(folder / f"{stem}.png", compress_level=3)
+        return f"{stem}.png"
+    bands = []
+    for number, top in enumerate(range(0, image.height, BAND_HEIGHT)):
+        band = image.crop((0, top, image.width, min(top + BAND_HEIGHT, image.height)))
+        band.save(folder / f"{stem}.{number}.png", compress_level=3)
+        bands.append(f"{stem}.{number}.png")
+    return {"size": [image.width, image.height], "bands": bands}
+
+
+def _draw_page(rasters, stem):
     # Names for the same drawing share one rectangle.
     distinct = {raster.picture.svg: raster for raster in rasters}
     sizes = {
@@ -30,13 +47,12 @@ def _write_page(rasters, path):
     packer = Packer(_page_width(sizes.values()))
     corners = {svg: [edge + MARGIN for edge in packer.place(*size)] for svg, size in sizes.items()}
     if packer.height > MAX_PAGE_SIZE:
-        raise ValueError(f"the sprites of {path.name} do not fit on one page")
+        raise ValueError(f"the sprites of {stem} do not fit on one page")
 
     page = Image.new("RGBA", (packer.width, packer.height))
     for svg, raster in distinct.items():
         _paste(page, raster, *corners[svg])
-    page.save(path, compress_level=3)
-    return {raster.picture.name: _describe(raster, *corners[raster.picture.svg]) for raster in rasters}
+    return page, {raster.picture.name: _describe(raster, *corners[raster.picture.svg]) for raster in rasters}
 
 
 def _page_width(sizes):

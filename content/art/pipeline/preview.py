@@ -14,7 +14,18 @@ class Assets:
     @functools.cache
     def atlas(self, name):
         description = json.loads((self.folder / "atlases" / f"{name}.json").read_text())
-        return description["sprites"], [Image.open(self.folder / "atlases" / page) for page in description["pages"]]
+        return description["sprites"], [self._page(entry) for entry in description["pages"]]
+
+    def _page(self, entry):
+        if isinstance(entry, str):
+            return Image.open(self.folder / "atlases" / entry)
+        page = Image.new("RGBA", tuple(entry["size"]))
+        top = 0
+        for band in entry["bands"]:
+            image = Image.open(self.folder / "atlases" / band)
+            page.paste(image, (0, top))
+            top += image.height
+        return page
 
     def sprite(self, atlas, name):
         sprites, pages = self.atlas(atlas)

@@ -57,6 +57,8 @@ public:
 
     std::string support_mail;
     std::string smartlook_appId;
+    // The attribution tracker's key for this application.
+    std::string tenjin_api_key;
     std::string moderator_user;
     // iterations$salt$digest of PBKDF2-HMAC-SHA256, the last two in hex.
     std::string moderator_pass;
@@ -73,6 +75,9 @@ public:
     std::string GetBugReportURL() const;
     std::string GetStoreURL() const;
     std::string GetRateURL() const;
+
+    // An ad network's id by its name, such as "adivery_app" or "tapsell_native_zone"; empty when none is set.
+    std::string adId(const std::string& name) const { return adIds.GetOr(name); }
 
     std::string onesignal_appID() const { return onesignal_android_appID.GetOr(connection); }
     std::string metrix_android() const { return metrix_android_appID.GetOr(connection); }
@@ -92,6 +97,7 @@ private:
     void PrepareAppConfig();
 
     StringMap urls;
+    StringMap adIds;
     OrderedMap<Connection, std::string> onesignal_android_appID;
     OrderedMap<Connection, std::string> metrix_android_appID;
     std::string attribution_GooglePlay = "k7hpwx2mra9d";

@@ -111,6 +111,7 @@ AppConfig AppConfig::Load(std::string_view xml) {
     Read(root, "http_request_timeout_max", config.http_request_timeout_max);
     Read(root, "serverVersion", config.serverVersion);
     Read(root, "smartlook_appId", config.smartlook_appId);
+    Read(root, "tenjin_api_key", config.tenjin_api_key);
     Read(root, "moderator_user", config.moderator_user);
     Read(root, "moderator_pass", config.moderator_pass);
     Read(root, "js_bundle_key", config.js_bundle_key);
@@ -123,6 +124,8 @@ AppConfig AppConfig::Load(std::string_view xml) {
     config.base_url = ReadServers(root.child("base_url"));
     config.onesignal_android_appID = ReadByConnection(root.child("onesignal_android_appID"), "key");
     config.metrix_android_appID = ReadByConnection(root.child("metrix_android_appID"), "appID");
+    for (const pugi::xml_node id : root.child("ad_ids").children("id"))
+        config.adIds.Set(id.attribute("name").value(), Trim(id.child_value()));
     for (const char* name : linkNames)
         config.urls.Set(name, Trim(root.child_value(name)));
 

@@ -1,11 +1,15 @@
 #include "engine/assets/AtlasFile.h"
 
 #include "base/Files.h"
+#include "base/Loom.h"
 #include "base/Ulvlogger.h"
 #include "engine/render/BitmapFilters.h"
 #include "engine/render/Texture.h"
 
 #include <array>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 namespace marnavo {
@@ -15,10 +19,90 @@ using Json = nlohmann::json;
 
 constexpr float largestPageSide = 8192;
 
-Bitmap LoadPage(const std::string& path) {
-    std::optional<Bitmap> page = Bitmap::Decode(ReadFile(path).value_or(""));
+// A page in one file, or in bands of rows from the top down.
+struct PageFiles {
+    std::vector<std::string> bands;
+    int width = 0;
+    int height = 0;
+};
+
+PageFiles ReadPageFiles(const Json& entry, const std::string& folder) {
+    if (entry.is_string())
+        return {.bands = {folder + "/" + entry.get<std::string>()}};
+    const std::array<int, 2> size = entry.at("size");
+    if (size[0] < 1 || size[1] < 1 || size[0] > largestPageSide || size[1] > largestPageSide)
+        throw std::runtime_error("a page has an impossible size");
+    PageFiles files{.width = size[0], .height = size[1]};
+    for (const std::string band : entry.at("bands"))
+        files.bands.push_back(folder + "/" + band);
+    if (files.bands.empty())
+        throw std::runtime_error("a page has no bands");
+    return files;
+}
+
+// The bands of one page, each decoded once, by whichever thread takes it first.
+class BandDecoding {
+public:
+    BandDecoding(const PageFiles& files, Bitmap& page) : _files(files), _page(page), _count(files.bands.size()) {}
+
+    // Decodes bands until none is left to take. A helper that comes after the last has been taken touches nothing
+    // but this object, so it may come after the page is gone.
+    void Help() {
+        for (std::size_t band; (band = _next++) < _count;) {
+            const bool decoded = Decode(band);
+            const std::scoped_lock lock(_mutex);
+            _failed = _failed || !decoded;
+            if (++_done == _count)
+                _finished.notify_all();
+        }
+    }
+
+    // True when every band was decoded.
+    bool Wait() {
+        std::unique_lock lock(_mutex);
+        _finished.wait(lock, [&] { return _done == _count; });
+        return !_failed;
+    }
+
+private:
+    // The bands are of equal height but for the last.
+    bool Decode(std::size_t band) {
+        const std::string bytes = ReadFile(_files.bands[band]).value_or("");
+        const auto size = Bitmap::SizeInHeader(bytes);
+        if (!size)
+            return false;
+        const std::int64_t height = size->second;
+        const std::int64_t top =
+            band + 1 == _count ? _page.height() - height : static_cast<std::int64_t>(band) * height;
+        return top >= 0 && top < _page.height() && _page.DecodePngRows(bytes, static_cast<int>(top));
+    }
+
+    const PageFiles& _files;
+    Bitmap& _page;
+    const std::size_t _count;
+    std::atomic<std::size_t> _next = 0;
+    std::mutex _mutex;
+    std::condition_variable _finished;
+    std::size_t _done = 0;
+    bool _failed = false;
+};
+
+// The pool helps with the bands, and this thread decodes those that no other has begun, so that it waits only for
+// bands under way: it finishes even when every thread of the pool is busy with pages of its own.
+std::optional<Bitmap> DecodeBands(const PageFiles& files) {
+    Bitmap page(files.width, files.height);
+    const auto decoding = std::make_shared<BandDecoding>(files, page);
+    for (std::size_t helper = 1; helper < files.bands.size(); ++helper)
+        Loom::RunInPool([decoding] { decoding->Help(); });
+    decoding->Help();
+    return decoding->Wait() ? std::optional(std::move(page)) : std::nullopt;
+}
+
+Bitmap LoadPage(const PageFiles& files) {
+    std::optional<Bitmap> page =
+        files.width == 0 ? Bitmap::Decode(ReadFile(files.bands.front()).value_or("")) : DecodeBands(files);
     if (!page) {
-        Ulvlogger::LogErrorFormat("The picture {0} is missing or damaged", path);
+        Ulvlogger::LogErrorFormat("The picture {0} is missing or damaged", files.bands.front());
         return {};
     }
     SpreadEdgeColors(*page);
@@ -53,8 +137,8 @@ SpritePtr ReadSprite(const std::string& name, const Json& json, const std::vecto
 Atlas ParseAtlas(std::string_view json, const std::string& folder) {
     const Json file = Json::parse(json);
     std::vector<TexturePtr> pages;
-    for (const std::string name : file.at("pages"))
-        pages.push_back(std::make_shared<Texture>([path = folder + "/" + name] { return LoadPage(path); }));
+    for (const Json& entry : file.at("pages"))
+        pages.push_back(std::make_shared<Texture>([files = ReadPageFiles(entry, folder)] { return LoadPage(files); }));
 
     const float pixelsPerUnit = file.value("pixelsPerUnit", 100.0f);
     Atlas atlas;

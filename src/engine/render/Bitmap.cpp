@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <png.h>
 #include <stdexcept>
 
 namespace marnavo {
@@ -72,12 +73,59 @@ std::optional<std::pair<int, int>> SizeInJpegHeader(std::string_view bytes) {
     return std::nullopt;
 }
 
+// Reads a PNG straight into pixels that are already there: a page of the city's pictures is too large to be held
+// twice on its way.
+class PngReader {
+public:
+    explicit PngReader(std::string_view bytes) {
+        _image.version = PNG_IMAGE_VERSION;
+        _opened = png_image_begin_read_from_memory(&_image, bytes.data(), bytes.size()) != 0;
+        _image.format = PNG_FORMAT_RGBA;
+    }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    ~PngReader() { png_image_free(&_image); }
+
+    // Zero when the header could not be read.
+    int width() const { return _opened ? static_cast<int>(std::min<png_uint_32>(_image.width, largestRead)) : 0; }
+    int height() const { return _opened ? static_cast<int>(std::min<png_uint_32>(_image.height, largestRead)) : 0; }
+
+    // Into `width() * height()` pixels.
+    bool Read(Pixel* into) { return _opened && png_image_finish_read(&_image, nullptr, into, 0, nullptr) != 0; }
+
+private:
+    // Larger than any side that is let through, and small enough to multiply.
+    static constexpr png_uint_32 largestRead = 1 << 16;
+
+    png_image _image{};
+    bool _opened = false;
+};
+
+std::optional<Bitmap> DecodePng(std::string_view bytes, int largest) {
+    PngReader reader(bytes);
+    if (reader.width() == 0 || reader.height() == 0 || reader.width() > largest || reader.height() > largest)
+        return std::nullopt;
+    Bitmap bitmap(reader.width(), reader.height());
+    if (!reader.Read(bitmap.pixels().data()))
+        return std::nullopt;
+    return bitmap;
+}
+
 } // namespace
 
 std::optional<std::pair<int, int>> Bitmap::SizeInHeader(std::string_view bytes) {
     if (auto size = SizeInPngHeader(bytes))
         return size;
     return SizeInJpegHeader(bytes);
+}
+
+bool Bitmap::DecodePngRows(std::string_view bytes, int top) {
+    if (!SizeInPngHeader(bytes))
+        return false;
+    PngReader reader(bytes);
+    if (reader.width() != _width || reader.height() == 0 || top < 0 || reader.height() > _height - top)
+        return false;
+    return reader.Read(&at(0, top));
 }
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
@@ -90,6 +138,8 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int largest) {
     const auto size = SizeInHeader(bytes);
     if (!size || size->first > largest || size->second > largest)
         return std::nullopt;
+    if (SizeInPngHeader(bytes))
+        return DecodePng(bytes, largest);
     // SDL keeps its last error for each thread, and frees it at the end of its own threads only.
     const ScopeGuard forgetError([] {
         if (!Loom::CheckIfMainThread())

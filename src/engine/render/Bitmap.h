@@ -38,6 +38,9 @@ public:
     // PNG or JPEG. Empty when the bytes are neither, are damaged, or describe a picture with a side longer than
     // `largest`, which is refused on the size in its header, before any pixel is decoded.
     static std::optional<Bitmap> Decode(std::string_view bytes, int largest = largestSide);
+    // Decodes a PNG as wide as this picture into its rows from `top` down. False, with those rows in any state, when
+    // the bytes are damaged or the picture is of another width or reaches below the bottom.
+    bool DecodePngRows(std::string_view bytes, int top);
     // The width and height that a PNG or JPEG header gives. Empty when there is no such header.
     static std::optional<std::pair<int, int>> SizeInHeader(std::string_view bytes);
     std::string EncodePng() const;

@@ -28,6 +28,8 @@ struct Projection {
         return {VectorToPixels(toWorld.right), VectorToPixels(toWorld.up), ToPixels(toWorld.origin)};
     }
     float DepthOf(Vec3 point) const { return (point - eye.origin).Dot(eye.forward); }
+
+    bool operator==(const Projection&) const = default;
 };
 
 // An orthographic view along its node's z axis. It cuts nothing off by distance. Screen points are pixels from the

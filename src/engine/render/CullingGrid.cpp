@@ -32,6 +32,7 @@ void CullingGrid::Add(Drawable& drawable) {
 }
 
 void CullingGrid::Remove(Drawable& drawable) {
+    ++_changes;
     Unplace(drawable);
     std::erase(_unmeasured, &drawable);
     if (const std::uint32_t slot = std::exchange(drawable._waitingSlot, nowhere); slot != nowhere) {
@@ -56,6 +57,7 @@ void CullingGrid::NodeMoved(Node& node) {
 }
 
 void CullingGrid::Wait(Drawable& drawable) {
+    ++_changes;
     if (drawable._waitingSlot != nowhere)
         return;
     drawable._waitingSlot = static_cast<std::uint32_t>(_waiting.size());

@@ -27,6 +27,8 @@ public:
 
     // Every drawable that may show in the view, each once, in no particular order.
     void ForEachNear(const Projection& view, const std::function<void(Drawable&)>& visit);
+    // Counts the drawables made, destroyed and moved, so that a cull can tell whether it is still current.
+    std::uint64_t changes() const { return _changes; }
 
 private:
     static constexpr std::uint32_t nowhere = ~std::uint32_t{0};
@@ -55,6 +57,7 @@ private:
     // Those that showed nothing when they were placed.
     std::vector<Drawable*> _unmeasured;
     std::size_t _count = 0;
+    std::uint64_t _changes = 0;
     // The furthest that anything in a cell reaches.
     float _margin = 0;
 };

@@ -5,12 +5,12 @@
 #include "hud/menu/MenuMainView.h"
 #include "hud/menu/MenuScreen.h"
 #include "hud/menu/MenuSubView.h"
-#include "progress/training/listeners/ButtonListeners.h"
-#include "progress/training/listeners/CellListeners.h"
 #include "ui/localization/Localization.h"
 #include "ui/renderers/menu/MenuBuildingItemRenderer.h"
 #include "ui/renderers/menu/SubBuildingScreenTabItemRenderer.h"
 #include "ui/skin/Skin.h"
+#include "ui/tutor/ButtonListeners.h"
+#include "ui/tutor/CellListeners.h"
 
 namespace marnavo {
 namespace {

@@ -2,10 +2,10 @@
 #include "engine/widgets/SkeletonImage.h"
 #include "hud/orders/AdsOrderScreen.h"
 #include "hud/orders/OrderScreen.h"
-#include "progress/training/listeners/ButtonListeners.h"
 #include "ui/renderers/ItemRenderers.h"
 #include "ui/skin/Skin.h"
 #include "ui/tooltips/TooltipTriggers.h"
+#include "ui/tutor/ButtonListeners.h"
 
 namespace marnavo {
 namespace {

@@ -9,14 +9,17 @@ namespace {
 
 using namespace skin;
 
-// Gives the icon at the start of the bar.
-Ref<Image> BuildBar(ElementProgressbar& bar, const std::string& sprite) {
+// Gives the icon at the start of the bar. The caption says what the time is of, where no product's picture does.
+Ref<Image> BuildBar(ElementProgressbar& bar, const std::string& sprite, std::string_view caption = {}) {
     Node& row = bar.node();
     MakeArea(row).Size(760, 152);
     MakeRow(row, {.gap = 14, .padding = {28, 0}, .surface = Surface::night});
     const Ref<Image> icon = Icon(row, "subject", sprite, 88);
 
-    const Widget<CustomSlider> time = LabelledBar(row, "time", Tone::turquoise).Size(330, 60);
+    Node& timing = Column(row, "timing", {.gap = 2}).Width(330);
+    if (!caption.empty())
+        Label(timing, "caption", caption, Look::lightSmall).Size(330, 40);
+    const Widget<CustomSlider> time = LabelledBar(timing, "time", Tone::turquoise).Size(330, 60);
     time->format = CustomSlider::labelFormat::Time;
     time->reverseMode = true;
     bar.slider = time;
@@ -39,7 +42,7 @@ Ref<Image> BuildBar(ElementProgressbar& bar, const std::string& sprite) {
 }
 
 void BuildConstructionBar(Node& root) {
-    BuildBar(root.Add<UnderConstructionProgressBar>(), "icon-build");
+    BuildBar(root.Add<UnderConstructionProgressBar>(), "icon-build", "progressbar_construction");
 }
 
 void BuildFactoryBar(Node& root) {
@@ -50,7 +53,7 @@ void BuildFactoryBar(Node& root) {
 void BuildOrderBar(Node& root) {
     auto& bar = root.Add<OrderProgressbar>();
     bar.yOffset = -0.09f;
-    BuildBar(bar, "timer");
+    BuildBar(bar, "timer", "progressbar_next_order");
 }
 
 const Template templates[] = {

@@ -6,9 +6,9 @@
 #include "hud/screens/EditModeScreen.h"
 #include "hud/screens/ObstacleScreen.h"
 #include "hud/screens/ResidencyScreen.h"
-#include "progress/training/listeners/ButtonListeners.h"
 #include "ui/renderers/BuildingInfoItemRenderer.h"
 #include "ui/skin/Skin.h"
+#include "ui/tutor/ButtonListeners.h"
 
 namespace marnavo {
 namespace {

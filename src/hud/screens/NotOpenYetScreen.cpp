@@ -16,10 +16,8 @@ struct Feature {
 
 constexpr Feature features[] = {
     {ScreenType::club, "club", "icon-lock"},
-    {ScreenType::caravansary, "caravansary", "icon-lock"},
     {ScreenType::harbor, "harbor", "icon-lock"},
     {ScreenType::allrankings, "not_open_yet_title", "icon-lock"},
-    {ScreenType::tribe, "not_open_yet_title", "icon-lock"},
     {ScreenType::coop, "not_open_yet_title", "icon-lock"},
     {ScreenType::seasonpass, "not_open_yet_title", "icon-lock"},
 };

@@ -7,9 +7,9 @@
 #include "engine/scene/Template.h"
 #include "map/balloons/BalloonMotion.h"
 #include "map/balloons/ProductBalloonRenderer.h"
+#include "map/tutor/MapListeners.h"
 #include "model/Order.h"
 #include "model/Player.h"
-#include "progress/training/listeners/MapListeners.h"
 #include "shop/ads/BannerAdController.h"
 
 namespace marnavo {

@@ -7,6 +7,7 @@
 #include "core/AppController.h"
 #include "core/time/TimeManager.h"
 #include "core/time/TimeManagerCore.h"
+#include "core/training/Training.h"
 #include "jshost/JsScript.h"
 #include "map/SceneManager.h"
 #include "map/tiles/TileManager2.h"
@@ -17,7 +18,6 @@
 #include "model/Requirements.h"
 #include "net/NetworkManager.h"
 #include "net/thrift/CityRecords.h"
-#include "progress/training/TrainingManager.h"
 #include "rules/Context.h"
 #include "rules/ScriptEngine.h"
 #include "ui/flying/GUIAnimator.h"
@@ -97,8 +97,8 @@ void Building::ResetForNewCity() {
 
 void Building::OnCreated() {
     StateChanged.Add(this, &Building::StateChangeHandler);
-    if (const auto training = _trainingManager())
-        StateChanged.Add(training.get(), &TrainingManager::BuildingStateChangeHandler);
+    if (const auto training = Training::instance())
+        StateChanged.Add(training.get(), &Training::BuildingStateChangeHandler);
 }
 
 void Building::Init(std::shared_ptr<BuildingData> data) {
@@ -353,7 +353,7 @@ void Building::LeaveMap() {
         TileTouchHandler::ClearDisplacedElement();
     _sceneManager()->mapElements.Remove(*this);
     StateChanged.RemoveAll(this);
-    if (const auto training = _trainingManager())
+    if (const auto training = Training::instance())
         StateChanged.RemoveAll(training);
     node().Destroy();
 }

@@ -1,5 +1,7 @@
 #include "map/buildings/Ports.h"
 
+#include "jshost/JsValue.h"
+#include "map/caravans/CaravansaryController.h"
 #include "net/thrift/HarborRecords.h"
 #include "ui/screens/Navigator.h"
 
@@ -10,12 +12,25 @@ void Port::Init(std::shared_ptr<PortData> data) {
     Building::Init(portData->baseData);
 }
 
+// A long press that the base accepts opens the screen too.
 bool Caravansary::Select(bool holdSelect) {
-    if (!Building::Select(holdSelect))
+    if (!Building::Select(holdSelect) || level() == 0 || state() != BuildingState::normal)
         return false;
-    if (!holdSelect)
-        _navigator()->Push(ScreenType::caravansary, {.owner = this});
+    _navigator()->Push(ScreenType::caravansary, {.owner = this});
     return true;
+}
+
+void Caravansary::OnInitCompleted() {
+    Port::OnInitCompleted();
+    auto controller = node().Get<CaravansaryController>();
+    if (!controller)
+        controller = &node().Add<CaravansaryController>();
+    controller->Init(portData);
+    controller->LateInit();
+}
+
+std::string Caravansary::lineParams() {
+    return GetJSVariable("lineParams").AsJsonString();
 }
 
 // No ship ever calls, so there is nothing to enrol for: the harbor's screen, ruined or not, tells that its trade has

@@ -17,9 +17,14 @@ public:
     bool repairOffered() override { return false; }
 };
 
+// Its caravans trade along the lines of the caravansary's controller, which lives on its node.
 class Caravansary : public Port {
 public:
+    bool repairOffered() override { return true; }
     bool Select(bool holdSelect) override;
+    void OnInitCompleted() override;
+    // The JSON text of the lines' parameters, as the bundle gives them.
+    std::string lineParams();
 };
 
 class Harbor : public Port {

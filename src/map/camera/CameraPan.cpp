@@ -3,9 +3,9 @@
 #include "core/AppController.h"
 #include "core/InputManager.h"
 #include "core/training/Training.h"
+#include "core/training/TrainingStep.h"
 #include "engine/render/Display.h"
 #include "model/Player.h"
-#include "progress/training/TrainingStep.h"
 #include "rules/ScriptEngine.h"
 
 namespace marnavo {

@@ -3,10 +3,10 @@
 #include "core/AppController.h"
 #include "map/SceneManager.h"
 #include "map/buildings/Building.h"
+#include "map/tutor/MapListeners.h"
 #include "map/walkers/CharacterMover.h"
 #include "model/BuildingsRules.h"
 #include "model/Order.h"
-#include "progress/training/listeners/MapListeners.h"
 #include "ui/screens/Navigator.h"
 
 namespace marnavo {

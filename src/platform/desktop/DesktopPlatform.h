@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/desktop/DesktopAdNetwork.h"
 #include "platform/desktop/DesktopShell.h"
 #include "platform/desktop/StandInStore.h"
 #include "platform/desktop/UnavailableServices.h"
@@ -27,8 +28,9 @@ public:
     CloudMessaging& cloudMessaging() override { return _cloudMessaging; }
     GamesAccount& gamesAccount() override { return _gamesAccount; }
     PackageInstaller& installer() override { return _installer; }
+    // One network serves every provider.
+    AdNetwork* adNetwork(const std::string&) override { return &_ads; }
     StandInStore& store() override { return _store; }
-    IAdsService* adsService(const std::string&) override { return nullptr; }
 
 private:
     Installation _installation;
@@ -39,6 +41,7 @@ private:
     UnavailableCloudMessaging _cloudMessaging;
     UnavailableGamesAccount _gamesAccount;
     UnavailableInstaller _installer;
+    DesktopAdNetwork _ads;
     StandInStore _store;
 };
 

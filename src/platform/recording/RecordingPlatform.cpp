@@ -45,8 +45,8 @@ void RecordingPlatform::SetKind(PlatformKind kind) {
     _device.operatingSystem = OperatingSystemOf(kind);
 }
 
-RecordingAds* RecordingPlatform::adsService(const std::string& type) {
-    const auto network = _ads.find(type);
+RecordingAds* RecordingPlatform::adNetwork(const std::string& provider) {
+    const auto network = _ads.find(provider);
     return network == _ads.end() ? nullptr : &network->second;
 }
 

@@ -29,10 +29,10 @@ public:
     RecordingCloudMessaging& cloudMessaging() override { return _cloudMessaging; }
     RecordingGamesAccount& gamesAccount() override { return _gamesAccount; }
     RecordingInstaller& installer() override { return _installer; }
+    RecordingAds* adNetwork(const std::string& provider) override;
+    // The device has no ad network until it is given one, for the provider of that name.
+    RecordingAds& AddAdsService(const std::string& provider) { return _ads[provider]; }
     StandInStore& store() override { return _store; }
-    RecordingAds* adsService(const std::string& type) override;
-    // The device has no ad network until it is given one.
-    RecordingAds& AddAdsService(const std::string& type) { return _ads.try_emplace(type, type).first->second; }
 
 private:
     bool _ownsFolder;

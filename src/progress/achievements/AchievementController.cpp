@@ -5,12 +5,13 @@
 #include "core/analytics/Analytics.h"
 #include "hud/ToastManager.h"
 #include "map/SceneManager.h"
-#include "map/buildings/Ports.h"
+#include "map/buildings/Building.h"
+#include "map/caravans/CaravansaryController.h"
+#include "map/caravans/PortLine.h"
 #include "model/Player.h"
 #include "model/ProfileKeyValueManager.h"
 #include "net/NetworkManager.h"
 #include "net/ObservableNetworkEvent.h"
-#include "net/thrift/HarborRecords.h"
 #include "net/thrift/LoadRecords.h"
 #include "platform/GamesAccount.h"
 #include "platform/Platform.h"
@@ -50,14 +51,14 @@ const char* ProductionCounter(Kind factory) {
     }
 }
 
-// `lineIndex` counts from 1.
+// `lineIndex` counts from 1. The controller's lines hold the state that the player has just given them, which the
+// port record learns only from the server's next answer.
 bool IsCaravanLineAccomplished(int lineIndex) {
-    const auto found = City().GetAll(Kind::caravansary);
-    const Ref<Port> caravansary = found.empty() ? nullptr : found.front().As<Port>();
-    if (!caravansary || lineIndex < 1 || lineIndex > std::ssize(caravansary->portData->lines))
+    const auto controller = CaravansaryController::instance();
+    if (!controller || lineIndex < 1 || lineIndex > CountOf(controller->lines))
         return false;
-    const auto& orders = caravansary->portData->lines[lineIndex - 1]->orders;
-    return !orders.empty() && std::ranges::all_of(orders, [](const auto& order) { return *order->accomplished; });
+    const PortLine& line = *controller->lines[lineIndex - 1];
+    return !line.orders.empty() && line.accomplished();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/OrderedMap.h"
-#include "progress/training/TrainingStep.h"
+#include "core/training/TrainingStep.h"
 
 #include <memory>
 

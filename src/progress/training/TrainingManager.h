@@ -6,8 +6,8 @@
 #include "core/events/NetEvent.h"
 #include "core/input/TouchGate.h"
 #include "core/training/Training.h"
+#include "progress/training/StartUpEventManager.h"
 #include "progress/training/TrainingData.h"
-#include "session/StartUpEventManager.h"
 #include "ui/screens/ScreenEvent.h"
 
 #include <deque>
@@ -24,12 +24,6 @@ class TrainingManager : public Training, public Singleton<TrainingManager>, publ
 public:
     using Singleton<TrainingManager>::instance;
 
-    // Carries only the key.
-    Event<const TrainingStep&> OnFocusEvent;
-    // The step, and whether another dialog follows it.
-    Event<const TrainingStep&, bool> OnDialogEvent;
-    // The name of a kind of building.
-    Event<const std::string&> OnOpenBuilding;
     Events::LoadStartHandler LoadStart;
     Events::LoadCompleteHandler LoadComplete;
 
@@ -64,7 +58,7 @@ public:
     bool awaitsLevelupConfirmation() const { return levelup == LevelupPhase::shown; }
     void LevelupController_OnAnimationCompleted();
 
-    void BuildingStateChangeHandler(Building* building, const BuildingEvent::StateArgs& args);
+    void BuildingStateChangeHandler(Building* building, const BuildingEvent::StateArgs& args) override;
     void ProduceWheatShowTrainingIndicatorIfNecessary();
 
 protected:

@@ -3,6 +3,7 @@
 #include "core/LoadingStateHandler.h"
 #include "core/events/NetEvent.h"
 #include "core/input/TouchGate.h"
+#include "core/training/Lessons.h"
 #include "ui/popups/PopupEvent.h"
 #include "ui/screens/ScreenEvent.h"
 
@@ -12,12 +13,10 @@ class MentorPopup;
 
 // The client's half of the tutorial that the bundle runs, which knows it as `_tutorial`. The bundle decides what is
 // taught and when; this class points, speaks and waits for it, and tells it what the player does.
-class TrainingManager2 : public LoadingStateHandler, public Singleton<TrainingManager2>, public TouchGate::Holder {
+class TrainingManager2 : public Lessons, public Singleton<TrainingManager2>, public TouchGate::Holder {
 public:
-    using FocusEventHandler = Event<const std::string&>;
+    using Singleton<TrainingManager2>::instance;
 
-    FocusEventHandler OnPointerShowEvent;
-    FocusEventHandler OnPointerHideEvent;
     FocusEventHandler OnHintShowEvent;
     FocusEventHandler OnHintHideEvent;
     Event<TrainingManager2*, bool> OnBlockAllTouchChanged;
@@ -26,7 +25,7 @@ public:
     bool Holds(TouchAct act) const override { return act == TouchAct::actFreely && locked(); }
     bool isAnimationDialogPresent() const { return animationDialogPresent; }
     // Empty while no pointer is shown.
-    const std::string& lastPointerKey() const { return pointerKey; }
+    const std::string& lastPointerKey() const override { return pointerKey; }
     // Only for the bundle to read: it holds back no flush.
     bool networkEventsLocked() const { return flushDisabled; }
 
@@ -45,7 +44,7 @@ public:
     std::string waitSeconds(double seconds, bool lockAllTouch);
 
     void hidePointer(const std::string& key);
-    void pointerCompleted(std::string key);
+    void pointerCompleted(std::string key) override;
     void showHint(const std::string& hintKey, float timeoutSeconds);
     void hideHint(const std::string& hintKey);
     void showOnScreenAlert(const std::string& text, bool isCritical);

@@ -3,6 +3,7 @@
 #include "map/SceneManager.h"
 #include "map/buildings/Factory2.h"
 #include "map/camera/CameraPan.h"
+#include "map/tutor/MapListeners.h"
 #include "model/Producer.h"
 #include "model/ProfileKeyValueManager.h"
 #include "net/NetworkManager.h"
@@ -10,7 +11,6 @@
 #include "net/thrift/CityRecords.h"
 #include "progress/training/TrainingManager.h"
 #include "progress/training/TutorialCity.h"
-#include "progress/training/listeners/MapListeners.h"
 #include "rules/ScriptEngine.h"
 #include "ui/GUIUtils.h"
 #include "ui/popups/PopupManager.h"
@@ -57,12 +57,15 @@ bool IsSelectedOrPointedAt(const Ref<Factory2>& farm) {
     return farm->selected() || (listener && listener->arrowExists);
 }
 
-// True when the player had not seen it yet.
-bool ShowFactoryTrainingOnce(const std::string& flag, TrainingAnimationPopup::animationState state) {
+// True when the player had not seen it yet. It shows the factory that was tapped, making its first product.
+bool ShowFactoryTrainingOnce(const std::string& flag, TrainingAnimationPopup::animationState state, Factory2& factory) {
     const auto profile = ProfileKeyValueManager::instance();
     if (profile->GetSettingsInt(flag) != 0)
         return false;
-    PopupManager::instance()->Add(PopupType::factoryTraining, AnyMap{{"state", state}});
+    AnyMap lesson{{"state", state}, {"building", EnumName(factory.type)}};
+    if (const auto& products = factory.allProducts(); !products.empty())
+        lesson.Set("product", products.front()->name);
+    PopupManager::instance()->Add(PopupType::factoryTraining, std::move(lesson));
     profile->updateKey(flag, "1");
     profile->setVariable(flag, 1);
     return true;
@@ -212,9 +215,10 @@ void TrainingManager::TileTouchHandler_OnMapElementSelectHandler(const BuildingE
     if (!args.selectionArgs.isSelected || args.selectionArgs.isLong || locked() || !HasSeveralQueues(factory) ||
         factory->state() != BuildingState::normal)
         return;
-    if (!ShowFactoryTrainingOnce(ProfileKeyValueManager::SETTINGS_PUSH_FACTORY_PRODUCTION_TRAINING, produce) &&
+    if (!ShowFactoryTrainingOnce(ProfileKeyValueManager::SETTINGS_PUSH_FACTORY_PRODUCTION_TRAINING, produce,
+                                 *factory) &&
         HasOutput(*factory))
-        ShowFactoryTrainingOnce(ProfileKeyValueManager::SETTINGS_PUSH_FACTORY_COLLECT_TRAINING, collect);
+        ShowFactoryTrainingOnce(ProfileKeyValueManager::SETTINGS_PUSH_FACTORY_COLLECT_TRAINING, collect, *factory);
 }
 
 } // namespace marnavo

@@ -2,6 +2,8 @@
 
 #include "map/SceneManager.h"
 #include "map/buildings/Factory2.h"
+#include "map/caravans/CaravansaryController.h"
+#include "map/caravans/PortLine.h"
 #include "model/Player.h"
 #include "model/Producer.h"
 #include "rules/ScriptEngine.h"
@@ -78,8 +80,10 @@ bool TutorialCity::WaitsForFourthFarm(std::string_view key) {
 bool TutorialCity::StepShouldBeSkipped(std::string_view key) {
     if (key == "point_first_caravansary_second")
         return IsIn(Nth(Kind::caravansary), BuildingState::normal);
+    // Its construction may have ended before a restart that went back to the chapter's start.
     if (key == "wait_construction_caravansary")
-        return IsIn(Nth(Kind::caravansary), BuildingState::opening);
+        return IsIn(Nth(Kind::caravansary), BuildingState::opening) ||
+               (IsIn(Nth(Kind::caravansary), BuildingState::normal) && Nth(Kind::caravansary)->level() > 0);
     if (key == "wait_construction_harbor")
         return IsIn(Nth(Kind::harbor), BuildingState::opening);
     if (key == "point_first_hen_third")
@@ -104,6 +108,10 @@ bool TutorialCity::IsEndedByLevel(std::string_view key) {
 bool TutorialCity::IsEndedByLevelUp(std::string_view key) {
     if (IsOneOf(key, {"wait_level_up_2to3", "wait_level_up_3to4"}) || IsEndedByLevel(key))
         return true;
+    if (key == "caravansary_second_line_unlock") {
+        const auto caravans = CaravansaryController::instance();
+        return caravans && caravans->lines.size() > 1 && PlayerLevel() >= caravans->lines[1]->unlockLevel;
+    }
     const std::vector<std::string> buildings = ScriptEngine::instance()->GetAllInstancesOfModel("building");
     const auto unlocked = std::ranges::find(buildings, UnlockedBy(key));
     return unlocked != buildings.end() && UnlockLevel(*unlocked) == PlayerLevel();

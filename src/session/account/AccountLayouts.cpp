@@ -94,6 +94,7 @@ void BuildAccount(Node& root) {
     Paragraph(dialog.body, "message", "account_message");
     popup.emailButton = ContactRow(dialog.body, "email");
     popup.insideEmailText = LabelOf(popup.emailButton);
+    popup.emailConfirmedText = Paragraph(dialog.body, "emailConfirmed", "account_email_confirmed").Hidden().node();
 
     const auto phone = ContactRow(dialog.body, "phone");
     phone.node().Add<PhoneRegistryButton>().insideText = LabelOf(&*phone);

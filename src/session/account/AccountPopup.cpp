@@ -47,6 +47,7 @@ void AccountPopup::Open(const Any& data) {
 void AccountPopup::SetButtonAppearance() {
     const std::string address = KnownAddress(*_userManager());
     emailButton->SetInteractable(!_userManager()->isEmailVerified());
+    emailConfirmedText->SetActive(_userManager()->isEmailVerified());
     insideEmailText->SetText(address.empty(),
                              address.empty() ? "settings_button_email_registery" : GUIUtils::MaskEmail(address));
 }

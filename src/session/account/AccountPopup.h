@@ -12,6 +12,8 @@ public:
     Ref<Node> phoneVerificationButton;
     Ref<Button> emailButton;
     Ref<TextLocalization> insideEmailText;
+    // Says what a confirmed address, whose button no longer answers, is good for.
+    Ref<Node> emailConfirmedText;
 
     void Open(const Any& data) override;
     void SetButtonAppearance();

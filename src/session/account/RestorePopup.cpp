@@ -4,6 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "platform/Platform.h"
 #include "session/SocialManager.h"
+#include "session/UserManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/text/TextLocalization.h"
 
@@ -24,8 +25,10 @@ void RestorePopup::LoadByGamesAccount() {
     SocialManager::AuthenticationFinished.Add(this, [this](const Events::SocialEventArgs& args) {
         SocialManager::AuthenticationFinished.RemoveAll(this);
         SocialManager::TellIfFailed(args);
-        if (args.resultType == SocialManager::ResultType::loadExistUserAccepted)
+        if (args.resultType == SocialManager::ResultType::loadExistUserAccepted) {
+            UserManager::NoteSignIn();
             _gameManager()->Reload(false);
+        }
     });
     _socialManager()->Authenticate(true, true);
 }

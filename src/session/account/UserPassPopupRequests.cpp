@@ -67,6 +67,7 @@ void UserPassPopup::SignInWithConfirmationCode() {
 }
 
 void UserPassPopup::UserManager_SignedIn() {
+    UserManager::NoteSignIn();
     _gameManager()->ReloadToInGameLoadedPlayer();
 }
 
@@ -219,8 +220,10 @@ void UserPassPopup::SocialManager_AuthenticationFinished(const Events::SocialEve
     if (args.resultType == SocialManager::ResultType::duplicatedAccount)
         LogManager::instance()->Alert("gamecenter_login_same_user", LogManager::Type::info, {},
                                       LogManager::AlertPosition::top);
-    else if (args.resultType == SocialManager::ResultType::loadExistUserAccepted)
+    else if (args.resultType == SocialManager::ResultType::loadExistUserAccepted) {
+        UserManager::NoteSignIn();
         _gameManager()->Reload(false);
+    }
 }
 
 } // namespace marnavo

@@ -1,7 +1,9 @@
 #include "shop/ads/AdNetworks.h"
 
 #include "base/Ulvlogger.h"
+#include "platform/AdNetwork.h"
 #include "platform/Platform.h"
+#include "shop/ads/TapsellMidationService.h"
 
 #include <map>
 
@@ -19,19 +21,32 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> retiredTy
     {"ChartboostAdsService", "Loading ChartboostAdsService as a reward video ad provider"},
 }};
 
-IAdsService* FindProvider(const std::string& type) {
+std::unique_ptr<IAdsService> MakeProvider(const std::string& type, AdNetwork& network) {
+    if (type == "TapsellMidationService")
+        return std::make_unique<TapsellMidationService>(network);
+    if (type == "AdiveryAdsService")
+        return std::make_unique<AdiveryAdsService>(network);
+    if (type == "GoogleAdMobAdsService")
+        return std::make_unique<GoogleAdMobAdsService>(network);
+    if (type == "EngineAdsService")
+        return std::make_unique<EngineAdsService>(network);
+    return std::make_unique<VungleAdsService>();
+}
+
+std::unique_ptr<IAdsService> FindProvider(const std::string& type) {
     for (const auto& [retired, remark] : retiredTypes)
         if (type == retired)
             Ulvlogger::Log(remark);
     if (std::ranges::find(supportedTypes, type) == supportedTypes.end())
         return nullptr;
     Ulvlogger::Log("Loading " + type + " as a reward video ad provider");
-    return Platform::instance().adsService(type);
+    AdNetwork* network = Platform::instance().adNetwork(type);
+    return network ? MakeProvider(type, *network) : nullptr;
 }
 
 } // namespace
 
-std::vector<IAdsService*> ChooseAdNetworks(const VariantMap& entries) {
+std::vector<std::unique_ptr<IAdsService>> ChooseAdNetworks(const VariantMap& entries) {
     // Equal priorities keep the order in which they were added.
     std::multimap<int, std::string> typesByPriority;
     for (const auto& [key, entry] : entries) {
@@ -40,10 +55,10 @@ std::vector<IAdsService*> ChooseAdNetworks(const VariantMap& entries) {
             typesByPriority.emplace(fields.at("priority").AsInt(), fields.at("type").AsString());
     }
 
-    std::vector<IAdsService*> providers;
+    std::vector<std::unique_ptr<IAdsService>> providers;
     for (const auto& [priority, type] : typesByPriority)
-        if (IAdsService* provider = FindProvider(type))
-            providers.push_back(provider);
+        if (auto provider = FindProvider(type))
+            providers.push_back(std::move(provider));
     return providers;
 }
 

@@ -8,6 +8,7 @@
 #include "core/time/TimeManagerCore.h"
 #include "model/Player.h"
 #include "net/NetworkManager.h"
+#include "platform/AdNetwork.h"
 #include "rules/ScriptEngine.h"
 #include "shop/ads/AdNetworks.h"
 #include "ui/GUIUtils.h"
@@ -74,16 +75,18 @@ void AdsManager::LoadRewardVideoAdProviders() {
     Ulvlogger::LogFormat("Daily limit for Reward Videos is : {0}", rewardVideoDailyLimit);
 
     adProviders = ChooseAdNetworks(networks);
-    for (IAdsService* provider : adProviders) {
+    for (const auto& provider : adProviders) {
         provider->VideoLoaded.AddIfAbsent(this, &AdsManager::RewardVideoBecameAvailable);
         provider->BannerLoaded.AddIfAbsent(this, &AdsManager::NativeBannerBecameAvailable);
         provider->VideoClosed.AddIfAbsent(this, &AdsManager::GetPrizeRewardVideo);
+        if (AdNetwork* network = provider->adNetwork())
+            network->VideoStarted.AddIfAbsent(this, &AdsManager::VideoBegan);
     }
 }
 
 void AdsManager::InitializeRewardVideoAdsServices() {
     Ulvlogger::Log("Initializing all reward video ad services");
-    for (IAdsService* provider : adProviders)
+    for (const auto& provider : adProviders)
         Attempt([&] { provider->Initialize(); });
 }
 
@@ -91,7 +94,7 @@ void AdsManager::RequestForRewardVideoAds() {
     if (adProviders.empty())
         return;
     Ulvlogger::Log("Reward Video Ads: Requesting for Reward Video Ads in AdsManager");
-    for (IAdsService* provider : adProviders) {
+    for (const auto& provider : adProviders) {
         Attempt([&] {
             for (const AdZone zone : EnumValues<AdZone>())
                 provider->RequestForRewardVideoAd(zone);
@@ -100,7 +103,7 @@ void AdsManager::RequestForRewardVideoAds() {
 }
 
 bool AdsManager::IsARewardVideoAvailable(AdZone zone) {
-    for (IAdsService* provider : adProviders) {
+    for (const auto& provider : adProviders) {
         bool available = false;
         Attempt([&] { available = provider->IsRewardVideoAvailable(zone); });
         if (available)
@@ -123,8 +126,8 @@ bool AdsManager::CanShowRewardVideoAd(int gemCount, AdZone zone) {
 }
 
 void AdsManager::ShowRewardVideo(IAdsService::FinishHandler callback, AdZone zone) {
-    const auto ready = std::ranges::find_if(
-        adProviders, [&](IAdsService* provider) { return provider->IsRewardVideoAvailable(zone); });
+    const auto ready =
+        std::ranges::find_if(adProviders, [&](const auto& provider) { return provider->IsRewardVideoAvailable(zone); });
     if (ready == adProviders.end())
         return;
 
@@ -211,16 +214,21 @@ bool AdsManager::getIsNextTimeSkipVideoAdsTimeDisable() {
     return !IsARewardVideoAvailable(AdZone::timeSkipVideoAd) || isNextTimeSkipVideoAdsTimeDisable;
 }
 
+IAdsService* AdsManager::provider(const std::string& source) const {
+    const auto found = std::ranges::find_if(adProviders, [&](const auto& each) { return each->Source() == source; });
+    return found == adProviders.end() ? nullptr : found->get();
+}
+
 void AdsManager::RequestNativeBannerAds() {
     Ulvlogger::Log("Native Ads: Request Native Banner Ads in AdsManager");
-    for (IAdsService* provider : adProviders)
+    for (const auto& provider : adProviders)
         if (Attempt([&] { provider->RequestForNativeBannerAd(*this); }))
             return;
 }
 
 void AdsManager::ShowNativeBannerAds(Node& target, bool isIcon) {
     Ulvlogger::Log("Native Ads: Show Native Banner Ads in AdsManager");
-    for (IAdsService* provider : adProviders) {
+    for (const auto& provider : adProviders) {
         if (provider->IsNativeBannerAdAvailable() &&
             Attempt([&] { provider->ShowForNativeBannerAd(target, isIcon); })) {
             Analytics::LogEvent("BannerAdViewed", {{"Source", provider->Source()}});

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/LoadingStateHandler.h"
-#include "platform/IAdsService.h"
+#include "shop/ads/IAdsService.h"
 
 namespace marnavo {
 
@@ -15,6 +15,8 @@ public:
     // Carries "ready".
     Event<const std::string&> OnNativeBannerAvailable;
     Event<const std::string&> OnGetPrizeRewardVideo;
+    // A network has begun a video, which whoever shows it ends.
+    Event<AdNetwork&> OnVideoPlaying;
 
     // Whether a video may stand in for that many gems now.
     bool CanShowRewardVideoAd(int gemCount, AdZone zone);
@@ -35,6 +37,8 @@ public:
 
     void RequestNativeBannerAds();
     void ShowNativeBannerAds(Node& target, bool isIcon);
+    // Null before the networks are chosen.
+    IAdsService* provider(const std::string& source) const;
 
 protected:
     Task<> OnLoaderKilled() override;
@@ -48,6 +52,7 @@ private:
 
     void RewardVideoBecameAvailable(IAdsService* provider) { OnRewardVideoBecomeAvailable.Raise(provider); }
     void NativeBannerBecameAvailable() { OnNativeBannerAvailable.Raise("ready"); }
+    void VideoBegan(AdNetwork& network) { OnVideoPlaying.Raise(network); }
     void GetPrizeRewardVideo(const std::string& state) { OnGetPrizeRewardVideo.Raise(state); }
 
     bool RewardVideoAdDailyLimitPassed();
@@ -56,8 +61,8 @@ private:
     void LoadRewardVideoAdData();
     void SaveRewardVideoAdsData() const;
 
-    // In the order of their priority. They are the platform's.
-    std::vector<IAdsService*> adProviders;
+    // In the order of their priority.
+    std::vector<std::unique_ptr<IAdsService>> adProviders;
     int rewardVideoDailyLimit = 0;
     int numberOfRewardVideosDisplayedToday = 0;
     // By the device's calendar, and empty while no day is counted.

@@ -1,33 +1,50 @@
 #pragma once
 
-#include "core/QovrelObject.h"
+#include "core/LoadingStateHandler.h"
+#include "core/events/Events.h"
 
 namespace marnavo {
 
-// The customers who pay for a look at a native advertisement. No network supplies one, so it never calls for such a
-// customer by itself.
-class BannerAdController : public QovrelObject, private Singleton<BannerAdController> {
+// The customers who pay for a look at a native advertisement. It keeps one banner loaded, and calls for the next
+// such customer a while after the banner is ready or the last one was served.
+class BannerAdController : public LoadingStateHandler, private Singleton<BannerAdController> {
 public:
     static inline Event<> GenerateNewCustomer;
     static inline Event<> BannerAdAvailable;
 
-    int startLevelShow = std::numeric_limits<int>::max();
-    int reward = 0;
+    // Coins for a served customer.
+    int reward = 10;
+    // Seconds until the next customer.
+    int delayCustomer = 10;
     // Seconds until the reward can be taken.
-    int delayButton = 0;
+    int delayButton = 10;
+    int startLevelShow = 5;
+    // 1 lets a newly loaded banner start the wait for a customer.
+    int adsBannerEnabled = 1;
+    int nextCustomerTime = 0;
 
     static Ref<BannerAdController> Instance() { return instance(); }
 
-    bool IsNativeAvailable() const { return false; }
-    void ShowNativeBanner(Node& /*view*/, bool /*isIcon*/) {}
-    void RequestNativeBanner() {}
-    void SetTimeNextCustomerDelay() {}
-    // How many such customers the player may still get.
-    Task<int> CheckLimitAds() { co_return reward > 0 ? 1 : 0; }
+    bool IsNativeAvailable() const { return IsNativeAvailableValue.has_value(); }
+    void ShowNativeBanner(Node& target, bool isIcon);
+    void RequestNativeBanner();
+    void SetTimeNextCustomerDelay();
+    // How many served customers the server still pays for today. Fails on an answer that is not a number.
+    Task<int> CheckLimitAds();
     void SendRewardToServer();
+
+protected:
+    Task<> OnLoaderKilled() override;
 
 private:
     friend class Singleton<BannerAdController>;
+
+    void OnRequestNativeBannerAds(const std::string& sender);
+    void TimeManager_ChangeHandler(const Events::TimeChangeEventArgs& args);
+    int Formula(const char* name) const;
+
+    // The sender of the last banner-ready event; none while no banner is loaded.
+    std::optional<std::string> IsNativeAvailableValue;
 };
 
 } // namespace marnavo

@@ -67,6 +67,7 @@ void AnalyticController::AppController_StateChanged() {
     if (!AppController::isGameLoaded())
         return;
     Shielded("An exception occured in Analytic Manager on AppController_StateChanged:", [this] {
+        TenjinManager::instance()->Initialize();
         InitializeAfterUserLoad();
         AppController::instance()->StateChanged.RemoveAll(this);
         const auto player = Player::instance();
@@ -80,11 +81,17 @@ void AnalyticController::AppController_StateChanged() {
 }
 
 void AnalyticController::InitializeAfterUserLoad() {
-    if (UserManager::isMapVisitMode() || !AppController::isDorvanaVersion())
-        return;
-    const std::string id = ToString(Player::instance()->id());
-    AnalyticsServices::Send({AnalyticsService::Smartlook, "user", id});
-    Ulvlogger::Log("Smartlook UserID is: " + id);
+    Shielded("An exception occured in AnalyticManager.InitializeAfterUserLoad():", [this] {
+        if (UserManager::isMapVisitMode())
+            return;
+        if (AppController::isDorvanaVersion()) {
+            const std::string id = ToString(Player::instance()->id());
+            AnalyticsServices::Send({AnalyticsService::Smartlook, "user", id});
+            Ulvlogger::Log("Smartlook UserID is: " + id);
+        }
+        Ulvlogger::Log("AnalyticManager: Setting player trackers info");
+        GetAndSendTrackerInfo();
+    });
 }
 
 void AnalyticController::LogEvent(const std::string& eventName, const StringMap& parameters) {

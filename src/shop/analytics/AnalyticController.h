@@ -30,6 +30,16 @@ public:
     // Throws unless the map holds "PackageName", "IsMyCountryTimeZone" and "Reasons", and no "Market".
     static void PurchaseFailedLogEvent(StringMap parameters, const std::string& market);
 
+    // The ids and attribution of this installation, which the bundle sees and may have posted. Once a start.
+    Task<> GetAndSendTrackerInfo();
+    static Task<std::string> GetAdvertisingId();
+    Task<> SetAttributedState();
+    void SendTrackersInfo();
+    static void SendAttributionInfoToServer(StringMap attributionInfo);
+
+    StringMap trackersInfo;
+    bool isAttributed = false;
+
 private:
     static void LogResourceFlow(const std::string& resourceName, int change, const std::string& reason,
                                 const std::string& reasonId);
@@ -45,6 +55,8 @@ private:
     void OnStartAttribution() override { StartAttribution(); }
     void AppController_StateChanged();
     void InitializeAfterUserLoad();
+    Task<> SendTrackersInfoTask();
+    static Task<> PostAttribution(StringMap attributionInfo);
 
     std::optional<WallTime> initializeTime;
     std::set<std::string> oneTimePerSessionLogsSent;

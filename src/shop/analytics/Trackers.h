@@ -1,28 +1,48 @@
 #pragma once
 
+#include "base/Any.h"
 #include "base/Ref.h"
 #include "base/Task.h"
 #include "shop/analytics/AnalyticsServices.h"
+#include "shop/analytics/RetryHelper.h"
 
-// The four attribution trackers. Each reports the milestones that its service cares for, and outlives restarts.
+// The attribution trackers. Each reports the milestones that its service cares for, tells this installation's id
+// and attribution, and outlives restarts.
 namespace marnavo {
 
-// A tracker that the server's bundle can switch off.
+using AttributionInfo = AttributionAnswer<StringMap>;
+
+// A tracker that the server's bundle can switch off, and whose attribution is fetched as patiently as the bundle
+// says.
 class BaseAttributionProvider : public Object {
 public:
     // The bundle is asked once in a process.
     Task<bool> IsActive();
+    // Never fails. Empty while the tracker is off.
+    Task<AttributionInfo> GetAttributionInfoAsync();
+
+    int waitSeconds = 0;
+    int maxRetries = 0;
+    int delaySeconds = 0;
 
 protected:
     BaseAttributionProvider(AnalyticsService service, std::string trackerName)
         : service(service), trackerName(std::move(trackerName)) {}
 
-    Task<> SendIfActive(std::string eventName);
+    // One attempt to fetch the attribution.
+    virtual Task<StringMap> GetAttributionInfoCore() = 0;
+    // The service's answer to a question; never when it never answers.
+    Task<StringMap> AskService(AnalyticsQuestion question);
+    void SendEvent(const std::string& eventName, StringMap values = {});
 
-private:
     const AnalyticsService service;
     const std::string trackerName;
-    std::optional<bool> isActiveValue;
+
+private:
+    Task<> GetRetrySettingsFromJsScript();
+
+    bool isActiveChecked = false;
+    bool isActiveValue = false;
 };
 
 class TenjinManager : public BaseAttributionProvider {
@@ -30,11 +50,27 @@ public:
     static Ref<TenjinManager> instance();
     static std::string ParseAdsProviderName(const std::string& videoSource);
 
-    TenjinManager() : BaseAttributionProvider(AnalyticsService::Tenjin, "tenjin") {}
+    TenjinManager();
 
+    // The key comes from the configuration.
+    std::string tenjinApiKey;
+    bool isInitialized = false;
+
+    Task<bool> Initialize();
+    Task<std::string> GetInstallationId();
     void TrackLevelUp(int level);
     void TrackVideoAds(const std::string& videoSource);
     void TrackBannerAds(const std::string& videoSource);
+    // The purchase's record goes to the bundle alone, which says what to send.
+    void SendPurchaseEvent(AnyMap parameters);
+
+protected:
+    Task<StringMap> GetAttributionInfoCore() override;
+
+private:
+    Task<> Track(std::string eventName, std::string inactiveLine);
+    Task<> SendPurchase(AnyMap parameters);
+    Task<> SendPurchaseVariant(std::string variant, AnyMap parameters);
 };
 
 class KochavaManager : public BaseAttributionProvider {
@@ -43,22 +79,44 @@ public:
 
     KochavaManager() : BaseAttributionProvider(AnalyticsService::Kochava, "kochava") {}
 
+    Task<StringMap> GetKochavaAttributionInfo();
+    Task<std::string> GetKochavaInstallId();
     void TrackLevelByKochava(int level);
     void TrackVideoAdsByKochava(const std::string& videoSource);
+    // Writes the scaled "Revenue" back into the record, in the home markets.
+    Task<> TrackPurchaseByKochava(std::shared_ptr<StringMap> purchase, double storeRevenue);
+
+protected:
+    Task<StringMap> GetAttributionInfoCore() override { return GetKochavaAttributionInfo(); }
+
+private:
+    Task<> SendWhenActive(std::string eventName, std::string inactiveLine, StringMap values = {});
 };
 
 // Silent on the connection `middleeast`.
 class MetrixManager : public BaseAttributionProvider {
 public:
     static Ref<MetrixManager> instance();
+    static std::string GetSlug(const std::string& eventName);
 
     MetrixManager() : BaseAttributionProvider(AnalyticsService::Metrix, "metrix") {}
 
+    bool isInitialized = false;
+
+    Task<bool> Initialize();
     void LogPlayerLevel(int playerLevel);
     void LogAdsData(const std::string& source);
+    void LogPurchaseData(double revenue);
+    Task<std::string> getMetrixUserId();
+    Task<std::optional<StringMap>> getMetrixProvidedAtributionInfo();
+
+protected:
+    Task<StringMap> GetAttributionInfoCore() override;
 
 private:
-    void Send(const std::string& eventName);
+    Task<> LogLevel(int playerLevel);
+    Task<> LogAds(std::string source);
+    Task<> LogPurchase(double revenue);
 };
 
 class SingularManager : public Object {
@@ -67,6 +125,7 @@ public:
 
     void TrackLevelBySingular(int level);
     void TrackVideoAdBySingular(const std::string& videoSource);
+    void TrackPurchaseBySingular(const StringMap& purchase);
 };
 
 // The levels up to 10, and 15, 20, 25 and 30.

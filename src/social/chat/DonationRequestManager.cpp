@@ -1,6 +1,7 @@
 #include "social/chat/DonationRequestManager.h"
 
 #include "base/Random.h"
+#include "base/Ulvlogger.h"
 #include "core/AppController.h"
 #include "core/config/ApiNames.h"
 #include "core/net/ServerLink.h"
@@ -60,11 +61,17 @@ std::shared_ptr<ChatMessageData> DonationRequestManager::CreateDonateChatMessage
 }
 
 Task<bool> DonationRequestManager::SendDonation(std::shared_ptr<ChatMessageData> message) {
-    const NetworkResult result =
-        co_await ServerLink::SendAPIRequestAsync({.url = AppController::baseURL() + AppConfig::DEF_DONATE_ONE_ITEM,
-                                                  .content = CreateDonateChatMessage(*message)->Write()});
-    if (!result.ok())
+    // Every end but success gives the unit back, a request that failed for good included.
+    try {
+        const NetworkResult result =
+            co_await ServerLink::SendAPIRequestAsync({.url = AppController::baseURL() + AppConfig::DEF_DONATE_ONE_ITEM,
+                                                      .content = CreateDonateChatMessage(*message)->Write()});
+        if (!result.ok())
+            co_return false;
+    } catch (const NetworkRequestException& error) {
+        Ulvlogger::LogWarning("The donation was not sent: " + Describe(error));
         co_return false;
+    }
     FireDonateEvent(*message);
     co_return true;
 }

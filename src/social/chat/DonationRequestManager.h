@@ -24,7 +24,8 @@ public:
 
     // Alerts when the server refuses.
     Task<> SendDonationRequst(Requirement requirement);
-    // True when the server took the unit. The caller has taken it from the player and gives it back otherwise.
+    // True when the server took the unit; false for every other end. The caller has taken the unit from the player and
+    // gives it back on false.
     Task<bool> SendDonation(std::shared_ptr<ChatMessageData> message);
     std::shared_ptr<ChatMessageData> CreateDonateChatMessage(const ChatMessageData& message) const;
     void FireDonateEvent(const ChatMessageData& message);

@@ -132,6 +132,8 @@ int TribeChatController::GetRemainedTime(const DonationRequest* request) {
 Task<> TribeChatController::OnLoaderKilled() {
     co_await ChatController::OnLoaderKilled();
     const auto tribe = _player()->tribe;
+    if (!tribe)
+        co_return;
     tribe->DataChanged.Add(this, &TribeChatController::Tribe_DataChangedHandler);
     // An expulsion leaves the chat before the tribe's data go.
     tribe->unsubscribeFromChat = [self = Ref(this)]() -> Task<> {

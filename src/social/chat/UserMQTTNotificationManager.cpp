@@ -23,6 +23,10 @@ Task<> UserMQTTNotificationManager::OnLoaderKilled() {
 }
 
 void UserMQTTNotificationManager::OnUserGeneralNotificationReceived(const MqttMessage& message) {
+    HandleUserGeneralNotification(message);
+}
+
+void UserMQTTNotificationManager::HandleUserGeneralNotification(const MqttMessage& message) {
     constexpr int noType = -1;
     const auto notification = std::make_shared<UserMQTTNotification>();
     notification->type = noType;

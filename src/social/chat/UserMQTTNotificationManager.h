@@ -23,6 +23,10 @@ public:
 
 protected:
     Task<> OnLoaderKilled() override;
+
+private:
+    // A payload that does not read, or has no type, is dropped silently.
+    void HandleUserGeneralNotification(const MqttMessage& message);
 };
 
 } // namespace marnavo

@@ -5,13 +5,13 @@
 #include "core/AppController.h"
 #include "core/GameManager.h"
 #include "core/Toolbox.h"
+#include "core/account/Account.h"
 #include "core/resources/SoundManager.h"
 #include "engine/tween/Animator.h"
 #include "engine/widgets/Button.h"
 #include "model/Player.h"
 #include "net/NetworkManager.h"
 #include "net/thrift/LoadRecords.h"
-#include "session/UserManager.h"
 #include "ui/GUIUtils.h"
 #include "ui/popups/BaseConfirmPopup.h"
 #include "ui/popups/PopupManager.h"
@@ -73,7 +73,7 @@ void LikeButton::Refresh() {
 void PhoneRegistryButton::OnStart() {
     FeatureButton::OnStart();
     Refresh();
-    _userManager()->OnPhoneVerified.Add(this, &PhoneRegistryButton::Refresh);
+    Account::instance()->OnPhoneVerified.Add(this, &PhoneRegistryButton::Refresh);
 }
 
 void PhoneRegistryButton::OnClick() {
@@ -84,8 +84,8 @@ void PhoneRegistryButton::OnClick() {
 }
 
 void PhoneRegistryButton::Refresh() {
-    const LoadData& loaded = *_userManager()->loadedData();
-    const std::string registered = Trim(_userManager()->registeredPhone());
+    const LoadData& loaded = *Account::instance()->loadedData();
+    const std::string registered = Trim(Account::instance()->registeredPhone());
     const bool known = !registered.empty() || loaded.phoneVerified;
     button().SetInteractable(!known);
     if (known)

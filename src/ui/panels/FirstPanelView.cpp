@@ -1,11 +1,11 @@
 #include "ui/panels/FirstPanelView.h"
 
-#include "session/UserManager.h"
+#include "core/account/Account.h"
 
 namespace marnavo {
 
 void FirstPanelView::StartANewGame() {
-    UserManager::instance()->New();
+    Account::instance()->New();
     node().SetActive(false);
 }
 

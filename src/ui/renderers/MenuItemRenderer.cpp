@@ -1,7 +1,7 @@
 #include "ui/renderers/MenuItemRenderer.h"
 
 #include "core/input/TouchGate.h"
-#include "progress/training/TrainingFocusListener.h"
+#include "ui/tutor/TrainingFocusListener.h"
 
 namespace marnavo {
 

@@ -52,7 +52,8 @@ void TextLocalization::Apply() {
         TextExtensions::SetPersianText(element, str, persianMultilineEnhancement, persianLineWrap, hinduDigits);
     } else {
         element.SetLineSpacing(1);
-        element.SetText(Localization::shouldReshape() ? PersianFixer::Fix(str, false, hinduDigits) : str);
+        element.SetText(Localization::shouldReshape() && !ownDirection ? PersianFixer::Fix(str, false, hinduDigits)
+                                                                       : str);
     }
 }
 

@@ -18,6 +18,9 @@ public:
     bool persianLineWrap = false;
     // Break Persian text into lines here, from its right end.
     bool persianMultilineEnhancement = true;
+    // A text that a player wrote, such as a name or a chat line, takes its direction from its own letters: without a
+    // right-to-left one it reads from left to right with its own digits, in every locale.
+    bool ownDirection = false;
 
     Event<> Changed;
 

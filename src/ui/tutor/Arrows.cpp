@@ -9,9 +9,9 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "progress/training/TrainingFocusListener.h"
 #include "ui/GUIUtils.h"
 #include "ui/skin/Skin.h"
+#include "ui/tutor/TrainingFocusListener.h"
 
 namespace marnavo {
 namespace {

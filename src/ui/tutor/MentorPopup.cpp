@@ -1,10 +1,10 @@
 #include "ui/tutor/MentorPopup.h"
 
 #include "core/resources/SoundManager.h"
+#include "core/training/Training.h"
 #include "engine/tween/Animator.h"
 #include "engine/widgets/Button.h"
 #include "model/ResourceType.h"
-#include "progress/training/TrainingManager.h"
 #include "rules/ScriptEngine.h"
 #include "ui/GUIUtils.h"
 #include "ui/buttons/ButtonInteractionSetter.h"
@@ -22,8 +22,8 @@ MentorPopup& MentorPopup::Summon(Ref<MentorPopup>& kept) {
 }
 
 void MentorPopup::OnCreated() {
-    _trainingManager()->OnDialogEvent.Add(this, &MentorPopup::TrainingManager_OnDialogEventHandler);
-    _trainingManager()->OnLevelupStarts.Add(this, [this] {
+    Training::instance()->OnDialogEvent.Add(this, &MentorPopup::TrainingManager_OnDialogEventHandler);
+    Training::instance()->OnLevelupStarts.Add(this, [this] {
         if (!stepFinishedTcs)
             Closed();
     });
@@ -101,7 +101,7 @@ void MentorPopup::OnStepFinished(std::string key) {
     if (const auto sequence = std::exchange(stepFinishedTcs, std::nullopt))
         sequence->SetResult();
     else
-        _trainingManager()->OnStepFinished(std::move(key));
+        Training::instance()->OnStepFinished(std::move(key));
 }
 
 void MentorPopup::Closed() {

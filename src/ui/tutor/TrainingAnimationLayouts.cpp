@@ -13,6 +13,7 @@ using namespace skin;
 // What one of the popups demonstrates. The two states are animations of the building's skeleton.
 struct Lesson {
     std::string building;
+    // Its captions name it too.
     std::string product;
     std::string busyState;
     std::string readyState;
@@ -64,16 +65,14 @@ void PoseTap(const Stage& stage, float progress) {
     stage.PutProduct(Lerp(site, Vec2{shelf.x, 110}, flight), progress < 0.45f ? 0 : 1 - Part(progress, 0.85f, 1));
 }
 
+// The popup puts the building on the stage when it opens.
 Stage BuildStage(Node& body, const Lesson& lesson) {
     Node& area = Area(body, "stage").Size(960, 420);
     Back(area, Surface::well);
     Stage stage;
     Node& building = Area(area, "building").Size(460, 370).At(Anchor::center);
     building.SetLocalPosition(Vec3::From(site));
-    stage.building = building.Add<SkeletonImage>(ResourceManager::GetSkeleton(lesson.building, SkeletonType::world));
-    stage.building->skeleton.SetSkin("skin-0");
-    stage.building->skeleton.Play(lesson.readyState, true);
-    stage.building->FitPose();
+    stage.building = building.Add<SkeletonImage>();
     stage.slot = Area(area, "slot").Size(180, 180).At(Anchor::center);
     stage.slot->SetLocalPosition(Vec3::From(shelf));
     Back(*stage.slot, Surface::card);
@@ -88,11 +87,18 @@ void BuildLesson(TrainingAnimationPopup& popup, const Lesson& lesson) {
         PopupDialog(popup, {.title = "training_animation_title", .width = 1140, .closeButton = false});
     const Stage stage = BuildStage(dialog.body, lesson);
     popup.confirmButton = TextButton(dialog.body, "confirm", "training_animation_confirm");
+    popup.buildingImage = stage.building;
+    popup.ownBuilding = lesson.building;
+    popup.ownProduct = lesson.product;
+    popup.restingState = lesson.readyState;
 
+    // Without an item, the product of this opening.
+    const Ref<TrainingAnimationPopup> shown = popup;
     const auto ShowText = [=](std::string gesture, std::string item) {
         return AnimatorClip::Cue{0s, [=] {
                                      stage.caption->SetText(true, "training_" + gesture + "_" + lesson.product);
-                                     stage.product->SetSprite(ResourceManager::GetSprite(item));
+                                     stage.product->SetSprite(
+                                         ResourceManager::GetSprite(item.empty() ? shown->product : item));
                                  }};
     };
     const bool taps = lesson.tool.empty();
@@ -102,15 +108,14 @@ void BuildLesson(TrainingAnimationPopup& popup, const Lesson& lesson) {
     Animator& animator = popup.node().Add<Animator>();
     animator.AddState("produce", {.duration = roundLength,
                                   .pose = std::bind_front(PoseDrag, stage),
-                                  .cues = {ShowText("produce", lesson.product), GoToState(0s, "wait"),
+                                  .cues = {ShowText("produce", {}), GoToState(0s, "wait"),
                                            GoToState(roundLength * 0.62, lesson.busyState)},
                                   .loop = true});
-    animator.AddState(
-        "collect", {.duration = roundLength,
-                    .pose = std::bind_front(taps ? PoseTap : PoseDrag, stage),
-                    .cues = {ShowText("collect", taps ? lesson.product : lesson.tool), GoToState(0s, lesson.readyState),
-                             GoToState(roundLength * (taps ? 0.45 : 0.62), "wait")},
-                    .loop = true});
+    animator.AddState("collect", {.duration = roundLength,
+                                  .pose = std::bind_front(taps ? PoseTap : PoseDrag, stage),
+                                  .cues = {ShowText("collect", lesson.tool), GoToState(0s, lesson.readyState),
+                                           GoToState(roundLength * (taps ? 0.45 : 0.62), "wait")},
+                                  .loop = true});
     animator.AddRule("state", 0, "produce");
     animator.AddRule("state", 1, "collect");
     popup.animator = animator;

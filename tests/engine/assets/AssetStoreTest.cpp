@@ -1,5 +1,6 @@
 #include "engine/assets/AssetStore.h"
 
+#include "base/Strings.h"
 #include "engine/EngineFixture.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/render/Camera.h"
@@ -94,6 +95,45 @@ TEST_F(AssetStoreTest, PagesDecodedAheadAreDrawnAndADamagedOneIsLogged) {
 
     EXPECT_EQ(engine.Screenshot().at(102, 48), (Pixel{200, 100, 0, 255}));
     EXPECT_THAT(errors(), ElementsAre(HasSubstr("sea-0.png")));
+}
+
+// A tall page stored in bands comes together as one picture, decoded ahead or when first drawn; a band that is
+// damaged, missing or of the wrong width spoils the page as a damaged file does.
+TEST_F(AssetStoreTest, ABandedPageIsOnePictureAndABadBandSpoilsIt) {
+    const auto band = [](int width, int height, std::uint8_t red) {
+        Bitmap bitmap(width, height, {red, 50, 0, 255});
+        bitmap.at(width - 1, height - 1) = {red, 60, 0, 255};
+        return bitmap.EncodePng();
+    };
+    const std::string good[] = {band(6, 4, 10), band(6, 4, 20), band(6, 3, 30)};
+    const std::string bad[] = {good[0].substr(0, good[0].size() / 2), band(5, 4, 20), ""};
+    const std::string description =
+        R"({"pages": [{"size": [6, 11], "bands": ["NAME.0.png", "NAME.1.png", "NAME.2.png"]}],
+                                        "sprites": {"column": {"rect": [0, 0, 6, 11]}}})";
+    for (const bool ahead : {false, true}) {
+        assets.SetDecodingAhead(ahead);
+        const std::string name = ahead ? "ahead" : "drawn";
+        for (int number = 0; number < 3; ++number)
+            AddAsset(Format("atlases/{0}.{1}.png", name, number), good[number]);
+        AddAsset("atlases/" + name + ".json", Replace(description, "NAME", name));
+        const Bitmap& page = assets.GetSprite(name, "column")->texture->bitmap();
+        ASSERT_EQ(page.height(), 11) << name;
+        EXPECT_EQ(page.at(0, 0), (Pixel{10, 50, 0, 255})) << name;
+        EXPECT_EQ(page.at(5, 3), (Pixel{10, 60, 0, 255})) << name;
+        EXPECT_EQ(page.at(2, 6), (Pixel{20, 50, 0, 255})) << name;
+        EXPECT_EQ(page.at(5, 10), (Pixel{30, 60, 0, 255})) << name;
+    }
+    assets.SetDecodingAhead(false);
+    for (int spoilt = 0; spoilt < 3; ++spoilt) {
+        const std::string name = Format("spoilt{0}", spoilt);
+        for (int number = 0; number < 3; ++number)
+            if (number != spoilt || !bad[spoilt].empty())
+                AddAsset(Format("atlases/{0}.{1}.png", name, number), number == spoilt ? bad[spoilt] : good[number]);
+        AddAsset("atlases/" + name + ".json", Replace(description, "NAME", name));
+        log.Clear();
+        EXPECT_EQ(assets.GetSprite(name, "column")->texture->bitmap().width(), 0) << name;
+        EXPECT_THAT(errors(), ElementsAre(HasSubstr(name + ".0.png"))) << name;
+    }
 }
 
 TEST_F(AssetStoreTest, SoundsReplaceOrOverlayAndADamagedOneIsLogged) {

@@ -213,6 +213,22 @@ TEST(Bitmap, DecodesAPictureWithoutAlphaAsOpaque) {
     EXPECT_EQ(picture.at(1, 0), blue);
 }
 
+// Colour under a translucent or clear pixel stays as it is, and a picture cut short or spoilt in its data is refused.
+TEST(Bitmap, DecodesStraightAlphaAndRefusesADamagedPicture) {
+    Bitmap original(64, 48, {200, 100, 50, 0});
+    original.at(3, 2) = {10, 20, 30, 128};
+    original.at(63, 47) = {255, 255, 255, 255};
+    const std::string png = original.EncodePng();
+    const Bitmap decoded = Bitmap::Decode(png).value();
+    EXPECT_EQ(decoded.pixels().size(), original.pixels().size());
+    EXPECT_TRUE(std::ranges::equal(decoded.pixels(), original.pixels()));
+
+    std::string spoilt = png;
+    spoilt[png.size() / 2] ^= 0x5A;
+    for (const std::string& damaged : {png.substr(0, png.size() / 2), spoilt})
+        EXPECT_FALSE(Bitmap::Decode(damaged)) << damaged.size();
+}
+
 TEST(Bitmap, TellsTheSizeFromTheHeaderAlone) {
     using Size = std::optional<std::pair<int, int>>;
     const std::string png = Bitmap(3, 2).EncodePng();

@@ -9,10 +9,10 @@
 #include "model/MenuData.h"
 #include "model/Player.h"
 #include "model/Requirements.h"
-#include "progress/training/listeners/CellListeners.h"
 #include "ui/localization/Localization.h"
 #include "ui/renderers/BuildingPortrait.h"
 #include "ui/text/TextLocalization.h"
+#include "ui/tutor/CellListeners.h"
 
 namespace marnavo {
 

@@ -3,8 +3,8 @@
 #include "core/resources/ResourceManager.h"
 #include "engine/widgets/Image.h"
 #include "model/MenuData.h"
-#include "progress/training/listeners/CellListeners.h"
 #include "ui/text/TextLocalization.h"
+#include "ui/tutor/CellListeners.h"
 
 namespace marnavo {
 

@@ -1,0 +1,328 @@
+#include "engine/widgets/InputField.h"
+#include "ui/lists/RecyclerVerticalScroll.h"
+#include "ui/panels/CustomSlider.h"
+#include "ui/popups/stock/ConfirmListPopup.h"
+#include "ui/renderers/BaseButtonRenderer.h"
+#include "ui/renderers/ItemRenderers.h"
+#include "ui/skin/Skin.h"
+#include "ui/social/chat/ChatBox.h"
+#include "ui/social/chat/ChatItemRenderer.h"
+#include "ui/social/players/FriendItemButtonListTooltipTrigger.h"
+#include "ui/social/players/FriendListItemRenderer.h"
+#include "ui/social/tribe/TribeButton.h"
+#include "ui/social/tribe/TribeChatView.h"
+#include "ui/social/tribe/TribeClock.h"
+#include "ui/social/tribe/TribeProfileScreen.h"
+#include "ui/social/tribe/TribeProfileViews.h"
+#include "ui/social/tribe/TribeRows.h"
+#include "ui/social/tribe/TribeScreen.h"
+#include "ui/social/tribe/TribeSearchViews.h"
+
+namespace marnavo {
+namespace {
+
+using namespace skin;
+
+constexpr float pageHeight = 700;
+constexpr Color ownRow = Color::Rgb(0xFFF1B8);
+// What the server takes, in UTF-16 units.
+constexpr int longestName = 20;
+constexpr int longestDescription = 200;
+
+void BuildTab(Node& cell) {
+    TabFace(cell.Add<TribeTabButtonItemRenderer>());
+}
+
+// A member's row: badge, name, level and donations. Its menu manages the member or the friendship.
+void BuildMemberRow(Node& cell) {
+    auto& row = cell.Add<TribeMemberListItemRenderer>();
+    cell.Add<FriendItemButtonListTooltipTrigger>();
+    Node& line = MakeRow(cell, {.padding = {24, 10}, .surface = Surface::card});
+    row.background = cell.Get<Image>();
+    row.selectedColor = ownRow;
+    Node& badges = Area(line, "role").Size(72, 72);
+    row.creatorImage = Icon(badges, "creator", "tribe-role-creator", 72).Hidden();
+    row.elderImage = Icon(badges, "elder", "tribe-role-elder", 72).Hidden();
+    Node& level = Icon(line, "level", "xp", 72);
+    row.playerLevel = Label(level, "value", {}, Look::lightSmall).Fill(8, 8);
+    row.playerName = Label(line, "name", {}, Look::body, Anchor::start).Grow();
+    row.playerName->ownDirection = true;
+    Icon(line, "donations", "tribe-donation", 56);
+    row.donationPoint = Label(line, "donationCount", {}, Look::body, Anchor::start).Width(110);
+    row.playerId = Number(line, "id", Look::body).Width(180).Hidden();
+}
+
+// A tribe found by the search; its menu asks to join, shows it or reports it.
+void BuildTribeRow(Node& cell) {
+    auto& row = cell.Add<TribeListItemRenderer>();
+    cell.Add<TribeItemButtonListTooltipTrigger>();
+    Node& line = MakeRow(cell, {.padding = {24, 12}, .surface = Surface::card});
+    Icon(line, "emblem", "tribe-button-icon", 88);
+    Node& text = Column(line, "text", {.gap = 4}).Grow();
+    row.tribeName = Label(text, "name", {}, Look::heading, Anchor::start);
+    row.tribeName->ownDirection = true;
+    row.tribeDescription = Label(text, "description", {}, Look::small, Anchor::start);
+    row.tribeDescription->ownDirection = true;
+    Icon(line, "members", "population", 60);
+    row.tribeMemberCount = Label(line, "memberCount", {}, Look::body, Anchor::start).Width(130);
+}
+
+Widget<RecyclerVerticalScroll> MemberList(Node& parent) {
+    const auto list = RecycledList(parent, "members", {.cell = BuildMemberRow, .gap = 10});
+    list->listType = ListCustomFeatures::ListKinds::Tooltip;
+    return list;
+}
+
+// Name, score, donations and members of a tribe, over its member list.
+template <class View>
+Node& BuildProfileHeader(Node& page, View& view) {
+    Node& header = Row(page, "header", {.gap = 28});
+    Icon(header, "emblem", "tribe-button-icon", 120);
+    Node& about = Column(header, "about", {.gap = 6}).Grow();
+    view.tribeName = Label(about, "name", {}, Look::heading, Anchor::start);
+    view.tribeName->ownDirection = true;
+    view.tribeDescription = Paragraph(about, "description", {}, Look::small, Anchor::start);
+    view.tribeDescription->ownDirection = true;
+    const auto stat = [&](const std::string& name, const std::string& sprite) -> Node& {
+        Node& box = Row(header, name, {.gap = 8});
+        Icon(box, "icon", sprite, 64);
+        return box;
+    };
+    view.totalScore = Label(stat("score", "cup"), "value", {}, Look::body, Anchor::start).Width(130);
+    view.tribeDonationNumber =
+        Label(stat("donations", "tribe-donation"), "value", {}, Look::body, Anchor::start).Width(130);
+    view.memberCount = Number(stat("members", "population"), "value", Look::body).Width(130);
+    return header;
+}
+
+Node& Page(Node& pages, const std::string& name) {
+    return Column(pages, name, {.gap = 16}).Fill(28, 24);
+}
+
+void BuildMyProfile(Node& pages, TribeScreen& screen) {
+    Node& page = Page(pages, "profile");
+    auto& view = page.Add<MyTribeProfileView>();
+    view.type = TribeBaseView::Type::profile;
+    Node& header = BuildProfileHeader(page, view);
+    view.memberCountUpgradeButton = RoundButton(header, "upgrade", "skin-glyph-plus", Tone::green).Hidden();
+    Node& edit = Row(page, "descriptionEdit", {.gap = 16}).Hidden();
+    view.descriptionEditArea = edit;
+    Label(edit, "caption", "tribe_description", Look::body, Anchor::start).Width(300);
+    view.descriptionEditField = InputBox(edit, "description", "tribe_description").Grow();
+    view.membersRecycler = MemberList(page).Grow();
+    view.tribeId = Number(page, "tribeId", Look::small).Hidden();
+    view.leaveButton = TextButton(page, "leave", "leave_tribe", Tone::red).Width(420);
+    screen.tabViews.push_back(view);
+}
+
+void BuildOtherProfile(Node& pages, TribeScreen& screen) {
+    Node& page = Page(pages, "tribeProfileView");
+    auto& view = page.Add<OtherTribeProfileView>();
+    view.type = TribeBaseView::Type::tribeProfileView;
+    BuildProfileHeader(page, view);
+    view.membersRecycler = MemberList(page).Grow();
+    view.tribeId = Number(page, "tribeId", Look::small).Hidden();
+    Node& buttons = Row(page, "buttons", {.gap = 40});
+    view.backButton = TextButton(buttons, "back", "tribe_back_to_search", Tone::lapis).Width(360);
+    view.joinButton = TextButton(buttons, "join", "button_text_requestTribeMembership").Width(420);
+    screen.tabViews.push_back(view);
+}
+
+void BuildSearch(Node& pages, TribeScreen& screen) {
+    Node& page = Page(pages, "search");
+    auto& view = page.Add<TribeSearchView>();
+    view.type = TribeBaseView::Type::search;
+    view.owner = screen;
+    Node& bar = Row(page, "bar", {.gap = 20});
+    view.searchInput = InputBox(bar, "query", "search_tribe_placeholder").Grow();
+    view.searchButton = RoundButton(bar, "search", "magnifier-icon", Tone::turquoise).Size(110, 110);
+    // White on a dark band, since the guide turns white for its answers and red for a refusal.
+    Node& guide = Row(page, "guideBand", {.padding = {24, 6}, .surface = Surface::pill});
+    view.guideMessage = Label(guide, "guide", {}, Look::lightSmall).Grow().Hidden();
+    Node& results = Area(page, "results").Grow();
+    const auto list = RecycledList(results, "tribes", {.cell = BuildTribeRow, .gap = 10}).Fill();
+    list->listType = ListCustomFeatures::ListKinds::Tooltip;
+    view.searchRecyclerView = list;
+    view.waitingElement = Spinner(results).Hidden();
+    screen.tabViews.push_back(view);
+}
+
+void BuildCostItem(Node& cell) {
+    auto& renderer = cell.Add<RequirementItemRenderer>();
+    MakeColumn(cell, {.gap = 2, .padding = {10, 12}, .surface = Surface::card});
+    renderer.icon = Icon(cell, "icon", {}, 110);
+    Node& counts = RatioRow(cell, "counts");
+    renderer.currentText = Number(counts, "current");
+    renderer.maxText = Number(counts, "needed");
+}
+
+void BuildCreate(Node& pages, TribeScreen& screen) {
+    Node& page = Page(pages, "create");
+    auto& view = page.Add<TribeCreateView>();
+    view.type = TribeBaseView::Type::create;
+    Node& name = Row(page, "name", {.gap = 16});
+    Label(name, "caption", "tribe_name", Look::body, Anchor::start).Width(340);
+    view.nameInput = InputBox(name, "input", "tribe_name_placeholder").Grow();
+    view.nameInput->maxLength = longestName;
+    Node& description = Row(page, "description", {.gap = 16});
+    Label(description, "caption", "tribe_description", Look::body, Anchor::start).Width(340);
+    view.descriptionInput = InputBox(description, "input", "tribe_description_placeholder").Grow();
+    view.descriptionInput->maxLength = longestDescription;
+    Label(page, "costCaption", "tribe_creation_cost", Look::heading);
+    view.costListUI = RowList(page, "cost", {.cellSize = {170, 200}, .cell = BuildCostItem});
+    view.guideMessage = Label(page, "guide", {}, Look::body).Hidden();
+    Spacer(page);
+    view.creatButton = TextButton(page, "create", "tribe_create_button").Width(460);
+    screen.tabViews.push_back(view);
+}
+
+// One line of the chat: a bubble between two indents, of which the one on the far side shows, or a notice.
+void BuildChatCell(Node& cell) {
+    auto& line = cell.Add<ChatItemRenderer>();
+    MakeColumn(cell, {.gap = 0, .padding = {0, 6}});
+    Node& row = Row(cell, "bubbleRow", {.gap = 0});
+    line.ownIndent = Area(row, "ownIndent").Size(260, 10);
+    Node& bubble = Column(row, "bubble", {.gap = 6, .padding = {30, 20}}).Grow();
+    line.bubleRect = Back(bubble, "chat-bubble-other");
+    line.otherIndent = Area(row, "otherIndent").Size(260, 10);
+
+    Node& sender = Row(bubble, "sender", {.gap = 10});
+    line.senderObject = sender;
+    Node& level = Icon(sender, "level", "xp", 56);
+    line.senderLevelText = Number(level, "value", Look::lightSmall).Fill(6, 6);
+    line.senderNameText = Label(sender, "name", {}, Look::heading, Anchor::start).Grow();
+    line.senderNameText->ownDirection = true;
+    line.messageText = Paragraph(bubble, "message", {}, Look::body, Anchor::start);
+    line.messageText->ownDirection = true;
+
+    Node& request = Row(bubble, "request", {.gap = 16});
+    line.requestObject = request;
+    line.requestProductImage = Icon(request, "product", {}, 100);
+    Node& progress = Column(request, "progress", {.gap = 6}).Grow();
+    const auto bar = LabelledBar(progress, "bar", Tone::gold).Height(48);
+    bar->format = CustomSlider::labelFormat::Ratio;
+    line.requestSlider = bar;
+    Node& stock = Row(progress, "stock", {.gap = 8});
+    Icon(stock, "box", "box", 44);
+    line.storageCount = Number(stock, "count", Look::body);
+    line.donateButton = TextButton(request, "donate", "donate_button").Width(220);
+    line.collectButton = TextButton(request, "collect", "collect_button", Tone::gold).Width(220);
+
+    Node& footer = Row(bubble, "footer", {.gap = 8});
+    line.deliveringFlasherIcon = Icon(footer, "delivering", "chat-delivering", 40);
+    line.messageTimeText = Label(footer, "time", {}, Look::small, Anchor::end).Grow();
+
+    Node& notice = Row(cell, "notice", {.padding = {24, 8}, .surface = Surface::pill});
+    line.notifObject = notice;
+    line.notifMessage = Label(notice, "text", {}, Look::lightSmall).Grow();
+}
+
+void BuildChat(Node& pages, TribeScreen& screen) {
+    Node& page = Page(pages, "chat");
+    auto& view = page.Add<TribeChatView>();
+    view.type = TribeBaseView::Type::chat;
+    Node& header = Row(page, "header", {.gap = 20});
+    view.tribeName = Label(header, "name", {}, Look::heading, Anchor::start).Grow();
+    view.requestTime = Label(header, "requestTime", {}, Look::body, Anchor::end).Width(420);
+    const auto request = PriceButton(header, "request", "tribe-clock-frame", "request_donation_button", Tone::gold);
+    view.donationRequestButton = request;
+    auto& clock = request.node().Add<TribeClock>();
+    clock.frame = IconOf(&*request)->node();
+    clock.hourHand = Icon(*clock.frame, "hand", "tribe-clock-hand", 60).At(Anchor::center);
+    view.goToDonationRequest = TextButton(header, "goToRequest", "go_to_request_button", Tone::lapis).Hidden();
+    view.waitObject = Spinner(header, "waiting");
+
+    Node& area = Area(page, "chatBox").Grow();
+    auto& box = area.Add<TribeChatBox>();
+    view.chatBox = box;
+    Node& column = Column(area, "column", {.gap = 12}).Fill();
+    const auto list = RecycledList(column, "messages", {.cell = BuildChatCell, .gap = 4}).Grow();
+    box.recyclerViewVertical = list;
+    box.chatInputField = InputBox(column, "input", "tribe_chat_placeholder");
+    const auto down =
+        RoundButton(area, "goDown", "skin-glyph-right", Tone::turquoise).Size(96, 96).At(Anchor::bottomEnd, {-60, 150});
+    down.node().SetLocalAngles({0, 0, -90});
+    box.goDownButton = down;
+    box.newMessageBadge = Badge(area, "newMessages").At(Anchor::bottomEnd, {-50, 220});
+    screen.tabViews.push_back(view);
+}
+
+void BuildDonateRequestItem(Node& cell) {
+    auto& item = cell.Add<DonateRequestItemRenderer>();
+    MakeColumn(cell, {.gap = 2, .padding = {10, 12}, .surface = Surface::card});
+    item.icon = Icon(cell, "icon", {}, 110);
+    item.countText = Number(cell, "count", Look::body);
+    item.selectedIcon = Icon(cell, "selected", "icon-ok", 48).At(Anchor::topEnd, {-6, -6}).Hidden();
+}
+
+void BuildDonateRequest(Node& root) {
+    auto& popup = root.Add<DonateRequestPopup>();
+    const Dialog dialog = PopupDialog(popup, {.title = "donate_request_title", .width = 1300});
+    Paragraph(dialog.body, "message", "donate_request_message");
+    popup.list =
+        VerticalList(dialog.body, "products", {.cellSize = {170, 190}, .cell = BuildDonateRequestItem, .lines = 6})
+            .Height(420);
+    popup.acceptButton = TextButton(dialog.body, "accept", "donate_request_button").Width(420);
+}
+
+void BuildAnswer(Node& cell) {
+    cell.Add<BaseButtonRenderer>().text = MakeButtonFace(cell, {}, Tone::green);
+}
+
+void BuildChatSendMessageError(Node& root) {
+    auto& popup = root.Add<ConfirmListPopup>();
+    const Dialog dialog = PopupDialog(popup, {.width = 1100});
+    popup.titleText = dialog.title;
+    popup.messageText = Paragraph(dialog.body, "message");
+    popup.list = ColumnList(dialog.body, "buttons", {.cellSize = {420, buttonHeight}, .cell = BuildAnswer});
+}
+
+void BuildTribeScreen(Node& root) {
+    auto& screen = root.Add<TribeScreen>();
+    const Dialog dialog = ScreenDialog(screen, {.title = "tribe", .width = 1700});
+    Node& book = Column(dialog.body, "book", {.gap = 0});
+    screen.tabButtonsList = Tabs(book, "tabs", BuildTab, 330);
+    Node& pages = Area(book, "pages").Height(pageHeight);
+    Back(pages, Surface::well);
+    BuildChat(pages, screen);
+    BuildSearch(pages, screen);
+    BuildCreate(pages, screen);
+    BuildMyProfile(pages, screen);
+    BuildOtherProfile(pages, screen);
+    for (const Ref<TribeBaseView>& view : screen.tabViews)
+        view->node().SetActive(false);
+    screen.waitObject = Spinner(pages).Hidden();
+}
+
+void BuildTribeProfileScreen(Node& root) {
+    auto& screen = root.Add<TribeProfileScreen>();
+    const Dialog dialog = ScreenDialog(screen, {.title = "tribe_profile_view", .width = 1600});
+    Node& pages = Area(dialog.body, "pages").Height(pageHeight);
+    Back(pages, Surface::well);
+    Node& page = Page(pages, "contents");
+    screen.tribeProfileContents = page;
+    BuildProfileHeader(page, screen);
+    screen.membersList = MemberList(page).Grow();
+    screen.waitObject = Spinner(pages).Hidden();
+}
+
+void BuildTribeButton(Node& root) {
+    const auto button = RoundButton(root, "button", "tribe-button-icon", Tone::turquoise).Fill();
+    button.node().Add<TribeButton>();
+    auto& indicator = root.Add<TribeIndicator>();
+    indicator.iconImage = IconOf(&*button);
+    const auto badge = Badge(root, "badge").At(Anchor::topEnd, {6, 6});
+    indicator.notification = badge;
+    indicator.indicatorText = badge;
+}
+
+const Template templates[] = {
+    {"screens", "tribe_Screen", BuildTribeScreen},
+    {"screens", "tribeprofile_Screen", BuildTribeProfileScreen},
+    {"others", "TribeButton", BuildTribeButton},
+    {"popups", "donateRequest_Popup", BuildDonateRequest},
+    {"popups", "chatSendMessageError_Popup", BuildChatSendMessageError},
+};
+
+} // namespace
+} // namespace marnavo

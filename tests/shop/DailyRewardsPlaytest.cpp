@@ -1,0 +1,88 @@
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
+#include "model/Player.h"
+#include "shop/ui/PurchaseDailyRewardsView.h"
+#include "support/PlaytestFixture.h"
+#include "ui/GuiScene.h"
+
+namespace marnavo {
+namespace {
+
+using testing::SizeIs;
+
+// The sample cycle has seven days: coins on the odd ones, gems on the even ones, and the days start over after the
+// seventh. The grown city has collected nothing yet.
+class DailyRewardsPlaytest : public PlaytestFixture {
+protected:
+    static Player& player() { return *Player::instance(); }
+
+    // The tab, as the shop shows it.
+    PurchaseDailyRewardsView& Open() {
+        // The fifth and fifteenth starts ask for an e-mail address.
+        Play(0.5s);
+        if (Shows("mentorConfirm_Popup/content/body/speaker/words/buttons/cancel"))
+            Tap("mentorConfirm_Popup/content/body/speaker/words/buttons/cancel");
+        if (const Ref<Node> old = World::current().FindByName("DailyRewardsHost"))
+            old->DestroyImmediately();
+        Node& canvas = AddCanvas(*World::current().FindByName("main"), "DailyRewardsHost", GuiLayer::screens);
+        auto& view = Template::Find("shop", "PurchaseDailyRewardsView")->Instantiate<PurchaseDailyRewardsView>(canvas);
+        view.Open();
+        Play(0.5s);
+        return view;
+    }
+
+    // Collects today's reward by its button, and says how much it brought.
+    int Collect(PurchaseDailyRewardsView& view) {
+        const int before = player().pearl() + player().money();
+        const int day = view.dailyRewardIteration;
+        Tap("DailyRewardsHost/day" + std::to_string(day) + "/collect");
+        Play(1s);
+        EXPECT_EQ(player().dailyRewardIteration, day + 1);
+        return player().pearl() + player().money() - before;
+    }
+};
+
+TEST_F(DailyRewardsPlaytest, TwoCyclesOfDaysAreCollectedOneADay) {
+    Start();
+    const int rewards[] = {100, 2, 250, 4, 500, 6, 10, 100, 2};
+    for (int day = 1; day <= 9; ++day) {
+        PurchaseDailyRewardsView& view = Open();
+        ASSERT_TRUE(view.canPlayerCollectDailyReward) << "day " << day;
+        ASSERT_THAT(*view.rewardDataList(), SizeIs(7));
+        EXPECT_EQ(view.originOfDailyRewardList, day <= 7 ? 1 : 8) << "day " << day;
+        if (day == 7)
+            Shot("dailyRewardsLastDay");
+        EXPECT_EQ(Collect(view), rewards[day - 1]) << "day " << day;
+
+        Restart();
+        PurchaseDailyRewardsView& waiting = Open();
+        EXPECT_FALSE(waiting.canPlayerCollectDailyReward);
+        EXPECT_TRUE(Shows("DailyRewardsHost/description"));
+        if (day == 8)
+            Shot("dailyRewardsCountdown");
+        EXPECT_THAT(TextOf("DailyRewardsHost/description"), testing::HasSubstr("23:59"));
+        Skip(24h);
+    }
+    EXPECT_THAT(Sent("OnDailyRewardCollect"), SizeIs(9));
+    ExpectSameAfterRestart();
+}
+
+// Also when the tab has been opened twice, each day is listed once.
+TEST_F(DailyRewardsPlaytest, ATapWhileTheCollectionIsAwaitedCollectsNothingMore) {
+    Start();
+    PurchaseDailyRewardsView& view = Open();
+    // The shop opens its tab twice.
+    view.Open();
+    Play(0.5s);
+    Shot("dailyRewards");
+    const Vec2 button = PointOf("DailyRewardsHost/day1/collect");
+    Tap(button);
+    Tap(button);
+    Play(1s);
+    EXPECT_EQ(player().dailyRewardIteration, 2);
+    EXPECT_EQ(view.rewardDataList()->size(), 7u) << "the days are listed once";
+    ExpectSameAfterRestart();
+}
+
+} // namespace
+} // namespace marnavo

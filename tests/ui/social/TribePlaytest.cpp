@@ -1,0 +1,431 @@
+#include "core/UserPrefs.h"
+#include "engine/input/Input.h"
+#include "model/Player.h"
+#include "model/Tribe.h"
+#include "net/http/HttpTransport.h"
+#include "net/thrift/ChatRecords.h"
+#include "sandbox/City.h"
+#include "sandbox/OtherPlayers.h"
+#include "sandbox/Sandbox.h"
+#include "social/chat/TribeChatController.h"
+#include "support/PlaytestFixture.h"
+#include "ui/lists/ListUI.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/social/tribe/TribeChatView.h"
+
+namespace marnavo {
+namespace {
+
+constexpr char search[] = "tribe_Screen/pages/search";
+constexpr char create[] = "tribe_Screen/pages/create";
+constexpr char chat[] = "tribe_Screen/pages/chat";
+
+struct TribePlaytest : PlaytestFixture {
+    void OpenTribeScreen() {
+        Tap("TribeButton");
+        WaitFor(search);
+    }
+
+    void Fill(const std::string& field, const std::string& text) {
+        Tap(field);
+        Type(text);
+    }
+
+    // Fills the create tab, and presses its button.
+    void AskToFound(const std::string& name) {
+        OpenTribeScreen();
+        Tap("tribe_Screen/tabs/item_1");
+        WaitFor(create);
+        Fill(std::string(create) + "/name/input", name);
+        Fill(std::string(create) + "/description/input", "We bake and share");
+        Tap(std::string(create) + "/create");
+    }
+
+    // Founds a tribe through the create tab, once its cost is confirmed.
+    void Found(const std::string& name) {
+        AskToFound(name);
+        Tap("confirmRequirements_Popup/accept");
+    }
+
+    static std::string TribeName() {
+        const auto& player = *Player::instance();
+        return player.hasTribe() ? std::string(*player.tribe->tribeData->name) : "";
+    }
+
+    static const ChatMessageData* LastLine() {
+        const auto& lines = TribeChatController::instance()->GetChatList();
+        return lines.empty() ? nullptr : lines.back().get();
+    }
+
+    void Send(const std::string& text) {
+        Fill(std::string(chat) + "/input", text);
+        PressKey(Key::enter);
+        Play(0.5s);
+    }
+};
+
+struct LocaleTribePlaytest : TribePlaytest, testing::WithParamInterface<const char*> {};
+
+TEST_P(LocaleTribePlaytest, AFoundedTribeHasItsChatAndStaysThePlayersAfterARestart) {
+    options().locale = GetParam();
+    Start();
+    const int coins = Player::instance()->money();
+    OpenTribeScreen();
+    WaitUntil("the recent tribes", [&] { return Shows(std::string(search) + "/tribes/rows/item_0"); });
+    Play(1s);
+    Shot("tribe-search");
+
+    Tap("tribe_Screen/tabs/item_1");
+    WaitFor(create);
+    Fill(std::string(create) + "/name/input", "Sunrise Bakers Guild");
+    Fill(std::string(create) + "/description/input", "We bake and share");
+    Play(0.5s);
+    Shot("tribe-create");
+    Tap(std::string(create) + "/create");
+    WaitFor("confirmRequirements_Popup");
+    Shot("tribe-create-cost");
+    Tap("confirmRequirements_Popup/accept");
+    WaitFor(chat);
+    EXPECT_EQ(TribeName(), "Sunrise Bakers Guild");
+    EXPECT_EQ(Player::instance()->money(), coins - 1000);
+
+    // The first members come within the first minute, and say so in the chat.
+    WaitUntil(
+        "a member's line",
+        [&] {
+            Skip(5s);
+            const ChatMessageData* line = LastLine();
+            return line && line->player && line->player->id != static_cast<std::int32_t>(Player::instance()->id()) &&
+                   TribeChatController::GetMessageType(*line) == TribeChatController::ChatMessageType::message;
+        },
+        400s);
+    Play(1s);
+    Send("Salaam to all of you, I am glad to be here");
+    Shot("tribe-chat");
+
+    Tap("tribe_Screen/tabs/item_1");
+    WaitFor("tribe_Screen/pages/profile");
+    Play(1s);
+    Shot("tribe-profile");
+
+    Restart();
+    WaitUntil("the tribe after the restart", [&] { return !TribeName().empty(); });
+    EXPECT_EQ(TribeName(), "Sunrise Bakers Guild");
+    EXPECT_EQ(Player::instance()->money(), coins - 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleTribePlaytest, testing::Values("fa_IR", "en_US"));
+
+TEST_F(TribePlaytest, ASecondTribeOfTheSameNameIsRefusedInRedAndTheFieldsKeepTheirText) {
+    AllowError("409");
+    Start();
+    Found("Harvest Moon");
+    WaitForText("A tribe of that name exists already.");
+    EXPECT_EQ(TextOf(std::string(create) + "/name/input"), "Harvest Moon");
+    EXPECT_EQ(TextOf(std::string(create) + "/description/input"), "We bake and share");
+    EXPECT_TRUE(TribeName().empty());
+}
+
+TEST_F(TribePlaytest, TheCreatorKicksAMemberThenLeavesAndHasNoTribeAfterARestart) {
+    Start();
+    Found("Lions");
+    WaitFor(chat);
+    WaitUntil(
+        "a member",
+        [&] {
+            Skip(5s);
+            return Player::instance()->tribe->tribeData->members.size() >= 2;
+        },
+        400s);
+    Tap("tribe_Screen/tabs/item_1");
+    WaitFor("tribe_Screen/pages/profile/members/rows/item_1");
+    const auto& members = Player::instance()->tribe->tribeData->members;
+    const std::string kicked = *members[1]->name;
+    const std::size_t before = members.size();
+    Tap("tribe_Screen/pages/profile/members/rows/item_1");
+    Tap("ButtonListTooltip/buttons/item_2");
+    Tap("simpleConfirm_Popup/accept");
+    WaitUntil("the row's removal", [&] {
+        Play(0.5s);
+        return Player::instance()->tribe->tribeData->members.size() == before - 1;
+    });
+    // A change of the tribe's data brings the screen back to its chat.
+    WaitForText(kicked + " was removed from the tribe");
+
+    Tap("tribe_Screen/tabs/item_1");
+    Tap("tribe_Screen/pages/profile/leave");
+    Tap("simpleConfirm_Popup/accept");
+    WaitUntilGone("tribe_Screen");
+    EXPECT_TRUE(TribeName().empty());
+    EXPECT_TRUE(UserPrefs::GetString(UserPrefs::prefKey::last_seen_chat_message_id).empty());
+    OpenTribeScreen();
+    EXPECT_EQ(TextOf("tribe_Screen/tabs/item_1"), "Create");
+
+    Restart();
+    WaitUntil("the tribe's data", [&] { return Player::instance()->tribe->IsTribeDataCatched(); });
+    EXPECT_TRUE(TribeName().empty());
+}
+
+TEST_F(TribePlaytest, OwnLinesShowAtOnceAndTypedMarkersGoNowhere) {
+    Start();
+    Found("Night Owls");
+    WaitFor(chat);
+    const std::string topic = "unity/marnavo/tribe" + std::to_string(Player::instance()->tribe->tribeData->id);
+
+    Fill(std::string(chat) + "/input", "Hello tribe");
+    PressKey(Key::enter);
+    const ChatMessageData* own = LastLine();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(*own->message, "Hello tribe");
+
+    // A marker stays in the field and reaches nobody.
+    const std::size_t sent = Published(topic).size();
+    Fill(std::string(chat) + "/input", "[COOP_EVENT_IS_CLOSING]");
+    PressKey(Key::enter);
+    Play(1s);
+    EXPECT_EQ(Published(topic).size(), sent);
+    EXPECT_EQ(TextOf(std::string(chat) + "/input"), "[COOP_EVENT_IS_CLOSING]");
+    EXPECT_NE(*LastLine()->message, "[COOP_EVENT_IS_CLOSING]");
+}
+
+const DonationRequest* OwnRequest() {
+    for (const auto& line : TribeChatController::instance()->GetChatList())
+        if (const auto& request = line->donationRequest;
+            request && request->owner && request->owner->id == static_cast<std::int32_t>(Player::instance()->id()))
+            return request.get();
+    return nullptr;
+}
+
+TEST_P(LocaleTribePlaytest, MembersFillTheRequestAndTheCollectionFliesTheUnitsOnceIntoTheWarehouse) {
+    options().locale = GetParam();
+    Start();
+    Found("Bakers");
+    WaitFor(chat);
+    WaitUntil(
+        "members",
+        [&] {
+            Skip(5s);
+            return Player::instance()->tribe->tribeData->members.size() >= 2;
+        },
+        400s);
+    const int wheat = Player::instance()->storage.Count(ResourceType::wheat);
+
+    Tap(std::string(chat) + "/header/request");
+    WaitFor("donateRequest_Popup");
+    const auto popup = PopupManager::instance()->GetPopup(PopupType::donateRequest).As<DonateRequestPopup>();
+    WaitUntil("the products", [&] { return !popup->products.empty(); });
+    const auto row = std::ranges::find(popup->products, ResourceType::wheat, &Requirement::type);
+    ASSERT_NE(row, popup->products.end());
+    EXPECT_EQ(row->count, 10);
+    // Wheat, made from the first level, comes last.
+    const int index = static_cast<int>(row - popup->products.begin());
+    popup->list->scrollTo(index, 0s);
+    Play(1s);
+    Tap("donateRequest_Popup/products/item_" + std::to_string(index));
+    Play(0.5s);
+    Shot("tribe-donate-request");
+    Tap("donateRequest_Popup/accept");
+    WaitUntil("the request in the chat", [&] { return OwnRequest() != nullptr; });
+    EXPECT_EQ(OwnRequest()->currentValue, 0);
+    EXPECT_EQ(OwnRequest()->maxValue, 10);
+    WaitFor(std::string(chat) + "/header/requestTime");
+
+    // The members give one unit at a time, each counted in one notice of its own.
+    WaitUntil(
+        "some donations",
+        [&] {
+            Skip(10s);
+            return OwnRequest() && OwnRequest()->currentValue >= 3;
+        },
+        600s);
+    Play(1s);
+    Shot("tribe-donations");
+    const int given = OwnRequest()->currentValue;
+
+    Tap(std::string(chat) + "/header/goToRequest");
+    Play(1s);
+    Shot("tribe-request");
+    Tap(std::string(chat) + "/request/collect");
+    Tap("simpleConfirm_Popup/accept");
+    WaitUntil("the collection", [&] {
+        Play(0.5s);
+        return Player::instance()->storage.Count(ResourceType::wheat) > wheat;
+    });
+    Play(3s);
+    EXPECT_EQ(Player::instance()->storage.Count(ResourceType::wheat), wheat + given);
+    ExpectSameAfterRestart();
+    EXPECT_EQ(Player::instance()->storage.Count(ResourceType::wheat), wheat + given);
+}
+
+TEST_P(LocaleTribePlaytest, TheBadgeCountsAMembersLineWhileTheScreenIsClosedAndForgetsItOnceRead) {
+    options().locale = GetParam();
+    Start();
+    Found("Owls");
+    WaitFor(chat);
+    WaitUntil(
+        "a member",
+        [&] {
+            Skip(5s);
+            return Player::instance()->tribe->tribeData->members.size() >= 2;
+        },
+        400s);
+    const auto member = Player::instance()->tribe->tribeData->members[1];
+    Tap("tribe_Screen/close");
+    WaitUntilGone("tribe_Screen");
+
+    const std::string topic = "unity/marnavo/tribe" + std::to_string(Player::instance()->tribe->tribeData->id);
+    ChatMessageData line(member, "Who has spare wheat today?", static_cast<std::int32_t>(sandbox::Now()));
+    line.id = "line-from-a-member";
+    Deliver(topic, line);
+    WaitUntil("the badge", [&] { return Shows("TribeButton/badge"); });
+    EXPECT_EQ(TextOf("TribeButton/badge"), GetParam() == std::string("fa_IR") ? "\u0661" : "1");
+    Shot("tribe-badge");
+
+    Tap("TribeButton");
+    WaitForText("Who has spare wheat today?");
+    Play(1s);
+    Tap("tribe_Screen/close");
+    WaitUntilGone("tribe_Screen");
+    EXPECT_FALSE(Shows("TribeButton/badge"));
+
+    Restart();
+    WaitUntil("the line from the history", [&] {
+        Play(0.5s);
+        const ChatMessageData* last = LastLine();
+        return last && *last->message == "Who has spare wheat today?";
+    });
+    Play(1s);
+    EXPECT_FALSE(Shows("TribeButton/badge"));
+}
+
+TEST_P(LocaleTribePlaytest, GivingToAMembersRequestTakesOneUnitAndARefusalGivesItBack) {
+    options().locale = GetParam();
+    AllowError("donation/donateOneItem");
+    AllowError("BadGateway");
+    Start();
+    Found("Givers");
+    WaitFor(chat);
+    WaitUntil(
+        "a member",
+        [&] {
+            Skip(5s);
+            return Player::instance()->tribe->tribeData->members.size() >= 2;
+        },
+        400s);
+    const auto& tribe = *Player::instance()->tribe->tribeData;
+    const std::int32_t member = tribe.members[1]->id;
+    server().otherPlayers().Plan(member, "tribeRequest", static_cast<int>(sandbox::Now()), tribe.id);
+    const auto memberRequest = [&]() -> DonationRequest* {
+        for (const auto& line : TribeChatController::instance()->GetChatList())
+            if (line->donationRequest && line->donationRequest->owner->id == member)
+                return line->donationRequest.get();
+        return nullptr;
+    };
+    WaitUntil("the member's request", [&] {
+        Skip(1s);
+        return memberRequest() != nullptr;
+    });
+    const auto product = static_cast<ResourceType>(memberRequest()->product);
+    if (Player::instance()->storage.Count(product) == 0) {
+        Tap(std::string(chat) + "/request/donate");
+        WaitForText(GetParam() == std::string("fa_IR") ? "همه‌ی کالاهای این سفارش را نداری."
+                                                       : "You don't have all that this order asks for.");
+        EXPECT_EQ(memberRequest()->currentValue, 0);
+        // Some of it, on the server and so after a restart.
+        SendEvents();
+        sandbox::City city = server().OpenCity(Player::instance()->id());
+        city.Add(product, 5);
+        server().players().Save(city.data());
+        Restart();
+        Tap("TribeButton");
+        WaitFor(chat);
+        WaitUntil("the request again", [&] {
+            Play(0.5s);
+            return memberRequest() != nullptr;
+        });
+    }
+    const int stock = Player::instance()->storage.Count(product);
+    ASSERT_GT(stock, 1);
+    DonationRequest* request = memberRequest();
+    Play(1s);
+    Shot("tribe-member-request");
+
+    Tap(std::string(chat) + "/request/donate");
+    WaitUntil("the unit's gift", [&] {
+        Play(0.2s);
+        return request->currentValue == 1;
+    });
+    Play(1s);
+    EXPECT_EQ(Player::instance()->storage.Count(product), stock - 1);
+
+    // A server that fails gives the unit back, as a refusal does.
+    network().intercept = [](const HttpRequest& call) -> std::optional<HttpResponse> {
+        if (SandboxTransport::PathOf(call) == "donation/donateOneItem")
+            return HttpResponse{.code = 502};
+        return std::nullopt;
+    };
+    Tap(std::string(chat) + "/request/donate");
+    WaitForText(GetParam() == std::string("fa_IR") ? "هدیه به صاحبش نرسید و پیش تو برگشت."
+                                                   : "The gift didn't reach its owner; you have it back.");
+    EXPECT_EQ(Player::instance()->storage.Count(product), stock - 1);
+    EXPECT_EQ(request->currentValue, 1);
+    network().intercept = nullptr;
+    ExpectSameAfterRestart();
+}
+
+// The bodies of what the client posted to the path.
+std::vector<std::string> BodiesOf(SandboxTransport& network, std::string_view path) {
+    std::vector<std::string> bodies;
+    for (const HttpRequest& request : network.requests)
+        if (SandboxTransport::PathOf(request) == path)
+            bodies.push_back(request.body);
+    return bodies;
+}
+
+TEST_F(TribePlaytest, ANameOfNothingThatCanBeShownIsRefusedLocally) {
+    Start();
+    // Nothing of it can be shown, so nothing is left of it.
+    AskToFound("\U0001F600\U0001F600");
+    WaitForText("Give your tribe a name.");
+    EXPECT_THAT(BodiesOf(network(), "tribe/create"), testing::IsEmpty());
+}
+
+TEST_F(TribePlaytest, WhatCantBeShownLeavesTheNameBeforeItGoes) {
+    Start();
+    Found("Lions\U0001F600");
+    WaitFor(chat);
+    EXPECT_EQ(TribeName(), "Lions");
+    const auto bodies = BodiesOf(network(), "tribe/create");
+    ASSERT_EQ(bodies.size(), 1);
+    EXPECT_THAT(bodies[0], testing::HasSubstr("name=Lions&"));
+}
+
+TEST_F(TribePlaytest, AFriendRequestEscapesTheNameThatAnotherPlayerChose) {
+    // The sandbox has no friends yet; the request is what counts here.
+    AllowError("relation/addFriend");
+    Start();
+    Found("Lions");
+    WaitFor(chat);
+    WaitUntil(
+        "a member",
+        [&] {
+            Skip(5s);
+            return Player::instance()->tribe->tribeData->members.size() >= 2;
+        },
+        400s);
+    Player::instance()->tribe->tribeData->members[1]->name = "Tom&level=99";
+    Tap("tribe_Screen/tabs/item_1");
+    Tap("tribe_Screen/pages/profile/members/rows/item_1");
+    WaitFor("ButtonListTooltip");
+    Play(0.5s);
+    Shot("tribe-member-menu");
+    EXPECT_EQ(TextOf("ButtonListTooltip/buttons/item_4"), "Add friend");
+    Tap("ButtonListTooltip/buttons/item_4");
+    SendEvents();
+    const auto bodies = BodiesOf(network(), "relation/addFriend");
+    ASSERT_EQ(bodies.size(), 1);
+    EXPECT_THAT(bodies[0], testing::HasSubstr("friendPlayerName=Tom%26level%3D99"));
+}
+
+} // namespace
+} // namespace marnavo
