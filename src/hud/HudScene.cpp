@@ -74,9 +74,17 @@ void BuildCounters(Node& parent) {
     MarkZone(*gems, Zone::gem);
 }
 
-// The league's button, and the notice of a client update.
+// The caravansary's button, the league's, and the notice of a client update.
 void BuildNotices(Node& parent) {
     Node& row = Row(parent, "notices", {.gap = 16}).At(Anchor::topStart, {margin, -margin - 310});
+    // The button starts hidden, on a holder that hears the loading hooks.
+    Node& holder = Row(row, "CaravansaryIndicator");
+    auto& caravansary = holder.Add<CaravansaryIndicator>();
+    const auto caravans = RoundButton(holder, "button", "ellipse-violet").Hidden();
+    caravansary.caravansaryButton = caravans;
+    caravansary.iconImage = IconOf(&*caravans);
+    Icon(caravans, "caravan", "caravan-cart", 70);
+    caravansary.notification = Icon(caravans, "badge", "badge-new", 48).At(Anchor::topEnd, {12, 12}).Hidden();
     const auto league = RoundButton(row, "FendaroIndicator", "league-1", Tone::gold);
     auto& fendaro = league.node().Add<FendaroIndicator>();
     fendaro.button = league;

@@ -1,4 +1,5 @@
 #include "core/UserPrefs.h"
+#include "map/caravans/CaravansaryController.h"
 #include "model/Player.h"
 #include "support/PlaytestFixture.h"
 
@@ -31,6 +32,15 @@ TEST_F(NoticeIndicatorsTest, TheLeagueButtonOpensThePopupOfThePlayersStep) {
         Back();
         WaitUntilGone(popup);
     }
+}
+
+TEST_F(NoticeIndicatorsTest, TheCaravansaryButtonLeadsToTheFinishedCaravansary) {
+    Start();
+    WaitFor("CaravansaryIndicator/button");
+    const auto controller = CaravansaryController::instance();
+    EXPECT_EQ(Shows("CaravansaryIndicator/badge"), controller->HasReward());
+    Tap("CaravansaryIndicator/button");
+    WaitFor("caravansary_Screen/lines");
 }
 
 } // namespace

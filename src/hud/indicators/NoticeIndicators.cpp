@@ -4,10 +4,16 @@
 #include "base/Ulvlogger.h"
 #include "core/UserPrefs.h"
 #include "core/input/TouchGate.h"
+#include "core/resources/ResourceManager.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "map/SceneManager.h"
+#include "map/buildings/Ports.h"
+#include "map/caravans/CaravansaryController.h"
 #include "model/Player.h"
 #include "session/UpdateManager.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/Navigator.h"
 
 namespace marnavo {
 namespace {
@@ -15,6 +21,61 @@ namespace {
 constexpr int noticeLevel = 3;
 
 } // namespace
+
+Task<> CaravansaryIndicator::OnMapLoaded() {
+    caravansary = CaravansaryController::caravansaryBuilding();
+    if (!caravansary)
+        co_return;
+    caravansaryButton->Clicked.RemoveAll(this);
+    caravansaryButton->Clicked.Add(this, &CaravansaryIndicator::OnButtonClick);
+    const bool ready = Ready();
+    caravansaryButton->node().SetActive(ready);
+    if (ready)
+        AddListeners();
+    else
+        caravansary->StateChanged.Add(this, &CaravansaryIndicator::Caravansary_StateChanged);
+}
+
+// Only a caravansary of level 1, as the game has always had it.
+bool CaravansaryIndicator::Ready() const {
+    return caravansary && caravansary->state() == BuildingState::normal && caravansary->level() == 1;
+}
+
+void CaravansaryIndicator::AddListeners() {
+    _player()->ResourceChange.AddIfAbsent(this, &CaravansaryIndicator::UpdateBadge);
+    _player()->LevelUp.AddIfAbsent(this, &CaravansaryIndicator::UpdateBadge);
+    _navigator()->OnPop.AddIfAbsent(this, &CaravansaryIndicator::Navigator_OnPop);
+    UpdateBadge();
+    badgeTimer.Cancel();
+    badgeTimer = Every(30s, [this] { UpdateBadge(); });
+}
+
+void CaravansaryIndicator::Navigator_OnPop(const ScreenEvent::Args& args) {
+    if (args.type == ScreenType::caravansary)
+        UpdateBadge();
+}
+
+void CaravansaryIndicator::Caravansary_StateChanged(const BuildingEvent::StateArgs& args) {
+    if (args.newState != BuildingState::normal || !caravansary || caravansary->level() != 1)
+        return;
+    AddListeners();
+    caravansaryButton->node().SetActive(true);
+    caravansary->StateChanged.Remove(this, &CaravansaryIndicator::Caravansary_StateChanged);
+}
+
+void CaravansaryIndicator::UpdateBadge() {
+    const auto controller = CaravansaryController::instance();
+    notification->SetActive(controller && controller->HasReward());
+    iconImage->SetSprite(
+        ResourceManager::GetSprite(controller && controller->HasFeasibleOrder() ? "ellipse-green" : "ellipse-violet"));
+}
+
+void CaravansaryIndicator::OnButtonClick() {
+    SceneManager::instance()->DispatchEarthTouch(false);
+    _navigator()->Pop();
+    if (caravansary)
+        caravansary->Select(false);
+}
 
 Task<> FendaroIndicator::OnMapLoaded() {
     co_await Indicator::OnMapLoaded();

@@ -1,10 +1,37 @@
 #pragma once
 
+#include "core/events/BuildingEvent.h"
 #include "hud/indicators/Indicator.h"
+#include "ui/screens/ScreenEvent.h"
 
 namespace marnavo {
 
 class Button;
+class Caravansary;
+
+// Shown once the caravansary stands finished at level 1: a badge when a caravan has a reward, green when a load can
+// be sent, and a tap leads to it.
+class CaravansaryIndicator : public Indicator {
+public:
+    Ref<Node> notification;
+    Ref<Button> caravansaryButton;
+    Ref<Caravansary> caravansary;
+
+    void OnButtonClick();
+    void UpdateBadge();
+
+protected:
+    Task<> OnMapLoaded() override;
+    void Indicator_OnLevelupCheck() override {}
+
+private:
+    void AddListeners();
+    void Caravansary_StateChanged(const BuildingEvent::StateArgs& args);
+    void Navigator_OnPop(const ScreenEvent::Args& args);
+    bool Ready() const;
+
+    Timer badgeTimer;
+};
 
 // Opens the popup of the phone-registration league that fits where the player stands in it.
 class FendaroIndicator : public Indicator {
