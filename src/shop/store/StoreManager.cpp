@@ -3,11 +3,12 @@
 #include "base/Random.h"
 #include "base/Ulvlogger.h"
 #include "engine/widgets/UiRect.h"
-#include "jshost/JsScript.h"
 #include "model/Player.h"
 #include "model/ProfileKeyValueManager.h"
 #include "model/StorePack.h"
 #include "platform/StoreService.h"
+#include "progress/PiggyBankController.h"
+#include "progress/seasonpass/SeasonPassController.h"
 #include "shop/PurchaseManager.h"
 #include "shop/analytics/AnalyticController.h"
 #include "ui/GUIUtils.h"
@@ -79,7 +80,7 @@ Task<> StoreManager::Grant(StorePurchase purchase) {
         co_await ProfileKeyValueManager::instance()->updatekey("", "");
         _purchaseManager()->UpdateValidSpecialOfferPackTimeLimitFromScript();
         break;
-    case StorePack::PurchasePackType::piggyBank: co_await JsScript::PiggyBankController::PurchaseShopPackage(); break;
+    case StorePack::PurchasePackType::piggyBank: co_await PiggyBankController::PurchaseShopPack(); break;
     default: break;
     }
 }
@@ -94,7 +95,7 @@ Task<> StoreManager::Consume(Outcomes outcomes, std::string bundleKey) {
         const std::string name = outcome.product->name;
         const ResourceType type = outcome.type();
         if (type == ResourceType::seasonPassBundle) {
-            co_await JsScript::PassRoadController::purchaseSeasonPassPackageAsync();
+            co_await SeasonPassController::PurchaseSeasopnPassPack();
             continue;
         }
         const auto tool = std::ranges::find(tools, type, &std::pair<ResourceType, const char*>::first);
