@@ -16,6 +16,9 @@
 #include "support/PlaytestFixture.h"
 #include "tools/playtest/SandboxTransport.h"
 
+#include "tools/playtest/SandboxTransport.h"
+#include <ranges>
+
 namespace marnavo {
 namespace {
 
