@@ -162,7 +162,10 @@ void PopulateTribes(Sandbox& sandbox, int now) {
     std::int64_t next = firstTribesman;
     for (int index = 0; index < count; ++index) {
         const TribeCast& cast = tribeCast[index];
-        const int size = Between(chance, TribeLife(sandbox, "tribeMembers"));
+        // No more than the tribe's level allows.
+        const int size =
+            std::min(Between(chance, TribeLife(sandbox, "tribeMembers")),
+                     sandbox.Rule("tribe", "maxMembersLimitByLevel", {{"tribeLevel", cast.level}}).AsInt());
         const int founded = now - (count - index) * 30 * day;
         const std::int64_t tribeId =
             database

@@ -158,6 +158,13 @@ TEST_F(TribesTest, SearchFindsRecentTribesAndNamesOfAnyCase) {
     const auto recent = decodeList("recenttribes");
     EXPECT_GE(recent.size(), 5u);
     EXPECT_LE(recent.size(), 8u);
+    const auto listed = Decode<TribeList>(founder.Post("tribe/search", "query=recenttribes").body);
+    for (const auto& tribe : listed->tribes) {
+        EXPECT_GE(tribe->memberCount, 4) << *tribe->name;
+        EXPECT_LE(tribe->memberCount,
+                  server.Rule("tribe", "maxMembersLimitByLevel", {{"tribeLevel", tribe->level}}).AsInt())
+            << *tribe->name << " holds no more than its level allows";
+    }
     EXPECT_THAT(decodeList("MOON"), ElementsAre("Harvest Moon"));
     EXPECT_THAT(decodeList("nothing%20like%20it"), IsEmpty());
 
