@@ -61,6 +61,22 @@ std::string OfferBoughtKey(const std::string& pack) {
     return Format("sandbox.specialoffer.{0}", pack);
 }
 
+// The client tells when the player first saw the offer; the first time that it told is kept here, so that telling a
+// later one does not lengthen the offer.
+std::string OfferFirstSeenKey(const std::string& pack) {
+    return Format("sandbox.specialoffer.{0}.seen", pack);
+}
+
+int FirstSeen(City& city, const std::string& pack, int now) {
+    if (const auto kept = ParseInt(city.profile().GetOr(OfferFirstSeenKey(pack))))
+        return *kept;
+    const int told = ParseInt(city.profile().GetOr(OfferSeenKey(pack))).value_or(0);
+    if (told <= 0 || told > now)
+        return 0;
+    city.profile().Set(OfferFirstSeenKey(pack), ToString(told));
+    return told;
+}
+
 std::string OrderKey(const std::string& orderId) {
     return "sandbox.order." + orderId;
 }
@@ -73,9 +89,9 @@ void RequireBuyable(City& city, const std::string& pack, const Sku& sku, int now
     Require(sku.discounted == Discounted(city, pack, now), "that price does not hold now");
     if (Text(city, pack, "section") == "offers") {
         Require(city.profile().GetOr(OfferBoughtKey(pack)).empty(), "that offer has been bought");
-        const int seen = ParseInt(city.profile().GetOr(OfferSeenKey(pack))).value_or(0);
+        const int seen = FirstSeen(city, pack, now);
         const int until = seen + city.Attribute(pack, "hours").AsInt() * 3600;
-        Require(seen > 0 && seen <= now && now < until, "that offer is not open");
+        Require(seen > 0 && now < until, "that offer is not open");
     }
 }
 
@@ -151,9 +167,13 @@ void AddShop(Handlers& handlers) {
     handlers.requests["shop/prices"] = ListPrices;
     handlers.requests["shop/purchase"] = Purchase;
     handlers.events["OnExchange"] = Exchange;
-    // The shop's own figures, which change nothing here.
+    // A figure of the shop's own, which changes nothing here.
     handlers.events["OnShopOpened"] = [](City&, const GameEvent&) {};
-    handlers.events["OnSpecialOfferSeen"] = [](City&, const GameEvent&) {};
+    handlers.events["OnSpecialOfferSeen"] = [](City& city, const GameEvent& event) {
+        const std::string pack = ParseSku(event.Text("sku")).pack;
+        if (IsPack(city, pack))
+            FirstSeen(city, pack, event.time);
+    };
 }
 
 } // namespace marnavo::sandbox

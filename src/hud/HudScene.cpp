@@ -9,6 +9,7 @@
 #include "hud/indicators/GemIndicator.h"
 #include "hud/indicators/LevelIndicator.h"
 #include "hud/indicators/MoneyIndicator.h"
+#include "hud/indicators/NoticeIndicators.h"
 #include "hud/indicators/SimpleIndicators.h"
 #include "hud/progressbars/ElementProgressbar.h"
 #include "ui/GuiScene.h"
@@ -73,6 +74,31 @@ void BuildCounters(Node& parent) {
     MarkZone(*gems, Zone::gem);
 }
 
+// The caravansary's button, the league's, and the notice of a client update.
+void BuildNotices(Node& parent) {
+    Node& row = Row(parent, "notices", {.gap = 16}).At(Anchor::topStart, {margin, -margin - 310});
+    // The button starts hidden, on a holder that hears the loading hooks.
+    Node& holder = Row(row, "CaravansaryIndicator");
+    auto& caravansary = holder.Add<CaravansaryIndicator>();
+    const auto caravans = RoundButton(holder, "button", "ellipse-violet").Hidden();
+    caravansary.caravansaryButton = caravans;
+    caravansary.iconImage = IconOf(&*caravans);
+    Icon(caravans, "caravan", "caravan-cart", 70);
+    caravansary.notification = Icon(caravans, "badge", "badge-new", 48).At(Anchor::topEnd, {12, 12}).Hidden();
+    const auto league = RoundButton(row, "FendaroIndicator", "league-1", Tone::gold);
+    auto& fendaro = league.node().Add<FendaroIndicator>();
+    fendaro.button = league;
+    fendaro.iconImage = IconOf(&*league);
+
+    const auto update = RoundButton(row, "UpdateNoticeIndicator", "icon-upgrade");
+    auto& notice = update.node().Add<UpdateNoticeIndicator>();
+    notice.button = update;
+    notice.iconImage = IconOf(&*update);
+    const Widget<Text> badge = Badge(update, "badge").At(Anchor::topEnd, {12, 12});
+    notice.badge = badge.node();
+    notice.indicatorText = badge;
+}
+
 void BuildButtons(Node& parent) {
     Node& settings =
         RoundButton(parent, "settings", "settings").Size(124, 124).At(Anchor::bottomStart, {margin, margin});
@@ -106,6 +132,7 @@ Node& BuildOwnCity(Node& hud) {
     // The shop builds the special offer's button.
     PinTo(Template::Get("hud", "SpecialOfferIndicator").Instantiate(own), Anchor::topStart, {margin, -margin - 150});
     BuildCounters(own);
+    BuildNotices(own);
     Node& buttons = Area(own, "buttons").Fill();
     BuildButtons(buttons);
     // The shop's template, which hides itself until a video may be offered.

@@ -9,7 +9,7 @@
 namespace marnavo {
 
 struct StorePurchase {
-    std::string sku;
+    std::string productId;
     std::string orderId;
     // 0 when the store has taken the money.
     int response = 0;

@@ -16,9 +16,10 @@ class StoreService;
 class PurchaseManager : public LoadingStateHandler, public Singleton<PurchaseManager> {
 public:
     using PackList = std::vector<std::shared_ptr<StorePack>>;
+    using PurchaseManagerEvent = Event<>;
 
     // Each complete build of the catalog, and each second of a sale with the seconds left as its offset.
-    Event<> PacksInitialized;
+    PurchaseManagerEvent PacksInitialized;
     Events::TimeChangeHandler SpecialTimeChange;
 
     Ref<StoreManager> storeManager;

@@ -11,6 +11,7 @@
 #include "rules/ScriptCompiler.h"
 #include "rules/ScriptEngine.h"
 #include "rules/ScriptError.h"
+#include "shop/PurchaseManager.h"
 #include "support/PlaytestFixture.h"
 
 namespace marnavo {
@@ -109,6 +110,9 @@ TEST_F(ModelTest, AnOrderEndsItsOwnWaitOnce) {
 }
 
 TEST_F(ModelTest, AHostsOrderAddsNothingToTheVisitorsEvents) {
+    // The own city's shop reports the special offer that it advertises once its catalog is built.
+    WaitUntil("the shop's catalog", [] { return !PurchaseManager::instance()->specialOffers().empty(); });
+    Play(1s);
     AppController::MAP_VISIT() = true;
     Order order(OrderDueIn(2));
     int changes = 0;

@@ -7,6 +7,7 @@
 #include "model/Product.h"
 #include "model/ProfileKeyValueManager.h"
 #include "net/thrift/InboxRecords.h"
+#include "shop/PurchaseManager.h"
 #include "support/PlaytestFixture.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
@@ -37,6 +38,9 @@ TEST_F(TutorPopupsTest, AGestureWithoutAUsableStateShowsProducing) {
 
 // The lesson shows the factory that was tapped, whichever comes first, and its own product.
 TEST_F(TutorPopupsTest, TheFirstFactoryExplainsItselfOnce) {
+    // The shop reloads the profile as it builds its catalog after the start.
+    WaitUntil("the shop's catalog", [] { return !PurchaseManager::instance()->specialOffers().empty(); });
+    Play(1s);
     // As to a player who has not seen it yet: the sample town's player has.
     ProfileKeyValueManager::instance()->setVariable(ProfileKeyValueManager::SETTINGS_PUSH_FACTORY_PRODUCTION_TRAINING,
                                                     0);

@@ -56,6 +56,17 @@ TEST_F(ShopTest, TheSpecialOfferIsSoldDiscountedOnceItHasBeenSeen) {
     EXPECT_EQ(Buy("harvest_offer_sale", "offer-2").code, 409) << "it is sold once";
 }
 
+TEST_F(ShopTest, TellingALaterFirstSightDoesNotLengthenTheOffer) {
+    player.Post("player/profile", Format("key=specialoffer.harvest_offer.seen&value={0}", Now()));
+    player.Add("OnSpecialOfferSeen", {{"sku", "harvest_offer_sale"}});
+    EXPECT_EQ(player.Fire(), 200);
+    clock.JumpWallClock(49h);
+    player.Post("player/profile", Format("key=specialoffer.harvest_offer.seen&value={0}", Now()));
+    const int gems = Gems();
+    EXPECT_EQ(Buy("harvest_offer_sale", "late").code, 409);
+    EXPECT_EQ(Gems(), gems);
+}
+
 TEST_F(ShopTest, AnExchangeTakesItsPriceFromTheRulesAndNeedsIt) {
     const int gems = Gems();
     const int coins = player.city->money;

@@ -19,8 +19,10 @@ TEST_F(ExchangeTest, ReportsTheGemsAsTheBundleLeftThem) {
         if (key === "coins") _player.AddPearl(-10, 9, key);
     };)");
     std::vector<StringMap> events;
-    NetworkManager::instance()->EventAdded.Add(
-        this, [&](const NetEvent::NetworkEventAddedArgs& args) { events.push_back(args.nevent->parameters); });
+    NetworkManager::instance()->EventAdded.Add(this, [&](const NetEvent::NetworkEventAddedArgs& args) {
+        if (args.nevent->type == "OnExchange")
+            events.push_back(args.nevent->parameters);
+    });
     const auto exchange = [&](const std::string& key, ResourceType cost) {
         const Task<> task = PurchaseManager::instance()->Exchange(std::make_shared<StorePack>(
             key, StorePack::Type::exchange, "", Requirement(cost, 10), Outcomes{{ResourceType::money, 100}}));

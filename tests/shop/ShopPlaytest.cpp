@@ -51,6 +51,31 @@ TEST_F(ShopPlaytest, AGemPackIsBoughtOnTheStoresSheetAndKept) {
     EXPECT_EQ(player().pearl(), gems + 80);
 }
 
+TEST_F(ShopPlaytest, DuringTheDailySaleTheGemCounterSaysSoAndPacksSellForLess) {
+    Start();
+    constexpr int day = 86400;
+    constexpr int saleStart = 12 * 3600;
+    const int now = TimeManagerCore::UtcNowTimestamp();
+    SendEvents();
+    Quit();
+    clock().JumpWallClock(Seconds(((saleStart - now % day) % day + day) % day + 60));
+    Start();
+    WaitFor("GemIndicator/sale");
+    Play(1.5s);
+    EXPECT_THAT(TextOf("GemIndicator/sale"), testing::HasSubstr("30% more"));
+    Shot("hud-sale");
+
+    const int gems = player().pearl();
+    OpenShop();
+    EXPECT_EQ(TextOf("packs/item_1/price"), "US$ 3.59");
+    EXPECT_EQ(TextOf("packs/item_1/formerPrice"), "US$ 4.49");
+    Shot("shop-sale");
+    Tap("packs/item_1");
+    Tap("storeSheet_Popup/buy");
+    WaitUntil("the gems", [&] { return player().pearl() == gems + 500; });
+    ExpectSameAfterRestart();
+}
+
 TEST_F(ShopPlaytest, ACancelledOrFailedPurchaseGrantsNothingAndBringsTheButtonsBack) {
     Start();
     const int gems = player().pearl();

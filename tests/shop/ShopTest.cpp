@@ -68,7 +68,8 @@ TEST_F(ShopTest, APackWithoutOutcomesGrantsNothingAndEndsTheWaiting) {
     const int gems = Player::instance()->pearl();
     AllowError("Pack outcomes is null");
     shop().SetShopIndicatorWaiting(true);
-    shop().storeManager->IAB_ConsumeFinishedHandler({.sku = "empty", .orderId = "o", .response = 0, .succeeded = true});
+    shop().storeManager->IAB_ConsumeFinishedHandler(
+        {.productId = "empty", .orderId = "o", .response = 0, .succeeded = true});
     WaitUntil("the buttons", [] { return !GemIndicator::instance()->waiting(); });
     EXPECT_TRUE(Logged("Consumed empty and added no gems."));
     EXPECT_TRUE(Logged("Consume emptyfinished"));

@@ -16,6 +16,9 @@
 #include "support/PlaytestFixture.h"
 #include "tools/playtest/SandboxTransport.h"
 
+#include "tools/playtest/SandboxTransport.h"
+#include <ranges>
+
 namespace marnavo {
 namespace {
 
@@ -251,7 +254,8 @@ TEST_F(TribeChatTest, AskingForAProductSendsTheRequestAsItsOwnerAndRemembersTheS
     const Task<> asked = donations().SendDonationRequst(Requirement("wheat", 10));
     WaitUntil("the answer", [&] { return asked.done(); });
     ASSERT_EQ(network().CountRequests("donation/requestForDonation"), 1);
-    const auto sent = Decode<ChatMessageData>(network().requests.back().body);
+    const auto request = std::ranges::find(network().requests, "donation/requestForDonation", SandboxTransport::PathOf);
+    const auto sent = Decode<ChatMessageData>(request->body);
     EXPECT_EQ(sent->donationRequest->currentValue, 0);
     EXPECT_EQ(sent->donationRequest->maxValue, 10);
     EXPECT_EQ(sent->donationRequest->createdAt, sent->timestamp);

@@ -90,12 +90,17 @@ void Playtest::SendEvents() {
 }
 
 void Playtest::Step(Seconds length) {
+    Step(length, true);
+}
+
+void Playtest::Step(Seconds length, bool othersAct) {
     if (manualClock)
         manualClock->Advance(length);
     else
         std::this_thread::sleep_for(length);
     if (ownServer) {
-        ownServer->Tick(sandbox::Now());
+        if (othersAct)
+            ownServer->Tick(sandbox::Now());
         ownServer->ExchangeMessages();
     }
     if (application)
@@ -109,8 +114,11 @@ void Playtest::Play(Seconds span) {
 
 void Playtest::Skip(Seconds span) {
     const int frames = std::clamp(CeilToInt(span / 0.25s), 1, 120);
+    // Across frames of minutes the other players catch up once, at the last one: each of their acts loads and
+    // stores a whole city, and a skip of days would otherwise spend its time in them.
+    const bool longFrames = span / frames > 1s;
     for (int frame = 0; frame < frames; ++frame)
-        Step(span / frames);
+        Step(span / frames, !longFrames || frame + 1 == frames);
     Play(0.1s);
 }
 

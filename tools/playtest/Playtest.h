@@ -124,6 +124,8 @@ public:
     static constexpr Seconds frameLength = 1.0s / 30;
 
 private:
+    // The other players act only when `othersAct`; messages pass either way.
+    void Step(Seconds length, bool othersAct);
     std::string Configuration() const;
     void ScrollTowards(Node& node);
     Vec2 PointOnGround(Vec3 place);

@@ -10,8 +10,9 @@ from pipeline.picture import Picture
 from .interface import COINS, GEMS, chest
 from .supplies import coin, crate, gem
 
-LARGE_PIXELS = 230
-SMALL_PIXELS = 150
+LARGE_PIXELS = 200
+SMALL_PIXELS = 110
+BUNDLE_PIXELS = 140
 
 
 def glow(color):
@@ -58,7 +59,7 @@ def artworks():
         yield picture(f"pack-{name}", drawing, SMALL_PIXELS)
         yield picture(f"pack-new-{name}", drawing, LARGE_PIXELS)
     for name, drawing in BUNDLES.items():
-        yield picture(name, drawing, SMALL_PIXELS)
+        yield picture(name, drawing, BUNDLE_PIXELS)
     for index, drawing in TABS.items():
         yield picture(f"purchasescreen-tab{index}-normal", group(drawing, opacity=0.75), 64)
         yield picture(f"purchasescreen-tab{index}-selected", drawing, 72)

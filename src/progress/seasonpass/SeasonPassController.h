@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "base/Task.h"
 
 namespace marnavo {
 
@@ -10,6 +11,8 @@ public:
     static inline Event<> OnSeasonpassPurchased;
 
     static double playerSeasonPassPot() { return 0; }
+    // Starts the season pass that a bundle held.
+    static Task<> PurchaseSeasopnPassPack();
 };
 
 } // namespace marnavo

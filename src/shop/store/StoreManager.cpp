@@ -3,11 +3,12 @@
 #include "base/Random.h"
 #include "base/Ulvlogger.h"
 #include "engine/widgets/UiRect.h"
-#include "jshost/JsScript.h"
 #include "model/Player.h"
 #include "model/ProfileKeyValueManager.h"
 #include "model/StorePack.h"
 #include "platform/StoreService.h"
+#include "progress/PiggyBankController.h"
+#include "progress/seasonpass/SeasonPassController.h"
 #include "shop/PurchaseManager.h"
 #include "shop/analytics/AnalyticController.h"
 #include "ui/GUIUtils.h"
@@ -18,9 +19,9 @@ namespace {
 
 // What the storage gets for each tool, and how the log names it.
 constexpr std::pair<ResourceType, const char*> tools[] = {
-    {ResourceType::brick, "bricks"},   {ResourceType::axe, "axes"},  {ResourceType::rope, "ropes"},
-    {ResourceType::pin, "pins"},       {ResourceType::box, "boxes"}, {ResourceType::hammer, "hammer"},
-    {ResourceType::trowel, "trowels"},
+    {ResourceType::brick, " bricks."},   {ResourceType::axe, " axes."},  {ResourceType::rope, " ropes."},
+    {ResourceType::pin, " pins."},       {ResourceType::box, " boxes."}, {ResourceType::hammer, " hammer."},
+    {ResourceType::trowel, " trowels."},
 };
 
 Vec3 ScreenCentre() {
@@ -52,7 +53,7 @@ Task<> StoreManager::Grant(StorePurchase purchase) {
 
     std::shared_ptr<StorePack> pack;
     try {
-        pack = _purchaseManager()->GetStorePackBySku(purchase.sku);
+        pack = _purchaseManager()->GetStorePackBySku(purchase.productId);
     } catch (const std::exception& error) {
         Ulvlogger::LogError(
             std::string("StoreManager/IAB_ConsumeFinishedHandler: finding store pack with sku failed with error ") +
@@ -79,7 +80,7 @@ Task<> StoreManager::Grant(StorePurchase purchase) {
         co_await ProfileKeyValueManager::instance()->updatekey("", "");
         _purchaseManager()->UpdateValidSpecialOfferPackTimeLimitFromScript();
         break;
-    case StorePack::PurchasePackType::piggyBank: co_await JsScript::PiggyBankController::PurchaseShopPackage(); break;
+    case StorePack::PurchasePackType::piggyBank: co_await PiggyBankController::PurchaseShopPack(); break;
     default: break;
     }
 }
@@ -94,13 +95,13 @@ Task<> StoreManager::Consume(Outcomes outcomes, std::string bundleKey) {
         const std::string name = outcome.product->name;
         const ResourceType type = outcome.type();
         if (type == ResourceType::seasonPassBundle) {
-            co_await JsScript::PassRoadController::purchaseSeasonPassPackageAsync();
+            co_await SeasonPassController::PurchaseSeasopnPassPack();
             continue;
         }
         const auto tool = std::ranges::find(tools, type, &std::pair<ResourceType, const char*>::first);
         if (tool != std::end(tools)) {
             _player()->storage.Increase(type, outcome.count);
-            Ulvlogger::Log(Format("Consume: added {0} {1}.", outcome.count, tool->second));
+            Ulvlogger::Log("Consume: added " + std::to_string(outcome.count) + tool->second);
         } else if (type == ResourceType::gem) {
             _player()->AddPearl(outcome.count, Player::Reason::StorePackageConsume, bundleKey);
             Ulvlogger::Log(Format("Consume: added {0} gems.", outcome.count));

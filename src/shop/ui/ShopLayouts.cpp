@@ -36,7 +36,7 @@ void BuildExchangeOutcome(Node& cell) {
 Node& SaleBadge(Node& parent, Ref<Node>& object, Ref<TextLocalization>& percentage, Ref<TextLocalization>& caption) {
     Node& badge = Column(parent, "sale", {.gap = 0, .padding = {14, 8}, .surface = Surface::night})
                       .Size(150, 104)
-                      .At(Anchor::topEnd, {8, 8})
+                      .At(Anchor::topEnd, {8, -70})
                       .Hidden();
     object = badge;
     caption = Label(badge, "title", {}, Look::lightSmall);
@@ -62,7 +62,7 @@ void BuildPack(Node& cell) {
     MakeColumn(cell, {.gap = 6, .padding = {16, 16}, .surface = Surface::card});
     renderer.title = Label(cell, "title", {}, Look::heading).Height(60);
     renderer.icon = Icon(cell, "icon", {}, 220);
-    renderer.outcomeList = RowList(cell, "outcomes", {.cellSize = {120, 60}, .cell = BuildOutcome, .gap = 0});
+    renderer.outcomeList = RowList(cell, "outcomes", {.cellSize = {150, 60}, .cell = BuildOutcome, .gap = 0});
     Spacer(cell);
     PriceArea(cell, renderer);
     SaleBadge(cell, renderer.bonusObject, renderer.bonusPercentageText, renderer.bonusSaleText);
