@@ -12,6 +12,7 @@ void AdNetwork::Configure(const std::string&) {
 void AdNetwork::Load(const std::string& key) {
     Check();
     _requests.push_back(key);
+    _videoKeys.insert(key);
     // A video that is there already is reported again, to whoever asks for it now.
     if (_loaded.contains(key)) {
         Later([this, key] {
@@ -33,7 +34,8 @@ bool AdNetwork::IsLoaded(const std::string& key) const {
 
 void AdNetwork::Show(const std::string& key, VideoListener listener) {
     Check();
-    if (!_loaded.contains(key) || _playing)
+    // A video left playing by a game that has since restarted is replaced.
+    if (!_loaded.contains(key))
         return;
     _loaded.erase(key);
     _playing = Playing{key, std::move(listener)};
@@ -98,7 +100,11 @@ int AdNetwork::clicks(const std::string& key) const {
     return found == _clicks.end() ? 0 : found->second;
 }
 
-void AdNetwork::FinishLoading() {
+void AdNetwork::FinishLoading(bool again) {
+    if (again)
+        for (const std::string& key : _videoKeys)
+            if (!_loaded.contains(key))
+                _waiting.insert(key);
     for (const std::string& key : std::exchange(_waiting, {})) {
         Later([this, key] {
             _loaded.insert(key);

@@ -66,8 +66,8 @@ protected:
     // Any call of the library may fail; a stand-in that says so throws.
     virtual void Check() const {}
 
-    // Loads whatever has been requested and has not loaded yet.
-    void FinishLoading();
+    // Loads whatever has been requested and has not loaded yet; `again` also every video key asked for before.
+    void FinishLoading(bool again = false);
 
 private:
     struct Playing {
@@ -79,6 +79,7 @@ private:
 
     bool _configured = false;
     std::vector<std::string> _requests;
+    std::set<std::string> _videoKeys;
     std::set<std::string> _waiting;
     std::set<std::string> _loaded;
     std::set<std::string> _nativesWaiting;

@@ -124,6 +124,8 @@ TEST_F(OrdersPlaytest, AnAdvertisementPaysOnceAfterItsWait) {
     ads.delayButton = 3;
     BannerAdController::GenerateNewCustomer.Raise();
     const int money = Player::instance()->money();
+    // The server is asked first whether it still pays for one today.
+    WaitUntil("the ad customer", [] { return customers().back()->isAdsOrder; });
 
     Tap(*customers().back());
     Play(1s);

@@ -11,7 +11,7 @@ namespace {
 using testing::SizeIs;
 
 // The sample cycle has seven days: coins on the odd ones, gems on the even ones, and the days start over after the
-// seventh. The grown city has collected nothing yet.
+// seventh. A city's first reward is due a day after it was founded.
 class DailyRewardsPlaytest : public PlaytestFixture {
 protected:
     static Player& player() { return *Player::instance(); }
@@ -44,6 +44,7 @@ protected:
 
 TEST_F(DailyRewardsPlaytest, TwoCyclesOfDaysAreCollectedOneADay) {
     Start();
+    Skip(24h);
     const int rewards[] = {100, 2, 250, 4, 500, 6, 10, 100, 2};
     for (int day = 1; day <= 9; ++day) {
         PurchaseDailyRewardsView& view = Open();
@@ -70,6 +71,7 @@ TEST_F(DailyRewardsPlaytest, TwoCyclesOfDaysAreCollectedOneADay) {
 // Also when the tab has been opened twice, each day is listed once.
 TEST_F(DailyRewardsPlaytest, ATapWhileTheCollectionIsAwaitedCollectsNothingMore) {
     Start();
+    Skip(24h);
     PurchaseDailyRewardsView& view = Open();
     // The shop opens its tab twice.
     view.Open();
@@ -83,6 +85,41 @@ TEST_F(DailyRewardsPlaytest, ATapWhileTheCollectionIsAwaitedCollectsNothingMore)
     EXPECT_EQ(view.rewardDataList()->size(), 7u) << "the days are listed once";
     ExpectSameAfterRestart();
 }
+
+TEST_F(DailyRewardsPlaytest, ADueRewardTakesThePlayerToItsTabAtStart) {
+    Start();
+    Play(5s);
+    EXPECT_FALSE(Shows("new_purchase_Screen")) << "nothing is due on the day the city is founded";
+    Skip(24h);
+    Restart();
+    WaitFor("new_purchase_Screen/day1/collect");
+    EXPECT_TRUE(Logged("Log event OnShopOpened: From=DailyReward"));
+    Shot("dailyRewardsInTheShop");
+
+    const int money = player().money();
+    Tap("new_purchase_Screen/day1/collect");
+    WaitUntilGone("new_purchase_Screen");
+    EXPECT_EQ(player().money(), money + 100);
+    EXPECT_EQ(player().dailyRewardIteration, 2);
+    ExpectSameAfterRestart();
+    Play(5s);
+    EXPECT_FALSE(Shows("new_purchase_Screen")) << "the next reward is a day away";
+}
+
+class DailyRewardFacesPlaytest : public DailyRewardsPlaytest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DailyRewardFacesPlaytest, TheTabShowsTodaysRewardAndThenTheWait) {
+    options().locale = GetParam();
+    Start();
+    Skip(24h);
+    PurchaseDailyRewardsView& view = Open();
+    Shot("dailyRewardsTab");
+    Collect(view);
+    Open();
+    Shot("dailyRewardsWait");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DailyRewardFacesPlaytest, testing::Values("fa_IR", "en_US"));
 
 } // namespace
 } // namespace marnavo

@@ -9,8 +9,8 @@ class RecordingAds final : public AdNetwork {
 public:
     Seconds videoLength() const override { return 5s; }
 
-    // What has been requested so far becomes ready on the next frame.
-    void LoadVideo() { FinishLoading(); }
+    // A video for every key asked for so far, and the native ads asked for, are ready on the next frame.
+    void LoadVideo() { FinishLoading(true); }
     void FinishVideo(bool completed) { EndVideo(completed ? VideoEnd::completed : VideoEnd::skipped); }
 
     // Every call then throws.

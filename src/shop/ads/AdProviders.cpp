@@ -252,7 +252,8 @@ Task<> GoogleAdMobAdsService::Show(FinishHandler finished, AdZone zone) {
     const TaskSource<bool> result;
     adTcs = result;
     network.Show(allAdZoneKeys().at(zone),
-                 {.rewarded =
+                 {.opened = [] { Ulvlogger::Log("Rewarded ad full screen content opened."); },
+                  .rewarded =
                       [result] {
                           Ulvlogger::Log("GoogleAdMobAdsService: UserEarnedReward");
                           result.SetResult(true);

@@ -75,7 +75,13 @@ void BuildAdVideoOverlay(Node& scene) {
     Picture(panel, "shade", {}, Color::Rgb(0x000000).WithAlpha(0.85f)).Fill();
     CatchTouches(panel);
     Node& column = Column(panel, "video", {.gap = 36}).At(Anchor::center);
-    overlay.picture = Picture(column, "picture", "ad-video").Size(1152, 648);
+    // The video: the game's treasure under a sunny sky.
+    Node& video = Area(column, "picture").Size(1152, 648);
+    overlay.picture = Back(video, Surface::parchment);
+    Shine(video, 620);
+    Icon(video, "chest", "chest-2", 360).At(Anchor::center, {-140, -20});
+    Icon(video, "gems", "new-gem-big", 220).At(Anchor::center, {230, 60});
+    Icon(video, "coins", "gold-0", 200).At(Anchor::center, {260, -170});
     Node& bar = Row(column, "bar", {.gap = 60});
     overlay.remainingText = Label(bar, "remaining", {}, Look::light).Width(600);
     overlay.skipButton = TextButton(bar, "skip", "ad_video_skip", Tone::grey);

@@ -20,15 +20,15 @@ constexpr char bannerType[] = "banner_screen_tapsell";
 } // namespace
 
 Task<> BannerAdController::OnLoaderKilled() {
-    reward = Formula("ads_order_reward");
-    delayButton = Formula("ads_order_reward_button_delay");
-    startLevelShow = Formula("ads_order_start_level");
-    adsBannerEnabled = Formula("switch_ads_banner");
+    reward = GetRewardFromScript();
+    delayButton = GetAdsOrderButtonDelayFromScript();
+    startLevelShow = GetStartLevelFromScript();
+    adsBannerEnabled = GetAdsBannerEnabledFromScript();
     // The first customer comes soon after the first banner.
     delayCustomer = 5;
     RequestNativeBanner();
     Ulvlogger::Log(Format("BannerAdController: Initialized. reward={0}, ", reward) +
-                   Format("delayCustomer={0} (next will be {1}), ", delayCustomer, Formula("ads_order_delay")) +
+                   Format("delayCustomer={0} (next will be {1}), ", delayCustomer, GetAdsOrderDelayFromScript()) +
                    Format("delayButton={0}, startLevelShow={1}, ", delayButton, startLevelShow) +
                    Format("adsBannerEnabled={0}", adsBannerEnabled));
     return {};
@@ -76,7 +76,7 @@ void BannerAdController::TimeManager_ChangeHandler(const Events::TimeChangeEvent
     if (nextCustomerTime - args.utcNow > 0)
         return;
     _timeManager()->SecondPulse.Remove(this, &BannerAdController::TimeManager_ChangeHandler);
-    delayCustomer = Formula("ads_order_delay");
+    delayCustomer = GetAdsOrderDelayFromScript();
     if (!IsNativeAvailableValue)
         return;
     Ulvlogger::Log("AdsOrderController: Generating New Customer");

@@ -42,6 +42,11 @@ private:
     void OnRequestNativeBannerAds(const std::string& sender);
     void TimeManager_ChangeHandler(const Events::TimeChangeEventArgs& args);
     int Formula(const char* name) const;
+    int GetRewardFromScript() const { return Formula("ads_order_reward"); }
+    int GetAdsOrderButtonDelayFromScript() const { return Formula("ads_order_reward_button_delay"); }
+    int GetStartLevelFromScript() const { return Formula("ads_order_start_level"); }
+    int GetAdsBannerEnabledFromScript() const { return Formula("switch_ads_banner"); }
+    int GetAdsOrderDelayFromScript() const { return Formula("ads_order_delay"); }
 
     // The sender of the last banner-ready event; none while no banner is loaded.
     std::optional<std::string> IsNativeAvailableValue;

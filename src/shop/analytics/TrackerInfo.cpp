@@ -47,7 +47,11 @@ Task<> AnalyticController::GetAndSendTrackerInfo() {
         const std::string advertisingId = co_await GetAdvertisingId();
         const TaskSource<std::string> appMetrica;
         AnalyticsServices::Ask(AnalyticsService::AppMetrica, AnalyticsQuestion::installId,
-                               [appMetrica](const StringMap& told) { appMetrica.SetResult(told.GetOr("id")); });
+                               [appMetrica](const StringMap& told) {
+                                   if (const std::string* error = told.Find("error"))
+                                       Ulvlogger::LogError("AppMetrica GetDeviceHash error: " + *error);
+                                   appMetrica.SetResult(told.GetOr("id"));
+                               });
         const std::string appMetricaDeviceID = co_await appMetrica.task();
 
         trackersInfo = {

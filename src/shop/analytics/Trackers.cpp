@@ -143,10 +143,17 @@ Task<std::string> TenjinManager::GetInstallationId() {
 }
 
 Task<> TenjinManager::Track(std::string eventName, std::string inactiveLine) {
-    if (co_await Initialize())
-        SendEvent(eventName);
-    else
+    if (!co_await Initialize()) {
         Ulvlogger::Log(inactiveLine);
+        co_return;
+    }
+    try {
+        SendEvent(eventName);
+    } catch (const std::exception& error) {
+        Ulvlogger::LogError(
+            "ERROR: TenjinManager/SendEvent An exception occurred in Tenjin while trying to send event \"" + eventName +
+            "\" By Tenjin.\n" + error.what());
+    }
 }
 
 void TenjinManager::TrackVideoAds(const std::string& videoSource) {
@@ -170,8 +177,21 @@ void TenjinManager::SendPurchaseEvent(AnyMap parameters) {
 Task<> TenjinManager::SendPurchase(AnyMap parameters) {
     if (!co_await Initialize())
         co_return;
-    for (const char* variant : {"CustomEvent", "GooglePlay", "Amazon"})
-        SendPurchaseVariant(variant, parameters);
+    SendPurchaseEventWithCustomEvent(parameters);
+    SendPurchaseEventWithGooglePlayEvent(parameters);
+    SendPurchaseEventWithAmazonEvent(parameters);
+}
+
+Task<> TenjinManager::SendPurchaseEventWithCustomEvent(AnyMap parameters) {
+    return SendPurchaseVariant("CustomEvent", std::move(parameters));
+}
+
+Task<> TenjinManager::SendPurchaseEventWithGooglePlayEvent(AnyMap parameters) {
+    return SendPurchaseVariant("GooglePlay", std::move(parameters));
+}
+
+Task<> TenjinManager::SendPurchaseEventWithAmazonEvent(AnyMap parameters) {
+    return SendPurchaseVariant("Amazon", std::move(parameters));
 }
 
 Task<> TenjinManager::SendPurchaseVariant(std::string variant, AnyMap parameters) {
@@ -207,7 +227,9 @@ Task<> TenjinManager::SendPurchaseVariant(std::string variant, AnyMap parameters
                                  {{"currencyCode", text("currencyCode")},
                                   {"quantity", ToString(*quantity)},
                                   {"unitPrice", text("unitPrice")}}});
-        Ulvlogger::Log("Tracking purchase by Tenjin: " + variant + " purchase event with data " + json);
+        Ulvlogger::Log((variant == "GooglePlay" ? "Tracking purchase by Tenjin: GooglePlay purchase event with data "
+                                                : "Tracking purchase by Tenjin: Amazon purchase event with data ") +
+                       json);
     } catch (const std::exception& error) {
         Ulvlogger::LogError(std::string("An exception occured in AnalyticManager while trying to Track Purchase By "
                                         "Tenjin.\n") +
@@ -256,14 +278,27 @@ Task<> KochavaManager::SendWhenActive(std::string eventName, std::string inactiv
 }
 
 void KochavaManager::TrackLevelByKochava(int level) {
-    Ulvlogger::Log("Kochava: tracked Level  " + ToString(level));
-    if (IsMilestoneLevel(level))
-        SendWhenActive("Level " + ToString(level), "TrackLevelByKochava: Kochava tracking is not active.");
+    try {
+        Ulvlogger::Log("Kochava: tracked Level  " + ToString(level));
+        if (IsMilestoneLevel(level))
+            SendWhenActive("Level " + ToString(level), "TrackLevelByKochava: Kochava tracking is not active.");
+    } catch (const std::exception& error) {
+        Ulvlogger::LogError(std::string("An exception occured in AnalyticManager while trying to Track levels By "
+                                        "Kochava.\n") +
+                            error.what());
+        throw;
+    }
 }
 
 void KochavaManager::TrackVideoAdsByKochava(const std::string& videoSource) {
-    SendWhenActive("VideoAds Source:" + videoSource, "TrackVideoAdsByKochava: Kochava tracking is not active.");
-    Ulvlogger::Log("Watched ads by " + videoSource);
+    try {
+        SendWhenActive("VideoAds Source:" + videoSource, "TrackVideoAdsByKochava: Kochava tracking is not active.");
+        Ulvlogger::Log("Watched ads by " + videoSource);
+    } catch (const std::exception& error) {
+        Ulvlogger::LogError(std::string("An exception occured in AnalyticManager while trying to Track Videos ads "
+                                        "Services By Kochava.\n") +
+                            error.what());
+    }
 }
 
 Task<> KochavaManager::TrackPurchaseByKochava(std::shared_ptr<StringMap> purchase, double storeRevenue) {
@@ -365,13 +400,26 @@ Task<> MetrixManager::LogPurchase(double revenue) {
 Task<std::string> MetrixManager::getMetrixUserId() {
     if (!co_await Initialize())
         co_return std::string();
-    co_return (co_await AskService(AnalyticsQuestion::installId)).GetOr("id");
+    try {
+        co_return (co_await AskService(AnalyticsQuestion::installId)).GetOr("id");
+    } catch (const std::exception& error) {
+        Ulvlogger::LogError("ERROR: " + trackerName + "/getMetrixUserId failed to get user ID from with error " +
+                            error.what());
+    }
+    co_return std::string();
 }
 
 Task<std::optional<StringMap>> MetrixManager::getMetrixProvidedAtributionInfo() {
     if (!co_await Initialize())
         co_return std::nullopt;
-    co_return co_await AskService(AnalyticsQuestion::attribution);
+    try {
+        co_return co_await AskService(AnalyticsQuestion::attribution);
+    } catch (const std::exception& error) {
+        Ulvlogger::LogError("ERROR: " + trackerName +
+                            "/getMetrixProvidedAtributionInfo failed to get attribution data from with error " +
+                            error.what());
+    }
+    co_return std::nullopt;
 }
 
 Task<StringMap> MetrixManager::GetAttributionInfoCore() {
@@ -407,14 +455,27 @@ Ref<SingularManager> SingularManager::instance() {
 }
 
 void SingularManager::TrackLevelBySingular(int level) {
-    Ulvlogger::Log("Singular tracker: tracked Level  " + ToString(level));
-    if (IsMilestoneLevel(level))
-        AnalyticsServices::Send({AnalyticsService::Singular, "event", "Level " + ToString(level)});
+    try {
+        Ulvlogger::Log("Singular tracker: tracked Level  " + ToString(level));
+        if (IsMilestoneLevel(level))
+            AnalyticsServices::Send({AnalyticsService::Singular, "event", "Level " + ToString(level)});
+    } catch (const std::exception& error) {
+        Ulvlogger::LogError(std::string("An exception occured in AnalyticManager while trying to Track levels By "
+                                        "Singular.\n") +
+                            error.what());
+        throw;
+    }
 }
 
 void SingularManager::TrackVideoAdBySingular(const std::string& videoSource) {
-    AnalyticsServices::Send({AnalyticsService::Singular, "event", "VideoAds Source:" + videoSource});
-    Ulvlogger::Log("Singular tracker: watched ads by " + videoSource);
+    try {
+        AnalyticsServices::Send({AnalyticsService::Singular, "event", "VideoAds Source:" + videoSource});
+        Ulvlogger::Log("Singular tracker: watched ads by " + videoSource);
+    } catch (const std::exception& error) {
+        Ulvlogger::Log(std::string("An exception occured in AnalyticManager while trying to Track Videos ads Services "
+                                   "By Singular") +
+                       error.what());
+    }
 }
 
 void SingularManager::TrackPurchaseBySingular(const StringMap& purchase) {

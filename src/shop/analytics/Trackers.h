@@ -70,6 +70,9 @@ protected:
 private:
     Task<> Track(std::string eventName, std::string inactiveLine);
     Task<> SendPurchase(AnyMap parameters);
+    Task<> SendPurchaseEventWithCustomEvent(AnyMap parameters);
+    Task<> SendPurchaseEventWithGooglePlayEvent(AnyMap parameters);
+    Task<> SendPurchaseEventWithAmazonEvent(AnyMap parameters);
     Task<> SendPurchaseVariant(std::string variant, AnyMap parameters);
 };
 

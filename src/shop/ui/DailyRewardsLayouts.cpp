@@ -12,11 +12,11 @@ namespace {
 
 using namespace skin;
 
-constexpr Vec2 cellSize{220, 430};
+constexpr Vec2 cellSize{200, 430};
 constexpr Color cover = Color::Rgb(0x3A2A14, 0.45f);
 
 Ref<Image> DayBadge(Node& root, Ref<TextLocalization>& text) {
-    Node& days = Area(root, "days").Size(180, 64);
+    Node& days = Area(root, "days").Size(170, 64);
     Image& back = Back(days, "PurchaseDailyRewardView-ItemRenderer-days-background");
     text = Label(days, "day", {}, Look::lightSmall).Fill(16, 6);
     return back;
@@ -29,7 +29,7 @@ void BuildDailyRewardCell(Node& root) {
     cell.dayCountTextBackground = DayBadge(root, cell.dayCountText);
     cell.rewardImage = Icon(root, "reward", {}, 120);
     cell.rewardCountText = Number(root, "count", Look::light);
-    const auto collect = TextButton(root, "collect", "collect", Tone::gold).Width(180);
+    const auto collect = TextButton(root, "collect", "collect", Tone::gold).Width(170);
     cell.collectRewardButton = collect;
     cell.collectRewardButtonText = LabelOf(&*collect);
     // The button's tap is the row's.
@@ -66,7 +66,7 @@ void BuildDailyRewardsView(Node& root) {
     FillParent(root, {});
     Node& column = MakeColumn(root, {.gap = 24, .padding = {24, 16}});
     view.dailyRewardDescription = Label(column, "description", {}, Look::body).Hidden();
-    view.rewardsList = HorizontalList(column, "days", {.cellSize = cellSize, .cell = BuildDailyRewardCell, .gap = 18});
+    view.rewardsList = HorizontalList(column, "days", {.cellSize = cellSize, .cell = BuildDailyRewardCell, .gap = 12});
     view.celebrationObject = Celebration(root).node();
     view.celebrationObject->SetActive(false);
     view.goldenTicketPrefab = Icon(root, "goldenTicket", "seasonPassBundle", 96)
