@@ -7,7 +7,6 @@
 #include "model/Product.h"
 #include "model/ProfileKeyValueManager.h"
 #include "net/thrift/InboxRecords.h"
-#include "shop/PurchaseManager.h"
 #include "support/PlaytestFixture.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
@@ -38,12 +37,14 @@ TEST_F(TutorPopupsTest, AGestureWithoutAUsableStateShowsProducing) {
 
 // The lesson shows the factory that was tapped, whichever comes first, and its own product.
 TEST_F(TutorPopupsTest, TheFirstFactoryExplainsItselfOnce) {
-    // The shop reloads the profile as it builds its catalog after the start.
-    WaitUntil("the shop's catalog", [] { return !PurchaseManager::instance()->specialOffers().empty(); });
-    Play(1s);
-    // As to a player who has not seen it yet: the sample town's player has.
-    ProfileKeyValueManager::instance()->setVariable(ProfileKeyValueManager::SETTINGS_PUSH_FACTORY_PRODUCTION_TRAINING,
-                                                    0);
+    // As to a player who has not seen it yet: the sample town's player has. Set on the server, so that the profile
+    // says so however often it is read.
+    const std::int64_t id = Player::instance()->id();
+    Quit();
+    sandbox::City city = server().OpenCity(id);
+    city.profile().Set(ProfileKeyValueManager::SETTINGS_PUSH_FACTORY_PRODUCTION_TRAINING, "0");
+    server().players().Save(city.data());
+    Start();
     const auto tapTheBakery = [&] { Tap(*SceneManager::instance()->mapElements.GetAll(MapElementType::bakery).at(0)); };
     tapTheBakery();
     WaitForText("Drag a product");
