@@ -6,6 +6,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/AtlasFile.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/WorldSkeleton.h"
 #include "engine/widgets/Canvas.h"

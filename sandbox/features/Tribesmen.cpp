@@ -38,13 +38,19 @@ constexpr TribeCast tribeCast[] = {
     {"Dostluk Köprüsü", "Yeni oyunculara kapımız her zaman açık.", 3, 0, 1},
 };
 
-// Ten of each language, in the order of `languages`.
-constexpr const char* tribesmanNames[languageCount][10] = {
-    {"آرش", "نیلوفر", "بهرام", "مهسا", "سیاوش", "پریسا", "کاوه", "ترانه", "فرهاد", "یاسمن"},
-    {"Harry", "Amelia", "Jack", "Olivia", "George", "Isla", "Noah", "Freya", "Leo", "Ruby"},
-    {"أحمد", "فاطمة", "يوسف", "مريم", "خالد", "نور", "عمر", "سلمى", "كريم", "هدى"},
-    {"Emre", "Zeynep", "Mert", "Ayşe", "Can", "Defne", "Burak", "Ece", "Kerem", "Selin"},
-    {"Иван", "Ольга", "Сергей", "Мария", "Алексей", "Наталья", "Михаил", "Ксения", "Павел", "Вера"},
+// Of each language, in the order of `languages`.
+constexpr int namesPerLanguage = 16;
+constexpr const char* tribesmanNames[languageCount][namesPerLanguage] = {
+    {"آرش", "نیلوفر", "بهرام", "مهسا", "سیاوش", "پریسا", "کاوه", "ترانه", "فرهاد", "یاسمن", "بابک", "شیوا", "رستم",
+     "گلاره", "داریوش", "مهتاب"},
+    {"Harry", "Amelia", "Jack", "Olivia", "George", "Isla", "Noah", "Freya", "Leo", "Ruby", "Oscar", "Poppy", "Alfie",
+     "Daisy", "Archie", "Florence"},
+    {"أحمد", "فاطمة", "يوسف", "مريم", "خالد", "نور", "عمر", "سلمى", "كريم", "هدى", "طارق", "ريم", "ماجد", "لينا",
+     "زياد", "جميلة"},
+    {"Emre", "Zeynep", "Mert", "Ayşe", "Can", "Defne", "Burak", "Ece", "Kerem", "Selin", "Onur", "Melis", "Tolga",
+     "Derya", "Serkan", "Gizem"},
+    {"Иван", "Ольга", "Сергей", "Мария", "Алексей", "Наталья", "Михаил", "Ксения", "Павел", "Вера", "Андрей", "Татьяна",
+     "Николай", "Светлана", "Юрий", "Дарья"},
 };
 
 // What the chat shows is only Persian and Arabic letters, Cyrillic and plain ASCII, so the Turkish lines are typed
@@ -169,9 +175,10 @@ void PopulateTribes(Sandbox& sandbox, int now) {
         for (int place = 0; place < size; ++place, ++next) {
             // Mostly names of the tribe's own language, and names with a number once every name is taken.
             int language = cast.language;
-            if (namesUsed[language] >= 10)
+            if (namesUsed[language] >= namesPerLanguage)
                 language = static_cast<int>(std::ranges::min_element(namesUsed) - std::begin(namesUsed));
-            sandbox.otherPlayers().Enlist(next, tribesmanNames[language][namesUsed[language]++ % 10], now);
+            sandbox.otherPlayers().Enlist(next, tribesmanNames[language][namesUsed[language]++ % namesPerLanguage],
+                                          now);
             const TribeRole role = place == 0 ? creator : place <= size / 4 ? elder : member;
             database.Run("INSERT INTO members (player, tribe, role, donations, joinedAt) VALUES (?, ?, ?, ?, ?)",
                          {next, tribeId, role, static_cast<std::int64_t>(chance() % 200), founded + place * day});

@@ -62,8 +62,7 @@ TEST_F(LevelUpQueueTest, OneGainWorthTwoLevelsGivesTheRewardsOfBoth) {
     EarnLevel(3);
     Confirm();
     Confirm();
-    Play(3s);
-    EXPECT_EQ(player().level(), 3);
+    WaitUntil("the third level", [&] { return player().level() == 3; });
     EXPECT_EQ(player().money(), coins + 100 + 250);
 
     player().SetTutorKey("gift_dialog");

@@ -92,8 +92,10 @@ TEST_F(CaravansTest, ACaravanLeavesWithItsLastLoadAndComesBackWithRewardsUnderAN
     LoadLine(1, start);
     const auto reply = FireAndRead();
 
-    // Both ports come with every reply.
+    // Both ports come with every reply, each with one number in both ids.
     ASSERT_THAT(*reply->ports, SizeIs(2));
+    for (const auto& port : reply->ports)
+        EXPECT_EQ(port->baseData->id, *port->baseData->id2);
     player.Load();
     const std::int64_t awayId = Line(1).id;
     EXPECT_NE(awayId, firstId);

@@ -24,6 +24,10 @@ std::shared_ptr<TribeData> TribeOf(const Response& reply) {
     return reply.code == 200 ? Decode<TribeData>(reply.body) : nullptr;
 }
 
+bool ContainsPersian(const std::string& text) {
+    return std::ranges::any_of(ToUtf32(text), [](char32_t letter) { return letter >= 0x0600 && letter <= 0x06FF; });
+}
+
 const PlayerRecord* MemberNamed(const TribeData& tribe, std::int64_t id) {
     for (const auto& member : tribe.members)
         if (member->id == id)
@@ -311,17 +315,33 @@ TEST_F(TribesTest, MembersGreetThePlayersLineAndWriteNowAndThenInThePlayersLangu
     ASSERT_GT(after.size(), before) << "a greeting";
     EXPECT_TRUE(OtherPlayers::IsOne(after[before]->player->id));
     EXPECT_NE(after[before]->message.front(), '[');
+    server.ExchangeMessages();
+    const auto kept = server.chatHistory().Recent(Format("unity/marnavo/tribe{0}", tribe->id));
+    ASSERT_GE(kept.size(), 2u);
+    EXPECT_EQ(*Decode<ChatMessageData>(kept[kept.size() - 2])->message, "hello all");
+    EXPECT_EQ(Decode<ChatMessageData>(kept.back())->message, after[before]->message) << "the greeting is kept too";
 
-    // At most a line a minute, and none once the player has gone quiet.
+    EXPECT_TRUE(ContainsPersian(after[before]->message)) << "a player who has not said otherwise reads Persian";
+
+    // At most a line a minute, in the language that the client now speaks, and none once the player has gone quiet.
+    LoginRequestData login = founder.Login();
+    login.language = "en_US";
+    founder.Adopt(server.Handle({"player/load", login.Write()}));
     const auto lines = [&] {
-        return std::ranges::count_if(Published(tribe->id), [](const auto& message) {
-            return !message->donationRequest && !message->message.starts_with("[");
-        });
+        std::vector<std::string> texts;
+        for (const auto& message : Published(tribe->id))
+            if (!message->donationRequest && !message->message.starts_with("["))
+                texts.push_back(message->message);
+        return texts;
     };
-    const auto greeted = lines();
+    const std::size_t greeted = lines().size();
     Pass(600s, &founder);
-    EXPECT_GE(lines() - greeted, 2);
-    EXPECT_LE(lines() - greeted, 10);
+    const auto all = lines();
+    const std::vector written(all.begin() + static_cast<std::ptrdiff_t>(greeted), all.end());
+    EXPECT_GE(written.size(), 2u);
+    EXPECT_LE(written.size(), 10u);
+    for (const std::string& text : written)
+        EXPECT_FALSE(ContainsPersian(text)) << text;
     Pass(900s);
     const auto quiet = Published(tribe->id).size();
     Pass(900s);

@@ -6,6 +6,7 @@
 #include "net/NetworkManager.h"
 #include "net/thrift/EventRecords.h"
 #include "net/thrift/HarborRecords.h"
+#include "rules/ScriptEngine.h"
 #include "support/PlaytestFixture.h"
 #include "ui/popups/PopupManager.h"
 
@@ -116,7 +117,7 @@ TEST_P(CaravanJourney, ACaravanLeavesWithItsLastLoadAndComesBackWithARewardOnEac
     EXPECT_THAT(Sent("OnCargoForcedArrival"), SizeIs(1));
 
     // They come back, each wagon with its reward.
-    Play(1s);
+    Play(10s);
     Shot("coming");
     WaitUntil(
         "the caravan to be back",
@@ -215,6 +216,23 @@ TEST_F(CaravansPlaytest, TheSameRecordAgainKeepsTheOpenLines) {
     EXPECT_TRUE(std::equal(before.begin(), before.end(), caravans().lines.begin()));
     EXPECT_EQ(line(1).orders.front()->state(), State::loaded);
     EXPECT_EQ(updates, 0);
+}
+
+// The screen's countdown prices the journey by the rules, and the controller times it by the bundle.
+TEST_F(CaravansPlaytest, TheRulesAndTheBundleGiveTheSameLinesInTheSameOrder) {
+    Start();
+    Caravansary& building = Element<Caravansary>("caravansary");
+    const auto fromBundle = CaravansaryController::GetLineParams(building.lineParams());
+    const VariantMap fromRules =
+        ScriptEngine::instance()->GetVariable("@lineParams", ExecutionContext("caravansary", &building)).AsMap();
+    ASSERT_THAT(fromBundle, SizeIs(4));
+    ASSERT_EQ(fromRules.size(), fromBundle.size());
+    std::size_t place = 0;
+    for (const auto& [name, params] : fromRules) {
+        EXPECT_EQ(params.AsMap().at("arrivalTime").AsInt(), fromBundle[place].GetOr("arrivalTime")) << name;
+        EXPECT_EQ(params.AsMap().at("unlockLevel").AsInt(), fromBundle[place].GetOr("unlockLevel")) << name;
+        ++place;
+    }
 }
 
 TEST(LineParams, KeepTheMembersThatReadAsNumbers) {

@@ -16,9 +16,6 @@
 #include "support/PlaytestFixture.h"
 #include "tools/playtest/SandboxTransport.h"
 
-#include "tools/playtest/SandboxTransport.h"
-#include <ranges>
-
 namespace marnavo {
 namespace {
 
@@ -254,10 +251,7 @@ TEST_F(TribeChatTest, AskingForAProductSendsTheRequestAsItsOwnerAndRemembersTheS
     const Task<> asked = donations().SendDonationRequst(Requirement("wheat", 10));
     WaitUntil("the answer", [&] { return asked.done(); });
     ASSERT_EQ(network().CountRequests("donation/requestForDonation"), 1);
-    // Other requests of the start may come after it.
-    const auto request = std::ranges::find_if(network().requests | std::views::reverse, [](const HttpRequest& each) {
-        return SandboxTransport::PathOf(each) == "donation/requestForDonation";
-    });
+    const auto request = std::ranges::find(network().requests, "donation/requestForDonation", SandboxTransport::PathOf);
     const auto sent = Decode<ChatMessageData>(request->body);
     EXPECT_EQ(sent->donationRequest->currentValue, 0);
     EXPECT_EQ(sent->donationRequest->maxValue, 10);

@@ -38,8 +38,8 @@ The game is loaded before the first line. One command a line; "#" begins a comme
 
 A NODE is a name, or names from the outside in: simpleConfirm_Popup/accept. NAME#2 is the third of that name.
 A PLACE is a NODE, a BUILDING, "tile X Z" or "pixel X Y" (from the bottom left).
-A BUILDING is "building KIND" or "building KIND N": the first, or the N+1th, of that kind in the city's file, as
-"building farm 2", so that a script still finds it when the city moves it. "tap building smallHut" opens it.
+A BUILDING is "building KIND [N]", the one at place N (from 0) among those of its kind in the city's file:
+"building farm 2" is the third farm wherever the city puts it, and "tap building smallHut" opens the first house.
 A failed step names its line, saves failure.png and ends with status 1. So does an error in the game's log.
 )";
 

@@ -41,11 +41,9 @@ auto LeaveOutOfCount(MapElementType type) {
     });
 }
 
-// The map's modes and the temporary ids of this game.
-struct MapModes {
+// The temporary ids of this game.
+struct TemporaryIds {
     int ID_COUNTER = -1;
-    bool _EDIT_MODE = false;
-    bool _PREVIEW_MODE = false;
 };
 
 } // namespace
@@ -65,26 +63,8 @@ void Building::Payment::AddTo(StringMap& parameters) const {
         parameters.Set("videoGemsGained", std::to_string(videoGemsGained));
 }
 
-bool Building::EDIT_MODE() {
-    return ProcessState<MapModes>()._EDIT_MODE;
-}
-
-bool Building::PREVIEW_MODE() {
-    return ProcessState<MapModes>()._PREVIEW_MODE;
-}
-
 int& Building::ID_COUNTER() {
-    return ProcessState<MapModes>().ID_COUNTER;
-}
-
-void Building::SetEditMode(bool on) {
-    if (std::exchange(ProcessState<MapModes>()._EDIT_MODE, on) != on)
-        OnEditModeChange.Raise({on});
-}
-
-void Building::SetPreviewModeStatus(bool on) {
-    if (std::exchange(ProcessState<MapModes>()._PREVIEW_MODE, on) != on)
-        OnPreviewModeChange.Raise({on});
+    return ProcessState<TemporaryIds>().ID_COUNTER;
 }
 
 void Building::ResetForNewCity() {

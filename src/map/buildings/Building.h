@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MapModes.h"
 #include "map/MapElement.h"
 #include "map/buildings/BuildingState.h"
 #include "rules/ExecutionContext.h"
@@ -13,7 +14,7 @@ class Requirements;
 
 // Everything that the player owns and builds. Each action is put to the rules script, reported to the server and
 // applied, in an order of its own that the server relies on.
-class Building : public MapElement, public IContext {
+class Building : public MapElement, public IContext, public MapModes {
 public:
     using State = BuildingState;
     using PopupArgs = BaseConfirmPopup::BasePopupArgs;
@@ -35,13 +36,7 @@ public:
     // The building leaves the map.
     BuildingEvent::DestroyEvent OnDestroy;
 
-    // The map's modes. Every build of the city resets them, and the temporary ids.
-    static inline UniqueEvent<const BuildingEvent::EditModeEventArgs&> OnEditModeChange;
-    static inline BuildingEvent::PreviewModeChangeHandler OnPreviewModeChange;
-    static bool EDIT_MODE();
-    static bool PREVIEW_MODE();
-    static void SetEditMode(bool on);
-    static void SetPreviewModeStatus(bool on);
+    // Every build of the city resets the map's modes, and the temporary ids.
     static void ResetForNewCity();
 
     State state() const { return _state; }

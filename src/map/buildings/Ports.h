@@ -29,6 +29,9 @@ public:
 
 class Harbor : public Port {
 public:
+    // The answer to a request of the harbor's, which carries the ports as they now are.
+    static inline UniqueEvent<Harbor*, const std::shared_ptr<CargoData>&> CargoUpdated;
+
     // Null while the harbor has none.
     std::shared_ptr<Ship> ship;
     bool Select(bool holdSelect) override;

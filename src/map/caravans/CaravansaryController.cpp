@@ -81,6 +81,7 @@ void CaravansaryController::LateInit() {
     CreatePort();
     Training::instance()->OnLevelupEnds.Add(this, &CaravansaryController::TrainingManager_OnLevelupEnds);
     ServerLink::instance()->EventsReceived.Add(this, &CaravansaryController::NetworkManager_EventsReceived);
+    Harbor::CargoUpdated.Add(this, &CaravansaryController::Harbor_CargoUpdated);
 }
 
 void CaravansaryController::OnDestroyed() {
@@ -152,6 +153,11 @@ void CaravansaryController::TrainingManager_OnLevelupEnds() {
 void CaravansaryController::NetworkManager_EventsReceived(const NetEvent::NetworkReceivedEventArgs& args) {
     if (args.data && args.data->ports.IsSet())
         PortsUpdated(args.data->ports);
+}
+
+void CaravansaryController::Harbor_CargoUpdated(const std::shared_ptr<CargoData>& cargo) {
+    if (cargo && cargo->success)
+        PortsUpdated(cargo->ports);
 }
 
 void CaravansaryController::PortsUpdated(const std::vector<std::shared_ptr<PortData>>& ports) {

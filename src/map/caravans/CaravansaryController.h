@@ -10,14 +10,17 @@ namespace marnavo {
 class Caravansary;
 class PortLine;
 class PortOrder;
+struct CargoData;
 struct PortData;
 
 // The caravansary's lines: every open one, then the first locked one, in the order of their numbers. It lives beside
 // the caravansary and rebuilds the lines from each port record that the server sends.
 class CaravansaryController : public QovrelObject, public Singleton<CaravansaryController> {
 public:
+    using EventHandler = UniqueEvent<CaravansaryController*>;
+
     // A line has been opened.
-    UniqueEvent<CaravansaryController*> LinesUpdated;
+    EventHandler LinesUpdated;
 
     std::vector<std::shared_ptr<PortLine>> lines;
     std::shared_ptr<PortData> portData;
@@ -52,6 +55,7 @@ private:
     void CreatePort();
     void TrainingManager_OnLevelupEnds();
     void NetworkManager_EventsReceived(const NetEvent::NetworkReceivedEventArgs& args);
+    void Harbor_CargoUpdated(const std::shared_ptr<CargoData>& cargo);
     void PortsUpdated(const std::vector<std::shared_ptr<PortData>>& ports);
 };
 

@@ -145,6 +145,7 @@ void PortLine::Order_StateChange(PortOrder*, const PortOrderStateChangeArgs& arg
 void PortLine::WaitingForUpdate() {
     if (const auto link = ServerLink::instance())
         link->EventsFlushBegin.Add(this, &PortLine::NetworkManager_EventsFlushBegin);
+    Harbor::CargoUpdated.Add(this, &PortLine::Harbor_CargoUpdated);
 }
 
 void PortLine::NetworkManager_EventsFlushBegin() {
@@ -156,6 +157,11 @@ void PortLine::NetworkManager_EventsFlushBegin() {
 void PortLine::NetworkManager_EventsReceived(const NetEvent::NetworkReceivedEventArgs& args) {
     if (args.data && args.data->ports.IsSet())
         PortsUpdated(args.data->ports);
+}
+
+void PortLine::Harbor_CargoUpdated(const std::shared_ptr<CargoData>& cargo) {
+    if (cargo && cargo->success)
+        PortsUpdated(cargo->ports);
 }
 
 void PortLine::PortsUpdated(const std::vector<std::shared_ptr<PortData>>& ports) {
@@ -178,6 +184,7 @@ void PortLine::StopListeningForUpdate() {
         link->EventsFlushBegin.RemoveAll(this);
         link->EventsReceived.RemoveAll(this);
     }
+    Harbor::CargoUpdated.RemoveAll(this);
 }
 
 } // namespace marnavo

@@ -10,6 +10,7 @@ namespace marnavo {
 
 class Caravansary;
 class PortLine;
+struct CargoData;
 struct OrderData;
 struct PortLineData;
 
@@ -51,7 +52,9 @@ private:
 // One numbered line of the caravansary over its latest record. A locked line has a record without orders.
 class PortLine : public Object {
 public:
-    UniqueEvent<PortLine*> OnUpdate;
+    using RequestUpdateHandler = UniqueEvent<PortLine*>;
+
+    RequestUpdateHandler OnUpdate;
 
     // The caravan's travel time in seconds, and the player's level from which the line is open.
     int totalArrivalTime = 0;
@@ -83,6 +86,7 @@ private:
     void WaitingForUpdate();
     void NetworkManager_EventsFlushBegin();
     void NetworkManager_EventsReceived(const NetEvent::NetworkReceivedEventArgs& args);
+    void Harbor_CargoUpdated(const std::shared_ptr<CargoData>& cargo);
     void PortsUpdated(const std::vector<std::shared_ptr<PortData>>& ports);
     void StopListeningForUpdate();
 };

@@ -16,6 +16,7 @@
 #include "model/Player.h"
 #include "progress/seasonpass/SPGoldenTicketPrefab.h"
 #include "progress/training/TrainingManager.h"
+#include "rules/ScriptEngine.h"
 #include "rules/Variant.h"
 #include "ui/lists/ListUI.h"
 #include "ui/localization/Localization.h"
@@ -69,14 +70,18 @@ int CaravansaryItemRenderer::remainingTime() const {
 
 float CaravansaryItemRenderer::properMoveDistanceForList() const {
     Node& list = ordersListUI->node();
+    if (!listUIRectTransform)
+        listUIRectTransform = &RectOf(list);
     const float track = list.parent() ? RectOf(*list.parent()).size().x : 0;
     const float rest = listReservedLocalPosition == Vec3{} ? list.localPosition().x : listReservedLocalPosition.x;
-    return (track + RectOf(list).size().x) / 2 + std::abs(rest);
+    return (track + listUIRectTransform->size().x) / 2 + std::abs(rest);
 }
 
 int CaravansaryItemRenderer::totalArrivalTime() const {
     if (portLine && portLine->owner) {
-        const VariantMap params = portLine->owner->GetVariable("lineParams").AsMap();
+        Caravansary& caravansary = *portLine->owner;
+        const VariantMap params =
+            _scriptEngine()->GetVariable("@lineParams", ExecutionContext(caravansary.typeString, &caravansary)).AsMap();
         int place = 0;
         for (const auto& [name, line] : params)
             if (++place == portLine->position)

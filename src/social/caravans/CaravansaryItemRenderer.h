@@ -11,6 +11,7 @@ class Image;
 class ListUI;
 class SPGoldenTicketPrefab;
 class TextLocalization;
+class UiRect;
 
 // One caravan line: its wagons, which walk off when all are loaded and come back with rewards; the countdown of the
 // journey with the price of ending it; or, above the player's level, the level from which the line opens.
@@ -67,6 +68,8 @@ private:
     bool listIsMoving = false;
     bool portWasInWaitingLastTime = false;
     Timer listPositionTimer;
+    // The wagon list's rectangle, looked up once.
+    mutable Ref<UiRect> listUIRectTransform;
 };
 
 } // namespace marnavo

@@ -1,9 +1,9 @@
 #include "ui/panels/MapFollowers.h"
 
 #include "core/AppController.h"
+#include "core/MapModes.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "map/buildings/Building.h"
 #include "model/Player.h"
 #include "net/thrift/LoadRecords.h"
 #include "ui/localization/Localization.h"
@@ -36,7 +36,7 @@ Task<> MapVisitUISetter::OnMapLoaded() {
 }
 
 Task<> EditModeListener::OnLoaderKilled() {
-    Building::OnEditModeChange.Add(
+    MapModes::OnEditModeChange.Add(
         this, [this](const BuildingEvent::EditModeEventArgs& args) { target->SetActive(!args.editMode); });
     return {};
 }

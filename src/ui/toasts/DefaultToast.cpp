@@ -1,11 +1,11 @@
 #include "ui/toasts/DefaultToast.h"
 
+#include "core/MapModes.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/layout/SizeHints.h"
 #include "hud/ToastManager.h"
-#include "map/buildings/Building.h"
 #include "ui/localization/Localization.h"
 #include "ui/screens/Navigator.h"
 #include "ui/text/TextLocalization.h"
@@ -33,8 +33,8 @@ void DefaultToast::OnHideTransitionStarted() {
 
 void DefaultToast::OnClick() {
     if (const std::function<void()> callback = toastQueueData.callback) {
-        if (Building::EDIT_MODE()) {
-            Building::SetEditMode(false);
+        if (MapModes::EDIT_MODE()) {
+            MapModes::SetEditMode(false);
             _navigator()->Pop(false);
         }
         callback();

@@ -9,6 +9,7 @@
 #include "sandbox/Sandbox.h"
 #include "social/chat/TribeChatController.h"
 #include "support/PlaytestFixture.h"
+#include "ui/GUIUtils.h"
 #include "ui/lists/ListUI.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/social/tribe/TribeChatView.h"
@@ -166,6 +167,19 @@ TEST_F(TribePlaytest, TheCreatorKicksAMemberThenLeavesAndHasNoTribeAfterARestart
     EXPECT_TRUE(TribeName().empty());
 }
 
+TEST_F(TribePlaytest, WithoutItsOwnRecordAmongTheMembersThePlayerCantLeave) {
+    Start();
+    Found("Lions");
+    WaitFor(chat);
+    auto& members = Player::instance()->tribe->tribeData->members;
+    std::erase_if(members, [](const auto& member) { return *member->name == Player::instance()->playerName(); });
+    Tap("tribe_Screen/tabs/item_1");
+    Tap("tribe_Screen/pages/profile/leave");
+    Play(1s);
+    EXPECT_FALSE(Shows("simpleConfirm_Popup"));
+    EXPECT_EQ(TribeName(), "Lions");
+}
+
 TEST_F(TribePlaytest, OwnLinesShowAtOnceAndTypedMarkersGoNowhere) {
     Start();
     Found("Night Owls");
@@ -245,8 +259,14 @@ TEST_P(LocaleTribePlaytest, MembersFillTheRequestAndTheCollectionFliesTheUnitsOn
     Tap(std::string(chat) + "/header/goToRequest");
     Play(1s);
     Shot("tribe-request");
-    Tap(std::string(chat) + "/request/collect");
+    // However fast it is tapped while the server answers, the request is collected once.
+    const Vec2 collect = PointOf(std::string(chat) + "/request/collect");
+    network().latency = 1s;
+    Tap(collect);
     Tap("simpleConfirm_Popup/accept");
+    Tap(collect);
+    Tap(collect);
+    network().latency = 0s;
     WaitUntil("the collection", [&] {
         Play(0.5s);
         return Player::instance()->storage.Count(ResourceType::wheat) > wheat;
@@ -371,6 +391,37 @@ TEST_P(LocaleTribePlaytest, GivingToAMembersRequestTakesOneUnitAndARefusalGivesI
     EXPECT_EQ(request->currentValue, 1);
     network().intercept = nullptr;
     ExpectSameAfterRestart();
+}
+
+TEST_P(LocaleTribePlaytest, ASearchRowShowsAnotherTribeAndALinkOpensATribeToLookAt) {
+    options().locale = GetParam();
+    Start();
+    OpenTribeScreen();
+    const std::string row = std::string(search) + "/tribes/rows/item_1";
+    WaitFor(row);
+    const std::string name = TextOf(row + "/text/name");
+    Tap(row);
+    WaitFor("ButtonListTooltip");
+    Play(0.5s);
+    Shot("tribe-row-menu");
+    Tap("ButtonListTooltip/buttons/item_1");
+    WaitFor("tribe_Screen/pages/tribeProfileView");
+    WaitUntil("its members", [&] { return Shows("tribe_Screen/pages/tribeProfileView/members/rows/item_0"); });
+    EXPECT_EQ(TextOf("tribe_Screen/pages/tribeProfileView/header/about/name"), name);
+    Play(1s);
+    Shot("tribe-other-profile");
+    Tap("tribe_Screen/pages/tribeProfileView/buttons/back");
+    WaitFor(search);
+    Tap("tribe_Screen/close");
+    WaitUntilGone("tribe_Screen");
+
+    const auto& tribes = server().database().Run("SELECT id FROM tribes ORDER BY id LIMIT 1", {});
+    ASSERT_FALSE(tribes.empty());
+    GUIUtils::OpenURL("marnavo://open?screen=tribeprofile&tribeId=" + tribes[0][0].ToString());
+    WaitFor("tribeprofile_Screen/contents");
+    WaitUntil("its members", [&] { return Shows("tribeprofile_Screen/members/rows/item_0"); });
+    Play(1s);
+    Shot("tribe-profile-screen");
 }
 
 // The bodies of what the client posted to the path.

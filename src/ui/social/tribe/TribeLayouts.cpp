@@ -1,4 +1,5 @@
 #include "engine/widgets/InputField.h"
+#include "ui/effects/FlasherTweener.h"
 #include "ui/lists/RecyclerVerticalScroll.h"
 #include "ui/panels/CustomSlider.h"
 #include "ui/popups/stock/ConfirmListPopup.h"
@@ -210,6 +211,7 @@ void BuildChatCell(Node& cell) {
 
     Node& footer = Row(bubble, "footer", {.gap = 8});
     line.deliveringFlasherIcon = Icon(footer, "delivering", "chat-delivering", 40);
+    line.deliveringFlasherIcon->Add<FlasherTweener>();
     line.messageTimeText = Label(footer, "time", {}, Look::small, Anchor::end).Grow();
 
     Node& notice = Row(cell, "notice", {.padding = {24, 8}, .surface = Surface::pill});

@@ -1,5 +1,6 @@
 #include "ui/social/players/FriendListItemRenderer.h"
 #include "ui/social/tribe/TribeButton.h"
+#include "ui/social/tribe/TribeChatView.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,13 @@ TEST(TribeBadgeTest, CountsTheLinesAfterTheNewestSeenOne) {
     EXPECT_EQ(TribeIndicator::UnreadCount({"c", "gone"}, chat), 1);
     EXPECT_EQ(TribeIndicator::UnreadCount({"gone"}, chat), 4);
     EXPECT_EQ(TribeIndicator::UnreadCount({}, {}), 0);
+}
+
+TEST(DonateRequestTest, TheQuantityFollowsTheProductionLevelAsText) {
+    const std::pair<const char*, int> cases[] = {{"1", 10}, {"1.2", 5}, {"1.5", 3}, {"1.8", 2}, {"2", 1},
+                                                 {"1.50", 1}, {"1,5", 1}, {"", 1}};
+    for (const auto& [level, count] : cases)
+        EXPECT_EQ(DonateRequestPopup::CalculateCount(level), count) << level;
 }
 
 } // namespace
