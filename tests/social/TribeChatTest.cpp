@@ -16,9 +16,6 @@
 #include "support/PlaytestFixture.h"
 #include "tools/playtest/SandboxTransport.h"
 
-#include "tools/playtest/SandboxTransport.h"
-#include <ranges>
-
 namespace marnavo {
 namespace {
 
