@@ -8,7 +8,7 @@ from kit.svg import box, define, document, dot, element, glow, gradient, group, 
 from pipeline.picture import Picture
 
 WIDTH, HEIGHT = 1920, 1080
-RESOLUTION = 0.75
+RESOLUTION = 2 / 3
 
 
 def _still(design, *arguments):
