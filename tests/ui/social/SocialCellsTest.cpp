@@ -51,8 +51,8 @@ TEST(TribeBadgeTest, CountsTheLinesAfterTheNewestSeenOne) {
 }
 
 TEST(DonateRequestTest, TheQuantityFollowsTheProductionLevelAsText) {
-    const std::pair<const char*, int> cases[] = {{"1", 10}, {"1.2", 5}, {"1.5", 3}, {"1.8", 2}, {"2", 1},
-                                                 {"1.50", 1}, {"1,5", 1}, {"", 1}};
+    const std::pair<const char*, int> cases[] = {{"1", 10}, {"1.2", 5},  {"1.5", 3}, {"1.8", 2},
+                                                 {"2", 1},  {"1.50", 1}, {"1,5", 1}, {"", 1}};
     for (const auto& [level, count] : cases)
         EXPECT_EQ(DonateRequestPopup::CalculateCount(level), count) << level;
 }
