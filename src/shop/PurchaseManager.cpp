@@ -300,16 +300,18 @@ void PurchaseManager::ConsumeGems(int gemCount, Player::Reason reasonEvent, cons
 
 Task<> PurchaseManager::Exchange(std::shared_ptr<const StorePack> pack) {
     co_await JsScript::ShopController::ConsumeExchangePack(pack->key);
+    ReportExchange(*pack);
+}
 
-    StringMap parameters{{"key", pack->key}};
-    if (pack->cost.type() == ResourceType::gem) {
-        parameters.Set("gems", std::to_string(pack->cost.count));
+void PurchaseManager::ReportExchange(const StorePack& pack) {
+    StringMap parameters{{"key", pack.key}};
+    if (pack.cost.type() == ResourceType::gem) {
+        parameters.Set("gems", std::to_string(pack.cost.count));
         parameters.Set("cgem", std::to_string(_player()->pearl()));
     }
     _networkManager()->AddEvent("OnExchange", std::move(parameters));
-
-    _player()->UpdateGUI(pack->cost.type());
-    for (const Outcome& outcome : pack->outcomes)
+    _player()->UpdateGUI(pack.cost.type());
+    for (const Outcome& outcome : pack.outcomes)
         _player()->UpdateGUI(outcome.type());
 }
 

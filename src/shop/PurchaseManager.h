@@ -56,6 +56,8 @@ public:
     void ConsumeGems(int gemCount, Player::Reason reasonEvent, const std::string& reasonId = {});
     // Carries out an exchange pack that the bundle has accepted. When the bundle fails, nothing is sent.
     Task<> Exchange(std::shared_ptr<const StorePack> pack);
+    // Sends the exchange that has been carried out, with the gems it left, and shows its counters.
+    void ReportExchange(const StorePack& pack);
 
 protected:
     Task<> OnLoaderKilled() override;

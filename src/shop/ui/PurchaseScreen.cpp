@@ -121,15 +121,7 @@ void PurchaseScreen::Exchange_Accepted(const BaseConfirmPopup::BasePopupArgs& ar
     if (!pack)
         return;
     _scriptEngine()->FireEvent(StoreContext(pack->key));
-    StringMap parameters{{"key", pack->key}};
-    if (pack->cost.type() == ResourceType::gem) {
-        parameters.Set("gems", std::to_string(pack->cost.count));
-        parameters.Set("cgem", std::to_string(_player()->pearl()));
-    }
-    _networkManager()->AddEvent("OnExchange", std::move(parameters));
-    _player()->UpdateGUI(pack->cost.type());
-    for (const Outcome& outcome : pack->outcomes)
-        _player()->UpdateGUI(outcome.type());
+    PurchaseManager::instance()->ReportExchange(*pack);
 }
 
 } // namespace marnavo

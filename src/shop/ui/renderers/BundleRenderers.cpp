@@ -9,7 +9,6 @@
 #include "model/Player.h"
 #include "model/StorePack.h"
 #include "shop/PurchaseManager.h"
-#include "shop/ui/renderers/ShopRenderers.h"
 #include "ui/GUIUtils.h"
 #include "ui/lists/ListUI.h"
 #include "ui/localization/Localization.h"
@@ -142,17 +141,6 @@ void PurchaseBundlesViewItemRenderer::SetData(const Any& data) {
 void PurchaseBundlesViewItemRenderer::OnDestroy() {
     if (rendererType == RendererType::exchangeRenderer)
         exchangeRendererView->OnDestroy();
-}
-
-void PurchaseBundlesViewExchangeOutcomeItemRenderer::SetData(const Any& data) {
-    const auto outcome = data.Get<Outcome>();
-    if (!outcome)
-        return;
-    icon->SetSprite(ResourceManager::GetSprite(outcome->product->name));
-    if (outcome->count == -1)
-        countText->SetText(true, "infinite");
-    else
-        countText->SetText(false, Format("{0:n0}", outcome->count));
 }
 
 } // namespace marnavo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/ui/renderers/ShopRenderers.h"
 #include "ui/renderers/BaseItemRenderer.h"
 
 namespace marnavo {
@@ -68,12 +69,6 @@ public:
 };
 
 // One thing that an exchange pack holds.
-class PurchaseBundlesViewExchangeOutcomeItemRenderer : public BaseItemRenderer {
-public:
-    Ref<Image> icon;
-    Ref<TextLocalization> countText;
-
-    void SetData(const Any& data) override;
-};
+class PurchaseBundlesViewExchangeOutcomeItemRenderer final : public PurchaseShopViewOutcomeItemRenderer {};
 
 } // namespace marnavo

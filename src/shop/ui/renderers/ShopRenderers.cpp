@@ -1,5 +1,6 @@
 #include "shop/ui/renderers/ShopRenderers.h"
 
+#include "base/Format.h"
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
 #include "core/resources/ResourceManager.h"
@@ -123,7 +124,7 @@ void PurchaseShopViewOutcomeItemRenderer::SetData(const Any& data) {
     if (outcome->count == -1)
         countText->SetText(true, "infinite");
     else
-        countText->SetText(false, std::to_string(outcome->count));
+        countText->SetText(false, Format("{0:n0}", outcome->count));
 }
 
 void PurchaseTabButtonItemRenderer::SetData(const Any& data) {

@@ -11,6 +11,8 @@
 #include "net/thrift/PlayerRecords.h"
 #include "social/chat/DonationRequestManager.h"
 #include "social/chat/TribeChatController.h"
+#include "ui/GUIUtils.h"
+#include "ui/alerts/LogManager.h"
 #include "ui/popups/BaseConfirmPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/renderers/ListButtonData.h"
@@ -97,6 +99,25 @@ void ConfirmLeavingTribe(Object& owner, std::shared_ptr<PlayerRecord> own, bool 
     const auto popup = PopupManager::instance()->Add<BaseConfirmPopup>(PopupType::simpleConfirm, bundle);
     if (popup)
         popup->OnAccept.Add(&owner, [own, forgetDonationRequest] { Leave(own, forgetDonationRequest); });
+}
+
+void AskToJoinTribe(const TribeData& tribe) {
+    const auto tell = [](const std::string& key, GUIUtils::Colors color, const AnyList& args = {}) {
+        LogManager::instance()->Alert(key, LogManager::Type::info, GUIUtils::GetColor(color),
+                                      LogManager::AlertPosition::top, args);
+    };
+    if (Player::instance()->hasTribe()) {
+        tell("should_leave_tribe_first_message", GUIUtils::Colors::unavailbledOrange, {*tribe.name});
+        return;
+    }
+    if (tribe.memberCount == Tribe::MaxMemberCount(tribe.level)) {
+        tell("tribe_limit_reached", GUIUtils::Colors::unavailbledOrange);
+        return;
+    }
+    ServerLink::SendAPIRequest(nullptr,
+                               {.url = AppController::baseURL() + AppConfig::DEF_TRIBE_JOIN_REQUEST,
+                                .content = Toolbox::ConvertDicToKeyValueString({{"tribeId", ToString(tribe.id)}})});
+    tell("requestTribeMembership_is_sent_message", GUIUtils::Colors::availabledWhite, {*tribe.name});
 }
 
 } // namespace marnavo

@@ -259,18 +259,7 @@ void OtherTribeProfileView::Join() {
         Tell("tribe_not_available", GUIUtils::Colors::availabledWhite, {ToString(tribeUnlockLevel)});
         return;
     }
-    if (_player()->hasTribe()) {
-        Tell("should_leave_tribe_first_message", GUIUtils::Colors::unavailbledOrange, {*tribeData->name});
-        return;
-    }
-    if (tribeData->memberCount == Tribe::MaxMemberCount(tribeData->level)) {
-        Tell("tribe_limit_reached", GUIUtils::Colors::unavailbledOrange);
-        return;
-    }
-    ServerLink::SendAPIRequest(
-        nullptr, {.url = AppController::baseURL() + AppConfig::DEF_TRIBE_JOIN_REQUEST,
-                  .content = Toolbox::ConvertDicToKeyValueString({{"tribeId", ToString(tribeData->id)}})});
-    Tell("requestTribeMembership_is_sent_message", GUIUtils::Colors::availabledWhite, {*tribeData->name});
+    AskToJoinTribe(*tribeData);
 }
 
 void TribeMembersView::OnCreated() {

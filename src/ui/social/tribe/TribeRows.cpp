@@ -16,6 +16,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/shaping/TableShaper.h"
 #include "ui/social/tribe/TribeBaseView.h"
+#include "ui/social/tribe/TribeMemberActions.h"
 #include "ui/text/TextLocalization.h"
 
 namespace marnavo {
@@ -38,11 +39,6 @@ std::optional<TabFace> FaceOf(TribeBaseView::Type tab) {
     case TribeBaseView::Type::none: break;
     }
     return std::nullopt;
-}
-
-void Tell(const std::string& key, GUIUtils::Colors color, const AnyList& args = {}) {
-    LogManager::instance()->Alert(key, LogManager::Type::info, GUIUtils::GetColor(color),
-                                  LogManager::AlertPosition::top, args);
 }
 
 } // namespace
@@ -105,18 +101,7 @@ void TribeItemButtonListTooltipTrigger::ButtonList_OnItemClicked(ListUI* sender,
 }
 
 void TribeItemButtonListTooltipTrigger::RequestMembership() const {
-    if (Player::instance()->hasTribe()) {
-        Tell("should_leave_tribe_first_message", GUIUtils::Colors::unavailbledOrange, {*tribeData->name});
-        return;
-    }
-    if (tribeData->memberCount == Tribe::MaxMemberCount(tribeData->level)) {
-        Tell("tribe_limit_reached", GUIUtils::Colors::unavailbledOrange);
-        return;
-    }
-    ServerLink::SendAPIRequest(
-        nullptr, {.url = AppController::baseURL() + AppConfig::DEF_TRIBE_JOIN_REQUEST,
-                  .content = Toolbox::ConvertDicToKeyValueString({{"tribeId", ToString(tribeData->id)}})});
-    Tell("requestTribeMembership_is_sent_message", GUIUtils::Colors::availabledWhite, {*tribeData->name});
+    AskToJoinTribe(*tribeData);
 }
 
 void TribeItemButtonListTooltipTrigger::ShowProfile() {
