@@ -18,11 +18,32 @@ public:
 // The providers share one rule: the desktop editor, where the phone networks do nothing, is not where this game runs.
 inline constexpr bool isDesktopEditor = false;
 
-class AdiveryAdsService final : public IAdsService {
+// A provider over one library of the device.
+class NetworkAdsService : public IAdsService {
+public:
+    explicit NetworkAdsService(AdNetwork& network) : network(network) {}
+
+    AdNetwork* adNetwork() final { return &network; }
+
+protected:
+    AdNetwork& network;
+};
+
+// A provider whose network serves videos and no native banner.
+class VideoAdsService : public NetworkAdsService {
+public:
+    using NetworkAdsService::NetworkAdsService;
+
+    bool IsNativeBannerAdAvailable() final { return false; }
+    void RequestForNativeBannerAd(Object&) final {}
+    void ShowForNativeBannerAd(Node&, bool) final {}
+};
+
+class AdiveryAdsService final : public NetworkAdsService {
 public:
     enum class NativeAdstate { None, Ready, NotReady };
 
-    explicit AdiveryAdsService(AdNetwork& network) : network(network) {}
+    using NetworkAdsService::NetworkAdsService;
 
     static inline std::string nativePlacement;
     static inline NativeAdstate nativeAdstate = NativeAdstate::NotReady;
@@ -36,7 +57,6 @@ public:
     bool IsNativeBannerAdAvailable() override;
     void RequestForNativeBannerAd(Object& host) override;
     void ShowForNativeBannerAd(Node& target, bool isIcon) override;
-    AdNetwork* adNetwork() override { return &network; }
 
 private:
     void OnRewardedAdLoaded(const std::string& placement);
@@ -44,14 +64,13 @@ private:
     void OnError(const std::string& placement, const std::string& reason);
     void OnNativeAdLoaded(const std::string& placement);
 
-    AdNetwork& network;
     FinishHandler OnRewardedClosedShowVideoAction;
     bool nativeRequested = false;
 };
 
-class GoogleAdMobAdsService final : public IAdsService {
+class GoogleAdMobAdsService final : public VideoAdsService {
 public:
-    explicit GoogleAdMobAdsService(AdNetwork& network) : network(network) {}
+    using VideoAdsService::VideoAdsService;
 
     OrderedMap<AdZone, std::string> allAdZoneKeys() const override;
     std::string Source() const override { return "AdMobAdsService"; }
@@ -59,10 +78,6 @@ public:
     void RequestForRewardVideoAd(AdZone zone) override { Request(zone, true); }
     bool IsRewardVideoAvailable(AdZone zone) override;
     void ShowRewardVideo(FinishHandler finished, AdZone zone) override;
-    bool IsNativeBannerAdAvailable() override { return false; }
-    void RequestForNativeBannerAd(Object&) override {}
-    void ShowForNativeBannerAd(Node&, bool) override {}
-    AdNetwork* adNetwork() override { return &network; }
 
 private:
     void Request(AdZone zone, bool force);
@@ -73,7 +88,6 @@ private:
     Task<> CloseHandling();
     void Refresh();
 
-    AdNetwork& network;
     // Which zones hold a loaded ad.
     bool rewardedAd = false;
     bool timeSkipRewardedAd = false;
@@ -81,9 +95,9 @@ private:
     bool adMobInitialized = false;
 };
 
-class EngineAdsService final : public IAdsService {
+class EngineAdsService final : public VideoAdsService {
 public:
-    explicit EngineAdsService(AdNetwork& network) : network(network) {}
+    using VideoAdsService::VideoAdsService;
 
     OrderedMap<AdZone, std::string> allAdZoneKeys() const override;
     std::string Source() const override { return "EngineAdsService"; }
@@ -91,10 +105,6 @@ public:
     void RequestForRewardVideoAd(AdZone zone) override;
     bool IsRewardVideoAvailable(AdZone zone) override;
     void ShowRewardVideo(FinishHandler finished, AdZone zone) override;
-    bool IsNativeBannerAdAvailable() override { return false; }
-    void RequestForNativeBannerAd(Object&) override {}
-    void ShowForNativeBannerAd(Node&, bool) override {}
-    AdNetwork* adNetwork() override { return &network; }
 
 private:
     void OnLoaded(const std::string& placement);
@@ -105,7 +115,6 @@ private:
         return zone == AdZone::rewardedVideoAdDeafult ? defaultRewardVideoState : timeSkipVideoState;
     }
 
-    AdNetwork& network;
     FinishHandler rewardCallBack;
     bool defaultRewardVideoState = false;
     bool timeSkipVideoState = false;

@@ -6,11 +6,11 @@ namespace marnavo {
 
 // The mediation network: videos of both zones, and the native banner of the ad customers. A video's response id is
 // dropped as soon as its show starts, and the next one is asked for at once.
-class TapsellMidationService final : public IAdsService {
+class TapsellMidationService final : public NetworkAdsService {
 public:
     enum class NativeBannerAdState { Ready, NotReady };
 
-    explicit TapsellMidationService(AdNetwork& network) : network(network) {}
+    using NetworkAdsService::NetworkAdsService;
 
     static inline NativeBannerAdState nativeBannerState = NativeBannerAdState::NotReady;
 
@@ -23,7 +23,6 @@ public:
     bool IsNativeBannerAdAvailable() override;
     void RequestForNativeBannerAd(Object& host) override;
     void ShowForNativeBannerAd(Node& target, bool isIcon) override;
-    AdNetwork* adNetwork() override { return &network; }
 
 private:
     std::string& ResponseIdOf(AdZone zone);
@@ -33,7 +32,6 @@ private:
     void OnNativeLoaded(const std::string& zoneId);
     void PreloadCreative();
 
-    AdNetwork& network;
     std::string nativeBannerAdZoneID;
     std::string _defaultVideoResponseId;
     std::string _timeSkipVideoResponseId;

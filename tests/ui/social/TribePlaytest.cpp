@@ -58,6 +58,17 @@ struct TribePlaytest : PlaytestFixture {
         return lines.empty() ? nullptr : lines.back().get();
     }
 
+    // The sandbox's tribesmen join a new tribe within its first minute.
+    void WaitForAMember() {
+        WaitUntil(
+            "a member",
+            [&] {
+                Skip(5s);
+                return Player::instance()->tribe->tribeData->members.size() >= 2;
+            },
+            400s);
+    }
+
     void Send(const std::string& text) {
         Fill(std::string(chat) + "/input", text);
         PressKey(Key::enter);
@@ -131,13 +142,7 @@ TEST_F(TribePlaytest, TheCreatorKicksAMemberThenLeavesAndHasNoTribeAfterARestart
     Start();
     Found("Lions");
     WaitFor(chat);
-    WaitUntil(
-        "a member",
-        [&] {
-            Skip(5s);
-            return Player::instance()->tribe->tribeData->members.size() >= 2;
-        },
-        400s);
+    WaitForAMember();
     Tap("tribe_Screen/tabs/item_1");
     WaitFor("tribe_Screen/pages/profile/members/rows/item_1");
     const auto& members = Player::instance()->tribe->tribeData->members;
@@ -215,13 +220,7 @@ TEST_P(LocaleTribePlaytest, MembersFillTheRequestAndTheCollectionFliesTheUnitsOn
     Start();
     Found("Bakers");
     WaitFor(chat);
-    WaitUntil(
-        "members",
-        [&] {
-            Skip(5s);
-            return Player::instance()->tribe->tribeData->members.size() >= 2;
-        },
-        400s);
+    WaitForAMember();
     const int wheat = Player::instance()->storage.Count(ResourceType::wheat);
 
     Tap(std::string(chat) + "/header/request");
@@ -282,13 +281,7 @@ TEST_P(LocaleTribePlaytest, TheBadgeCountsAMembersLineWhileTheScreenIsClosedAndF
     Start();
     Found("Owls");
     WaitFor(chat);
-    WaitUntil(
-        "a member",
-        [&] {
-            Skip(5s);
-            return Player::instance()->tribe->tribeData->members.size() >= 2;
-        },
-        400s);
+    WaitForAMember();
     const auto member = Player::instance()->tribe->tribeData->members[1];
     Tap("tribe_Screen/close");
     WaitUntilGone("tribe_Screen");
@@ -325,13 +318,7 @@ TEST_P(LocaleTribePlaytest, GivingToAMembersRequestTakesOneUnitAndARefusalGivesI
     Start();
     Found("Givers");
     WaitFor(chat);
-    WaitUntil(
-        "a member",
-        [&] {
-            Skip(5s);
-            return Player::instance()->tribe->tribeData->members.size() >= 2;
-        },
-        400s);
+    WaitForAMember();
     const auto& tribe = *Player::instance()->tribe->tribeData;
     const std::int32_t member = tribe.members[1]->id;
     server().otherPlayers().Plan(member, "tribeRequest", static_cast<int>(sandbox::Now()), tribe.id);
@@ -457,13 +444,7 @@ TEST_F(TribePlaytest, AFriendRequestEscapesTheNameThatAnotherPlayerChose) {
     Start();
     Found("Lions");
     WaitFor(chat);
-    WaitUntil(
-        "a member",
-        [&] {
-            Skip(5s);
-            return Player::instance()->tribe->tribeData->members.size() >= 2;
-        },
-        400s);
+    WaitForAMember();
     Player::instance()->tribe->tribeData->members[1]->name = "Tom&level=99";
     Tap("tribe_Screen/tabs/item_1");
     Tap("tribe_Screen/pages/profile/members/rows/item_1");
