@@ -16,6 +16,7 @@ Handlers AllFeatures() {
     AddTribes(handlers);
     AddDonations(handlers);
     AddTribesmen(handlers);
+    AddNeighbours(handlers);
     AddCaravans(handlers);
     AddAds(handlers);
     AddDailyRewards(handlers);

@@ -21,6 +21,7 @@ void AddChat(Handlers& handlers);
 void AddTribes(Handlers& handlers);
 void AddDonations(Handlers& handlers);
 void AddTribesmen(Handlers& handlers);
+void AddNeighbours(Handlers& handlers);
 void AddCaravans(Handlers& handlers);
 void AddAds(Handlers& handlers);
 void AddDailyRewards(Handlers& handlers);
@@ -93,6 +94,12 @@ void PlanJoinAnswer(Sandbox& sandbox, std::int64_t tribeId, std::int64_t playerI
 void PlanTribeLife(Sandbox& sandbox, std::int64_t tribeId, int now);
 // The simulated members' donations to the player's request, one at a time until it is full.
 void PlanDonations(Sandbox& sandbox, std::int64_t requestId, int now);
+
+// The neighbours
+
+// The simulated players whom the player may befriend, and who stand on the boards beside the player: a dozen, in
+// the order of their ids.
+std::vector<std::int64_t> Neighbours(Sandbox& sandbox);
 
 // The building that the event's "buildingId" names.
 BuildingData& BuildingOf(City& city, const GameEvent& event);
