@@ -77,6 +77,9 @@ private:
 struct GameEvent : Parameters {
     // When the player acted, which may be long before the batch arrives.
     int time = 0;
+    // The server that applies it, for what the city does not hold. An event may read the database, but changes only
+    // the city: a refused event has the events before it applied again.
+    Sandbox* sandbox = nullptr;
 };
 
 using RequestHandler = Response (*)(Call&);

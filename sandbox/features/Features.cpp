@@ -21,6 +21,7 @@ Handlers AllFeatures() {
     AddAds(handlers);
     AddDailyRewards(handlers);
     AddShop(handlers);
+    AddInbox(handlers);
     return handlers;
 }
 
