@@ -25,6 +25,7 @@ void AddCaravans(Handlers& handlers);
 void AddAds(Handlers& handlers);
 void AddDailyRewards(Handlers& handlers);
 void AddShop(Handlers& handlers);
+void AddQuests(Handlers& handlers);
 
 // What the features need of each other.
 
@@ -93,6 +94,13 @@ void PlanJoinAnswer(Sandbox& sandbox, std::int64_t tribeId, std::int64_t playerI
 void PlanTribeLife(Sandbox& sandbox, std::int64_t tribeId, int now);
 // The simulated members' donations to the player's request, one at a time until it is full.
 void PlanDonations(Sandbox& sandbox, std::int64_t requestId, int now);
+
+// The season pass
+
+// The season that the player takes part in, or 0.
+int RegisteredSeason(City& city);
+// To the player's season-pass currency of that season, in the stored profile.
+void AddPassCurrency(City& city, int amount);
 
 // The building that the event's "buildingId" names.
 BuildingData& BuildingOf(City& city, const GameEvent& event);
