@@ -93,6 +93,8 @@ struct Handlers {
     // GET, which also answers HEAD.
     OrderedMap<std::string, RequestHandler> reads;
     OrderedMap<std::string, EventHandler> events;
+    // Each hears every event of its kind once its handler has applied it, to count what the player has done.
+    std::vector<void (*)(City&, std::string_view type, const GameEvent&)> applied;
     // What the simulated players may do, each as likely as the others.
     OrderedMap<std::string, Act> acts;
     // What they do only when a feature has planned it, at its time: OtherPlayers::Plan.

@@ -22,6 +22,7 @@ Handlers AllFeatures() {
     AddDailyRewards(handlers);
     AddShop(handlers);
     AddInbox(handlers);
+    AddQuests(handlers);
     return handlers;
 }
 

@@ -27,6 +27,7 @@ void AddAds(Handlers& handlers);
 void AddDailyRewards(Handlers& handlers);
 void AddShop(Handlers& handlers);
 void AddInbox(Handlers& handlers);
+void AddQuests(Handlers& handlers);
 
 // What the features need of each other.
 
@@ -143,6 +144,12 @@ void WelcomeToInbox(Sandbox& sandbox, std::int64_t playerId);
 // The simulated players whom the player may befriend, and who stand on the boards beside the player: a dozen, in
 // the order of their ids.
 std::vector<std::int64_t> Neighbours(Sandbox& sandbox);
+// The season pass
+
+// The season that the player takes part in, or 0.
+int RegisteredSeason(City& city);
+// To the player's season-pass currency of that season, in the stored profile.
+void AddPassCurrency(City& city, int amount);
 
 // The building that the event's "buildingId" names.
 BuildingData& BuildingOf(City& city, const GameEvent& event);
