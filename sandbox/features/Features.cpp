@@ -17,6 +17,7 @@ Handlers AllFeatures() {
     AddDonations(handlers);
     AddTribesmen(handlers);
     AddCaravans(handlers);
+    AddHarbor(handlers);
     AddAds(handlers);
     AddDailyRewards(handlers);
     AddShop(handlers);
