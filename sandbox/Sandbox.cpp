@@ -355,6 +355,7 @@ void Sandbox::Apply(City& city, const NetworkEvent& event) {
     city.CatchUpLevel();
     FillOrderBoard(city);
     FillCaravanLines(city);
+    FillHarbor(*this, city, event.timestamp);
     if (event.timestamp > lastTime)
         city.profile().Set(lastEventTimeKey, ToString(event.timestamp));
 }

@@ -40,6 +40,8 @@ struct Options {
     // With the clock, it decides what the simulated players do.
     std::uint64_t seed = 1;
     SocialPace socialPace = SocialPace::normal;
+    // While set, a new harbor ship has no other member than the player, and so is cancelled when it arrives.
+    bool loneHarborShips = false;
 };
 
 // One request, inside its transaction.

@@ -18,6 +18,7 @@ Handlers AllFeatures() {
     AddTribesmen(handlers);
     AddNeighbours(handlers);
     AddCaravans(handlers);
+    AddHarbor(handlers);
     AddAds(handlers);
     AddDailyRewards(handlers);
     AddShop(handlers);

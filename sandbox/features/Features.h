@@ -23,6 +23,7 @@ void AddDonations(Handlers& handlers);
 void AddTribesmen(Handlers& handlers);
 void AddNeighbours(Handlers& handlers);
 void AddCaravans(Handlers& handlers);
+void AddHarbor(Handlers& handlers);
 void AddAds(Handlers& handlers);
 void AddDailyRewards(Handlers& handlers);
 void AddShop(Handlers& handlers);
@@ -188,6 +189,9 @@ std::vector<std::string> GoodsToAskFor(City& city);
 void FillOrderBoard(City& city);
 // Gives an open caravansary its open lines that it lacks.
 void FillCaravanLines(City& city);
+// Starts the wait for the next enrolment at an open harbor without a ship or a time, and cancels a ship that nobody
+// else has joined once it arrives.
+void FillHarbor(Sandbox& sandbox, City& city, int now);
 // Finishes what the factory would have finished by `time`, and starts what waits.
 void AdvanceProduction(City& city, FactoryData& factory, int time);
 // Brings the city up to `time`, and replaces the client's temporary ids with real ones.
