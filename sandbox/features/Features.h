@@ -73,6 +73,8 @@ void LeaveTribe(Sandbox& sandbox, std::int64_t playerId);
 // Tells the tribe of a new member, but for its creator, and sets the tribe's life going.
 void AddMember(Sandbox& sandbox, std::int64_t tribeId, std::int64_t playerId, TribeRole role);
 std::string TribeTopic(std::int64_t tribeId);
+// Never the id of a tribe that has ended, whose topic and history would otherwise pass to the new one.
+std::int64_t NewTribeId(Sandbox& sandbox);
 // In the form of the ids that the clients give their messages, and never the same twice.
 std::string NewMessageId(Sandbox& sandbox);
 // A chat record from the server, with an id of its own.
