@@ -126,7 +126,7 @@ void AllFriendListView::Club_DataUpdate() {
     SetWaitingMode(false);
 }
 
-void AllFriendListView::GroupHeader_ChangeMeasure(const FriendListGroupHeader::ChangeArgs& args) {
+void AllFriendListView::GroupHeader_ChangeMeasure(const FriendListGroupHeader::FriendListGroupHeaderChangeArgs& args) {
     ChangeCategory(static_cast<int>(args.category), args.ascend);
 }
 

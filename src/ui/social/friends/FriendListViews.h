@@ -65,11 +65,11 @@ public:
 // The four sort headers above the friend list.
 class FriendListGroupHeader : public QovrelObject {
 public:
-    struct ChangeArgs {
+    struct FriendListGroupHeaderChangeArgs {
         FriendMeasure::Category category;
         bool ascend;
     };
-    using FriendListChangeCategoryHandler = Event<FriendListGroupHeader*, const ChangeArgs&>;
+    using FriendListChangeCategoryHandler = Event<FriendListGroupHeader*, const FriendListGroupHeaderChangeArgs&>;
 
     // Its cells are FriendListHeaderItemRenderer.
     Ref<ListUI> listUI;
@@ -104,7 +104,7 @@ protected:
 private:
     void AddItemsToList();
     void Club_DataUpdate();
-    void GroupHeader_ChangeMeasure(const FriendListGroupHeader::ChangeArgs& args);
+    void GroupHeader_ChangeMeasure(const FriendListGroupHeader::FriendListGroupHeaderChangeArgs& args);
 
     bool ascending = true;
 };
