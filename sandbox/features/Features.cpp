@@ -17,6 +17,7 @@ Handlers AllFeatures() {
     AddDonations(handlers);
     AddTribesmen(handlers);
     AddNeighbours(handlers);
+    AddFriends(handlers);
     AddCaravans(handlers);
     AddHarbor(handlers);
     AddAds(handlers);

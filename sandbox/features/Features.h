@@ -22,6 +22,7 @@ void AddTribes(Handlers& handlers);
 void AddDonations(Handlers& handlers);
 void AddTribesmen(Handlers& handlers);
 void AddNeighbours(Handlers& handlers);
+void AddFriends(Handlers& handlers);
 void AddCaravans(Handlers& handlers);
 void AddHarbor(Handlers& handlers);
 void AddAds(Handlers& handlers);
@@ -153,6 +154,30 @@ std::vector<std::int64_t> Neighbours(Sandbox& sandbox);
 int RegisteredSeason(City& city);
 // To the player's season-pass currency of that season, in the stored profile.
 void AddPassCurrency(City& city, int amount);
+
+// Friends
+
+// The least and the most of a row of features/friends.table.
+std::pair<int, int> FriendLife(Sandbox& sandbox, std::string_view row);
+bool AreFriends(const City& city, std::int64_t otherId);
+// Whether the asker waits for the target's answer.
+bool HasAsked(const City& target, std::int64_t askerId);
+// Puts the request into the target's inbox, once; a neighbour takes it a few seconds later.
+void AskFriendship(Sandbox& sandbox, const City& asker, std::int64_t target, int now);
+// The target no longer waits to answer, and the request leaves its inbox.
+void DropFriendRequest(Sandbox& sandbox, City& target, std::int64_t askerId);
+// Both ways, and the asker is told in the inbox. A neighbour sends its new friend a gift a day from now on.
+void MakeFriends(Sandbox& sandbox, City& asker, City& accepter, int now);
+// Whether the giver may send the friend a gift at `now`: the rules' interval since the last one has passed.
+bool MayGift(Sandbox& sandbox, const City& giver, std::int64_t to, int now);
+// Refused unless MayGift. The gift waits in the receiver's inbox.
+void SendGift(Sandbox& sandbox, City& giver, City& receiver, int now);
+// The neighbour answers the player's gift with one of its own the next day.
+void PlanGiftAnswer(Sandbox& sandbox, std::int64_t neighbour, std::int64_t playerId, int now);
+// The invitee came by the inviter's code.
+void Invite(City& inviter, City& invitee);
+// How many of the invitation's phases the invitee has reached: one for each redeem level of the rules passed.
+int InvitationPhase(Sandbox& sandbox, const City& invitee);
 
 // The building that the event's "buildingId" names.
 BuildingData& BuildingOf(City& city, const GameEvent& event);

@@ -9,6 +9,7 @@
 #include "model/Order.h"
 #include "model/Player.h"
 #include "model/Producer.h"
+#include "model/ProfileKeyValueManager.h"
 #include "net/thrift/HarborRecords.h"
 
 #include <set>
@@ -88,9 +89,14 @@ void SummariseCaravans(std::vector<std::string>& lines) {
     }
 }
 
+void SummariseFriends(std::vector<std::string>& lines) {
+    lines.push_back(Format("invitation code used: {0}, gifts sent today: {1}", Player::instance()->usedInvitationCode,
+                           ProfileKeyValueManager::instance()->totalGiftsSent()));
+}
+
 // A feature that keeps state on the server adds its part here.
-constexpr CitySummaryPart parts[] = {SummarisePlayer, SummariseStock, SummariseOrders, SummariseBuildings,
-                                     SummariseCaravans};
+constexpr CitySummaryPart parts[] = {SummarisePlayer,    SummariseStock,    SummariseOrders,
+                                     SummariseBuildings, SummariseCaravans, SummariseFriends};
 
 } // namespace
 

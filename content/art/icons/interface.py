@@ -133,6 +133,8 @@ ICONS = {
     "settings": gear(),
     "black-envelope": envelope(),
     "user-login": group(bust(LAPIS, WHITE), scale=1.2),
+    "friends-icon": group(bust(VIOLET, RED), at=(18, -4), scale=0.9) + group(bust(TURQUOISE, WHITE), at=(-14, 4)),
+    "invite-icon": envelope() + badge(rod("M-30,0H30M0,-30V30", LEAF, 18), (30, 24), 0.55),
     "mentor-icon": group(bust(TURQUOISE, WHITE), solid("M-14,-2Q0,6 14,-2Q10,24 0,26Q-10,24-14,-2Z", WHITE), scale=1.2),
     "ship-icon": ship(),
     "tribe-ranking-icon": shield(RED),

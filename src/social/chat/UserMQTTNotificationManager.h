@@ -8,7 +8,8 @@ namespace marnavo {
 // The player's private channel, on which the server sends small notices.
 class UserMQTTNotificationManager : public LoadingStateHandler, public IChatWatchdogProvider {
 public:
-    static inline ChatEvent::UsreGeneralNotificationReceived GeneralNotificationReceived;
+    static inline ChatEvent::UsreGeneralNotificationReceived& GeneralNotificationReceived =
+        ChatEvent::userNotificationReceived;
 
     static std::string chatTopic();
 
