@@ -42,10 +42,6 @@ std::shared_ptr<InboxMessage> FindMessage(Sandbox& sandbox, std::int64_t playerI
     return rows.empty() ? nullptr : ToMessage(rows[0]);
 }
 
-void Delete(Sandbox& sandbox, std::int64_t messageId) {
-    sandbox.database().Run("DELETE FROM inbox WHERE id = ?", {messageId});
-}
-
 // The messages whose gifts the rules' event has collected go now, and so does what has expired.
 void LetGo(Call& call, int now) {
     const std::int64_t playerId = call.playerId();
@@ -81,7 +77,7 @@ Response DeleteMessage(Call& call) {
         throw Refusal(404, "the player has no such message");
     if (*found.Get<std::int64_t>() == static_cast<std::int64_t>(InboxKind::gift))
         throw Refusal(409, "a gift is collected, not deleted");
-    Delete(call.sandbox, messageId);
+    DeleteInbox(call.sandbox, messageId);
     return {};
 }
 
@@ -115,7 +111,7 @@ Response CollectBroadcastGift(Call& call) {
             std::make_shared<InboxMessage>(message->id, 1, mentor, static_cast<std::int16_t>(InboxKind::broadcastGift),
                                            city.Attribute(gift, "sound").AsString(), *message->icon,
                                            city.Attribute(gift, "dialog").AsString(), Now(), 0);
-    Delete(call.sandbox, message->id);
+    DeleteInbox(call.sandbox, message->id);
     call.sandbox.Log(Format("Player {0} collected the gift {1}", playerId, gift));
     return {reply.Write()};
 }
@@ -132,6 +128,17 @@ void CollectGift(City& city, const GameEvent& event) {
 }
 
 } // namespace
+
+bool FindInbox(Sandbox& sandbox, std::int64_t playerId, std::int64_t messageId, InboxKind kind,
+               std::string_view urlEnd) {
+    const auto rows = sandbox.database().Run("SELECT url FROM inbox WHERE id = ? AND player = ? AND kind = ?",
+                                             {messageId, playerId, static_cast<std::int64_t>(kind)});
+    return !rows.empty() && rows[0][0].As<std::string>().ends_with(urlEnd);
+}
+
+void DeleteInbox(Sandbox& sandbox, std::int64_t messageId) {
+    sandbox.database().Run("DELETE FROM inbox WHERE id = ?", {messageId});
+}
 
 std::string UserTopic(std::int64_t playerId) {
     return Format("unity/marnavo/user{0}", playerId);
