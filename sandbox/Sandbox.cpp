@@ -350,10 +350,14 @@ void Sandbox::Apply(City& city, const NetworkEvent& event) {
     const int lastTime = ParseInt(city.profile().GetOr(lastEventTimeKey)).value_or(0);
     Require(event.timestamp >= lastTime - clockTolerance, "it is dated before the events already applied");
     Require(event.timestamp <= Now() + clockTolerance, "its time has not come");
-    handler(city, {Parameters(*event.parameters), event.timestamp, this});
+    const GameEvent applying{Parameters(*event.parameters), event.timestamp, this};
+    handler(city, applying);
+    for (const auto hear : handlers.applied)
+        hear(city, *event.type, applying);
     city.CatchUpLevel();
     FillOrderBoard(city);
     FillCaravanLines(city);
+    FillHarbor(*this, city, event.timestamp);
     if (event.timestamp > lastTime)
         city.profile().Set(lastEventTimeKey, ToString(event.timestamp));
 }

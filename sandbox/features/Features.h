@@ -21,11 +21,14 @@ void AddChat(Handlers& handlers);
 void AddTribes(Handlers& handlers);
 void AddDonations(Handlers& handlers);
 void AddTribesmen(Handlers& handlers);
+void AddNeighbours(Handlers& handlers);
 void AddCaravans(Handlers& handlers);
+void AddHarbor(Handlers& handlers);
 void AddAds(Handlers& handlers);
 void AddDailyRewards(Handlers& handlers);
 void AddShop(Handlers& handlers);
 void AddInbox(Handlers& handlers);
+void AddQuests(Handlers& handlers);
 
 // What the features need of each other.
 
@@ -75,6 +78,8 @@ void LeaveTribe(Sandbox& sandbox, std::int64_t playerId);
 // Tells the tribe of a new member, but for its creator, and sets the tribe's life going.
 void AddMember(Sandbox& sandbox, std::int64_t tribeId, std::int64_t playerId, TribeRole role);
 std::string TribeTopic(std::int64_t tribeId);
+// Never the id of a tribe that has ended, whose topic and history would otherwise pass to the new one.
+std::int64_t NewTribeId(Sandbox& sandbox);
 // In the form of the ids that the clients give their messages, and never the same twice.
 std::string NewMessageId(Sandbox& sandbox);
 // A chat record from the server, with an id of its own.
@@ -146,6 +151,18 @@ void DeleteInbox(Sandbox& sandbox, std::int64_t messageId);
 // What a new player finds in the inbox.
 void WelcomeToInbox(Sandbox& sandbox, std::int64_t playerId);
 
+// The neighbours
+
+// The simulated players whom the player may befriend, and who stand on the boards beside the player: a dozen, in
+// the order of their ids.
+std::vector<std::int64_t> Neighbours(Sandbox& sandbox);
+// The season pass
+
+// The season that the player takes part in, or 0.
+int RegisteredSeason(City& city);
+// To the player's season-pass currency of that season, in the stored profile.
+void AddPassCurrency(City& city, int amount);
+
 // The building that the event's "buildingId" names.
 BuildingData& BuildingOf(City& city, const GameEvent& event);
 
@@ -183,6 +200,9 @@ std::vector<std::string> GoodsToAskFor(City& city);
 void FillOrderBoard(City& city);
 // Gives an open caravansary its open lines that it lacks.
 void FillCaravanLines(City& city);
+// Starts the wait for the next enrolment at an open harbor without a ship or a time, and cancels a ship that nobody
+// else has joined once it arrives.
+void FillHarbor(Sandbox& sandbox, City& city, int now);
 // Finishes what the factory would have finished by `time`, and starts what waits.
 void AdvanceProduction(City& city, FactoryData& factory, int time);
 // Brings the city up to `time`, and replaces the client's temporary ids with real ones.

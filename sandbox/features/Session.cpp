@@ -12,6 +12,7 @@ Response StartSession(Sandbox& sandbox, std::int64_t playerId, const std::string
                       std::string_view cachedScriptHash, const std::string& language) {
     City city = sandbox.OpenCity(playerId);
     PrepareForLoad(city, Now());
+    FillHarbor(sandbox, city, Now());
     sandbox.StartClock(city);
     city.profile().Set("service.host", Format("http://127.0.0.1:{0}", sandbox.options().port));
     city.profile().Set("broker.port", ToString(sandbox.options().brokerPort));
