@@ -195,18 +195,18 @@ void WelcomeToInbox(Sandbox& sandbox, std::int64_t playerId) {
                  .query = {{"gift", "welcomeGift"}},
                  .icon = "gift",
                  .body = giftTexts[language]});
-    // The first of the other players whose city is worth a look.
-    const auto others = sandbox.otherPlayers().ids();
-    if (others.empty())
+    // A neighbour whose city is worth a look.
+    const auto neighbours = Neighbours(sandbox);
+    if (neighbours.empty())
         return;
-    const std::int64_t host = others.front();
+    const std::int64_t host = neighbours.front();
     const std::string hostName = *sandbox.players().Load(host)->name;
     PostToInbox(sandbox, playerId,
                 {.sender = host,
                  .senderName = hostName,
                  .kind = InboxKind::mapVisit,
                  .link = "marnavo://mapvisit",
-                 .query = {{"playerName", hostName}},
+                 .query = {{"playerName", hostName}, {"deleteMessage", "true"}},
                  .icon = "mentor-icon",
                  .body = Format(visitTexts[language], hostName)});
 }

@@ -78,7 +78,7 @@ TEST_F(InboxTest, ANewPlayerFindsNewsAGiftAndANoteToVisitAndIsToldOfEach) {
     const auto host = server.players().FindByName(*visit.senderName);
     ASSERT_TRUE(host);
     EXPECT_TRUE(OtherPlayers::IsOne(*host));
-    EXPECT_EQ(*visit.url, "marnavo://mapvisit?playerName=" + EscapeValue(*visit.senderName));
+    EXPECT_EQ(*visit.url, "marnavo://mapvisit?playerName=" + EscapeValue(*visit.senderName) + "&deleteMessage=true");
     // Ids beyond 32 bits, each its own.
     EXPECT_GE(news.id, std::int64_t{1} << 32);
     EXPECT_LT(news.id, gift.id);

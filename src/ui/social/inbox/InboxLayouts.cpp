@@ -82,10 +82,10 @@ void BuildInboxButton(Node& root) {
 }
 
 void BuildReward(Node& cell) {
-    auto& renderer = cell.Add<RequirementItemRenderer>();
+    auto& renderer = cell.Add<StorageItemRenderer>();
     MakeColumn(cell, {.gap = 2, .padding = {10, 12}, .surface = Surface::card});
     renderer.icon = Icon(cell, "icon", {}, 110);
-    renderer.maxText = Number(cell, "count");
+    renderer.countText = Number(cell, "count");
 }
 
 // The character beside the gift's words, and the rewards under them.

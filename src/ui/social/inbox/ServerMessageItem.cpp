@@ -85,9 +85,9 @@ void ServerMessageItem::Hide() {
 void ServerMessageItem::SetData(const std::shared_ptr<InboxMessage>& data) {
     messageData = data;
     bodyString.clear();
-    // A body of the previous message may still be waiting for its width.
+    // A body of the previous message may still be waiting for its width, and its text is no longer this one's.
     bodyRetry.Cancel();
-    retriesLeft = 0;
+    static_cast<Text&>(*bodyText).SetText("");
     if (!data)
         return;
     messageType = data->type;
@@ -96,7 +96,7 @@ void ServerMessageItem::SetData(const std::shared_ptr<InboxMessage>& data) {
     ShowSender(*data);
     ShowAge(*data);
     ShowBodyAndButtons(*data);
-    retriesLeft = bodyRetries;
+    retriesLeft = bodyString.empty() ? 0 : bodyRetries;
     UpdateBodyText();
 }
 
@@ -183,9 +183,13 @@ void ServerMessageItem::ShowBodyAndButtons(const InboxMessage& message) {
 
 // Persian text is shaped only once its element has a width, which a row gets a frame after it is filled.
 void ServerMessageItem::UpdateBodyText() {
-    bodyText->SetText(bodyString, Localization::isRTL());
-    if (bodyString.empty() || !bodyText->text().empty() || retriesLeft <= 0)
+    if (bodyString.empty())
         return;
+    bodyText->SetText(bodyString, Localization::isRTL());
+    if (!bodyText->text().empty() || retriesLeft <= 0) {
+        retriesLeft = 0;
+        return;
+    }
     --retriesLeft;
     bodyRetry = After(0.1s, [this] { UpdateBodyText(); });
 }
