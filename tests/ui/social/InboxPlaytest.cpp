@@ -317,5 +317,66 @@ TEST_F(InboxPlaytest, TheChatsRefusalOffersAPhoneOnlyWhenOneIsMissing) {
     EXPECT_FALSE(Shows("chatSendMessageError_Popup/verify"));
 }
 
+struct LocaleInboxPlaytest : InboxPlaytest, testing::WithParamInterface<const char*> {};
+
+// Every kind, a few at a time as they come, the gift of the game's team with its mentor, and the chat's refusal.
+TEST_P(LocaleInboxPlaytest, EveryKindAndPopupLooksRight) {
+    options().locale = GetParam();
+    Start();
+    WaitForList();
+    Play(1s);
+    Shot("inbox-badge");
+    OpenInbox();
+    Play(1s);
+    Shot("inbox-welcome");
+    Press(MessageType::MESSAGE_EVENT_BROADCAST_GIFT);
+    WaitFor("giftMessage_Popup/collect");
+    Play(1.5s);
+    Shot("gift-popup");
+    Tap("giftMessage_Popup/collect");
+    WaitUntilGone("giftMessage_Popup");
+
+    const std::int64_t neighbour = sandbox::Neighbours(server()).at(1);
+    const std::string name = *server().players().Load(neighbour)->name;
+    const auto from = [&](InboxKind kind, std::string icon, StringMap query = {}, std::string body = {}) {
+        return sandbox::Letter{.sender = neighbour,
+                               .senderName = name,
+                               .kind = kind,
+                               .query = std::move(query),
+                               .icon = std::move(icon),
+                               .body = std::move(body)};
+    };
+    const std::vector<std::pair<std::string, std::vector<sandbox::Letter>>> groups = {
+        {"inbox-friends",
+         {from(InboxKind::gift, "gift"), from(InboxKind::friendRequest, "user-login"),
+          from(InboxKind::friendAccepted, "user-login")}},
+        {"inbox-tribes",
+         {from(InboxKind::inviteToTribe, "tribe-button-icon", {{"tribeId", "1"}}, "Harvest Moon"),
+          from(InboxKind::joinRequest, "tribe-button-icon", {{"tribeId", "1"}})}},
+        {"inbox-results",
+         {from(InboxKind::joinResult, "tribe-button-icon", {{"decision", "accept"}}, "Harvest Moon"),
+          from(InboxKind::inviteResult, "tribe-button-icon", {}, "Harvest Moon")}},
+    };
+    for (const auto& [shot, letters] : groups) {
+        CloseInbox();
+        for (const sandbox::Letter& letter : letters)
+            Receive(letter);
+        OpenInbox();
+        Play(1s);
+        Shot(shot);
+    }
+    CloseInbox();
+
+    PopupManager::instance()->Add(PopupType::chatSendMessageError,
+                                  AnyMap{{"title", "chat_send_message_error_popup_title_phone_verify_required"},
+                                         {"message", "chat_send_message_error_popup_message_phone_verify_required"},
+                                         {"reason", "phone_verify_required"}});
+    WaitFor("chatSendMessageError_Popup/verify");
+    Play(1s);
+    Shot("chat-error-popup");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleInboxPlaytest, testing::Values("fa_IR", "en_US"));
+
 } // namespace
 } // namespace marnavo

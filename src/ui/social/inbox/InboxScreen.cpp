@@ -53,6 +53,8 @@ void InboxScreen::RefreshList() {
 
 void InboxScreen::OnPushTransitionCompleted() {
     BaseScreen::OnPushTransitionCompleted();
+    // The rows have their widths now, and with them the heights of their bodies: as many as fit.
+    RefreshList();
     const Ref<InboxIndicator> indicator = InboxIndicator::instance();
     if (!indicator || indicator->messages.empty())
         return;
