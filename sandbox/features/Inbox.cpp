@@ -6,11 +6,11 @@
 #include "net/thrift/EventRecords.h"
 #include "net/thrift/InboxRecords.h"
 #include "sandbox/features/Features.h"
+#include "social/chat/UserMQTTNotifType.h"
 
 namespace marnavo::sandbox {
 namespace {
 
-constexpr std::int32_t inboxChange = 1;
 // The gifts that the player has collected by the rules' event, until the list has let their messages go.
 constexpr std::string_view collectedKey = "sandbox.collectedGifts";
 constexpr char broadcastPath[] = "inbox/broadcastGift";
@@ -159,7 +159,7 @@ std::int64_t PostToInbox(Sandbox& sandbox, std::int64_t playerId, const Letter& 
                  {id, playerId, letter.sender, letter.senderName, static_cast<std::int64_t>(letter.kind), url,
                   letter.icon, letter.body, Now(), letter.expiresAt});
     UserMQTTNotification notice;
-    notice.type = inboxChange;
+    notice.type = static_cast<std::int32_t>(UserMQTTNotifType::inboxChange);
     notice.subType = static_cast<std::int32_t>(letter.kind);
     sandbox.Publish(UserTopic(playerId), notice);
     return id;

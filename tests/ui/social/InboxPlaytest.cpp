@@ -6,12 +6,15 @@
 #include "model/Player.h"
 #include "model/Requirements.h"
 #include "model/Tribe.h"
+#include "net/mqtt/MQTTManager.h"
 #include "net/thrift/InboxRecords.h"
 #include "net/thrift/PlayerRecords.h"
 #include "platform/recording/RecordingServices.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/features/Features.h"
 #include "session/ServerMessageManager.h"
+#include "social/chat/ChatWatchdogHandler.h"
+#include "social/chat/UserMQTTNotificationManager.h"
 #include "support/PlaytestFixture.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
@@ -315,6 +318,69 @@ TEST_F(InboxPlaytest, TheChatsRefusalOffersAPhoneOnlyWhenOneIsMissing) {
     open("flood");
     WaitFor("chatSendMessageError_Popup/cancel");
     EXPECT_FALSE(Shows("chatSendMessageError_Popup/verify"));
+}
+
+// Counts the lists that the sandbox gives.
+int listsServed = 0;
+sandbox::RequestHandler servesLists = nullptr;
+
+TEST_F(InboxPlaytest, OnlyANoticeOfAChangeBringsTheListAgain) {
+    servesLists = server().features().requests.at("inbox/list");
+    server().features().requests.Set("inbox/list", [](sandbox::Call& call) {
+        ++listsServed;
+        return servesLists(call);
+    });
+    Start();
+    WaitForList();
+    const std::string topic = UserMQTTNotificationManager::chatTopic();
+    WaitUntil("the player's own topic",
+              [&] { return ChatWatchdogHandler::instance()->mqttManager().IsSubscribed(topic); });
+    const int served = listsServed;
+    for (const int type : {2, 7}) {
+        UserMQTTNotification notice;
+        notice.type = type;
+        Deliver(topic, notice);
+    }
+    Play(3s);
+    EXPECT_EQ(listsServed, served);
+    UserMQTTNotification change;
+    change.type = 1;
+    change.subType = 11;
+    Deliver(topic, change);
+    WaitUntil("the list again", [&] { return listsServed == served + 1; });
+}
+
+sandbox::RequestHandler decidesJoins = nullptr;
+
+TEST_F(InboxPlaytest, AnAnsweredJoinRequestReadsNoTribeThatThePlayerNoLongerHas) {
+    decidesJoins = server().features().requests.at("tribe/decidejoin");
+    // The player leaves the tribe while the answer is on its way.
+    server().features().requests.Set("tribe/decidejoin", [](sandbox::Call& call) {
+        const sandbox::Response answer = decidesJoins(call);
+        Player::instance()->tribe->tribeData = nullptr;
+        return answer;
+    });
+    Start();
+    WaitForList();
+    const auto [tribeId, creator] = SimulatedTribe();
+    sandbox::InviteToTribe(server(), creator, me());
+    WaitUntil("the invitation", [] { return Holds(MessageType::MESSAGE_EVENT_INVITE_TO_TRIBE); }, 20s);
+    OpenInbox();
+    Press(MessageType::MESSAGE_EVENT_INVITE_TO_TRIBE, "acceptReject/accept");
+    WaitUntil("the tribe", [] { return Player::instance()->hasTribe(); }, 20s);
+    CloseInbox();
+    server().database().Run("UPDATE members SET role = 2 WHERE player = ?", {me()});
+    server().database().Run("UPDATE tribes SET status = 1 WHERE id = ?", {tribeId});
+    sandbox::AskToJoin(server(), sandbox::Neighbours(server()).front(), tribeId);
+    WaitUntil("the request", [] { return Holds(MessageType::MESSAGE_EVENT_JOIN_REQUEST); }, 20s);
+    int changes = 0;
+    Tribe& tribe = *Player::instance()->tribe;
+    tribe.DataChanged.Add(&tribe, [&changes] { ++changes; });
+    OpenInbox();
+    Press(MessageType::MESSAGE_EVENT_JOIN_REQUEST, "acceptReject/accept");
+    Play(1s);
+    EXPECT_FALSE(Player::instance()->hasTribe());
+    EXPECT_EQ(changes, 0);
 }
 
 struct LocaleInboxPlaytest : InboxPlaytest, testing::WithParamInterface<const char*> {};

@@ -20,8 +20,6 @@ namespace {
 
 using MessageType = ServerMessageManager::MessageType;
 
-constexpr int inboxChange = 1;
-
 bool IsVerified(const Player& player) {
     const auto& loaded = player.loadedData;
     return loaded && (loaded->verified || *loaded->phoneVerified);
@@ -75,7 +73,7 @@ void InboxIndicator::OpenInbox() {
 }
 
 void InboxIndicator::Notification_Received(const ChatEvent::UserMQTTNotificationArgs& args) {
-    if (args.data && args.data->type == inboxChange)
+    if (args.data && args.data->type == static_cast<int>(UserMQTTNotifType::inboxChange))
         RequestUpdate();
 }
 

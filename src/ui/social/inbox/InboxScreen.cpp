@@ -58,7 +58,7 @@ void InboxScreen::OnPushTransitionCompleted() {
     const Ref<InboxIndicator> indicator = InboxIndicator::instance();
     if (!indicator || indicator->messages.empty())
         return;
-    // The reminder, which is made here, has the time 0 and may come first; the newest is the latest of them all.
+    // The reminder, whose time is 0, may come first: the mark is the latest time of them all.
     const int newest =
         std::ranges::max(indicator->messages, {}, [](const auto& message) { return message->createdAt; })->createdAt;
     if (newest > UserPrefs::GetInt(UserPrefs::prefKey::last_inbox_read_at)) {
