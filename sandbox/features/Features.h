@@ -136,7 +136,7 @@ struct Letter {
     std::string icon = "mentor-icon";
     // A text key or a text, and for most kinds a name that the client's own text takes in.
     std::string body;
-    // 0 never expires.
+    // 0 is a month after it is posted.
     int expiresAt = 0;
 };
 

@@ -14,6 +14,7 @@ namespace {
 // The gifts that the player has collected by the rules' event, until the list has let their messages go.
 constexpr std::string_view collectedKey = "sandbox.collectedGifts";
 constexpr char broadcastPath[] = "inbox/broadcastGift";
+constexpr int month = 30 * 86400;
 
 std::string Marker(std::int64_t messageId) {
     return Format("<{0}>", messageId);
@@ -157,7 +158,7 @@ std::int64_t PostToInbox(Sandbox& sandbox, std::int64_t playerId, const Letter& 
     database.Run("INSERT INTO inbox (id, player, sender, senderName, kind, url, icon, body, createdAt, expiresAt) "
                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                  {id, playerId, letter.sender, letter.senderName, static_cast<std::int64_t>(letter.kind), url,
-                  letter.icon, letter.body, Now(), letter.expiresAt});
+                  letter.icon, letter.body, Now(), letter.expiresAt != 0 ? letter.expiresAt : Now() + month});
     UserMQTTNotification notice;
     notice.type = static_cast<std::int32_t>(UserMQTTNotifType::inboxChange);
     notice.subType = static_cast<std::int32_t>(letter.kind);

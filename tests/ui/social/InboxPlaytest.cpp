@@ -87,6 +87,26 @@ struct InboxPlaytest : PlaytestFixture {
         Play(0.5s);
     }
 
+    // A simulated tribe's invitation, accepted from the inbox. Gives the tribe.
+    std::int64_t JoinBySimulatedInvitation() {
+        const auto [tribeId, creator] = SimulatedTribe();
+        sandbox::InviteToTribe(server(), creator, me());
+        WaitUntil("the invitation", [] { return Holds(MessageType::MESSAGE_EVENT_INVITE_TO_TRIBE); }, 20s);
+        OpenInbox();
+        Press(MessageType::MESSAGE_EVENT_INVITE_TO_TRIBE, "acceptReject/accept");
+        WaitUntil("the tribe", [] { return Player::instance()->hasTribe(); }, 20s);
+        CloseInbox();
+        return tribeId;
+    }
+
+    // As an elder of the tribe, which now takes no one unasked, the player is asked to let the applicant in.
+    void HearAnApplicant(std::int64_t tribeId, std::int64_t applicant) {
+        server().database().Run("UPDATE members SET role = 2 WHERE player = ?", {me()});
+        server().database().Run("UPDATE tribes SET status = 1 WHERE id = ?", {tribeId});
+        sandbox::AskToJoin(server(), applicant, tribeId);
+        WaitUntil("the request", [] { return Holds(MessageType::MESSAGE_EVENT_JOIN_REQUEST); }, 20s);
+    }
+
     // A simulated tribe with room, and its creator.
     std::pair<std::int64_t, std::int64_t> SimulatedTribe() {
         const auto rows = server().database().Run(
@@ -149,22 +169,12 @@ TEST_F(InboxPlaytest, EveryKindDoesWhatItsButtonSays) {
     WaitUntil("home", [] { return !AppController::MAP_VISIT() && AppController::isGameLoaded(); }, 30s);
     WaitForList();
 
-    // A simulated tribe's invitation, accepted.
-    const auto [tribeId, creator] = SimulatedTribe();
-    sandbox::InviteToTribe(server(), creator, me());
-    WaitUntil("the invitation", [] { return Holds(MessageType::MESSAGE_EVENT_INVITE_TO_TRIBE); }, 20s);
-    OpenInbox();
-    Press(MessageType::MESSAGE_EVENT_INVITE_TO_TRIBE, "acceptReject/accept");
-    WaitUntil("the tribe", [] { return Player::instance()->hasTribe(); }, 20s);
+    const std::int64_t tribeId = JoinBySimulatedInvitation();
     EXPECT_EQ(Player::instance()->tribe->tribeData->id, tribeId);
-    CloseInbox();
 
-    // As an elder of a tribe that now takes no one unasked, the player lets an applicant in.
-    server().database().Run("UPDATE members SET role = 2 WHERE player = ?", {me()});
-    server().database().Run("UPDATE tribes SET status = 1 WHERE id = ?", {tribeId});
+    // As an elder, the player lets an applicant in.
     const std::int64_t applicant = sandbox::Neighbours(server()).front();
-    sandbox::AskToJoin(server(), applicant, tribeId);
-    WaitUntil("the request", [] { return Holds(MessageType::MESSAGE_EVENT_JOIN_REQUEST); }, 20s);
+    HearAnApplicant(tribeId, applicant);
     OpenInbox();
     Press(MessageType::MESSAGE_EVENT_JOIN_REQUEST, "acceptReject/accept");
     WaitUntil("the new member", [&] { return sandbox::MembershipOf(server(), applicant).has_value(); });
@@ -362,17 +372,7 @@ TEST_F(InboxPlaytest, AnAnsweredJoinRequestReadsNoTribeThatThePlayerNoLongerHas)
     });
     Start();
     WaitForList();
-    const auto [tribeId, creator] = SimulatedTribe();
-    sandbox::InviteToTribe(server(), creator, me());
-    WaitUntil("the invitation", [] { return Holds(MessageType::MESSAGE_EVENT_INVITE_TO_TRIBE); }, 20s);
-    OpenInbox();
-    Press(MessageType::MESSAGE_EVENT_INVITE_TO_TRIBE, "acceptReject/accept");
-    WaitUntil("the tribe", [] { return Player::instance()->hasTribe(); }, 20s);
-    CloseInbox();
-    server().database().Run("UPDATE members SET role = 2 WHERE player = ?", {me()});
-    server().database().Run("UPDATE tribes SET status = 1 WHERE id = ?", {tribeId});
-    sandbox::AskToJoin(server(), sandbox::Neighbours(server()).front(), tribeId);
-    WaitUntil("the request", [] { return Holds(MessageType::MESSAGE_EVENT_JOIN_REQUEST); }, 20s);
+    HearAnApplicant(JoinBySimulatedInvitation(), sandbox::Neighbours(server()).front());
     int changes = 0;
     Tribe& tribe = *Player::instance()->tribe;
     tribe.DataChanged.Add(&tribe, [&changes] { ++changes; });
