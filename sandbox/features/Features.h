@@ -69,6 +69,11 @@ std::shared_ptr<TribeData> FindTribe(Sandbox& sandbox, std::int64_t tribeId);
 std::shared_ptr<PlayerRecord> MemberRecord(Sandbox& sandbox, std::int64_t playerId);
 // Whether the tribe has as many members as its level allows, or is gone.
 bool IsFull(Sandbox& sandbox, std::int64_t tribeId);
+// An open tribe takes the player a few seconds later; the others keep the request, and its creator and elders find
+// it in their inboxes.
+void AskToJoin(Sandbox& sandbox, std::int64_t playerId, std::int64_t tribeId);
+// A member of a tribe, as its elder or creator, invites the player, who finds it in the inbox.
+void InviteToTribe(Sandbox& sandbox, std::int64_t inviterId, std::int64_t playerId);
 // The member leaves, and the tribe is told.
 void LeaveTribe(Sandbox& sandbox, std::int64_t playerId);
 // Tells the tribe of a new member, but for its creator, and sets the tribe's life going.
@@ -132,7 +137,7 @@ struct Letter {
     std::string icon = "mentor-icon";
     // A text key or a text, and for most kinds a name that the client's own text takes in.
     std::string body;
-    // 0 never expires.
+    // 0 is a month after it is posted.
     int expiresAt = 0;
 };
 
@@ -140,6 +145,10 @@ struct Letter {
 std::string UserTopic(std::int64_t playerId);
 // Puts the message into the player's inbox and tells the player on its own topic. Returns the message's id.
 std::int64_t PostToInbox(Sandbox& sandbox, std::int64_t playerId, const Letter& letter);
+// The player's own message of that kind whose url ends in `urlEnd`; false when there is none.
+bool FindInbox(Sandbox& sandbox, std::int64_t playerId, std::int64_t messageId, InboxKind kind,
+               std::string_view urlEnd = {});
+void DeleteInbox(Sandbox& sandbox, std::int64_t messageId);
 // What a new player finds in the inbox.
 void WelcomeToInbox(Sandbox& sandbox, std::int64_t playerId);
 

@@ -74,7 +74,7 @@ void BuildCounters(Node& parent) {
     MarkZone(*gems, Zone::gem);
 }
 
-// The caravansary's button, the league's, and the notice of a client update.
+// The caravansary's button, the league's, the inbox's, and the notice of a client update.
 void BuildNotices(Node& parent) {
     Node& row = Row(parent, "notices", {.gap = 16}).At(Anchor::topStart, {margin, -margin - 310});
     // The button starts hidden, on a holder that hears the loading hooks.
@@ -89,6 +89,12 @@ void BuildNotices(Node& parent) {
     auto& fendaro = league.node().Add<FendaroIndicator>();
     fendaro.button = league;
     fendaro.iconImage = IconOf(&*league);
+
+    // The inbox's button is the social screens' own template.
+    if (const Ref<Node> inbox = ResourceManager::InstantiatePrefab("InboxButton", PrefabType::others, false, &row)) {
+        SetWidth(*inbox, 108);
+        SetHeight(*inbox, 108);
+    }
 
     const auto update = RoundButton(row, "UpdateNoticeIndicator", "icon-upgrade");
     auto& notice = update.node().Add<UpdateNoticeIndicator>();

@@ -130,6 +130,7 @@ ICONS = {
     "cup": supplies.TROPHY,
     "gift": emoji("WRAPPED PRESENT"),
     "skull": emoji("SKULL"),
+    "smile": emoji("SMILING FACE WITH SMILING EYES"),
     "settings": gear(),
     "black-envelope": envelope(),
     "user-login": group(bust(LAPIS, WHITE), scale=1.2),

@@ -2,8 +2,6 @@
 #include "ui/effects/FlasherTweener.h"
 #include "ui/lists/RecyclerVerticalScroll.h"
 #include "ui/panels/CustomSlider.h"
-#include "ui/popups/stock/ConfirmListPopup.h"
-#include "ui/renderers/BaseButtonRenderer.h"
 #include "ui/renderers/ItemRenderers.h"
 #include "ui/skin/Skin.h"
 #include "ui/social/chat/ChatBox.h"
@@ -267,18 +265,6 @@ void BuildDonateRequest(Node& root) {
     popup.acceptButton = TextButton(dialog.body, "accept", "donate_request_button").Width(420);
 }
 
-void BuildAnswer(Node& cell) {
-    cell.Add<BaseButtonRenderer>().text = MakeButtonFace(cell, {}, Tone::green);
-}
-
-void BuildChatSendMessageError(Node& root) {
-    auto& popup = root.Add<ConfirmListPopup>();
-    const Dialog dialog = PopupDialog(popup, {.width = 1100});
-    popup.titleText = dialog.title;
-    popup.messageText = Paragraph(dialog.body, "message");
-    popup.list = ColumnList(dialog.body, "buttons", {.cellSize = {420, buttonHeight}, .cell = BuildAnswer});
-}
-
 void BuildTribeScreen(Node& root) {
     auto& screen = root.Add<TribeScreen>();
     const Dialog dialog = ScreenDialog(screen, {.title = "tribe", .width = 1700});
@@ -323,7 +309,6 @@ const Template templates[] = {
     {"screens", "tribeprofile_Screen", BuildTribeProfileScreen},
     {"others", "TribeButton", BuildTribeButton},
     {"popups", "donateRequest_Popup", BuildDonateRequest},
-    {"popups", "chatSendMessageError_Popup", BuildChatSendMessageError},
 };
 
 } // namespace
