@@ -8,6 +8,9 @@ namespace marnavo {
 // The player's private channel, on which the server sends small notices.
 class UserMQTTNotificationManager : public LoadingStateHandler, public IChatWatchdogProvider {
 public:
+    // What a notice on the player's own topic is about.
+    enum class UserMQTTNotifType { inboxChange = 1, mapLike = 2, autoLogUploadRequest = 3 };
+
     static inline ChatEvent::UsreGeneralNotificationReceived GeneralNotificationReceived;
 
     static std::string chatTopic();
