@@ -1,3 +1,4 @@
+#include "base/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Image.h"
@@ -15,9 +16,12 @@
 #include "net/thrift/PlayerRecords.h"
 #include "sandbox/Sandbox.h"
 #include "support/PlaytestFixture.h"
+#include "tools/playtest/SandboxTransport.h"
 #include "ui/lists/ListUI.h"
 #include "ui/localization/Localization.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/social/rankings/AllRankingsScreen.h"
+#include "ui/social/rankings/PlayerPopups.h"
 #include "ui/social/rankings/RankingRows.h"
 #include "ui/social/rankings/RankingView.h"
 
@@ -157,7 +161,109 @@ TEST_P(LocaleRankingsPlaytest, TheLeaguesOpenAtThePlayersLeague) {
     ExpectSameAfterRestart();
 }
 
+TEST_P(LocaleRankingsPlaytest, ALikeOfASimulatedPlayerShowsAmongTheLikersWithHerProfile) {
+    options().locale = GetParam();
+    Start();
+    Tap("HUD/likes");
+    WaitFor("likersList_Popup");
+    WaitUntil("the empty list", [&] { return Shows("likersList_Popup/noOne"); });
+    Shot("likers-empty");
+    // A like within two seconds of the last request would wait for the next one.
+    Play(2.5s);
+
+    const std::int64_t likerId = sandbox::OtherPlayers::firstId;
+    const std::string liker = server().players().Load(likerId)->name;
+    server().ActNow(likerId, "like");
+    WaitUntil("her row", [&] { return Shows("likersList_Popup/item_0"); });
+    EXPECT_EQ(TextOf("likersList_Popup/item_0/name"), liker);
+    EXPECT_FALSE(Shows("likersList_Popup/noOne"));
+    EXPECT_EQ(Player::instance()->likesReceivedTotal(), 1);
+    Shot("likers");
+
+    Tap("likersList_Popup/item_0");
+    Tap("ButtonListTooltip/buttons/item_0");
+    WaitUntil("her profile", [&] { return Shows("playerProfile_Popup/profile/name"); });
+    EXPECT_EQ(TextOf("playerProfile_Popup/profile/name"), liker);
+    Play(1s);
+    Shot("profile");
+    Back();
+    WaitUntilGone("playerProfile_Popup");
+    ExpectSameAfterRestart();
+    EXPECT_EQ(Player::instance()->likesReceivedTotal(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, LocaleRankingsPlaytest, testing::Values("fa_IR", "en_US"));
+
+// An answer that comes after the player has gone on to another tab would show one board under the other's name.
+TEST_F(RankingsPlaytest, TheAnswerForATabThatThePlayerLeftIsDropped) {
+    struct Boards : Object {
+        std::vector<std::string> shown;
+        void Take(const Events::RankingsEventArgs& args) {
+            shown.push_back(EnumName(args.data.front().Shared<PlayerRankingItemData>()->type));
+        }
+    } boards;
+    Start();
+    OpenRankings();
+    auto& rankings = *World::current().FindByName(screen)->Get<AllRankingsScreen>();
+    Board().Update.Add(&boards, &Boards::Take);
+    // Both tabs have the same view, which asks twice before the first answer is in.
+    rankings.SelectTab(RankingTab::Types::like);
+    rankings.SelectTab(RankingTab::Types::xp);
+    WaitUntil("the board", [&] { return !boards.shown.empty(); });
+    Play(2s);
+    EXPECT_THAT(boards.shown, testing::ElementsAre("xp"));
+    EXPECT_EQ(network().CountRequests("player/leaderboard"), 3);
+}
+
+// The likers ask again at most once in two seconds: a notice within the pause is dropped.
+TEST_F(RankingsPlaytest, ABurstOfLikeNoticesBringsOneRequestOfTheLikers) {
+    Start();
+    Tap("HUD/likes");
+    WaitFor("likersList_Popup");
+    Play(3s);
+    const std::string topic = "unity/marnavo/user" + std::to_string(me());
+    UserMQTTNotification notice;
+    notice.type = 2;
+    const auto deliverAll = [&](int count) {
+        for (int one = 0; one < count; ++one) {
+            Deliver(topic, notice);
+            Play(0.3s);
+        }
+    };
+    const int before = network().CountRequests("player/mylikes");
+    deliverAll(3);
+    EXPECT_EQ(network().CountRequests("player/mylikes"), before + 1);
+    Play(2.5s);
+    deliverAll(1);
+    EXPECT_EQ(network().CountRequests("player/mylikes"), before + 2);
+}
+
+// Each answer makes a new card: what one player's answer leaves out never shows another player's value.
+TEST_F(RankingsPlaytest, AProfileShowsNothingOfThePreviousOne) {
+    Start();
+    network().intercept = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (SandboxTransport::PathOf(request) != "player/playerExtendedRecordByName")
+            return std::nullopt;
+        PlayerRecord record(7, Contains(request.body, "Shirin") ? "Shirin" : "Omid");
+        record.level = 12;
+        if (Contains(request.body, "Shirin")) {
+            record.tribeName = "Lions";
+            record.giftsSent = 9;
+        }
+        return HttpResponse{.code = 200, .body = record.Write()};
+    };
+    const auto open = [&](const std::string& name) {
+        PopupManager::instance()->Add(PopupType::playerProfile, AnyMap{{"overlayEnabled", true}, {"playername", name}});
+        WaitUntil("the card of " + name, [&] { return TextOf("playerProfile_Popup/profile/name") == name; });
+    };
+    open("Shirin");
+    const auto& popup = *World::current().FindByName("playerProfile_Popup")->GetInChildren<PlayerProfilePopup>();
+    EXPECT_TRUE(Shows("playerProfile_Popup/tribe"));
+    EXPECT_EQ(CountOf(*popup.list->data()), 1);
+    open("Omid");
+    EXPECT_FALSE(Shows("playerProfile_Popup/tribe"));
+    EXPECT_EQ(CountOf(*popup.list->data()), 0);
+}
 
 } // namespace
 } // namespace marnavo

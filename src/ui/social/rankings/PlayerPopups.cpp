@@ -150,21 +150,22 @@ void PlayerProfilePopup::Fill() {
     population->SetText(Localization::GetNumbers(static_cast<int>(*record.cityPopulation)));
     storageCapacity->SetText(Localization::GetNumbers(static_cast<int>(*record.storageCapacity)));
     playerName->SetText(false, *record.name);
-    const bool inTribe = *record.tribeName != "0";
+    const bool inTribe = record.tribeName.IsSet() && *record.tribeName != "0";
     tribeName->SetText(false, inTribe ? std::string(*record.tribeName) : " ");
     tribeContainer->SetActive(inTribe);
 
     AnyList rows;
-    const auto add = [&](const char* key, std::int32_t value) {
-        if (value != noStatistic)
+    // What the answer leaves out is not counted for that player.
+    const auto add = [&](const char* key, const wire::Optional<std::int32_t>& value) {
+        if (value.IsSet() && value != noStatistic)
             rows.push_back(Any::Box(PlayerProfileExtensionItem{key, value}));
     };
-    add("player_profile_total_coop_contribution", *record.totalCoopContribution);
-    add("player_profile_total_tribe_donation", *record.totalTribeDonation);
-    add("player_profile_total_caravansaries_completed", *record.totalCaravansariesCompleted);
-    add("player_profile_total_orders_completed", *record.totalOrdersCompleted);
-    add("player_profile_gifts_sent", *record.giftsSent);
-    add("player_profile_total_income", *record.totalIncome);
+    add("player_profile_total_coop_contribution", record.totalCoopContribution);
+    add("player_profile_total_tribe_donation", record.totalTribeDonation);
+    add("player_profile_total_caravansaries_completed", record.totalCaravansariesCompleted);
+    add("player_profile_total_orders_completed", record.totalOrdersCompleted);
+    add("player_profile_gifts_sent", record.giftsSent);
+    add("player_profile_total_income", record.totalIncome);
     list->SetData(std::move(rows));
 }
 
