@@ -106,9 +106,10 @@ std::optional<std::size_t> PlaceOf(Sandbox& sandbox, const std::vector<Standing>
 Response Leaderboard(Call& call) {
     const Parameters form = call.form();
     const std::string& board = form.Text("board");
-    const int length = form.Amount("recordCount");
+    const int length = form.Int("recordCount");
     const int nears = form.Amount("nearCount");
-    Require(length > 0 && length <= mostRows && nears <= mostRows, "too many rows asked for");
+    if (length <= 0 || length > mostRows || nears > mostRows)
+        throw Refusal(400, "a board has from 1 to 100 rows");
     const std::vector<Standing> rows = Board(call.sandbox, board);
 
     RankingData reply;
