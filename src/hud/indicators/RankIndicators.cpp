@@ -39,11 +39,10 @@ std::string RankSprite(int league) {
     return league != 0 ? "league-" + ToString(league) + "-selected" : "cup";
 }
 
-std::string PlayerNameIndicator::ShownName(int level, const std::string& name, bool zova) {
-    if (level >= firstLevelWithOwnName || name.find("player-") == std::string::npos)
-        return name;
-    return Localization::instance()->GetString(zova ? "zova_general_name_for_players_below_level_5"
-                                                    : "general_name_for_players_below_level_5");
+std::optional<std::string> PlayerNameIndicator::PlaceholderKey(int level, std::string_view name, bool zova) {
+    if (level >= firstLevelWithOwnName || !Contains(name, "player-"))
+        return std::nullopt;
+    return zova ? "zova_general_name_for_players_below_level_5" : "general_name_for_players_below_level_5";
 }
 
 Task<> PlayerNameIndicator::OnMapLoaded() {
@@ -58,7 +57,9 @@ Task<> PlayerNameIndicator::OnLoaderKilled() {
 }
 
 void PlayerNameIndicator::SetPlayerNameText() {
-    UpdateLabel(ShownName(_player()->level(), _player()->playerName(), AppController::isZovaVersion()));
+    const std::string& name = _player()->playerName();
+    const auto placeholder = PlaceholderKey(_player()->level(), name, AppController::isZovaVersion());
+    UpdateLabel(placeholder ? Localization::instance()->GetString(*placeholder) : name);
 }
 
 void PlayerNameIndicator::UpdateLabel(const std::string& text) {

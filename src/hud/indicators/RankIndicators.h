@@ -16,8 +16,8 @@ public:
 
     void SetPlayerNameText();
     void UpdateLabel(const std::string& text);
-    // What the label shows for a player of the level with the name.
-    static std::string ShownName(int level, const std::string& name, bool zova);
+    // The text key that stands in for the name at that level, if one does.
+    static std::optional<std::string> PlaceholderKey(int level, std::string_view name, bool zova);
 
 protected:
     Task<> OnMapLoaded() override;

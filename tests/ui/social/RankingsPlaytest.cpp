@@ -1,4 +1,5 @@
 #include "base/Strings.h"
+#include "core/AppController.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Image.h"
@@ -11,6 +12,7 @@
 #include "model/Order.h"
 #include "model/Player.h"
 #include "net/http/HttpTransport.h"
+#include "net/thrift/EventRecords.h"
 #include "net/thrift/InboxRecords.h"
 #include "net/thrift/LoadRecords.h"
 #include "net/thrift/PlayerRecords.h"
@@ -115,6 +117,7 @@ TEST_P(LocaleRankingsPlaytest, TheHudRankOpensTheBoardsAndRisesWhenThePlayerPass
     }
     Tap(std::string(screen) + "/help");
     WaitFor("rankingHelp_Popup");
+    Play(1s);
     Shot("rankings-help");
     Tap("rankingHelp_Popup/ok");
     WaitUntilGone("rankingHelp_Popup");
@@ -193,6 +196,65 @@ TEST_P(LocaleRankingsPlaytest, ALikeOfASimulatedPlayerShowsAmongTheLikersWithHer
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, LocaleRankingsPlaytest, testing::Values("fa_IR", "en_US"));
+
+// From a row's menu to that player's city, whose owner's rank and profile the visit shows.
+TEST_F(RankingsPlaytest, ARankingRowLeadsToItsPlayersCityWhichShowsTheOwnersRank) {
+    Start();
+    ArrangeBoard();
+    OpenRankings();
+    Board().list->scrollTo(0, 0s);
+    WaitUntil("the first row", [&] { return Row(0) != nullptr; });
+    const std::string leader = *Row(0)->GetPlayerRecord()->name;
+    Tap(std::string(screen) + "/board0/item_0");
+    const Ref<AppController> before = AppController::instance();
+    // A ranking row offers the city first, then the profile.
+    Tap("ButtonListTooltip/buttons/item_0");
+    WaitUntil("the visit", [&] { return !before; });
+    WaitUntilLoaded();
+    EXPECT_TRUE(AppController::MAP_VISIT());
+    EXPECT_EQ(TextOf("visit/cityOwner/name"), leader);
+    EXPECT_EQ(TextOf("visit/cityOwner/rank"), Digits(1));
+    Tap("visit/cityOwner/profile");
+    WaitUntil("the owner's card", [&] { return Shows("playerProfile_Popup/profile/name"); });
+    EXPECT_EQ(TextOf("playerProfile_Popup/profile/name"), leader);
+}
+
+// A worse rank shows at once but rises nothing, and the next gain counts from it.
+TEST_F(RankingsPlaytest, AGainCountsFromTheLastRankShownAndABurstEndsInOneRise) {
+    Start();
+    // Only the test changes the rank here.
+    network().intercept = [this](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (SandboxTransport::PathOf(request) != "event/fire")
+            return std::nullopt;
+        HttpResponse response = network().Forward(request);
+        if (response.code == 200) {
+            const auto result = Decode<NetworkResultData>(response.body);
+            result->rank = 0;
+            response.body = result->Write();
+        }
+        return response;
+    };
+    Player& player = *Player::instance();
+    const auto rise = [&] { return Shows("HUD/RankIndicator/gain") ? TextOf("HUD/RankIndicator/gain") : ""; };
+    player.SetRank(120);
+    Play(1.5s);
+    player.SetRank(100);
+    EXPECT_EQ(RankShown(), Digits(100));
+    Play(1.1s);
+    EXPECT_EQ(rise(), "+20");
+    Play(2s);
+    player.SetRank(110);
+    Play(1.1s);
+    EXPECT_EQ(RankShown(), Digits(110));
+    EXPECT_EQ(rise(), "");
+    player.SetRank(108);
+    Play(0.5s);
+    player.SetRank(105);
+    Play(0.6s);
+    EXPECT_EQ(rise(), "");
+    Play(0.5s);
+    EXPECT_EQ(rise(), "+5");
+}
 
 // An answer that comes after the player has gone on to another tab would show one board under the other's name.
 TEST_F(RankingsPlaytest, TheAnswerForATabThatThePlayerLeftIsDropped) {
