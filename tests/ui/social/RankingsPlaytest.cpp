@@ -17,6 +17,7 @@
 #include "net/thrift/LoadRecords.h"
 #include "net/thrift/PlayerRecords.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/features/Features.h"
 #include "support/PlaytestFixture.h"
 #include "tools/playtest/SandboxTransport.h"
 #include "ui/lists/ListUI.h"
@@ -217,6 +218,39 @@ TEST_F(RankingsPlaytest, ARankingRowLeadsToItsPlayersCityWhichShowsTheOwnersRank
     Tap("visit/cityOwner/profile");
     WaitUntil("the owner's card", [&] { return Shows("playerProfile_Popup/profile/name"); });
     EXPECT_EQ(TextOf("playerProfile_Popup/profile/name"), leader);
+}
+
+// The tribe board marks the player's own tribe, and another tribe's profile opens over the boards.
+TEST_P(LocaleRankingsPlaytest, TheTribeBoardMarksTheOwnTribeAndOpensAnothersProfile) {
+    options().locale = GetParam();
+    Start();
+    const auto tribes = server().database().Run("SELECT id, name FROM tribes ORDER BY score DESC, id");
+    ASSERT_GE(tribes.size(), 2U);
+    sandbox::AddMember(server(), tribes[0][0].As<std::int64_t>(), me(), sandbox::member);
+    Restart();
+    WaitUntil("the tribe", [&] { return Player::instance()->hasTribe(); });
+    OpenRankings();
+    Tap(std::string(screen) + "/tabs/item_3");
+    RankingView& board = *World::current().FindByName(screen)->FindDescendant("board1")->Get<RankingView>();
+    WaitUntil("the tribes", [&] { return board.list->GetRenderer(1) != nullptr; });
+    Play(1s);
+    const auto row = [&](int index) { return board.list->GetRenderer(index).As<RankingItemRenderer>(); };
+    EXPECT_EQ(board.playerDataIndex, 0);
+    EXPECT_EQ(row(0)->holderBackground->color(), row(0)->ownerColor);
+    EXPECT_NE(row(1)->holderBackground->color(), row(1)->ownerColor);
+    Shot("rankings-tribe");
+
+    const std::string other = tribes[1][1].As<std::string>();
+    Tap(std::string(screen) + "/board1/item_1");
+    Tap("ButtonListTooltip/buttons/item_0");
+    WaitUntil("the tribe's profile", [&] { return Shows(std::string(screen) + "/tribeProfileView/name"); });
+    EXPECT_EQ(TextOf(std::string(screen) + "/tribeProfileView/name"), other);
+    EXPECT_FALSE(board.node().activeInTree());
+    Play(1s);
+    Shot("rankings-tribe-profile");
+    Tap(std::string(screen) + "/tribeProfileView/back");
+    WaitUntil("the board again", [&] { return board.node().activeInTree() && board.list->GetRenderer(1); });
+    EXPECT_FALSE(Shows(std::string(screen) + "/tribeProfileView"));
 }
 
 // A worse rank shows at once but rises nothing, and the next gain counts from it.

@@ -59,7 +59,8 @@ void BuildAllRankings(Node& root) {
     const Dialog dialog = ScreenDialog(screen, {.title = "rankings_title", .width = screenWidth});
     Node& header = Row(dialog.body, "header", {.gap = 20});
     Node& caption = Row(header, "caption", {.gap = 16}).Grow();
-    screen.headerImage = Icon(caption, "icon", "cup", 80);
+    // The title keeps its place while a tribe's profile hides the icon.
+    screen.headerImage = Icon(Area(caption, "iconPlace").Size(80, 80), "icon", "cup", 80);
     screen.headerText = Label(caption, "title", {}, Look::heading, Anchor::start).Grow();
     screen.allLeagues = TextButton(header, "allLeagues", "all_leagues_button", Tone::lapis).Width(360).Hidden();
     screen.helpButton = RoundButton(header, "help", "skin-glyph-info");
