@@ -25,6 +25,7 @@ Handlers AllFeatures() {
     AddShop(handlers);
     AddInbox(handlers);
     AddQuests(handlers);
+    AddRankings(handlers);
     return handlers;
 }
 

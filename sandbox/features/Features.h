@@ -30,6 +30,7 @@ void AddDailyRewards(Handlers& handlers);
 void AddShop(Handlers& handlers);
 void AddInbox(Handlers& handlers);
 void AddQuests(Handlers& handlers);
+void AddRankings(Handlers& handlers);
 
 // What the features need of each other.
 
@@ -40,6 +41,13 @@ std::optional<std::int64_t> SignIn(Sandbox& sandbox, const LoginRequestData& log
 bool LikesCity(const City& liker, std::int64_t hostId);
 // Stores that the liker likes the host's city, or no longer does, and counts it in the host's likes.
 void SetLike(Sandbox& sandbox, City& liker, std::int64_t hostId, bool likes);
+
+// The league that so many league points reach, by the rules' "leagueList"; 0 for none.
+int LeagueOf(Sandbox& sandbox, int leaguePoints);
+// The player's place in the league, or among everyone by experience outside a league; 0 when the player has none.
+int RankOf(Sandbox& sandbox, std::int64_t playerId);
+// Keeps when the liker liked the host's city, and tells the host at once.
+void TellLike(Sandbox& sandbox, City& liker, std::int64_t hostId);
 
 // What the player's client speaks, if it is one of the game's languages: "fa_IR", "en_US", ...
 void SetLanguage(City& city, const std::string& language);

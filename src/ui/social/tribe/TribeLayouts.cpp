@@ -1,3 +1,5 @@
+#include "ui/social/tribe/TribeLayouts.h"
+
 #include "engine/widgets/InputField.h"
 #include "ui/effects/FlasherTweener.h"
 #include "ui/lists/RecyclerVerticalScroll.h"
@@ -115,16 +117,7 @@ void BuildMyProfile(Node& pages, TribeScreen& screen) {
 }
 
 void BuildOtherProfile(Node& pages, TribeScreen& screen) {
-    Node& page = Page(pages, "tribeProfileView");
-    auto& view = page.Add<OtherTribeProfileView>();
-    view.type = TribeBaseView::Type::tribeProfileView;
-    BuildProfileHeader(page, view);
-    view.membersRecycler = MemberList(page).Grow();
-    view.tribeId = Number(page, "tribeId", Look::small).Hidden();
-    Node& buttons = Row(page, "buttons", {.gap = 40});
-    view.backButton = TextButton(buttons, "back", "tribe_back_to_search", Tone::lapis).Width(360);
-    view.joinButton = TextButton(buttons, "join", "button_text_requestTribeMembership").Width(420);
-    screen.tabViews.push_back(view);
+    screen.tabViews.push_back(BuildOtherTribeProfile(pages));
 }
 
 void BuildSearch(Node& pages, TribeScreen& screen) {
@@ -312,4 +305,18 @@ const Template templates[] = {
 };
 
 } // namespace
+
+OtherTribeProfileView& BuildOtherTribeProfile(Node& pages) {
+    Node& page = Page(pages, "tribeProfileView");
+    auto& view = page.Add<OtherTribeProfileView>();
+    view.type = TribeBaseView::Type::tribeProfileView;
+    BuildProfileHeader(page, view);
+    view.membersRecycler = MemberList(page).Grow();
+    view.tribeId = Number(page, "tribeId", Look::small).Hidden();
+    Node& buttons = Row(page, "buttons", {.gap = 40});
+    view.backButton = TextButton(buttons, "back", "tribe_back_to_search", Tone::lapis).Width(360);
+    view.joinButton = TextButton(buttons, "join", "button_text_requestTribeMembership").Width(420);
+    return view;
+}
+
 } // namespace marnavo
