@@ -344,7 +344,9 @@ void Sandbox::Apply(City& city, const NetworkEvent& event) {
     const int lastTime = ParseInt(city.profile().GetOr(lastEventTimeKey)).value_or(0);
     Require(event.timestamp >= lastTime - clockTolerance, "it is dated before the events already applied");
     Require(event.timestamp <= Now() + clockTolerance, "its time has not come");
+    const int gems = city.Count(ResourceType::gem);
     handler(city, {Parameters(*event.parameters), event.timestamp});
+    FillPiggyBank(city, gems - city.Count(ResourceType::gem), event.timestamp);
     city.CatchUpLevel();
     FillOrderBoard(city);
     FillCaravanLines(city);
