@@ -104,7 +104,9 @@ const PiggyBankController = {
   getEndDate: () => PiggyBank.current().end,
   getLocalNotificationReminderTime: () => PiggyBank.BANK.reminderHours * 3600,
 
+  // An event's "gems" are what it paid, but for the report of a video, where they are what the video was worth.
   processEvent(event) {
+    if (event.Type === "OnFactoryRewardedAdsViewed") return;
     PiggyBank.spend(Number(event.Parameters.gems) || 0, event.Timestamp);
   },
   // The bank opens at its level.

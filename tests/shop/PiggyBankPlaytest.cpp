@@ -23,12 +23,12 @@ protected:
     }
 
     // On the server, for the next start.
-    void SetBank(int amount) {
+    void SetBank(int amount, const std::string& state = "filling", int end = 0) {
         SendEvents();
         sandbox::City city = server().OpenCity(player().id());
         city.profile().Set("sandbox.piggybank.amount", ToString(amount));
-        city.profile().Set("sandbox.piggybank.state", "filling");
-        city.profile().Set("sandbox.piggybank.end", "0");
+        city.profile().Set("sandbox.piggybank.state", state);
+        city.profile().Set("sandbox.piggybank.end", ToString(end));
         server().players().Save(city.data());
     }
 
@@ -165,6 +165,36 @@ TEST_F(PiggyBankPlaytest, TheInfoPopupWalksThroughItsTwoSteps) {
     Tap("piggyBankInfo_Popup/next");
     EXPECT_FALSE(Shows("piggyBankInfo_Popup/page/pointer"));
     EXPECT_TRUE(Shows("piggyBankInfo_Popup/page"));
+}
+
+struct PersianPiggyBankPlaytest : PiggyBankPlaytest {
+    PersianPiggyBankPlaytest() { options().locale = "fa_IR"; }
+};
+
+TEST_F(PersianPiggyBankPlaytest, TheBankAndItsPopupsReadInPersian) {
+    StartWithBank(State::filling);
+    Shot("piggy-bank-hud-filling");
+    OpenPopup();
+    EXPECT_THAT(TextOf("piggyBank_Popup"), testing::Not(HasSubstr("piggy_bank")));
+    Shot("piggy-bank-popup-filling");
+    ClosePopup();
+
+    SetBank(800, "full", TimeManagerCore::UtcNowTimestamp() + 5 * 3600);
+    Restart();
+    WaitUntil("a full bank", [&] { return bank().currentState() == State::full; });
+    WaitFor("PiggyBankIndicator/button/countdown");
+    Play(1.2s);
+    Shot("piggy-bank-hud-full");
+    OpenPopup();
+    EXPECT_TRUE(Shows("piggyBank_Popup/time"));
+    // Until the countdown's next second has replaced the opening's "00:00".
+    Play(1s);
+    Shot("piggy-bank-popup-full");
+    Tap("piggyBank_Popup/help");
+    WaitFor("piggyBankInfo_Popup/next");
+    Play(0.6s);
+    EXPECT_THAT(TextOf("piggyBankInfo_Popup"), testing::Not(HasSubstr("piggy_bank")));
+    Shot("piggy-bank-info");
 }
 
 } // namespace

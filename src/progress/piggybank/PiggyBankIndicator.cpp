@@ -53,8 +53,8 @@ Task<> PiggyBankIndicator::OnLoaderKilled() {
         controller->RemindingTimeChange.Add(this, &PiggyBankIndicator::RemindingTimeChangeHandler);
     slider->SetInteractable(false);
     UpdateIndicator();
-    JsScriptClientEvents::PiggyBankStateUpdated.Add(this, &PiggyBankIndicator::UpdateIndicator);
-    JsScriptClientEvents::PiggyBankCurrencyChanged.Add(this, &PiggyBankIndicator::UpdateIndicator);
+    JsScriptClientEvents::PiggyBankStateUpdated.Add(this, &PiggyBankIndicator::PiggyBankStateChangedHandler);
+    JsScriptClientEvents::PiggyBankCurrencyChanged.Add(this, &PiggyBankIndicator::PiggyBankCurrencyChangedHandler);
     if (piggyBankButton) {
         piggyBankButton->Clicked.RemoveAll(this);
         piggyBankButton->Clicked.Add(this, [] {
@@ -67,6 +67,14 @@ Task<> PiggyBankIndicator::OnLoaderKilled() {
 
 void PiggyBankIndicator::UpdateIndicator() {
     Refresh();
+}
+
+void PiggyBankIndicator::PiggyBankStateChangedHandler() {
+    UpdateIndicator();
+}
+
+void PiggyBankIndicator::PiggyBankCurrencyChangedHandler() {
+    UpdateIndicator();
 }
 
 Task<> PiggyBankIndicator::Refresh() {

@@ -38,6 +38,8 @@ private:
     Task<> Refresh();
     Task<> ShowFill(int remaining);
     void RemindingTimeChangeHandler(const Events::TimeChangeEventArgs& args);
+    void PiggyBankStateChangedHandler();
+    void PiggyBankCurrencyChangedHandler();
     void ApplyLook(bool gray, bool green);
 
     Ref<GraphicGroup> canvasGroup;

@@ -76,7 +76,7 @@ void BuildPiggyBankInfo(Node& root) {
 
     Node& pointer = Area(page, "pointer").Size(60, 60).At(Anchor::start, {10, 106});
     popup.extraTutorialSteps = pointer;
-    Icon(pointer, "arrow", "skin-glyph-right", 56);
+    Icon(Icon(pointer, "back", "skin-round-gold", 60), "arrow", "skin-glyph-right", 36);
     auto& animator = pointer.Add<Animator>();
     const Ref<Node> moved = pointer;
     animator.AddState("first", {.pose = [moved](float) { RectOf(*moved).SetAnchorOffset({10, 106}); }});
