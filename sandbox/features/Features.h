@@ -212,6 +212,15 @@ int NextVideoTime(City& city, int time);
 // Refused when the day has no video left.
 void CountVideo(City& city, int time);
 
+// The piggy bank
+
+// Puts what an event paid in gems into the bank, at the event's time.
+void FillPiggyBank(City& city, int gemsSpent, int time);
+// Whether the bank can be bought: once it is purchasable, and while it is full.
+bool PiggyBankForSale(City& city, int now);
+// Gives the player the gems of the bought bank, which starts again empty. Refused while it is still filling.
+void BreakPiggyBank(City& city, int now);
+
 // Chance that follows from its seed alone, so that applying the same events again draws the same.
 class Dice {
 public:

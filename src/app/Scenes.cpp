@@ -20,6 +20,7 @@
 #include "model/Player.h"
 #include "net/NetworkManager.h"
 #include "progress/achievements/AchievementController.h"
+#include "progress/piggybank/PiggyBankController.h"
 #include "progress/quests/QuestController.h"
 #include "progress/training/TrainingScene.h"
 #include "rules/ScriptEngine.h"
@@ -73,7 +74,7 @@ void BuildMain(Node& scene) {
     // The tribe's chat follows the player's tribe, and the coop manager follows the chat.
     Add<ChatWatchdogHandler, UserMQTTNotificationManager, TribeChatController, DonationRequestManager>(scene);
     Add<CoopManager, BannerAdController>(scene);
-    Add<PurchaseManager, AdsManager, AchievementController>(scene);
+    Add<PurchaseManager, AdsManager, AchievementController, PiggyBankController>(scene);
     Add<QuestController>(scene);
     BuildMap(scene);
     BuildNavigator(scene);

@@ -167,6 +167,8 @@ Node& BuildOwnCity(Node& hud) {
     // The shop builds the special offer's button.
     PinTo(Template::Get("hud", "SpecialOfferIndicator").Instantiate(own), Anchor::topStart, {margin, -margin - 250});
     BuildCounters(own);
+    // The piggy bank's template, under the counters, which shows itself when the bundle offers a bank.
+    PinTo(Template::Get("hud", "PiggyBankIndicator").Instantiate(own), Anchor::topEnd, {-margin, -margin - 320});
     BuildNotices(own);
     Node& buttons = Area(own, "buttons").Fill();
     BuildButtons(buttons);

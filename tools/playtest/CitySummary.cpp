@@ -1,6 +1,7 @@
 #include "tools/playtest/CitySummary.h"
 
 #include "base/Format.h"
+#include "jshost/JsScriptEngine.h"
 #include "map/SceneManager.h"
 #include "map/buildings/Factory2.h"
 #include "map/caravans/CaravansaryController.h"
@@ -11,6 +12,7 @@
 #include "model/Producer.h"
 #include "model/ProfileKeyValueManager.h"
 #include "net/thrift/HarborRecords.h"
+#include "progress/piggybank/PiggyBankController.h"
 
 #include <set>
 
@@ -94,9 +96,16 @@ void SummariseFriends(std::vector<std::string>& lines) {
                            ProfileKeyValueManager::instance()->totalGiftsSent()));
 }
 
+// As the bundle reckons it from the profile that the server sent, and as the client follows it.
+void SummarisePiggyBank(std::vector<std::string>& lines) {
+    if (const auto bank = PiggyBankController::instance())
+        lines.push_back(Format("piggy bank {0}, {1}", bank->currentState(),
+                               JsScriptEngine::ExecuteRawJsSync("JSON.stringify(PiggyBank.current())").AsString()));
+}
+
 // A feature that keeps state on the server adds its part here.
-constexpr CitySummaryPart parts[] = {SummarisePlayer,    SummariseStock,    SummariseOrders,
-                                     SummariseBuildings, SummariseCaravans, SummariseFriends};
+constexpr CitySummaryPart parts[] = {SummarisePlayer,   SummariseStock,   SummariseOrders,   SummariseBuildings,
+                                     SummariseCaravans, SummariseFriends, SummarisePiggyBank};
 
 } // namespace
 
