@@ -21,6 +21,7 @@
 #include "net/NetworkManager.h"
 #include "progress/achievements/AchievementController.h"
 #include "progress/quests/QuestController.h"
+#include "progress/seasonpass/SeasonPassController.h"
 #include "progress/training/TrainingScene.h"
 #include "rules/ScriptEngine.h"
 #include "session/RateUsSystem.h"
@@ -74,7 +75,7 @@ void BuildMain(Node& scene) {
     Add<ChatWatchdogHandler, UserMQTTNotificationManager, TribeChatController, DonationRequestManager>(scene);
     Add<CoopManager, BannerAdController>(scene);
     Add<PurchaseManager, AdsManager, AchievementController>(scene);
-    Add<QuestController>(scene);
+    Add<SeasonPassController, QuestController>(scene);
     BuildMap(scene);
     BuildNavigator(scene);
     BuildHud(scene);

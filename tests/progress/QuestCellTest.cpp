@@ -1,0 +1,98 @@
+#include "engine/scene/Template.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "jshost/JsScriptEngine.h"
+#include "progress/ProgressFixture.h"
+#include "progress/quests/QuestController.h"
+#include "progress/seasonpass/QuestItemRenderer.h"
+#include "progress/seasonpass/QuestView.h"
+#include "ui/GUIUtils.h"
+#include "ui/text/TextLocalization.h"
+
+namespace marnavo {
+namespace {
+
+// The quest tab on its own, over a player who takes part in the sample game's season.
+class QuestCellTest : public ProgressFixture {
+protected:
+    void SetUp() override {
+        StartWith([](sandbox::City& city) { city.profile().Set("seasonpass.version", "1"); });
+        Run("SeasonPassController.isPlayerRegistered = () => true");
+        QuestController::instance()->OnSeasonPassRegistered();
+        view = Template::Find("seasonpass", "QuestView")->Instantiate<QuestView>(GUIUtils::_canvas());
+        view->Open();
+        WaitFor("QuestView/bakeBread/description");
+    }
+
+    static JsValue Run(const std::string& js) { return JsScriptEngine::ExecuteRawJsSync(js); }
+
+    // Ready to be collected, on both sides.
+    void Finish(const std::string& quest) {
+        const std::string key = "sandbox.quests.1." + quest + ".progress";
+        const std::string target = Run("String(QUESTS." + quest + ".target)").AsString();
+        Run("_setMetadata('" + key + "', '" + target + "')");
+        sandbox::City city = server().OpenCity(player().id());
+        city.profile().Set(key, target);
+        server().players().Save(city.data());
+    }
+
+    QuestItemRenderer& Cell(const std::string& quest) {
+        return *WaitFor("QuestView/" + quest).Get<QuestItemRenderer>();
+    }
+
+    int Collections() {
+        return static_cast<int>(
+            std::ranges::count(log().messages(), std::string("AddEvent called for 'OnQuestRewardCollected'.")));
+    }
+
+    Ref<QuestView> view;
+};
+
+// A cell that the list gives another row drops what it was still filling in for the first.
+TEST_F(QuestCellTest, ARowThatIsStillBeingFilledLeavesNothingInACellThatShowsAnother) {
+    Finish("harvestWheat");
+    QuestItemRenderer& cell = Cell("bakeBread");
+    const auto quests = QuestController::instance();
+    const auto wheat = quests->GetQuest("harvestWheat");
+    const auto orders = quests->GetQuest("serveOrders");
+    WaitUntil("the quests", [&] { return wheat.done() && orders.done(); });
+    Run("_setMetadata('sandbox.quests.1.serveOrders.collected', '1')");
+    cell.SetData(Any(wheat.result()));
+    cell.SetData(Any(orders.result()));
+    Play(2s);
+    EXPECT_FALSE(cell.description->node().activeInTree());
+    EXPECT_FALSE(cell.greenImageOverlay->node().activeInTree());
+    EXPECT_FALSE(cell.hintGameObject->activeInTree());
+    EXPECT_FALSE(cell.rewardButton->node().activeInTree());
+}
+
+TEST_F(QuestCellTest, ASecondTapWhileTheRewardIsCollectedCollectsNothing) {
+    Finish("bakeBread");
+    view->RefreshQuestData();
+    QuestItemRenderer& cell = Cell("bakeBread");
+    WaitUntil("the green button", [&] { return cell.greenImageOverlay->node().activeInTree(); });
+    // Two taps in one frame, before the bundle has answered the first.
+    cell.rewardButton->Clicked.Raise();
+    cell.rewardButton->Clicked.Raise();
+    WaitUntilGone("QuestView/bakeBread");
+    EXPECT_EQ(Collections(), 1);
+    EXPECT_THAT(Sent("OnQuestRewardCollected"), testing::SizeIs(1));
+}
+
+// Only the first reward is shown, and a quest without one is collected all the same.
+TEST_F(QuestCellTest, AQuestWithoutARewardIsCollected) {
+    Run("const original = QuestController.getQuest;"
+        "QuestController.getQuest = id => Object.assign(original(id) || {}, id === 'harvestWheat' ? {reward: "
+        "undefined} : {})");
+    Finish("harvestWheat");
+    QuestController::instance()->OnSeasonPassRegistered();
+    QuestItemRenderer& cell = Cell("harvestWheat");
+    WaitUntil("the green button", [&] { return cell.greenImageOverlay->node().activeInTree(); });
+    EXPECT_TRUE(cell.rewardDefaultText->node().activeInTree());
+    EXPECT_FALSE(cell.rewardGameObject->activeInTree());
+    Tap("QuestView/harvestWheat/collect");
+    WaitUntil("the collection", [&] { return Collections() == 1; });
+}
+
+} // namespace
+} // namespace marnavo
