@@ -40,6 +40,8 @@ struct Options {
     // With the clock, it decides what the simulated players do.
     std::uint64_t seed = 1;
     SocialPace socialPace = SocialPace::normal;
+    // While set, a new harbor ship has no other member than the player, and so is cancelled when it arrives.
+    bool loneHarborShips = false;
 };
 
 // One request, inside its transaction.
@@ -77,6 +79,9 @@ private:
 struct GameEvent : Parameters {
     // When the player acted, which may be long before the batch arrives.
     int time = 0;
+    // The server that applies it, for what the city does not hold. An event may read the database, but changes only
+    // the city: a refused event has the events before it applied again.
+    Sandbox* sandbox = nullptr;
 };
 
 using RequestHandler = Response (*)(Call&);
