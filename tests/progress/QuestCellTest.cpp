@@ -21,7 +21,13 @@ protected:
         QuestController::instance()->OnSeasonPassRegistered();
         view = Template::Find("seasonpass", "QuestView")->Instantiate<QuestView>(GUIUtils::_canvas());
         view->Open();
-        WaitFor("QuestView/bakeBread/description");
+        WaitUntilFilled("bakeBread", "+30");
+    }
+
+    // A cell fills itself a part at a time, as the bundle answers.
+    void WaitUntilFilled(const std::string& quest, const std::string& text) {
+        WaitUntil(quest + " to show " + text,
+                  [&] { return TextOf("QuestView/" + quest).find(text) != std::string::npos; });
     }
 
     static JsValue Run(const std::string& js) { return JsScriptEngine::ExecuteRawJsSync(js); }
@@ -47,6 +53,21 @@ protected:
 
     Ref<QuestView> view;
 };
+
+TEST_F(QuestCellTest, EachQuestShowsItsProgressAndRewardAndAReadyOneTurnsGreen) {
+    EXPECT_THAT(TextOf("QuestView/bakeBread"), testing::HasSubstr("0/3"));
+    EXPECT_FALSE(Cell("bakeBread").greenImageOverlay->node().activeInTree());
+    Finish("harvestWheat");
+    view->RefreshQuestData();
+    WaitUntilFilled("harvestWheat", "10/10");
+    WaitUntilFilled("serveOrders", "+40");
+    QuestItemRenderer& ready = Cell("harvestWheat");
+    EXPECT_TRUE(ready.greenImageOverlay->node().activeInTree());
+    WaitUntil("the green button",
+              [&] { return ready.rewardButton->node().Get<Image>()->sprite()->name == ready.greenRewardButton; });
+    PointOf("QuestView/bakeBread/building");
+    Shot("quest_tab");
+}
 
 // A cell that the list gives another row drops what it was still filling in for the first.
 TEST_F(QuestCellTest, ARowThatIsStillBeingFilledLeavesNothingInACellThatShowsAnother) {

@@ -1,6 +1,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/SkeletonImage.h"
+#include "engine/widgets/Slider.h"
 #include "progress/seasonpass/QuestItemRenderer.h"
 #include "progress/seasonpass/QuestView.h"
 #include "ui/lists/RecyclerVerticalScroll.h"
@@ -29,8 +30,8 @@ void BuildHint(QuestItemRenderer& cell, Node& row) {
 }
 
 void BuildProgress(QuestItemRenderer& cell, Node& texts) {
-    Node& bar = Area(texts, "progress").Height(56);
-    cell.progress = Bar(bar, "bar").Fill();
+    const Widget<Slider> bar = Bar(texts, "progress").Height(56);
+    cell.progress = bar;
     cell.progressText = Label(bar, "count", {}, Look::lightSmall).Fill();
     Node& times = Row(texts, "times", {.align = Anchor::start});
     cell.remainingTimeText = Label(times, "remaining", {}, Look::small, Anchor::start).Hidden();
@@ -54,13 +55,14 @@ void BuildReward(QuestItemRenderer& cell, Node& row) {
 void BuildQuestCell(Node& root) {
     auto& cell = root.Add<QuestItemRenderer>();
     Node& row = MakeRow(root, {.gap = 28, .padding = {28, 14}, .surface = Surface::card});
+    // Behind the row's parts, over its card.
+    cell.greenImageOverlay = Picture(root, "ready", "quest-ready-frame").Fill().Hidden();
+    cell.timedQuestImageOverlay = Picture(root, "timed", "quest-timed-frame").Fill().Hidden();
     BuildHint(cell, row);
     Node& texts = Column(row, "texts", {.gap = 10}).Grow();
     cell.description = Label(texts, "description", {}, Look::heading, Anchor::start);
     BuildProgress(cell, texts);
     BuildReward(cell, row);
-    cell.greenImageOverlay = Picture(root, "ready", "quest-ready-frame").Fill().Hidden();
-    cell.timedQuestImageOverlay = Picture(root, "timed", "quest-timed-frame").Fill().Hidden();
 }
 
 void BuildQuestView(Node& root) {
