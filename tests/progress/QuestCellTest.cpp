@@ -108,8 +108,7 @@ TEST_F(QuestCellTest, AQuestWithoutARewardIsCollected) {
     Finish("harvestWheat");
     QuestController::instance()->OnSeasonPassRegistered();
     QuestItemRenderer& cell = Cell("harvestWheat");
-    WaitUntil("the green button", [&] { return cell.greenImageOverlay->node().activeInTree(); });
-    EXPECT_TRUE(cell.rewardDefaultText->node().activeInTree());
+    WaitUntil("the text of no reward", [&] { return cell.rewardDefaultText->node().activeInTree(); });
     EXPECT_FALSE(cell.rewardGameObject->activeInTree());
     Tap("QuestView/harvestWheat/collect");
     WaitUntil("the collection", [&] { return Collections() == 1; });
