@@ -2,6 +2,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "jshost/JsScriptEngine.h"
+#include "model/ProfileKeyValueManager.h"
 #include "progress/ProgressFixture.h"
 #include "progress/quests/QuestController.h"
 #include "progress/seasonpass/QuestItemRenderer.h"
@@ -98,6 +99,13 @@ TEST_F(QuestCellTest, ASecondTapWhileTheRewardIsCollectedCollectsNothing) {
     WaitUntilGone("QuestView/bakeBread");
     EXPECT_EQ(Collections(), 1);
     EXPECT_THAT(Sent("OnQuestRewardCollected"), testing::SizeIs(1));
+    EXPECT_EQ(ProfileKeyValueManager::instance()->passCurrency(), 30);
+
+    // The server granted the same.
+    Restart();
+    EXPECT_EQ(ProfileKeyValueManager::instance()->passCurrency(), 30);
+    Run("SeasonPassController.isPlayerRegistered = () => true");
+    EXPECT_EQ(Run("QuestController.getQuest('bakeBread').getState()").AsString(), "Done");
 }
 
 // Only the first reward is shown, and a quest without one is collected all the same.
