@@ -122,5 +122,19 @@ TEST_F(QuestCellTest, AQuestWithoutARewardIsCollected) {
     WaitUntil("the collection", [&] { return Collections() == 1; });
 }
 
+// A locked timed quest offers to be unlocked and counts down to the time when it can be.
+TEST_F(QuestCellTest, ALockedTimedQuestCountsDownToItsStart) {
+    Run("const original = QuestController.getQuest;"
+        "QuestController.getQuest = id => Object.assign(original(id) || {}, id !== 'serveOrders' ? {} : {"
+        "  type: 'TimedQuest', getState: () => 'Locked', getDeadline: () => (_timestamp() + 7200) * 1000,"
+        "  getMinUnlockTime: () => _timestamp() + 90})");
+    QuestController::instance()->OnSeasonPassRegistered();
+    QuestItemRenderer& cell = Cell("serveOrders");
+    WaitUntil("the unlock button", [&] { return cell.unlockButton->node().activeInTree(); });
+    EXPECT_FALSE(cell.rewardButton->node().activeInTree());
+    WaitUntilFilled("serveOrders", "Starts in");
+    EXPECT_EQ(cell.stateTime, 2);
+}
+
 } // namespace
 } // namespace marnavo
