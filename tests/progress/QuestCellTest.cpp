@@ -136,5 +136,13 @@ TEST_F(QuestCellTest, ALockedTimedQuestCountsDownToItsStart) {
     EXPECT_EQ(cell.stateTime, 2);
 }
 
+TEST_F(QuestCellTest, WithEveryQuestDoneTheTabSaysSo) {
+    Run("for (const id of Object.keys(QUESTS)) _setMetadata(`sandbox.quests.1.${id}.collected`, '1')");
+    QuestController::instance()->OnSeasonPassRegistered();
+    WaitFor("QuestView/finished");
+    EXPECT_THAT(TextOf("QuestView/finished"), testing::HasSubstr("No quests right now"));
+    Shot("quest_tab_empty");
+}
+
 } // namespace
 } // namespace marnavo

@@ -69,7 +69,7 @@ void BuildQuestView(Node& root) {
     auto& view = root.Add<QuestView>();
     FillParent(root, {});
     view.recyclerViewVertical = RecycledList(root, "quests", {.cellSize = questCell, .cell = BuildQuestCell}).Fill();
-    const Widget<Image> background = Picture(root, "finished", "seasonpass-quests-finished").Fill(40, 40).Hidden();
+    const Widget<Image> background = Picture(root, "finished", "seasonpass-quests-finished").Fill().Hidden();
     view.deactiveBackgroundImag = background;
     Paragraph(background, "message", "seasonpass_quests_none", Look::lightLarge).Fill(60, 40);
 }
