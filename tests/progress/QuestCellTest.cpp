@@ -70,6 +70,14 @@ TEST_F(QuestCellTest, EachQuestShowsItsProgressAndRewardAndAReadyOneTurnsGreen) 
     Shot("quest_tab");
 }
 
+TEST_F(QuestCellTest, BreadMovesTheBarOfAnOpenTab) {
+    Run("Player.networkEventAdded({Type: 'OnCollect', Parameters: {product: 'bread'}})");
+    WaitUntilFilled("bakeBread", "1/3");
+    Run("Player.networkEventAdded({Type: 'OnCollect', Parameters: {product: 'flour'}})");
+    Play(1s);
+    EXPECT_THAT(TextOf("QuestView/bakeBread"), testing::HasSubstr("1/3"));
+}
+
 // A cell that the list gives another row drops what it was still filling in for the first.
 TEST_F(QuestCellTest, ARowThatIsStillBeingFilledLeavesNothingInACellThatShowsAnother) {
     Finish("harvestWheat");
