@@ -22,6 +22,7 @@
 #include "progress/achievements/AchievementController.h"
 #include "progress/piggybank/PiggyBankController.h"
 #include "progress/quests/QuestController.h"
+#include "progress/seasonpass/SeasonPassController.h"
 #include "progress/training/TrainingScene.h"
 #include "rules/ScriptEngine.h"
 #include "session/RateUsSystem.h"
@@ -75,7 +76,7 @@ void BuildMain(Node& scene) {
     Add<ChatWatchdogHandler, UserMQTTNotificationManager, TribeChatController, DonationRequestManager>(scene);
     Add<CoopManager, BannerAdController>(scene);
     Add<PurchaseManager, AdsManager, AchievementController, PiggyBankController>(scene);
-    Add<QuestController>(scene);
+    Add<SeasonPassController, QuestController>(scene);
     BuildMap(scene);
     BuildNavigator(scene);
     BuildHud(scene);
