@@ -1,3 +1,6 @@
+#include "base/Strings.h"
+#include "core/time/TimeManagerCore.h"
+#include "engine/widgets/Button.h"
 #include "map/buildings/Ports.h"
 #include "map/harbor/Ship.h"
 #include "map/harbor/ShipElement.h"
@@ -11,6 +14,9 @@
 #include "rules/ScriptEngine.h"
 #include "social/harbor/HarborChatController.h"
 #include "support/PlaytestFixture.h"
+#include "tools/playtest/Screen.h"
+#include "ui/screens/Navigator.h"
+#include "ui/social/harbor/ShipLoadItemRenderer.h"
 #include "ui/social/harbor/ShipScreen.h"
 
 namespace marnavo {
@@ -58,6 +64,21 @@ protected:
     void SkipToArrival(State then = State::haveShipLoading) {
         Skip(Seconds(std::max(ship().remainingTimeToArrival(), 0) + 1));
         WaitForState(then);
+    }
+
+    bool PointOfIfTouchable(const std::string& path) {
+        const auto found = screen::Find(path);
+        return !found.empty() && found.front()->Get<Button>() && found.front()->Get<Button>()->interactable();
+    }
+
+    // By a press on the line's button, and through the purchase of what is missing when the player lacks some.
+    void LoadSlot(std::size_t row) {
+        const int before = Free(row);
+        Tap(Format("harbor_Screen/lines/cell#{0}/load", row));
+        Play(0.3s);
+        if (Shows("buyRequirements_Popup/accept"))
+            Tap("buyRequirements_Popup/accept");
+        WaitUntil("the slot to be loaded", [&] { return Free(row) == before - 1; });
     }
 
     static int Free(std::size_t line) { return ship().shipData()->shipOrderLines.at(line)->availableSlots; }
@@ -108,11 +129,8 @@ TEST_P(HarborJourney, AShipIsEnrolledLoadedTogetherAndItsRankRewardedOnce) {
 
     // Each press fills one slot at once and reaches the server.
     const int before = Free(0);
-    Tap("harbor_Screen/lines/cell#0/load");
-    Play(0.3s);
-    if (Shows("buyRequirements_Popup/accept"))
-        Tap("buyRequirements_Popup/accept");
-    WaitUntil("the slot to be loaded", [&] { return Free(0) == before - 1; });
+    LoadSlot(0);
+    EXPECT_EQ(Free(0), before - 1);
     const auto sent = Sent("OnHarborLoadSlot");
     ASSERT_THAT(sent, SizeIs(1));
     EXPECT_EQ(sent.front().at("orderLineId"), ToString(ship().shipData()->shipOrderLines.front()->id));
@@ -193,6 +211,128 @@ TEST_P(LoneShip, AShipWithoutOtherMembersIsCancelledAndTheConfirmationReturnsToT
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, LoneShip, testing::Values("fa_IR", "en_US"));
+
+// The ship's faults
+
+TEST_F(HarborPlaytest, TheShipOnTheMapActsOnATickPastZeroAndOneThatNeverSailedInStays) {
+    StartWithFastShips();
+    ASSERT_EQ(shipsOnMap(), 1u);
+    // An order to leave for a ship that never came in: it stays as it is, and gets no successor.
+    ship().TimeChange.Raise(&ship(), {.countdownRemaining = 0, .state = State::noShipWaiting});
+    Play(1s);
+    EXPECT_EQ(shipsOnMap(), 1u);
+    EXPECT_EQ(shipOnMap()->state, ShipAnimationState::none);
+    // A slow frame carried the arrival's countdown past zero.
+    ship().TimeChange.Raise(&ship(), {.countdownRemaining = -3, .state = State::haveShipLoading});
+    EXPECT_EQ(shipOnMap()->state, ShipAnimationState::arriving);
+}
+
+TEST_F(HarborPlaytest, ARefusedEnrolmentGivesThePopupItsButtonsBack) {
+    StartWithFastShips();
+    // The client believes that the enrolment is open; the server does not.
+    auto port = CopyOfPort();
+    port->nextHarborEnrollAt = TimeManagerCore::UtcNowTimestamp() - 1;
+    Receive(port);
+    OpenHarbor("harbor_Popup/accept");
+    AllowError("the enrolment has not opened");
+    Tap("harbor_Popup/accept");
+    WaitUntil("the buttons to come back", [&] { return PointOfIfTouchable("harbor_Popup/accept"); });
+    EXPECT_EQ(ship().state, State::noShipCanEnroll);
+}
+
+TEST_F(HarborPlaytest, ACancelledShipAsksTheServerNoMoreAndARefreshInTheSameStateOpensNothing) {
+    StartWithFastShips();
+    OpenHarbor("harbor_Popup/reachTime");
+    // A screen that the player opens meanwhile stays, though the ship is refreshed in the same state.
+    ship().RefreshData();
+    Navigator::instance()->Push(ScreenType::storage);
+    Play(1s);
+    ship().RefreshData();
+    Play(1s);
+    EXPECT_TRUE(Shows("storage_Screen"));
+    Navigator::instance()->PopAll();
+    Play(1s);
+
+    // A ship in its window with one member, already cancelled.
+    auto port = CopyOfPort();
+    auto data = std::make_shared<HarborShipData>();
+    data->id = 42;
+    data->members = 1;
+    data->arrivalTime = TimeManagerCore::UtcNowTimestamp() - 10;
+    data->deadline = TimeManagerCore::UtcNowTimestamp() + 100;
+    data->isCancelled = true;
+    data->leaderBoard = std::make_shared<RankingData>();
+    port->harborData = data;
+    const std::size_t pulls = Sent("OnHarborPullData").size();
+    Receive(port);
+    ship().RefreshData();
+    Play(1s);
+    EXPECT_EQ(ship().state, State::shipIsCanceled);
+    EXPECT_EQ(Sent("OnHarborPullData").size(), pulls);
+}
+
+TEST_F(HarborPlaytest, EachLoadEndsItsOwnWaitAndARefusedCollectionGrantsNothing) {
+    StartWithFastShips();
+    SkipToEnrolment();
+    Back();
+    SkipToArrival();
+    OpenHarbor("harbor_Screen/lines");
+    HarborScreen& shown = screen();
+    LoadSlot(0);
+    LoadSlot(1);
+    SendEvents();
+    WaitUntil("every load to be answered", [&] { return shown.inProgressData() == 0; });
+    Play(2s);
+    EXPECT_EQ(shown.inProgressData(), 0);
+
+    // Still loading for the server: the collection is refused, and the button comes back.
+    const int leaguePoints = Player::instance()->leaguePoints();
+    AllowError("the ship is still loading");
+    shown.CollectRewards();
+    shown.CollectRewards();
+    WaitUntil("the button to come back", [&] { return shown.CollectButton->interactable(); });
+    EXPECT_EQ(Player::instance()->leaguePoints(), leaguePoints);
+    EXPECT_EQ(std::ranges::count_if(serverLog(), [](const auto& line) { return Contains(line, "still loading"); }), 1)
+        << "a second tap sends nothing while the first waits";
+}
+
+TEST_F(HarborPlaytest, ALineOfAnUnknownGoodIsShownFullAndTheOthersStillLoad) {
+    StartWithFastShips();
+    SkipToEnrolment();
+    Back();
+    SkipToArrival();
+    auto port = CopyOfPort();
+    port->harborData->shipOrderLines.front()->productType = "seaSerpent";
+    Receive(port);
+    OpenHarbor("harbor_Screen/lines");
+    Play(1s);
+    const auto cell = WaitFor("harbor_Screen/lines/cell#0").GetInChildren<HarborShipLoadItemRenderer>();
+    EXPECT_FALSE(cell->knownProduct());
+    EXPECT_FALSE(cell->loadButton->interactable());
+    EXPECT_TRUE(cell->fullText->activeInTree());
+    EXPECT_EQ(std::ranges::count_if(log().messages(), [](const auto& line) { return Contains(line, "seaSerpent"); }),
+              1);
+    LoadSlot(1);
+}
+
+TEST_F(HarborPlaytest, ANewShipStartsItsChatEmpty) {
+    StartWithFastShips();
+    SkipToEnrolment();
+    HarborChatController& chat = *HarborChatController::instance();
+    const std::string topic = chat.GetChatTopic();
+    ASSERT_FALSE(topic.empty());
+    auto line = std::make_shared<ChatMessageData>(std::make_shared<PlayerRecord>(101, "Oliver"), "Ahoy!", 1);
+    line->id = "00000000-0000-4000-8000-000000000001";
+    chat.OnChatMessageReceived({line, topic});
+    ASSERT_THAT(chat.GetChatList(), SizeIs(1));
+    // The server replaces the ship by another one at once.
+    auto port = CopyOfPort();
+    port->harborData->id = port->harborData->id + 1;
+    Receive(port);
+    Play(1s);
+    EXPECT_NE(chat.GetChatTopic(), topic);
+    EXPECT_THAT(chat.GetChatList(), testing::IsEmpty());
+}
 
 } // namespace
 } // namespace marnavo

@@ -4,6 +4,7 @@
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
 #include "core/Toolbox.h"
+#include "core/net/HttpStatus.h"
 #include "core/net/ServerLink.h"
 #include "jshost/JsValue.h"
 #include "map/caravans/CaravansaryController.h"
@@ -72,25 +73,27 @@ namespace {
 // Raises the harbor's cargo event for a readable answer, and tells the caller what it was.
 void Request(const char* path, const StringMap& form, Harbor::CargoCallback callback,
              std::function<void()> afterwards = {}) {
-    ServerLink::SendAPIRequest(
-        nullptr,
-        {.url = AppController::baseURL() + path, .content = Toolbox::ConvertDicToKeyValueStringWithEscape(form)},
-        [callback, afterwards](const NetworkResult& result) {
-            std::shared_ptr<CargoData> cargo;
-            if (result.ok()) {
-                try {
-                    cargo = Decode<CargoData>(result.data);
-                } catch (const WireError& error) {
-                    Ulvlogger::LogWarning(std::string("Harbor: an answer that is no cargo: ") + error.what());
-                }
-            }
-            if (cargo)
-                Harbor::CargoUpdated.Raise(nullptr, cargo);
-            if (callback)
-                callback(cargo);
-            if (cargo && afterwards)
-                afterwards();
-        });
+    ServerLink::SendAPIRequest(nullptr,
+                               {.url = AppController::baseURL() + path,
+                                .content = Toolbox::ConvertDicToKeyValueStringWithEscape(form),
+                                .expectedRefusal = HttpStatus::Conflict},
+                               [callback, afterwards](const NetworkResult& result) {
+                                   std::shared_ptr<CargoData> cargo;
+                                   if (result.ok()) {
+                                       try {
+                                           cargo = Decode<CargoData>(result.data);
+                                       } catch (const WireError& error) {
+                                           Ulvlogger::LogWarning(std::string("Harbor: an answer that is no cargo: ") +
+                                                                 error.what());
+                                       }
+                                   }
+                                   if (cargo)
+                                       Harbor::CargoUpdated.Raise(nullptr, cargo);
+                                   if (callback)
+                                       callback(cargo);
+                                   if (cargo && afterwards)
+                                       afterwards();
+                               });
 }
 
 } // namespace

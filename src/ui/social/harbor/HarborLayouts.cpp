@@ -20,6 +20,7 @@ using namespace skin;
 
 constexpr float linesWidth = 1000;
 constexpr float sideWidth = 640;
+constexpr float chatHeight = 620;
 
 // The good and its count per slot, the filled slots, the stock, and the button with its arrow.
 void BuildLine(Node& cell) {
@@ -105,17 +106,19 @@ void BuildSide(Node& body, HarborScreen& screen) {
         VerticalList(column, "leaders", {.cellSize = {sideWidth - 40, 84}, .cell = BuildRank, .gap = 6}).Grow();
     screen.leaderBoardWaiting = Spinner(board, "waiting", 96).At(Anchor::center).Hidden().node();
 
-    Node& panel = Area(board, "chatPanel").Fill().Hidden();
+    // Sized, because it is first laid out while it is hidden.
+    Node& panel = Area(board, "chatPanel").Size(sideWidth, chatHeight).At(Anchor::top).Hidden();
     screen.chatPanel = panel;
     auto& box = panel.Add<HarborChatBox>();
     screen.chatBox = box;
-    Node& chat = Column(panel, "column", {.gap = 8, .padding = {8, 8}, .surface = Surface::well}).Fill();
-    box.recyclerViewVertical = RecycledList(chat, "messages", {.cell = BuildChatCell, .gap = 4}).Grow();
+    Node& chat = Column(panel, "column", {.gap = 8}).Fill();
+    box.recyclerViewVertical =
+        RecycledList(chat, "messages", {.cell = BuildChatCell, .gap = 4}).Size(sideWidth, chatHeight - 110);
     box.chatInputField = InputBox(chat, "input", "harbor_chat_placeholder");
 
     const auto toggle = TextButton(side, "chat", "harbor_chat", Tone::lapis).Width(sideWidth - 40);
     screen.chatButton = toggle;
-    screen.chatElevatorIcon = Icon(toggle, "arrow", "skin-glyph-right", 56).At(Anchor::end, {-24, 0});
+    screen.chatElevatorIcon = Icon(toggle, "arrow", "skin-glyph-right", 44).At(Anchor::end, {-44, 0});
     screen.chatElevatorIcon->node().SetLocalAngles({0, 0, 90});
 }
 
