@@ -219,6 +219,11 @@ Variant City::Attribute(std::string_view instance, std::string_view name, Varian
     return rules().GetVariable("@" + std::string(name), context);
 }
 
+bool City::HasOwnAttribute(std::string_view instance, std::string_view name) {
+    const script::Instance* found = rules().FindInstance(instance);
+    return found && std::ranges::any_of(found->attributes, [&](const auto& each) { return each->name == name; });
+}
+
 Variant City::Attribute(BuildingData& building, std::string_view name) {
     BuildingVariables target(building);
     ExecutionContext context(KindName(building), &target);

@@ -207,12 +207,11 @@ Response Create(Call& call) {
     city.Perform("tribe", "OnCreate");
 
     const int now = Now();
-    const std::int64_t tribeId =
-        call.sandbox.database()
-            .Value("INSERT INTO tribes (name, description, level, score, status, creator, createdAt, changedAt) "
-                   "VALUES (?, ?, 1, 0, ?, ?, ?, ?) RETURNING id",
-                   {name, description, status, playerId, now, now})
-            .As<std::int64_t>();
+    const std::int64_t tribeId = NewTribeId(call.sandbox);
+    call.sandbox.database().Run(
+        "INSERT INTO tribes (id, name, description, level, score, status, creator, createdAt, changedAt) "
+        "VALUES (?, ?, ?, 1, 0, ?, ?, ?, ?)",
+        {tribeId, name, description, status, playerId, now, now});
     AddMember(call.sandbox, tribeId, playerId, creator);
     PlanFirstMembers(call.sandbox, tribeId, now);
     call.sandbox.Log(Format("Player {0} founded the tribe {1}", playerId, tribeId));
@@ -426,6 +425,22 @@ std::string NewMessageId(Sandbox& sandbox) {
     const auto number = database.Value("SELECT last FROM serials WHERE name = 'message'").As<std::int64_t>();
     // In the form of the ids that the clients make, and told apart from theirs by the zeros.
     return Format("00000000-0000-4000-8000-{0:x12}", number);
+}
+
+std::int64_t NewTribeId(Sandbox& sandbox) {
+    Database& database = sandbox.database();
+    if (database.Value("SELECT last FROM serials WHERE name = 'tribe'").isNull()) {
+        // Data folders from before the serial: past every tribe that still has members or a history.
+        const std::int64_t highest =
+            database
+                .Value("SELECT MAX(COALESCE((SELECT MAX(id) FROM tribes), 0), COALESCE((SELECT "
+                       "MAX(CAST(substr(topic, 20) AS INTEGER)) FROM chat WHERE substr(topic, 1, 19) = "
+                       "'unity/marnavo/tribe'), 0))")
+                .As<std::int64_t>();
+        database.Run("INSERT INTO serials VALUES ('tribe', ?)", {highest});
+    }
+    database.Run("UPDATE serials SET last = last + 1 WHERE name = 'tribe'");
+    return database.Value("SELECT last FROM serials WHERE name = 'tribe'").As<std::int64_t>();
 }
 
 void LeaveTribe(Sandbox& sandbox, std::int64_t playerId) {

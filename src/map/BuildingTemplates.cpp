@@ -26,6 +26,7 @@
 #include "map/harbor/ShipElement.h"
 #include "map/touch/TileTouchHandler.h"
 #include "rules/ScriptEngine.h"
+#include "ui/effects/ParticleActivator.h"
 
 namespace marnavo {
 namespace {
@@ -134,21 +135,26 @@ void BuildArrows(Node& root) {
     arrows.skeleton.color.b = 0;
 }
 
+// Played by its owner, which ends it when the activator says that it is over.
 void BuildConfetti(Node& root) {
-    constexpr Seconds lifetime = 1.4s;
     root.SetLocalPosition({0, 0.4f, 0});
-    root.Add<ParticleRenderer>(ParticleStyle{.sprite = ResourceManager::GetSprite("skin-rounded"),
-                                             .count = 60,
-                                             .lifetime = lifetime,
-                                             .size = 0.07f,
-                                             .speed = 2.2f,
-                                             .spread = 110,
-                                             .gravity = 3,
-                                             .spin = 540,
-                                             .colors = {Color::Rgb(0xFFD23F), Color::Rgb(0x2EC4B6),
-                                                        Color::Rgb(0xE8483F), Color::Rgb(0xFFFFFF)}})
+    Node& confetti = root.AddChild("confetti");
+    confetti.SetActive(false);
+    confetti
+        .Add<ParticleRenderer>(ParticleStyle{
+            .sprite = ResourceManager::GetSprite("skin-rounded"),
+            .count = 60,
+            .lifetime = 1.4s,
+            .size = 0.07f,
+            .speed = 2.2f,
+            .spread = 110,
+            .gravity = 3,
+            .spin = 540,
+            .colors = {Color::Rgb(0xFFD23F), Color::Rgb(0x2EC4B6), Color::Rgb(0xE8483F), Color::Rgb(0xFFFFFF)}})
         .SetSortingLayer(MapLayers::sky);
-    root.After(lifetime, [&root] { root.Destroy(); });
+    auto& activator = root.Add<ParticleActivator>();
+    activator.particleObjects = {confetti};
+    activator.playOnEnable = false;
 }
 
 bool RegisterTemplatesOfKinds() {

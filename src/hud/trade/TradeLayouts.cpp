@@ -40,6 +40,7 @@ void BuildStorage(Node& root) {
     Label(footer, "hint", "storage_sell_hint", Look::small).Grow();
     screen.upgradeButton = PriceButton(footer, "upgrade", "icon-upgrade", "storage_upgrade_button");
     screen.particleActivator = Celebration(dialog.frame);
+    screen.particleActivator->playOnEnable = false;
 }
 
 void BuildSystemSell(Node& root) {
