@@ -195,9 +195,16 @@ TEST_P(LoneShip, AShipWithoutOtherMembersIsCancelledAndTheConfirmationReturnsToT
     options().locale = GetParam();
     StartWithFastShips();
     server().options().loneHarborShips = true;
-    SkipToEnrolment();
+    // The wait ends by itself, and the popup offers the enrolment.
+    Skip(Seconds(ship().countdown_remaining() + 1));
+    WaitForState(State::noShipCanEnroll);
+    OpenHarbor("harbor_Popup/accept");
+    Shot("popup-enrolment-open");
+    Tap("harbor_Popup/accept");
+    WaitFor("harbor_Screen/products");
     Back();
-    // It asks the server, which cancels it.
+
+    // Nobody else came: at its arrival it asks the server, which cancels it.
     SkipToArrival(State::shipIsCanceled);
     OpenHarbor("harbor_Popup/cancelled");
     Shot("popup-cancelled");

@@ -99,19 +99,17 @@ void ShipDecorator::Refresh() {
         ship->RefreshData();
 }
 
-void ShipDecorator::ReadPathCoordinates(const std::string& instance, const std::string& prefix) {
+void ShipDecorator::ReadPathCoordinates(const PathNames& names) {
     if (initialized)
         return;
-    ExecutionContext context(instance);
-    const auto read = [&](const std::string& name) {
-        return _scriptEngine()->GetVariable("@" + name, context).AsInt();
-    };
-    commingPathOrigin = {read(prefix + "CommingPathOriginX"), read(prefix + "CommingPathOriginZ")};
-    commingPathDestination = {read(prefix + "CommingPathDestinationX"), read(prefix + "CommingPathDestinationZ")};
-    goingPathOrigin = {read(prefix + "GoingPathOriginX"), read(prefix + "GoingPathOriginZ")};
-    goingPathDestination = {read(prefix + "GoingPathDestinationX"), read(prefix + "GoingPathDestinationZ")};
-    _stepsCount = read("stepsCount");
-    animationTime = read("animationTime");
+    ExecutionContext context(names.instance);
+    const auto read = [&](const char* name) { return _scriptEngine()->GetVariable(name, context).AsInt(); };
+    commingPathOrigin = {read(names.commingOriginX), read(names.commingOriginZ)};
+    commingPathDestination = {read(names.commingDestinationX), read(names.commingDestinationZ)};
+    goingPathOrigin = {read(names.goingOriginX), read(names.goingOriginZ)};
+    goingPathDestination = {read(names.goingDestinationX), read(names.goingDestinationZ)};
+    _stepsCount = read("@stepsCount");
+    animationTime = read("@animationTime");
     initialized = true;
     // Drawn as the berth's row of tiles is, on the way too.
     if (skeletonAnimation)
@@ -156,6 +154,18 @@ void ShipDecorator::SetAnimationToMoving() {
         return;
     const bool moving = ship->state == State::arriving || ship->state == State::leaving;
     skeletonAnimation->SetAnimation(moving ? "moving" : "idle", true);
+}
+
+void HarborShipDecorator::GetPathCoordinates() {
+    ReadPathCoordinates({.instance = "harborShip",
+                         .commingOriginX = "@harborShipCommingPathOriginX",
+                         .commingOriginZ = "@harborShipCommingPathOriginZ",
+                         .commingDestinationX = "@harborShipCommingPathDestinationX",
+                         .commingDestinationZ = "@harborShipCommingPathDestinationZ",
+                         .goingOriginX = "@harborShipGoingPathOriginX",
+                         .goingOriginZ = "@harborShipGoingPathOriginZ",
+                         .goingDestinationX = "@harborShipGoingPathDestinationX",
+                         .goingDestinationZ = "@harborShipGoingPathDestinationZ"});
 }
 
 void HarborShipDecorator::AddOwnerListeners() {

@@ -69,9 +69,22 @@ protected:
     virtual void ShipElement_StateChangeHandler(ShipElement* sender,
                                                 const ShipEvents::ShipElementStateChangeArgs& args);
     virtual void SetAnimationToMoving();
-    // The rules' numbers of the path, read once; the rules instance and the prefix of the names are the kind's.
+    // The rules' numbers of a kind's paths, by their names in its instance.
+    struct PathNames {
+        const char* instance;
+        const char* commingOriginX;
+        const char* commingOriginZ;
+        const char* commingDestinationX;
+        const char* commingDestinationZ;
+        const char* goingOriginX;
+        const char* goingOriginZ;
+        const char* goingDestinationX;
+        const char* goingDestinationZ;
+    };
+
+    // Read once.
     virtual void GetPathCoordinates() = 0;
-    void ReadPathCoordinates(const std::string& instance, const std::string& prefix);
+    void ReadPathCoordinates(const PathNames& names);
 
 private:
     void Sail(std::vector<Vec3> path, ShipAnimationState end);
@@ -86,7 +99,7 @@ protected:
     void AddOwnerListeners() override;
     void ShipElement_StateChangeHandler(ShipElement* sender,
                                         const ShipEvents::ShipElementStateChangeArgs& args) override;
-    void GetPathCoordinates() override { ReadPathCoordinates("harborShip", "harborShip"); }
+    void GetPathCoordinates() override;
 };
 
 // Keeps the ships of one kind: the last of its list is the current one, and one that leaves is followed at once by

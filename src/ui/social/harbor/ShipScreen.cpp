@@ -26,7 +26,7 @@ using State = ShipState;
 
 int HarborNumber(std::string_view name) {
     ExecutionContext context("harbor");
-    return ScriptEngine::instance()->GetVariable("@" + std::string(name), context).AsInt();
+    return ScriptEngine::instance()->GetVariable(name, context).AsInt();
 }
 
 bool ComingOrLoading(State state) {
@@ -48,7 +48,7 @@ void ShipScreen::OnCreated() {
 
 void ShipScreen::Open(const ScreenArgs* args) {
     MapElementScreen::Open(args);
-    refereshTimer = HarborNumber("modalOpenRefereshTimer");
+    refereshTimer = HarborNumber("@modalOpenRefereshTimer");
 }
 
 void ShipScreen::SetInProgressData(int value) {
@@ -254,7 +254,7 @@ Task<> HarborScreen::SetAppearance(ShipState state) {
         co_return;
     rewardObjs->SetActive(false);
     gatheringRewardDataOverlay->SetActive(true);
-    co_await Delay(Seconds(HarborNumber("rewardDataGatheringDelay")));
+    co_await Delay(Seconds(HarborNumber("@rewardDataGatheringDelay")));
     SetInProgressData(inProgressData() + 1);
     const Ref<HarborScreen> screen = this;
     Harbor::PullData([screen] {
@@ -299,6 +299,19 @@ void HarborScreen::SetRewards() {
     for (const Requirement& reward : rewardtData)
         cells.push_back(std::make_shared<Requirement>(reward));
     rewardsList->SetData(cells);
+}
+
+// The same as the pull's answer, after a refresh of the ship instead.
+void HarborScreen::GetAndSetRewardData() {
+    Ship* shown = ship();
+    if (!shown)
+        return;
+    SetInProgressData(inProgressData() + 1);
+    const Ref<HarborScreen> screen = this;
+    shown->SendRefereshRequestEvent([screen] {
+        if (screen)
+            screen->SetRewards();
+    });
 }
 
 // The button takes no second tap while the server answers; the rewards are the server's to grant.
@@ -359,7 +372,7 @@ void HarborScreen::CloseHarborChatBox() {
 // The screen stays subscribed to a loading ship, and refreshes it at the slower pace.
 void HarborScreen::Closed() {
     RemoveListeners();
-    refereshTimer = HarborNumber("modalCloseRefereshTimer");
+    refereshTimer = HarborNumber("@modalCloseRefereshTimer");
     if (agileFlushToken != Guid{}) {
         if (const auto network = _networkManager())
             network->RequestAgileFlushStop(agileFlushToken);

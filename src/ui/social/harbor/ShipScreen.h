@@ -100,6 +100,7 @@ public:
     void ActivateChatBox();
     void CloseHarborChatBox();
     void SetRewards();
+    void GetAndSetRewardData();
     std::string harborShipId() const;
 
 protected:
