@@ -39,6 +39,7 @@
 #include "social/chat/TribeChatController.h"
 #include "social/chat/UserMQTTNotificationManager.h"
 #include "social/coop/CoopManager.h"
+#include "social/harbor/HarborChatController.h"
 #include "ui/GuiScene.h"
 #include "ui/localization/Localization.h"
 
@@ -73,7 +74,9 @@ void BuildMain(Node& scene) {
     Add<ScriptEngine, JsScriptEngine, Player, StorageManager>(scene);
     Add<UserManager, UpdateManager, SocialManager, ServerMessageManager, RateUsSystem>(scene);
     // The tribe's chat follows the player's tribe, and the coop manager follows the chat.
-    Add<ChatWatchdogHandler, UserMQTTNotificationManager, TribeChatController, DonationRequestManager>(scene);
+    // The harbor's chat hears of the harbor as the map builds it.
+    Add<ChatWatchdogHandler, UserMQTTNotificationManager, TribeChatController, HarborChatController,
+        DonationRequestManager>(scene);
     Add<CoopManager, BannerAdController>(scene);
     Add<PurchaseManager, AdsManager, AchievementController, PiggyBankController>(scene);
     Add<SeasonPassController, QuestController>(scene);
