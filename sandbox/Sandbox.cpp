@@ -93,6 +93,10 @@ std::span<const char* const> SchemaSteps() {
         "CREATE TABLE reports (id INTEGER PRIMARY KEY, reporter INTEGER NOT NULL, kind BLOB NOT NULL, "
         "data BLOB NOT NULL, description BLOB NOT NULL, time INTEGER NOT NULL)",
         "CREATE TABLE serials (name BLOB PRIMARY KEY, last INTEGER NOT NULL)",
+        "CREATE TABLE inbox (id INTEGER PRIMARY KEY, player INTEGER NOT NULL, sender INTEGER NOT NULL, "
+        "senderName BLOB NOT NULL, kind INTEGER NOT NULL, url BLOB NOT NULL, icon BLOB NOT NULL, body BLOB NOT NULL, "
+        "createdAt INTEGER NOT NULL, expiresAt INTEGER NOT NULL)",
+        "CREATE INDEX inbox_by_player ON inbox (player, createdAt)",
     };
     return steps;
 }
@@ -344,10 +348,14 @@ void Sandbox::Apply(City& city, const NetworkEvent& event) {
     const int lastTime = ParseInt(city.profile().GetOr(lastEventTimeKey)).value_or(0);
     Require(event.timestamp >= lastTime - clockTolerance, "it is dated before the events already applied");
     Require(event.timestamp <= Now() + clockTolerance, "its time has not come");
-    handler(city, {Parameters(*event.parameters), event.timestamp});
+    const GameEvent applying{Parameters(*event.parameters), event.timestamp, this};
+    handler(city, applying);
+    for (const auto hear : handlers.applied)
+        hear(city, *event.type, applying);
     city.CatchUpLevel();
     FillOrderBoard(city);
     FillCaravanLines(city);
+    FillHarbor(*this, city, event.timestamp);
     if (event.timestamp > lastTime)
         city.profile().Set(lastEventTimeKey, ToString(event.timestamp));
 }

@@ -16,10 +16,14 @@ Handlers AllFeatures() {
     AddTribes(handlers);
     AddDonations(handlers);
     AddTribesmen(handlers);
+    AddNeighbours(handlers);
     AddCaravans(handlers);
+    AddHarbor(handlers);
     AddAds(handlers);
     AddDailyRewards(handlers);
     AddShop(handlers);
+    AddInbox(handlers);
+    AddQuests(handlers);
     return handlers;
 }
 

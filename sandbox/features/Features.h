@@ -21,10 +21,14 @@ void AddChat(Handlers& handlers);
 void AddTribes(Handlers& handlers);
 void AddDonations(Handlers& handlers);
 void AddTribesmen(Handlers& handlers);
+void AddNeighbours(Handlers& handlers);
 void AddCaravans(Handlers& handlers);
+void AddHarbor(Handlers& handlers);
 void AddAds(Handlers& handlers);
 void AddDailyRewards(Handlers& handlers);
 void AddShop(Handlers& handlers);
+void AddInbox(Handlers& handlers);
+void AddQuests(Handlers& handlers);
 
 // What the features need of each other.
 
@@ -40,6 +44,8 @@ void SetLike(Sandbox& sandbox, City& liker, std::int64_t hostId, bool likes);
 void SetLanguage(City& city, const std::string& language);
 // The language in which the simulated players write to the player; Persian before the client has said.
 std::string LanguageOf(const City& city);
+// The same as a number: fa_IR 0, en_US 1, ar_SA 2, tr_TR 3, ru_RU 4, the order of the texts that they write.
+int LanguageOfPlayer(Sandbox& sandbox, std::int64_t playerId);
 
 // Other players see it, so it may hold no invisible character, no change of direction and no line break.
 bool IsShowableName(const std::string& name);
@@ -96,6 +102,58 @@ void PlanTribeLife(Sandbox& sandbox, std::int64_t tribeId, int now);
 // The simulated members' donations to the player's request, one at a time until it is full.
 void PlanDonations(Sandbox& sandbox, std::int64_t requestId, int now);
 
+// The inbox
+
+// The kinds of message, as the client knows them.
+enum class InboxKind : std::int16_t {
+    announcement = 1,
+    inviteToTribe = 8,
+    joinRequest = 9,
+    gift = 10,
+    friendRequest = 11,
+    friendAccepted = 12,
+    broadcastGift = 13,
+    joinResult = 14,
+    inviteResult = 15,
+    mapVisit = 16,
+};
+
+// One message for a player's inbox.
+struct Letter {
+    // 1 is the game's team.
+    std::int64_t sender = 1;
+    std::string senderName;
+    InboxKind kind = InboxKind::announcement;
+    // The message's url is the link with the query after it, each name and value escaped.
+    std::string link;
+    StringMap query;
+    // A sprite of the client's; one that it lacks shows the mentor.
+    std::string icon = "mentor-icon";
+    // A text key or a text, and for most kinds a name that the client's own text takes in.
+    std::string body;
+    // 0 never expires.
+    int expiresAt = 0;
+};
+
+// The player's own topic, on which the server alone publishes.
+std::string UserTopic(std::int64_t playerId);
+// Puts the message into the player's inbox and tells the player on its own topic. Returns the message's id.
+std::int64_t PostToInbox(Sandbox& sandbox, std::int64_t playerId, const Letter& letter);
+// What a new player finds in the inbox.
+void WelcomeToInbox(Sandbox& sandbox, std::int64_t playerId);
+
+// The neighbours
+
+// The simulated players whom the player may befriend, and who stand on the boards beside the player: a dozen, in
+// the order of their ids.
+std::vector<std::int64_t> Neighbours(Sandbox& sandbox);
+// The season pass
+
+// The season that the player takes part in, or 0.
+int RegisteredSeason(City& city);
+// To the player's season-pass currency of that season, in the stored profile.
+void AddPassCurrency(City& city, int amount);
+
 // The building that the event's "buildingId" names.
 BuildingData& BuildingOf(City& city, const GameEvent& event);
 
@@ -133,6 +191,9 @@ std::vector<std::string> GoodsToAskFor(City& city);
 void FillOrderBoard(City& city);
 // Gives an open caravansary its open lines that it lacks.
 void FillCaravanLines(City& city);
+// Starts the wait for the next enrolment at an open harbor without a ship or a time, and cancels a ship that nobody
+// else has joined once it arrives.
+void FillHarbor(Sandbox& sandbox, City& city, int now);
 // Finishes what the factory would have finished by `time`, and starts what waits.
 void AdvanceProduction(City& city, FactoryData& factory, int time);
 // Brings the city up to `time`, and replaces the client's temporary ids with real ones.

@@ -12,6 +12,7 @@ Response StartSession(Sandbox& sandbox, std::int64_t playerId, const std::string
                       std::string_view cachedScriptHash, const std::string& language) {
     City city = sandbox.OpenCity(playerId);
     PrepareForLoad(city, Now());
+    FillHarbor(sandbox, city, Now());
     sandbox.StartClock(city);
     city.profile().Set("service.host", Format("http://127.0.0.1:{0}", sandbox.options().port));
     city.profile().Set("broker.port", ToString(sandbox.options().brokerPort));
@@ -29,8 +30,11 @@ Response StartSession(Sandbox& sandbox, std::int64_t playerId, const std::string
 Response SignUp(Call& call) {
     call.form().Text("udid");
     const std::int64_t playerId = call.sandbox.AddPlayer(call.sandbox.options().city);
-    return StartSession(call.sandbox, playerId, call.sandbox.players().Issue(Token::credential, playerId), {},
-                        call.form().TextOr("language"));
+    Response started = StartSession(call.sandbox, playerId, call.sandbox.players().Issue(Token::credential, playerId),
+                                    {}, call.form().TextOr("language"));
+    // In the language that the client has just told.
+    WelcomeToInbox(call.sandbox, playerId);
+    return started;
 }
 
 Response LoadOnAnotherDevice(Sandbox& sandbox, const LoginRequestData& login) {

@@ -122,10 +122,6 @@ std::optional<std::int64_t> ActivePlayer(Sandbox& sandbox, std::int64_t tribeId)
     return latest;
 }
 
-int LanguageOfPlayer(Sandbox& sandbox, std::int64_t playerId) {
-    return LanguageNumber(LanguageOf(sandbox.OpenCity(playerId)));
-}
-
 void Say(Sandbox& sandbox, std::int64_t tribeId, std::int64_t speaker, const std::string& text) {
     sandbox.Publish(TribeTopic(tribeId), ServerMessage(sandbox, MemberRecord(sandbox, speaker), text));
 }
@@ -277,6 +273,10 @@ void HearLine(Sandbox& sandbox, const std::string& topic, const ChatMessageData&
 }
 
 } // namespace
+
+int LanguageOfPlayer(Sandbox& sandbox, std::int64_t playerId) {
+    return LanguageNumber(LanguageOf(sandbox.OpenCity(playerId)));
+}
 
 void SetLanguage(City& city, const std::string& language) {
     if (std::ranges::find(languages, language) != std::end(languages))

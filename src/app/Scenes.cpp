@@ -20,6 +20,7 @@
 #include "model/Player.h"
 #include "net/NetworkManager.h"
 #include "progress/achievements/AchievementController.h"
+#include "progress/quests/QuestController.h"
 #include "progress/training/TrainingScene.h"
 #include "rules/ScriptEngine.h"
 #include "session/RateUsSystem.h"
@@ -73,6 +74,7 @@ void BuildMain(Node& scene) {
     Add<ChatWatchdogHandler, UserMQTTNotificationManager, TribeChatController, DonationRequestManager>(scene);
     Add<CoopManager, BannerAdController>(scene);
     Add<PurchaseManager, AdsManager, AchievementController>(scene);
+    Add<QuestController>(scene);
     BuildMap(scene);
     BuildNavigator(scene);
     BuildHud(scene);
