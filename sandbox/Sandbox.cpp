@@ -351,7 +351,9 @@ void Sandbox::Apply(City& city, const NetworkEvent& event) {
     Require(event.timestamp >= lastTime - clockTolerance, "it is dated before the events already applied");
     Require(event.timestamp <= Now() + clockTolerance, "its time has not come");
     const GameEvent applying{Parameters(*event.parameters), event.timestamp, this};
+    const int gems = city.Count(ResourceType::gem);
     handler(city, applying);
+    FillPiggyBank(city, gems - city.Count(ResourceType::gem), event.timestamp);
     for (const auto hear : handlers.applied)
         hear(city, *event.type, applying);
     city.CatchUpLevel();

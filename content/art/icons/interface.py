@@ -134,6 +134,8 @@ ICONS = {
     "settings": gear(),
     "black-envelope": envelope(),
     "user-login": group(bust(LAPIS, WHITE), scale=1.2),
+    "friends-icon": group(bust(VIOLET, RED), at=(18, -4), scale=0.9) + group(bust(TURQUOISE, WHITE), at=(-14, 4)),
+    "invite-icon": envelope() + badge(rod("M-30,0H30M0,-30V30", LEAF, 18), (30, 24), 0.55),
     "mentor-icon": group(bust(TURQUOISE, WHITE), solid("M-14,-2Q0,6 14,-2Q10,24 0,26Q-10,24-14,-2Z", WHITE), scale=1.2),
     "ship-icon": ship(),
     "tribe-ranking-icon": shield(RED),
@@ -161,6 +163,11 @@ ICONS = {
     "icon-delete": emoji("WASTEBASKET"),
     "icon-lock": emoji("LOCK"),
     "icon-like": emoji("HEAVY BLACK HEART"),
+    "unliked-heart-icon": edged("M0,38C-30,16-44,0-44,-16C-44,-32-30,-42-16,-42C-8,-42-2,-37 0,-32C2,-37 8,-42 16,-42"
+                                "C30,-42 44,-32 44,-16C44,0 30,16 0,38Z", RED),
+    # The badge behind a level on a ranking row, and the gap between the top rows and those around the player.
+    "rank-level": solid(star(0, 0, 48, 42, 10), TURQUOISE, 3) + ball(0, 0, 34, light(LAPIS, 0.15)),
+    "rank-gap": dot(-30, 0, 9, SLATE) + dot(0, 0, 9, SLATE) + dot(30, 0, 9, SLATE),
     "icon-chat": emoji("SPEECH BALLOON"),
     "icon-video": solid(box(-43, -32, 86, 64, 12), VIOLET) + solid("M-12,-18L20,0L-12,18Z", WHITE),
     "icon-music": emoji("MULTIPLE MUSICAL NOTES"),

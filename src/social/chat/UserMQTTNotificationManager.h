@@ -11,7 +11,8 @@ class UserMQTTNotificationManager : public LoadingStateHandler, public IChatWatc
 public:
     using UserMQTTNotifType = marnavo::UserMQTTNotifType;
 
-    static inline ChatEvent::UsreGeneralNotificationReceived GeneralNotificationReceived;
+    static inline ChatEvent::UsreGeneralNotificationReceived& GeneralNotificationReceived =
+        ChatEvent::userNotificationReceived;
 
     static std::string chatTopic();
 
