@@ -20,6 +20,7 @@ Handlers AllFeatures() {
     AddAds(handlers);
     AddDailyRewards(handlers);
     AddShop(handlers);
+    AddSeasonPass(handlers);
     return handlers;
 }
 

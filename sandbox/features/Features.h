@@ -25,6 +25,7 @@ void AddCaravans(Handlers& handlers);
 void AddAds(Handlers& handlers);
 void AddDailyRewards(Handlers& handlers);
 void AddShop(Handlers& handlers);
+void AddSeasonPass(Handlers& handlers);
 
 // What the features need of each other.
 
@@ -109,6 +110,30 @@ int VideosLeft(City& city, int time);
 int NextVideoTime(City& city, int time);
 // Refused when the day has no video left.
 void CountVideo(City& city, int time);
+
+// The season pass
+
+// A season of the season pass, in Unix seconds.
+struct Season {
+    int number = 0;
+    int start = 0;
+    // The end of its quests.
+    int questEnd = 0;
+    int end = 0;
+};
+
+// None between two seasons.
+std::optional<Season> RunningSeason(City& city, int now);
+std::string PassCurrencyKey(int season);
+int PassCurrency(City& city, int season);
+void AddPassCurrency(City& city, int season, int amount);
+// In the season that runs now.
+bool IsSeasonPassBought(City& city, int now);
+// Refused unless a season runs that the player takes part in, and has not bought its pass.
+void RequireSeasonPassBuyable(City& city, int now);
+void GrantSeasonPass(City& city, int now);
+// What the bought pass adds to the warehouse.
+int SeasonStorageBonus(City& city, int now);
 
 // Chance that follows from its seed alone, so that applying the same events again draws the same.
 class Dice {

@@ -84,7 +84,9 @@ std::string OrderKey(const std::string& orderId) {
 void RequireBuyable(City& city, const std::string& pack, const Sku& sku, int now) {
     Require(Text(city, pack, "type") == "purchase", "that pack is not sold for money");
     const std::string kind = Text(city, pack, "purchaseType");
-    Require(kind != "piggyBank" && kind != "seasonPass", "that pack is sold only from its own popup");
+    Require(kind != "piggyBank", "that pack is sold only from its own popup");
+    if (kind == "seasonPass")
+        RequireSeasonPassBuyable(city, now);
     Require(city.data().level >= city.Attribute(pack, "level").AsInt(), "that pack is not sold at this level");
     Require(sku.discounted == Discounted(city, pack, now), "that price does not hold now");
     if (Text(city, pack, "section") == "offers") {
@@ -95,7 +97,9 @@ void RequireBuyable(City& city, const std::string& pack, const Sku& sku, int now
     }
 }
 
-void Grant(City& city, const std::string& pack) {
+void Grant(City& city, const std::string& pack, int now) {
+    if (Text(city, pack, "purchaseType") == "seasonPass")
+        GrantSeasonPass(city, now);
     for (const auto& [item, count] : ToGoods(city.Attribute(pack, "outcome")))
         if (item != ResourceType::seasonPassBundle)
             city.Add(item, count);
@@ -137,7 +141,7 @@ Response Purchase(Call& call) {
         } catch (const std::exception& refusal) {
             throw Refusal(409, refusal.what());
         }
-        Grant(city, parsed.pack);
+        Grant(city, parsed.pack, Now());
         city.profile().Set(OrderKey(orderId), sku);
         call.sandbox.Log(Format("Order {0}: {1} bought", orderId, sku));
     } else if (reported != sku) {

@@ -20,6 +20,8 @@
 #include "model/Player.h"
 #include "net/NetworkManager.h"
 #include "progress/achievements/AchievementController.h"
+#include "progress/seasonpass/PassRoadController.h"
+#include "progress/seasonpass/SeasonPassController.h"
 #include "progress/training/TrainingScene.h"
 #include "rules/ScriptEngine.h"
 #include "session/RateUsSystem.h"
@@ -73,6 +75,7 @@ void BuildMain(Node& scene) {
     Add<ChatWatchdogHandler, UserMQTTNotificationManager, TribeChatController, DonationRequestManager>(scene);
     Add<CoopManager, BannerAdController>(scene);
     Add<PurchaseManager, AdsManager, AchievementController>(scene);
+    Add<SeasonPassController, PassRoadController>(scene);
     BuildMap(scene);
     BuildNavigator(scene);
     BuildHud(scene);

@@ -9,6 +9,7 @@
 #include "model/Order.h"
 #include "model/Player.h"
 #include "model/Producer.h"
+#include "model/ProfileKeyValueManager.h"
 #include "net/thrift/HarborRecords.h"
 
 #include <set>
@@ -88,9 +89,18 @@ void SummariseCaravans(std::vector<std::string>& lines) {
     }
 }
 
+// The season taken part in, its currency, and what the server wrote of the pass: its purchase and the claims.
+void SummariseSeasonPass(std::vector<std::string>& lines) {
+    const auto& profile = *ProfileKeyValueManager::instance();
+    lines.push_back(Format("season {0}, pass currency {1}", profile.seasonPassVersion(), profile.passCurrency()));
+    for (const auto& [key, value] : profile.Settings())
+        if (key.starts_with("sandbox.seasonpass."))
+            lines.push_back(Format("{0} = {1}", key, value));
+}
+
 // A feature that keeps state on the server adds its part here.
-constexpr CitySummaryPart parts[] = {SummarisePlayer, SummariseStock, SummariseOrders, SummariseBuildings,
-                                     SummariseCaravans};
+constexpr CitySummaryPart parts[] = {SummarisePlayer,    SummariseStock,    SummariseOrders,
+                                     SummariseBuildings, SummariseCaravans, SummariseSeasonPass};
 
 } // namespace
 

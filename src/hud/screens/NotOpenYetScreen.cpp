@@ -19,7 +19,6 @@ constexpr Feature features[] = {
     {ScreenType::harbor, "harbor", "icon-lock"},
     {ScreenType::allrankings, "not_open_yet_title", "icon-lock"},
     {ScreenType::coop, "not_open_yet_title", "icon-lock"},
-    {ScreenType::seasonpass, "not_open_yet_title", "icon-lock"},
 };
 
 void Build(Node& root, const Feature& feature) {
