@@ -208,5 +208,49 @@ TEST_F(SeasonPassPlaytest, TheHelpPopupWalksThroughTheRoadsTwoLines) {
     ExpectSameAfterRestart();
 }
 
+class SeasonPassFacesPlaytest : public SeasonPassPlaytest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SeasonPassFacesPlaytest, EveryTabAndPopupOfTheSeasonPass) {
+    options().locale = GetParam();
+    Start();
+    Shot("seasonPassButton");
+    Enrol();
+    SetCurrency(60);
+    OpenRoad();
+    Shot("seasonPassRoadTab");
+    Tap(At("tabs/item_2"));
+    WaitFor(At("perks/item_0"));
+    Play(0.5s);
+    Shot("seasonPassPerksTab");
+    Tap(At("tabs/item_0"));
+    Play(0.5s);
+    Shot("seasonPassQuestsTab");
+    Tap(At("header/help"));
+    WaitFor("seasonPassInfo_Popup/general");
+    Play(0.5s);
+    Shot("seasonPassHelpPopup");
+    Tap("seasonPassInfo_Popup/close");
+    WaitUntilGone("seasonPassInfo_Popup");
+    Tap(At("tabs/item_1"));
+    Play(1s);
+    Tap(At("road/item_1/paid"));
+    Play(0.3s);
+    Shot("seasonPassPaidLocked");
+    Buy();
+    Shot("seasonPassConfirmation");
+    Tap("confirmList_Popup/buttons/item_0");
+    WaitUntilGone("confirmList_Popup");
+    Play(1s);
+    Shot("seasonPassRoadBought");
+    Close();
+    Shot("seasonPassButtonBadge");
+    Tap(Element("storage"));
+    WaitFor("storage_Screen/goldenTicket");
+    Play(0.5s);
+    Shot("seasonPassGoldenStorage");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SeasonPassFacesPlaytest, testing::Values("fa_IR", "en_US"));
+
 } // namespace
 } // namespace marnavo

@@ -18,7 +18,7 @@ using namespace skin;
 
 constexpr Color goalBelow = color::ink;
 constexpr Color goalReached = color::white;
-constexpr Vec2 roadRow{1360, 190};
+constexpr Vec2 roadRow{1300, 190};
 constexpr Vec2 perkRow{1360, 150};
 
 void BuildTab(Node& cell) {
@@ -32,7 +32,7 @@ void BuildTab(Node& cell) {
 // The shade covers the reward, the lock stands on it.
 PassRoadItemRenderer::Line BuildLine(Node& row, const std::string& name, Tone tone) {
     PassRoadItemRenderer::Line line;
-    Node& face = Row(row, name, {.gap = 8, .padding = {16, 8}, .surface = Surface::card}).Size(560, 160);
+    Node& face = Row(row, name, {.gap = 8, .padding = {16, 8}, .surface = Surface::card}).Size(480, 160);
     line.button = &MakeButton(face);
     line.gameObject = Row(face, "reward", {.gap = 8});
     line.icon = Icon(*line.gameObject, "icon", {}, 104);
@@ -63,12 +63,15 @@ void BuildRoadRow(Node& cell) {
     row.currencyImage = Icon(*row.currencyGO, "icon", "seasonPassCurrency", 36);
     Label(*row.currencyGO, "value", {}, Look::lightSmall);
     row.free = BuildLine(cell, "free", Tone::green);
-    Node& paid = Area(cell, "paid").Size(560, 160);
+    Node& paid = Area(cell, "paid").Size(480, 160);
     row.pricy = BuildLine(paid, "pricy", Tone::gold);
-    Node& cover = Row(paid, "premium", {.gap = 8, .surface = Surface::night}).Fill();
+    // A ribbon over the paid reward, which stays in sight.
+    Node& cover = Row(paid, "premium", {.gap = 8, .padding = {12, 2}, .surface = Surface::night})
+                      .Height(54)
+                      .At(Anchor::top, {0, 20});
     row.premiumPreview = cover;
-    Icon(cover, "ticket", "seasonPassBundle", 80);
-    Label(cover, "label", "seasonpass_premium_cover", Look::light);
+    Icon(cover, "ticket", "seasonPassBundle", 44);
+    Label(cover, "label", "seasonpass_premium_cover", Look::lightSmall);
     row.icon = row.pricy.icon;
 }
 
@@ -107,7 +110,10 @@ void BuildSeasonPass(Node& root) {
     auto& screen = root.Add<SeasonPassScreen>();
     const Dialog dialog = ScreenDialog(screen, {.title = "seasonPass_title", .width = 1800, .height = 960});
     screen.closeButton = dialog.close;
-    screen.eventBackground = Picture(dialog.frame, "background", {}).Fill(40, 40).Hidden();
+    // The season's picture lies faintly behind the content.
+    const auto background = Picture(dialog.frame, "background", {}, Color{1, 1, 1, 0.4f}).Fill(40, 40).Hidden();
+    background.node().MoveToBack();
+    screen.eventBackground = background;
 
     Node& header = Row(dialog.body, "header", {.gap = 24}).Height(96);
     Node& time = Column(header, "time", {.gap = 0, .align = Anchor::start}).Grow();
@@ -117,7 +123,7 @@ void BuildSeasonPass(Node& root) {
     screen.helpButton = RoundButton(header, "help", "skin-glyph-info");
 
     screen.tabsList = Tabs(dialog.body, "tabs", BuildTab, 320);
-    Node& middle = Row(dialog.body, "middle", {.gap = 16}).Height(560);
+    Node& middle = Row(dialog.body, "middle", {.gap = 16}).Height(500);
     Node& views = Area(middle, "views").Grow();
     screen.questPanel = Panel(views, "questPanel");
     if (const Template* quests = Template::Find("seasonpass", "QuestView"))
@@ -128,7 +134,7 @@ void BuildSeasonPass(Node& root) {
     screen.perksView = BuildPerksView(*screen.perksPanel);
 
     // The paid pass, as the shop offers it; a tap opens its purchase.
-    Node& offer = Area(middle, "offer").Size(260, 540);
+    Node& offer = Area(middle, "offer").Size(260, 500);
     Node& cell = Template::Get("shop", "BundleCell").Instantiate(offer);
     cell.SetLocalScale({0.84f, 0.84f, 1});
     screen.purchaseBundlesViewItemRenderer = cell.Get<PurchaseBundlesViewItemRenderer>();

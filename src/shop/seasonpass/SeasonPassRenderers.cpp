@@ -95,6 +95,7 @@ void PassRoadItemRenderer::SetData(const Any& data) {
     pricy.collect->SetActive(false);
     free.collect->SetActive(false);
     barSilderGO->SetActive(true);
+    premiumPreview->SetActive(true);
     pricy.button->node().SetActive(true);
     free.button->node().SetActive(true);
     if (data.isNull()) {
@@ -123,6 +124,7 @@ Task<> PassRoadItemRenderer::Fill(std::shared_ptr<PassRoadPack> pack, int fill) 
             passRoadGoal->SetText(false, Localization::GetNumbers("0"));
             free.button->node().SetActive(false);
             pricy.button->node().SetActive(false);
+            premiumPreview->SetActive(false);
         }
         const PassRoadItemType freeType = co_await freeItem->GetType();
         if (!Current(fill) || (pricyType == PassRoadItemType::Invisible && freeType == PassRoadItemType::Invisible))
@@ -244,8 +246,11 @@ Task<> PassRoadItemRenderer::Collect(std::shared_ptr<PassRoadItem> item, PassRoa
     co_await item->GetRewards();
     Ulvlogger::Log("PassRoadItemRenderer.OnRewardButtonClickedHandler: " + item->Id);
     co_await PassRoadController::instance()->RewardCollected(item->Id, node().position());
+    if (!Current(fill))
+        co_return;
+    co_await InitPassRoads(item, type, line, fill);
     if (Current(fill))
-        co_await InitPassRoads(item, type, line, fill);
+        collecting = false;
 }
 
 void PassRoadItemRenderer::SetSlideState(const std::string& keyGoalSelected, int currentGoalSelected,

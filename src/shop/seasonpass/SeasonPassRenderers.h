@@ -86,7 +86,7 @@ private:
     bool Current(int fill) const { return fill == filling; }
 
     int filling = 0;
-    // From a tap that collects until the cell is filled again.
+    // From a tap that collects until the cell, or the line collected, is filled again.
     bool collecting = false;
 };
 

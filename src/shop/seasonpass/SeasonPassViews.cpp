@@ -29,6 +29,7 @@ Task<> PassRoadView::Fill() {
         for (auto& pack : *packs)
             rows.emplace_back(std::move(pack));
         bundlesItemsList->SetData(std::move(rows));
+        bundlesItemsList->SetVisibilityForScrollableItems(0s);
     }
 }
 
