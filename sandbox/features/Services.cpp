@@ -56,10 +56,6 @@ Response ListFriends(Call&) {
     return {reply.Write()};
 }
 
-Response NotFound(Call&) {
-    return {.code = 404};
-}
-
 } // namespace
 
 void AddServices(Handlers& handlers) {
@@ -67,10 +63,8 @@ void AddServices(Handlers& handlers) {
     handlers.requests["player/localization"] = SendCatalog;
     handlers.requests["v1/upload"] = ReceiveLogs;
 
-    // The sample game has no downloadable pictures, friends or seasons.
-    handlers.requests["settings/getGraphics"] = [](Call&) { return Response{"[]"}; };
+    // The sample game has no friends.
     handlers.requests["relation/getAllFriends"] = ListFriends;
-    handlers.reads["player/getLastSeasonPassData"] = NotFound;
 
     // Reports that change nothing in a city.
     for (const char* report : {"OnAutoLogUploadFinish", "OnCrashReportReceived", "OnStressTest", "OnVideoAdWatched"})
