@@ -97,6 +97,8 @@ std::span<const char* const> SchemaSteps() {
         "senderName BLOB NOT NULL, kind INTEGER NOT NULL, url BLOB NOT NULL, icon BLOB NOT NULL, body BLOB NOT NULL, "
         "createdAt INTEGER NOT NULL, expiresAt INTEGER NOT NULL)",
         "CREATE INDEX inbox_by_player ON inbox (player, createdAt)",
+        "CREATE TABLE invitations (player INTEGER NOT NULL, tribe INTEGER NOT NULL, inviter INTEGER NOT NULL, "
+        "time INTEGER NOT NULL, PRIMARY KEY (player, tribe))",
     };
     return steps;
 }
