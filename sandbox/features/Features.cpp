@@ -17,6 +17,7 @@ Handlers AllFeatures() {
     AddDonations(handlers);
     AddTribesmen(handlers);
     AddNeighbours(handlers);
+    AddFriends(handlers);
     AddCaravans(handlers);
     AddHarbor(handlers);
     AddAds(handlers);
@@ -24,6 +25,7 @@ Handlers AllFeatures() {
     AddShop(handlers);
     AddInbox(handlers);
     AddQuests(handlers);
+    AddRankings(handlers);
     return handlers;
 }
 

@@ -18,7 +18,9 @@ Response StartSession(Sandbox& sandbox, std::int64_t playerId, const std::string
     city.profile().Set("broker.port", ToString(sandbox.options().brokerPort));
     city.profile().Set("sandbox.chatNeedsPhone", sandbox.options().chatNeedsPhone ? "1" : "0");
     SetLanguage(city, language);
+    city.data().currentLeague = LeagueOf(sandbox, city.data().leaguePoints);
     sandbox.players().Save(city.data());
+    city.data().rank = RankOf(sandbox, playerId);
 
     LoadData& reply = city.data();
     reply.salt = credential;
@@ -76,6 +78,8 @@ Response Visit(Call& call) {
     LoadData& reply = city.data();
     reply.settingsData = std::make_shared<SettingsLoadData>(StringMap(), true, 0);
     reply.didILikeThisCity = LikesCity(call.city(), *hostId);
+    reply.currentLeague = LeagueOf(call.sandbox, reply.leaguePoints);
+    reply.rank = RankOf(call.sandbox, *hostId);
     reply.invitationCode = "";
     reply.emailAddress = "";
     reply.phoneNumber = "";
@@ -95,6 +99,8 @@ Response FireEvents(Call& call) {
     const auto city = call.sandbox.players().Load(call.playerId());
     result.orders = *city->orders;
     result.ports = *city->ports;
+    // Others pass the player, and the player passes them.
+    result.rank = RankOf(call.sandbox, call.playerId());
     return {result.Write()};
 }
 

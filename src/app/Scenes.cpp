@@ -20,7 +20,9 @@
 #include "model/Player.h"
 #include "net/NetworkManager.h"
 #include "progress/achievements/AchievementController.h"
+#include "progress/piggybank/PiggyBankController.h"
 #include "progress/quests/QuestController.h"
+#include "progress/seasonpass/SeasonPassController.h"
 #include "progress/training/TrainingScene.h"
 #include "rules/ScriptEngine.h"
 #include "session/RateUsSystem.h"
@@ -76,8 +78,8 @@ void BuildMain(Node& scene) {
     Add<ChatWatchdogHandler, UserMQTTNotificationManager, TribeChatController, HarborChatController,
         DonationRequestManager>(scene);
     Add<CoopManager, BannerAdController>(scene);
-    Add<PurchaseManager, AdsManager, AchievementController>(scene);
-    Add<QuestController>(scene);
+    Add<PurchaseManager, AdsManager, AchievementController, PiggyBankController>(scene);
+    Add<SeasonPassController, QuestController>(scene);
     BuildMap(scene);
     BuildNavigator(scene);
     BuildHud(scene);

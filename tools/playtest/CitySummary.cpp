@@ -1,6 +1,7 @@
 #include "tools/playtest/CitySummary.h"
 
 #include "base/Format.h"
+#include "jshost/JsScriptEngine.h"
 #include "map/SceneManager.h"
 #include "map/buildings/Factory2.h"
 #include "map/buildings/Ports.h"
@@ -11,8 +12,10 @@
 #include "model/Order.h"
 #include "model/Player.h"
 #include "model/Producer.h"
+#include "model/ProfileKeyValueManager.h"
 #include "net/thrift/HarborRecords.h"
 #include "net/thrift/PlayerRecords.h"
+#include "progress/piggybank/PiggyBankController.h"
 
 #include <set>
 
@@ -91,6 +94,18 @@ void SummariseCaravans(std::vector<std::string>& lines) {
     }
 }
 
+void SummariseFriends(std::vector<std::string>& lines) {
+    lines.push_back(Format("invitation code used: {0}, gifts sent today: {1}", Player::instance()->usedInvitationCode,
+                           ProfileKeyValueManager::instance()->totalGiftsSent()));
+}
+
+// As the bundle reckons it from the profile that the server sent, and as the client follows it.
+void SummarisePiggyBank(std::vector<std::string>& lines) {
+    if (const auto bank = PiggyBankController::instance())
+        lines.push_back(Format("piggy bank {0}, {1}", bank->currentState(),
+                               JsScriptEngine::ExecuteRawJsSync("JSON.stringify(PiggyBank.current())").AsString()));
+}
+
 // The ship as the player's own part of it stands: the other members go on loading meanwhile.
 void SummariseHarbor(std::vector<std::string>& lines) {
     const auto harbor = Ship::harbor();
@@ -115,8 +130,8 @@ void SummariseHarbor(std::vector<std::string>& lines) {
 }
 
 // A feature that keeps state on the server adds its part here.
-constexpr CitySummaryPart parts[] = {SummarisePlayer,    SummariseStock,    SummariseOrders,
-                                     SummariseBuildings, SummariseCaravans, SummariseHarbor};
+constexpr CitySummaryPart parts[] = {SummarisePlayer,   SummariseStock,   SummariseOrders,    SummariseBuildings,
+                                     SummariseCaravans, SummariseFriends, SummarisePiggyBank, SummariseHarbor};
 
 } // namespace
 

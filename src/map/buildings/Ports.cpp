@@ -9,7 +9,9 @@
 #include "jshost/JsValue.h"
 #include "map/caravans/CaravansaryController.h"
 #include "map/harbor/Ship.h"
+#include "net/thrift/FriendRecords.h"
 #include "net/thrift/HarborRecords.h"
+#include "net/thrift/InboxRecords.h"
 #include "net/thrift/WireError.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
@@ -120,12 +122,65 @@ void Harbor::CollectReward(std::int64_t id, CargoCallback callback) {
     Request(AppConfig::DEF_HARBOR_COLLECT_REWARD, {{"buildingId", ToString(id)}}, std::move(callback));
 }
 
+void Club::Init(std::shared_ptr<BuildingData> data) {
+    Building::Init(std::move(data));
+    friends.clear();
+    invitees.clear();
+    discovery.clear();
+    ChatEvent::userNotificationReceived.AddIfAbsent(this, &Club::UserNotification_Received);
+    InvokeUpdateData();
+}
+
 bool Club::Select(bool holdSelect) {
     if (!Building::Select(holdSelect))
         return false;
     if (!holdSelect)
         _navigator()->Push(ScreenType::club, {.owner = this});
     return true;
+}
+
+void Club::InvokeUpdateData() {
+    if (locked())
+        return;
+    if (running) {
+        updatePending = true;
+        return;
+    }
+    running = true;
+    updatePending = false;
+    ServerLink::SendAPIRequest(this, {.url = AppController::baseURL() + AppConfig::DEF_RELATION_GET_ALL_FRIENDS_URL},
+                               [this](const NetworkResult& result) { GetInvitedFriendHandler(result); });
+}
+
+void Club::GetInvitedFriendHandler(const NetworkResult& result) {
+    running = false;
+    if (result.stale())
+        return;
+    if (result.ok()) {
+        const auto data = Decode<FriendListData>(result.data);
+        if (data->invitedPlayers.IsSet()) {
+            invitees.assign(data->invitedPlayers.begin(), data->invitedPlayers.end());
+            inviteesLoaded = true;
+        }
+        if (data->friendPlayers.IsSet()) {
+            friends.assign(data->friendPlayers.begin(), data->friendPlayers.end());
+            friendsLoaded = true;
+        }
+    }
+    // The reply answers what was asked before it left; a change since then asks again.
+    if (updatePending)
+        InvokeUpdateData();
+    if (result.ok())
+        DataUpdate.Raise(this);
+}
+
+void Club::UserNotification_Received(const ChatEvent::UserMQTTNotificationArgs& args) {
+    constexpr int inboxChange = 1;
+    constexpr int giftReceived = 10;
+    constexpr int friendAccepted = 12;
+    const UserMQTTNotification& notice = *args.data;
+    if (notice.type == inboxChange && (notice.subType == giftReceived || notice.subType == friendAccepted))
+        InvokeUpdateData();
 }
 
 } // namespace marnavo

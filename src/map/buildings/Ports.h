@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/events/ChatEvent.h"
 #include "map/buildings/Building.h"
 
 namespace marnavo {
 
 class HarborShip;
+struct NetworkResult;
 
 // A building that trades with the world outside, once it has been repaired.
 class Port : public Building {
@@ -53,16 +55,36 @@ public:
     static void CollectReward(std::int64_t id, CargoCallback callback = {});
 };
 
-// Where the player meets friends, once it has been repaired.
+// Where the player meets friends, once it has been repaired. It keeps the lists of the club's screen and loads them
+// again whenever the inbox tells of a gift or a new friend.
 class Club : public Building {
 public:
+    // Raised once the lists have been loaded, and by a screen that changed them.
+    BuildingEvent::InviteeDataUpdateHandler DataUpdate;
+    std::vector<std::shared_ptr<PlayerRecord>> friends;
     // The players who came by this one's invitation.
     std::vector<std::shared_ptr<InvitedPlayerRecord>> invitees;
+    std::vector<std::shared_ptr<PlayerRecord>> discovery;
+    // Whether the lists are known at all: an empty list from the server is a list too.
+    bool friendsLoaded = false;
+    bool inviteesLoaded = false;
 
-    // Nobody can be met there yet.
-    bool repairOffered() override { return false; }
-
+    using Building::Init;
+    void Init(std::shared_ptr<BuildingData> data) override;
     bool Select(bool holdSelect) override;
+
+    // Asks the server for both lists. One that is asked for while a request runs is sent when its reply has come, so
+    // that the lists shown are never older than the last change.
+    void InvokeUpdateData();
+    void FireUpdateEvent() { DataUpdate.Raise(this); }
+    bool requestRunning() const { return running; }
+
+private:
+    void GetInvitedFriendHandler(const NetworkResult& result);
+    void UserNotification_Received(const ChatEvent::UserMQTTNotificationArgs& args);
+
+    bool running = false;
+    bool updatePending = false;
 };
 
 } // namespace marnavo

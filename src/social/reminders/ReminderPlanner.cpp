@@ -12,7 +12,7 @@
 #include "model/BuildingsRules.h"
 #include "model/Player.h"
 #include "model/Producer.h"
-#include "progress/PiggyBankController.h"
+#include "progress/piggybank/PiggyBankController.h"
 #include "rules/ScriptEngine.h"
 #include "ui/localization/Localization.h"
 
@@ -103,7 +103,8 @@ Task<> ReminderPlanner::ScheduleLocalNotifications() {
         ScheduleComeBackReminders();
 
     co_await ScheduleDailyReward();
-    PiggyBankController::SetLocalNotificationReminder();
+    if (const auto piggyBank = PiggyBankController::instance())
+        piggyBank->SetLocalNotificationReminder();
 }
 
 bool ReminderPlanner::ScheduleConstruction(const Building& building) {

@@ -144,8 +144,7 @@ Task<> ChatBox::SendChatMessage() {
         _popupManager()->Add(PopupType::chatSendMessageError,
                              AnyMap{{"title", "chat_send_message_error_popup_title_" + reason},
                                     {"message", "chat_send_message_error_popup_message_" + reason},
-                                    {"reason", reason},
-                                    {"buttons", AnyList{"ok"}}});
+                                    {"reason", reason}});
         co_return;
     }
     // A marker, or any text in square brackets, which every receiver would drop, is not sent and stays typed.

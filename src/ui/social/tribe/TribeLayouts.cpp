@@ -1,9 +1,9 @@
+#include "ui/social/tribe/TribeLayouts.h"
+
 #include "engine/widgets/InputField.h"
 #include "ui/effects/FlasherTweener.h"
 #include "ui/lists/RecyclerVerticalScroll.h"
 #include "ui/panels/CustomSlider.h"
-#include "ui/popups/stock/ConfirmListPopup.h"
-#include "ui/renderers/BaseButtonRenderer.h"
 #include "ui/renderers/ItemRenderers.h"
 #include "ui/skin/Skin.h"
 #include "ui/social/chat/ChatBox.h"
@@ -117,16 +117,7 @@ void BuildMyProfile(Node& pages, TribeScreen& screen) {
 }
 
 void BuildOtherProfile(Node& pages, TribeScreen& screen) {
-    Node& page = Page(pages, "tribeProfileView");
-    auto& view = page.Add<OtherTribeProfileView>();
-    view.type = TribeBaseView::Type::tribeProfileView;
-    BuildProfileHeader(page, view);
-    view.membersRecycler = MemberList(page).Grow();
-    view.tribeId = Number(page, "tribeId", Look::small).Hidden();
-    Node& buttons = Row(page, "buttons", {.gap = 40});
-    view.backButton = TextButton(buttons, "back", "tribe_back_to_search", Tone::lapis).Width(360);
-    view.joinButton = TextButton(buttons, "join", "button_text_requestTribeMembership").Width(420);
-    screen.tabViews.push_back(view);
+    screen.tabViews.push_back(BuildOtherTribeProfile(pages));
 }
 
 void BuildSearch(Node& pages, TribeScreen& screen) {
@@ -225,18 +216,6 @@ void BuildDonateRequest(Node& root) {
     popup.acceptButton = TextButton(dialog.body, "accept", "donate_request_button").Width(420);
 }
 
-void BuildAnswer(Node& cell) {
-    cell.Add<BaseButtonRenderer>().text = MakeButtonFace(cell, {}, Tone::green);
-}
-
-void BuildChatSendMessageError(Node& root) {
-    auto& popup = root.Add<ConfirmListPopup>();
-    const Dialog dialog = PopupDialog(popup, {.width = 1100});
-    popup.titleText = dialog.title;
-    popup.messageText = Paragraph(dialog.body, "message");
-    popup.list = ColumnList(dialog.body, "buttons", {.cellSize = {420, buttonHeight}, .cell = BuildAnswer});
-}
-
 void BuildTribeScreen(Node& root) {
     auto& screen = root.Add<TribeScreen>();
     const Dialog dialog = ScreenDialog(screen, {.title = "tribe", .width = 1700});
@@ -281,8 +260,21 @@ const Template templates[] = {
     {"screens", "tribeprofile_Screen", BuildTribeProfileScreen},
     {"others", "TribeButton", BuildTribeButton},
     {"popups", "donateRequest_Popup", BuildDonateRequest},
-    {"popups", "chatSendMessageError_Popup", BuildChatSendMessageError},
 };
 
 } // namespace
+
+OtherTribeProfileView& BuildOtherTribeProfile(Node& pages) {
+    Node& page = Page(pages, "tribeProfileView");
+    auto& view = page.Add<OtherTribeProfileView>();
+    view.type = TribeBaseView::Type::tribeProfileView;
+    BuildProfileHeader(page, view);
+    view.membersRecycler = MemberList(page).Grow();
+    view.tribeId = Number(page, "tribeId", Look::small).Hidden();
+    Node& buttons = Row(page, "buttons", {.gap = 40});
+    view.backButton = TextButton(buttons, "back", "tribe_back_to_search", Tone::lapis).Width(360);
+    view.joinButton = TextButton(buttons, "join", "button_text_requestTribeMembership").Width(420);
+    return view;
+}
+
 } // namespace marnavo
