@@ -198,6 +198,7 @@ TEST_P(LocaleClubPlaytest, TheNewcomersPhaseIsCollectedOnceAndStaysCollectedAfte
     const int reward = Player::instance()->pearl() - gems;
     EXPECT_GT(reward, 0);
     EXPECT_TRUE(Shows(row + "/phase1/collected"));
+    Shot("club-invited-collected");
     Tap(row + "/phase1/collect");
     Play(0.5s);
     EXPECT_EQ(Player::instance()->pearl(), gems + reward);
@@ -272,9 +273,8 @@ TEST_F(ClubPlaytest, TheOpenTabFollowsEveryLoadOfTheClubAndAnEmptyListShowsNoRow
     network().intercept = nullptr;
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, LocaleClubPlaytest, testing::Values("en_US", "fa_IR"));
-
-TEST_F(ClubPlaytest, TheSharedInvitationCarriesTheCodeAndANewcomersGoodCodeGrantsOnce) {
+TEST_P(LocaleClubPlaytest, TheSharedInvitationCarriesTheCodeAndANewcomersGoodCodeGrantsOnce) {
+    options().locale = GetParam();
     Start();
     OpenClub(1);
     Tap(std::string(invited) + "/code/share");
@@ -304,6 +304,7 @@ TEST_F(ClubPlaytest, TheSharedInvitationCarriesTheCodeAndANewcomersGoodCodeGrant
     };
     PopupManager::instance()->Add(PopupType::insertInvitation);
     WaitForText(Text("invitation_message"));
+    Shot("invitation-code");
     enter("");
     WaitForText(Text("invitation_field_is_empty"));
     enter("NOSUCH");
@@ -329,6 +330,8 @@ TEST_F(ClubPlaytest, TheSharedInvitationCarriesTheCodeAndANewcomersGoodCodeGrant
     EXPECT_EQ(Player::instance()->pearl(), gems + sandbox::FriendLife(server(), "invitationReward").first);
     ExpectSameAfterRestart();
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleClubPlaytest, testing::Values("en_US", "fa_IR"));
 
 } // namespace
 } // namespace marnavo
