@@ -19,10 +19,13 @@ Handlers AllFeatures() {
     AddNeighbours(handlers);
     AddFriends(handlers);
     AddCaravans(handlers);
+    AddHarbor(handlers);
     AddAds(handlers);
     AddDailyRewards(handlers);
     AddShop(handlers);
     AddInbox(handlers);
+    AddQuests(handlers);
+    AddRankings(handlers);
     return handlers;
 }
 

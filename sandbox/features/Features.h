@@ -24,10 +24,13 @@ void AddTribesmen(Handlers& handlers);
 void AddNeighbours(Handlers& handlers);
 void AddFriends(Handlers& handlers);
 void AddCaravans(Handlers& handlers);
+void AddHarbor(Handlers& handlers);
 void AddAds(Handlers& handlers);
 void AddDailyRewards(Handlers& handlers);
 void AddShop(Handlers& handlers);
 void AddInbox(Handlers& handlers);
+void AddQuests(Handlers& handlers);
+void AddRankings(Handlers& handlers);
 
 // What the features need of each other.
 
@@ -38,6 +41,13 @@ std::optional<std::int64_t> SignIn(Sandbox& sandbox, const LoginRequestData& log
 bool LikesCity(const City& liker, std::int64_t hostId);
 // Stores that the liker likes the host's city, or no longer does, and counts it in the host's likes.
 void SetLike(Sandbox& sandbox, City& liker, std::int64_t hostId, bool likes);
+
+// The league that so many league points reach, by the rules' "leagueList"; 0 for none.
+int LeagueOf(Sandbox& sandbox, int leaguePoints);
+// The player's place in the league, or among everyone by experience outside a league; 0 when the player has none.
+int RankOf(Sandbox& sandbox, std::int64_t playerId);
+// Keeps when the liker liked the host's city, and tells the host at once.
+void TellLike(Sandbox& sandbox, City& liker, std::int64_t hostId);
 
 // What the player's client speaks, if it is one of the game's languages: "fa_IR", "en_US", ...
 void SetLanguage(City& city, const std::string& language);
@@ -67,11 +77,18 @@ std::shared_ptr<TribeData> FindTribe(Sandbox& sandbox, std::int64_t tribeId);
 std::shared_ptr<PlayerRecord> MemberRecord(Sandbox& sandbox, std::int64_t playerId);
 // Whether the tribe has as many members as its level allows, or is gone.
 bool IsFull(Sandbox& sandbox, std::int64_t tribeId);
+// An open tribe takes the player a few seconds later; the others keep the request, and its creator and elders find
+// it in their inboxes.
+void AskToJoin(Sandbox& sandbox, std::int64_t playerId, std::int64_t tribeId);
+// A member of a tribe, as its elder or creator, invites the player, who finds it in the inbox.
+void InviteToTribe(Sandbox& sandbox, std::int64_t inviterId, std::int64_t playerId);
 // The member leaves, and the tribe is told.
 void LeaveTribe(Sandbox& sandbox, std::int64_t playerId);
 // Tells the tribe of a new member, but for its creator, and sets the tribe's life going.
 void AddMember(Sandbox& sandbox, std::int64_t tribeId, std::int64_t playerId, TribeRole role);
 std::string TribeTopic(std::int64_t tribeId);
+// Never the id of a tribe that has ended, whose topic and history would otherwise pass to the new one.
+std::int64_t NewTribeId(Sandbox& sandbox);
 // In the form of the ids that the clients give their messages, and never the same twice.
 std::string NewMessageId(Sandbox& sandbox);
 // A chat record from the server, with an id of its own.
@@ -128,7 +145,7 @@ struct Letter {
     std::string icon = "mentor-icon";
     // A text key or a text, and for most kinds a name that the client's own text takes in.
     std::string body;
-    // 0 never expires.
+    // 0 is a month after it is posted.
     int expiresAt = 0;
 };
 
@@ -136,6 +153,10 @@ struct Letter {
 std::string UserTopic(std::int64_t playerId);
 // Puts the message into the player's inbox and tells the player on its own topic. Returns the message's id.
 std::int64_t PostToInbox(Sandbox& sandbox, std::int64_t playerId, const Letter& letter);
+// The player's own message of that kind whose url ends in `urlEnd`; false when there is none.
+bool FindInbox(Sandbox& sandbox, std::int64_t playerId, std::int64_t messageId, InboxKind kind,
+               std::string_view urlEnd = {});
+void DeleteInbox(Sandbox& sandbox, std::int64_t messageId);
 // What a new player finds in the inbox.
 void WelcomeToInbox(Sandbox& sandbox, std::int64_t playerId);
 
@@ -144,6 +165,12 @@ void WelcomeToInbox(Sandbox& sandbox, std::int64_t playerId);
 // The simulated players whom the player may befriend, and who stand on the boards beside the player: a dozen, in
 // the order of their ids.
 std::vector<std::int64_t> Neighbours(Sandbox& sandbox);
+// The season pass
+
+// The season that the player takes part in, or 0.
+int RegisteredSeason(City& city);
+// To the player's season-pass currency of that season, in the stored profile.
+void AddPassCurrency(City& city, int amount);
 
 // Friends
 
@@ -185,6 +212,15 @@ int NextVideoTime(City& city, int time);
 // Refused when the day has no video left.
 void CountVideo(City& city, int time);
 
+// The piggy bank
+
+// Puts what an event paid in gems into the bank, at the event's time.
+void FillPiggyBank(City& city, int gemsSpent, int time);
+// Whether the bank can be bought: once it is purchasable, and while it is full.
+bool PiggyBankForSale(City& city, int now);
+// Gives the player the gems of the bought bank, which starts again empty. Refused while it is still filling.
+void BreakPiggyBank(City& city, int now);
+
 // Chance that follows from its seed alone, so that applying the same events again draws the same.
 class Dice {
 public:
@@ -206,6 +242,9 @@ std::vector<std::string> GoodsToAskFor(City& city);
 void FillOrderBoard(City& city);
 // Gives an open caravansary its open lines that it lacks.
 void FillCaravanLines(City& city);
+// Starts the wait for the next enrolment at an open harbor without a ship or a time, and cancels a ship that nobody
+// else has joined once it arrives.
+void FillHarbor(Sandbox& sandbox, City& city, int now);
 // Finishes what the factory would have finished by `time`, and starts what waits.
 void AdvanceProduction(City& city, FactoryData& factory, int time);
 // Brings the city up to `time`, and replaces the client's temporary ids with real ones.

@@ -163,14 +163,12 @@ void PopulateTribes(Sandbox& sandbox, int now) {
             std::min(Between(chance, TribeLife(sandbox, "tribeMembers")),
                      sandbox.Rule("tribe", "maxMembersLimitByLevel", {{"tribeLevel", cast.level}}).AsInt());
         const int founded = now - (count - index) * 30 * day;
-        const std::int64_t tribeId =
-            database
-                .Value("INSERT INTO tribes (name, description, level, score, status, creator, createdAt, changedAt, "
-                       "simulated) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1) RETURNING id",
-                       {std::string(cast.name), std::string(cast.description), cast.level,
-                        static_cast<std::int64_t>(chance() % 5000), cast.status, next, founded,
-                        now - static_cast<int>(chance() % day)})
-                .As<std::int64_t>();
+        const std::int64_t tribeId = NewTribeId(sandbox);
+        database.Run("INSERT INTO tribes (id, name, description, level, score, status, creator, createdAt, "
+                     "changedAt, simulated) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1)",
+                     {tribeId, std::string(cast.name), std::string(cast.description), cast.level,
+                      static_cast<std::int64_t>(chance() % 5000), cast.status, next, founded,
+                      now - static_cast<int>(chance() % day)});
         for (int place = 0; place < size; ++place, ++next) {
             // Mostly names of the tribe's own language, and names with a number once every name is taken.
             int language = cast.language;

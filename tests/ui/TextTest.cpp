@@ -87,6 +87,20 @@ TEST(TextExtensions, BreaksAShapedLineFromItsRightEnd) {
     EXPECT_EQ(wrap("ba", 0.5f), "a\nb");
 }
 
+TEST_F(TextTest, ASentenceKeepsTheDirectionOfItsLanguageAroundAName) {
+    const std::string name = "\u0633\u0627\u0631\u0627";
+    const auto label = skin::Label(stage(), "notice");
+    label->SetText(true, "member_added_to_tribe_message", AnyList{name});
+    Play();
+    EXPECT_EQ(Drawn("notice"), PersianFixer::Fix(name) + " joined the tribe");
+
+    Start(Locales::fa_IR);
+    const auto persian = skin::Label(stage(), "notice");
+    persian->SetText(true, "member_added_to_tribe_message", AnyList{"Sara"});
+    Play();
+    EXPECT_TRUE(Drawn("notice").ends_with("Sara")) << "a right-to-left sentence begins at its right end";
+}
+
 TEST_F(TextTest, APersianParagraphIsBrokenAgainWhenItsWidthChanges) {
     Start(Locales::fa_IR);
     const auto paragraph = skin::Paragraph(stage(), "text", "loading_story_1");

@@ -130,6 +130,7 @@ ICONS = {
     "cup": supplies.TROPHY,
     "gift": emoji("WRAPPED PRESENT"),
     "skull": emoji("SKULL"),
+    "smile": emoji("SMILING FACE WITH SMILING EYES"),
     "settings": gear(),
     "black-envelope": envelope(),
     "user-login": group(bust(LAPIS, WHITE), scale=1.2),
@@ -162,6 +163,11 @@ ICONS = {
     "icon-delete": emoji("WASTEBASKET"),
     "icon-lock": emoji("LOCK"),
     "icon-like": emoji("HEAVY BLACK HEART"),
+    "unliked-heart-icon": edged("M0,38C-30,16-44,0-44,-16C-44,-32-30,-42-16,-42C-8,-42-2,-37 0,-32C2,-37 8,-42 16,-42"
+                                "C30,-42 44,-32 44,-16C44,0 30,16 0,38Z", RED),
+    # The badge behind a level on a ranking row, and the gap between the top rows and those around the player.
+    "rank-level": solid(star(0, 0, 48, 42, 10), TURQUOISE, 3) + ball(0, 0, 34, light(LAPIS, 0.15)),
+    "rank-gap": dot(-30, 0, 9, SLATE) + dot(0, 0, 9, SLATE) + dot(30, 0, 9, SLATE),
     "icon-chat": emoji("SPEECH BALLOON"),
     "icon-video": solid(box(-43, -32, 86, 64, 12), VIOLET) + solid("M-12,-18L20,0L-12,18Z", WHITE),
     "icon-music": emoji("MULTIPLE MUSICAL NOTES"),

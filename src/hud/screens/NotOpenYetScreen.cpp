@@ -15,8 +15,6 @@ struct Feature {
 };
 
 constexpr Feature features[] = {
-    {ScreenType::harbor, "harbor", "icon-lock"},
-    {ScreenType::allrankings, "not_open_yet_title", "icon-lock"},
     {ScreenType::coop, "not_open_yet_title", "icon-lock"},
     {ScreenType::seasonpass, "not_open_yet_title", "icon-lock"},
 };

@@ -1,12 +1,19 @@
 #include "map/buildings/Ports.h"
 
+#include "base/Format.h"
+#include "base/Ulvlogger.h"
 #include "core/AppController.h"
+#include "core/Toolbox.h"
+#include "core/net/HttpStatus.h"
 #include "core/net/ServerLink.h"
 #include "jshost/JsValue.h"
 #include "map/caravans/CaravansaryController.h"
+#include "map/harbor/Ship.h"
 #include "net/thrift/FriendRecords.h"
 #include "net/thrift/HarborRecords.h"
 #include "net/thrift/InboxRecords.h"
+#include "net/thrift/WireError.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
 
 namespace marnavo {
@@ -37,14 +44,82 @@ std::string Caravansary::lineParams() {
     return GetJSVariable("lineParams").AsJsonString();
 }
 
-// No ship ever calls, so there is nothing to enrol for: the harbor's screen, ruined or not, tells that its trade has
-// not begun.
+// A long press that the base accepts opens the view too.
 bool Harbor::Select(bool holdSelect) {
-    if (!Building::Select(holdSelect))
+    if (!Building::Select(holdSelect) || level() == 0 || state() != BuildingState::normal)
         return false;
-    if (!holdSelect)
+    if (!harborShip)
+        return true;
+    harborShip->RefreshData();
+    const ShipState shipState = harborShip->state;
+    if (shipState == ShipState::enrolledShipComing || shipState == ShipState::haveShipLoading ||
+        shipState == ShipState::shipDeadlinePassed)
         _navigator()->Push(ScreenType::harbor, {.owner = this});
+    else
+        _popupManager()->Add(PopupType::harbor,
+                             AnyMap{{"overlayEnabled", true}, {"payload", AnyMap{{"harbor", Ref<Harbor>(this)}}}});
     return true;
+}
+
+void Harbor::OnInitCompleted() {
+    Port::OnInitCompleted();
+    auto ship = node().Get<HarborShip>();
+    if (!ship)
+        ship = &node().Add<HarborShip>();
+    harborShip = ship;
+    ship->Init(portData);
+}
+
+namespace {
+
+// Raises the harbor's cargo event for a readable answer, and tells the caller what it was.
+void Request(const char* path, const StringMap& form, Harbor::CargoCallback callback,
+             std::function<void()> afterwards = {}) {
+    ServerLink::SendAPIRequest(nullptr,
+                               {.url = AppController::baseURL() + path,
+                                .content = Toolbox::ConvertDicToKeyValueStringWithEscape(form),
+                                .expectedRefusal = HttpStatus::Conflict},
+                               [callback, afterwards](const NetworkResult& result) {
+                                   std::shared_ptr<CargoData> cargo;
+                                   if (result.ok()) {
+                                       try {
+                                           cargo = Decode<CargoData>(result.data);
+                                       } catch (const WireError& error) {
+                                           Ulvlogger::LogWarning(std::string("Harbor: an answer that is no cargo: ") +
+                                                                 error.what());
+                                       }
+                                   }
+                                   if (cargo)
+                                       Harbor::CargoUpdated.Raise(nullptr, cargo);
+                                   if (callback)
+                                       callback(cargo);
+                                   if (cargo && afterwards)
+                                       afterwards();
+                               });
+}
+
+} // namespace
+
+void Harbor::Enroll(std::int64_t harborId, CargoCallback callback) {
+    Request(AppConfig::DEF_HARBOR_ENROLL, {{"buildingId", ToString(harborId)}}, std::move(callback));
+}
+
+void Harbor::SkipDelayAndEnroll(std::int64_t id, int skipTimeGems, int pearl, CargoCallback callback) {
+    Request(AppConfig::DEF_HARBOR_SKIP_DELAY_AND_ENROLL,
+            {{"buildingId", ToString(id)}, {"gems", ToString(skipTimeGems)}, {"cgem", ToString(pearl)}},
+            std::move(callback));
+}
+
+void Harbor::PullData(std::function<void()> callback) {
+    pullDataReceiveCallback = std::move(callback);
+    Request(AppConfig::DEF_HARBOR_PULL_DATA, {}, {}, [] {
+        if (const auto latest = pullDataReceiveCallback)
+            latest();
+    });
+}
+
+void Harbor::CollectReward(std::int64_t id, CargoCallback callback) {
+    Request(AppConfig::DEF_HARBOR_COLLECT_REWARD, {{"buildingId", ToString(id)}}, std::move(callback));
 }
 
 void Club::Init(std::shared_ptr<BuildingData> data) {

@@ -5,8 +5,8 @@
 
 namespace marnavo {
 
+class HarborShip;
 struct NetworkResult;
-struct Ship;
 
 // A building that trades with the world outside, once it has been repaired.
 class Port : public Building {
@@ -29,14 +29,30 @@ public:
     std::string lineParams();
 };
 
+// Trades with the ship that the server sends it, which lives on its node. A tap shows that ship's screen while it
+// comes, loads or waits for its rewards to be collected, and otherwise the harbor's popup for the next enrolment.
 class Harbor : public Port {
 public:
+    // A readable answer, or null for a refusal or an answer that cannot be read.
+    using CargoCallback = std::function<void(const std::shared_ptr<CargoData>&)>;
+
     // The answer to a request of the harbor's, which carries the ports as they now are.
     static inline UniqueEvent<Harbor*, const std::shared_ptr<CargoData>&> CargoUpdated;
+    // What the answer to the latest pull runs.
+    static inline std::function<void()> pullDataReceiveCallback;
 
-    // Null while the harbor has none.
-    std::shared_ptr<Ship> ship;
+    Ref<HarborShip> harborShip;
+    // The ship's data channel, which the harbor's chat gives it.
+    std::shared_ptr<Object> harborShipDataChatController;
+
+    bool repairOffered() override { return true; }
     bool Select(bool holdSelect) override;
+    void OnInitCompleted() override;
+
+    static void Enroll(std::int64_t harborId, CargoCallback callback = {});
+    static void SkipDelayAndEnroll(std::int64_t id, int skipTimeGems, int pearl, CargoCallback callback = {});
+    static void PullData(std::function<void()> callback);
+    static void CollectReward(std::int64_t id, CargoCallback callback = {});
 };
 
 // Where the player meets friends, once it has been repaired. It keeps the lists of the club's screen and loads them

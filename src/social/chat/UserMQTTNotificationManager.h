@@ -2,12 +2,15 @@
 
 #include "core/LoadingStateHandler.h"
 #include "social/chat/IChatWatchdogProvider.h"
+#include "social/chat/UserMQTTNotifType.h"
 
 namespace marnavo {
 
 // The player's private channel, on which the server sends small notices.
 class UserMQTTNotificationManager : public LoadingStateHandler, public IChatWatchdogProvider {
 public:
+    using UserMQTTNotifType = marnavo::UserMQTTNotifType;
+
     static inline ChatEvent::UsreGeneralNotificationReceived& GeneralNotificationReceived =
         ChatEvent::userNotificationReceived;
 
