@@ -3,6 +3,7 @@
 #include "core/AppController.h"
 #include "core/resources/ResourceManager.h"
 #include "core/resources/SoundManager.h"
+#include "engine/render/Collider.h"
 #include "engine/tween/Tween.h"
 #include "map/MapLayers.h"
 #include "map/ambient/AnimatedMapElementsManager.h"
@@ -29,7 +30,14 @@ Vec3 OnWater(IntVector2 point) {
 void ShipElement::StateChange(AnimationState newState) {
     oldState = state;
     state = newState;
+    TakeTouchesWhileInPort();
     stateChanged.Raise(this, {newState, oldState});
+}
+
+// A ship that waits to sail in stands at the map's origin, where it would take the taps of what stands there.
+void ShipElement::TakeTouchesWhileInPort() {
+    if (const Ref<Collider> body = node().Get<Collider>())
+        body->SetEnabled(IsShipInArrivingStates());
 }
 
 void ShipElement::FireStateChangeEvent(AnimationState newState, AnimationState previous) {
@@ -55,6 +63,7 @@ bool ShipElement::Select(bool /*holdSelect*/) {
 
 void HarborShipElement::OnCreated() {
     SetType(Type::harborShip);
+    TakeTouchesWhileInPort();
 }
 
 void HarborShipElement::RefreshData() {

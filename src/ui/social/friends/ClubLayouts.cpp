@@ -87,16 +87,17 @@ void BuildFriendRow(Node& cell) {
 }
 
 // A reward phase: its gems or the collected mark, pulsing while it waits to be collected.
+// The tooltip that tells the phase's level opens while the button is held.
 void BuildInviteeButton(Node& parent, InviteeListItemRenderer& row, int phase) {
     Node& slot = Area(parent, "phase" + std::to_string(phase)).Size(150, 110);
-    auto& renderer = slot.Add<InviteeButtonRenderer>();
-    renderer.canvasGroup = slot.Add<GraphicGroup>();
     const auto button = IconButton(slot, "collect", "new-gem", 84).At(Anchor::top);
+    auto& renderer = button.node().Add<InviteeButtonRenderer>();
+    renderer.canvasGroup = slot.Add<GraphicGroup>();
     renderer.button = button;
     renderer.rewardCollect = button.node();
     renderer.rewardText = Number(slot, "reward", Look::light).At(Anchor::bottom);
     renderer.rewardCollected = Icon(slot, "collected", "icon-ok", 70).At(Anchor::center).Hidden();
-    renderer.trigger = slot.Add<InviteeTooltipTrigger>();
+    renderer.trigger = button.node().Add<InviteeTooltipTrigger>();
     row.buttonList.push_back(renderer);
 }
 
