@@ -30,7 +30,14 @@ Vec3 OnWater(IntVector2 point) {
 void ShipElement::StateChange(AnimationState newState) {
     oldState = state;
     state = newState;
+    TakeTouchesWhileInPort();
     stateChanged.Raise(this, {newState, oldState});
+}
+
+// A ship that waits to sail in stands at the map's origin, where it would take the taps of what stands there.
+void ShipElement::TakeTouchesWhileInPort() {
+    if (const Ref<Collider> body = node().Get<Collider>())
+        body->SetEnabled(IsShipInArrivingStates());
 }
 
 void ShipElement::FireStateChangeEvent(AnimationState newState, AnimationState previous) {
@@ -56,6 +63,7 @@ bool ShipElement::Select(bool /*holdSelect*/) {
 
 void HarborShipElement::OnCreated() {
     SetType(Type::harborShip);
+    TakeTouchesWhileInPort();
 }
 
 void HarborShipElement::RefreshData() {
