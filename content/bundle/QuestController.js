@@ -29,17 +29,17 @@ class AlertQuestHint {
 }
 
 // The season's quests come from the table QUESTS. Each counts the game events of its kind from the player's
-// registration on; the server counts the same events under the same profile keys, and grants the same reward when it
+// registration to the end of the season's quest period; the server counts the same events under the same profile keys, and grants the same reward when it
 // hears of the collection, so that a restart agrees with what was shown.
 const QuestController = (() => {
   const STATES = { InProgress: "InProgress", RewardReady: "RewardReady", Done: "Done" };
   const ids = Object.keys(QUESTS);
 
-  // The season that the player takes part in, or 0.
-  const season = () => (SeasonPassController.isPlayerRegistered() ? Number(_getMetadata("seasonpass.version")) || 0 : 0);
+  // The season that runs and that the player takes part in, or 0.
+  const season = () => (SeasonPassController.isPlayerRegistered() ? SeasonPassController.seasonNumber() : 0);
+  const inQuestPeriod = () => _timestamp() * 1000 < SeasonPassController.getQuestTime();
   const progressKey = (id) => `sandbox.quests.${season()}.${id}.progress`;
   const collectedKey = (id) => `sandbox.quests.${season()}.${id}.collected`;
-  const currencyKey = () => `ts.temp.seasonpass${season()}.currency`;
 
   const progressOf = (id) => Math.min(Number(_getMetadata(progressKey(id))) || 0, QUESTS[id].target);
   const stateOf = (id) => {
@@ -82,7 +82,7 @@ const QuestController = (() => {
     init() {},
 
     processEvent(event) {
-      if (!season()) return;
+      if (!season() || !inQuestPeriod()) return;
       for (const id of ids) {
         if (counts(QUESTS[id], event) && stateOf(id) === STATES.InProgress) {
           _setMetadata(progressKey(id), String(progressOf(id) + 1));
@@ -95,7 +95,7 @@ const QuestController = (() => {
     collectReward(id) {
       if (!(id in QUESTS) || stateOf(id) !== STATES.RewardReady) throw new Error(`The quest ${id} has no reward ready`);
       _setMetadata(collectedKey(id), "1");
-      _setMetadata(currencyKey(), String((Number(_getMetadata(currencyKey())) || 0) + QUESTS[id].reward));
+      SeasonPassController.addCurrency(QUESTS[id].reward);
       _emitEvent("QuestStateUpdated", { id, newState: stateOf(id) });
     },
 

@@ -29,10 +29,12 @@ bool Earned(City& city, int season, const std::string& quest) {
     return Progress(city, season, quest) >= city.Attribute(quest, "target").AsInt();
 }
 
+// Within the quest period of the season that the player takes part in.
 void Count(City& city, std::string_view type, const GameEvent& event) {
-    const int season = RegisteredSeason(city);
-    if (season == 0)
+    const auto joined = JoinedSeason(city, event.time);
+    if (!joined || event.time >= joined->questEnd)
         return;
+    const int season = joined->number;
     for (const std::string& quest : city.rules().GetAllInstancesOfModel("quest")) {
         const std::string product =
             city.HasOwnAttribute(quest, "product") ? city.Attribute(quest, "product").AsString() : "";
@@ -46,13 +48,14 @@ void Count(City& city, std::string_view type, const GameEvent& event) {
 
 void CollectReward(City& city, const GameEvent& event) {
     const std::string& quest = event.Text("questId");
-    const int season = RegisteredSeason(city);
-    Require(season > 0, "the player takes part in no season");
+    const auto joined = JoinedSeason(city, event.time);
+    Require(joined.has_value(), "the player takes part in no season");
+    const int season = joined->number;
     Require(IsQuest(city, quest), "there is no such quest");
     Require(Earned(city, season, quest), "the quest has not reached its target");
     Require(!Collected(city, season, quest), "the quest's reward has been collected");
     city.profile().Set(QuestKey(season, quest, "collected"), "1");
-    AddPassCurrency(city, city.Attribute(quest, "reward").AsInt());
+    AddPassCurrency(city, season, city.Attribute(quest, "reward").AsInt());
 }
 
 // The sample game's quests are never locked, so there is nothing to unlock.
@@ -62,14 +65,6 @@ void Unlock(City& city, const GameEvent& event) {
 }
 
 } // namespace
-
-int RegisteredSeason(City& city) {
-    return ParseInt(city.profile().GetOr("seasonpass.version")).value_or(0);
-}
-
-void AddPassCurrency(City& city, int amount) {
-    city.AddToCounter(Format("ts.temp.seasonpass{0}.currency", RegisteredSeason(city)), amount);
-}
 
 void AddQuests(Handlers& handlers) {
     handlers.events["OnQuestRewardCollected"] = CollectReward;

@@ -136,6 +136,11 @@ std::optional<Season> RunningSeason(City& city, int now) {
     return season;
 }
 
+std::optional<Season> JoinedSeason(City& city, int now) {
+    const auto season = RunningSeason(city, now);
+    return season && Registered(city, *season) ? season : std::nullopt;
+}
+
 std::string PassCurrencyKey(int season) {
     return Format("ts.temp.seasonpass{0}.currency", season);
 }

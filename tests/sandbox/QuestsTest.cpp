@@ -9,10 +9,14 @@ using testing::HasSubstr;
 
 class QuestsTest : public SandboxTest {
 protected:
-    // With flour enough for every loaf.
-    void Enrol(int season) {
+    void Enrol() {
+        ASSERT_EQ(player.Post("player/checkAndRegisterPlayerForSeasonPass", "").code, 200);
+        player.Load();
+    }
+
+    // Flour enough for every loaf.
+    void StockFlour() {
         City city = server.OpenCity(player.city->id);
-        city.profile().Set("seasonpass.version", ToString(season));
         city.Add(ResourceType::flour, 20);
         server.players().Save(city.data());
         player.Load();
@@ -42,22 +46,25 @@ protected:
     std::string Profile(const std::string& key) const { return player.city->settingsData->settingsData.GetOr(key); }
 };
 
+// The sample's second season runs at the test's start.
 TEST_F(QuestsTest, BreadCountsFromTheRegistrationToTheTargetAndItsRewardIsGrantedOnce) {
+    StockFlour();
     BakeBread();
-    EXPECT_EQ(Profile("sandbox.quests.0.bakeBread.progress"), "");
-    Enrol(4);
+    EXPECT_EQ(Profile("sandbox.quests.2.bakeBread.progress"), "");
+    EXPECT_EQ(Collect("bakeBread"), 409);
+    Enrol();
     for (int loaf = 1; loaf <= 4; ++loaf)
         BakeBread();
-    EXPECT_EQ(Profile("sandbox.quests.4.bakeBread.progress"), "3");
-    EXPECT_EQ(Profile("sandbox.quests.4.harvestWheat.progress"), "");
+    EXPECT_EQ(Profile("sandbox.quests.2.bakeBread.progress"), "3");
+    EXPECT_EQ(Profile("sandbox.quests.2.harvestWheat.progress"), "");
 
     EXPECT_EQ(Collect("serveOrders"), 409);
     EXPECT_THAT(log, Contains(HasSubstr("the quest has not reached its target")));
     EXPECT_EQ(Collect("bakeBread"), 200);
-    EXPECT_EQ(Profile("ts.temp.seasonpass4.currency"), "30");
-    EXPECT_EQ(Profile("sandbox.quests.4.bakeBread.collected"), "1");
+    EXPECT_EQ(Profile("ts.temp.seasonpass2.currency"), "30");
+    EXPECT_EQ(Profile("sandbox.quests.2.bakeBread.collected"), "1");
     BakeBread();
-    EXPECT_EQ(Profile("sandbox.quests.4.bakeBread.progress"), "3");
+    EXPECT_EQ(Profile("sandbox.quests.2.bakeBread.progress"), "3");
 
     EXPECT_EQ(Collect("bakeBread"), 409);
     for (const char* forged : {"noSuchQuest", "bakeBread'"})
@@ -66,7 +73,18 @@ TEST_F(QuestsTest, BreadCountsFromTheRegistrationToTheTargetAndItsRewardIsGrante
     EXPECT_EQ(player.Fire(), 409);
     player.batch->events.clear();
     player.Load();
-    EXPECT_EQ(Profile("ts.temp.seasonpass4.currency"), "30");
+    EXPECT_EQ(Profile("ts.temp.seasonpass2.currency"), "30");
+}
+
+TEST_F(QuestsTest, NothingCountsOnceTheQuestPeriodIsOver) {
+    StockFlour();
+    Enrol();
+    City city = server.OpenCity(player.city->id);
+    const auto season = JoinedSeason(city, Now());
+    ASSERT_TRUE(season.has_value());
+    clock.Advance(Seconds(season->questEnd - Now()));
+    BakeBread();
+    EXPECT_EQ(Profile("sandbox.quests.2.bakeBread.progress"), "");
 }
 
 } // namespace

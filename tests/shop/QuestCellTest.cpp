@@ -22,9 +22,13 @@ protected:
         Start();
         playerId = Player::instance()->id();
         Quit();
-        EditCity([](sandbox::City& city) { city.profile().Set("seasonpass.version", "1"); });
+        // In the sample's second season, which runs at the test's start, with its lesson seen.
+        EditCity([](sandbox::City& city) {
+            city.profile().Set("sandbox.seasonpass.registered", "2");
+            city.profile().Set("seasonpass.version", "2");
+            city.profile().Set("lesson.seasonPass", "done");
+        });
         Start();
-        Run("SeasonPassController.isPlayerRegistered = () => true");
         QuestController::instance()->OnSeasonPassRegistered();
         view = Template::Find("seasonpass", "QuestView")->Instantiate<QuestView>(GUIUtils::_canvas());
         view->Open();
@@ -47,7 +51,7 @@ protected:
 
     // Ready to be collected, on both sides.
     void Finish(const std::string& quest) {
-        const std::string key = "sandbox.quests.1." + quest + ".progress";
+        const std::string key = "sandbox.quests.2." + quest + ".progress";
         const std::string target = Run("String(QUESTS." + quest + ".target)").AsString();
         Run("_setMetadata('" + key + "', '" + target + "')");
         EditCity([&](sandbox::City& city) { city.profile().Set(key, target); });
@@ -97,7 +101,7 @@ TEST_F(QuestCellTest, ARowThatIsStillBeingFilledLeavesNothingInACellThatShowsAno
     const auto wheat = quests->GetQuest("harvestWheat");
     const auto orders = quests->GetQuest("serveOrders");
     WaitUntil("the quests", [&] { return wheat.done() && orders.done(); });
-    Run("_setMetadata('sandbox.quests.1.serveOrders.collected', '1')");
+    Run("_setMetadata('sandbox.quests.2.serveOrders.collected', '1')");
     cell.SetData(Any(wheat.result()));
     cell.SetData(Any(orders.result()));
     Play(2s);
@@ -123,7 +127,6 @@ TEST_F(QuestCellTest, ASecondTapWhileTheRewardIsCollectedCollectsNothing) {
     // The server granted the same.
     Restart();
     EXPECT_EQ(ProfileKeyValueManager::instance()->passCurrency(), 30);
-    Run("SeasonPassController.isPlayerRegistered = () => true");
     EXPECT_EQ(Run("QuestController.getQuest('bakeBread').getState()").AsString(), "Done");
 }
 
@@ -156,7 +159,7 @@ TEST_F(QuestCellTest, ALockedTimedQuestCountsDownToItsStart) {
 }
 
 TEST_F(QuestCellTest, WithEveryQuestDoneTheTabSaysSo) {
-    Run("for (const id of Object.keys(QUESTS)) _setMetadata(`sandbox.quests.1.${id}.collected`, '1')");
+    Run("for (const id of Object.keys(QUESTS)) _setMetadata(`sandbox.quests.2.${id}.collected`, '1')");
     QuestController::instance()->OnSeasonPassRegistered();
     WaitFor("QuestView/finished");
     EXPECT_THAT(TextOf("QuestView/finished"), testing::HasSubstr("No quests right now"));
