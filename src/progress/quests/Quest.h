@@ -3,6 +3,7 @@
 #include "base/EnumNames.h"
 #include "base/Task.h"
 #include "model/Requirements.h"
+#include "progress/quests/QuestState.h"
 
 #include <chrono>
 #include <memory>
@@ -20,7 +21,7 @@ class QuestHint;
 // under way keeps its quest alive.
 class Quest : public std::enable_shared_from_this<Quest> {
 public:
-    MARNAVO_NESTED_ENUM(QuestState, Locked, InProgress, RewardReady, Done, Expired);
+    using QuestState = marnavo::QuestState;
     MARNAVO_NESTED_ENUM(QuestType, NormalQuest, SuperQuest, Invisible, TimedQuest);
 
     explicit Quest(std::string id) : id(std::move(id)) {}

@@ -12,6 +12,7 @@
 #include "jshost/JsScript.h"
 #include "jshost/JsScriptClientEvents.h"
 #include "model/Player.h"
+#include "progress/quests/QuestController.h"
 #include "progress/seasonpass/PassRoadController.h"
 #include "progress/seasonpass/SeasonPassController.h"
 #include "ui/localization/Localization.h"
@@ -19,25 +20,6 @@
 #include "ui/skin/Skin.h"
 
 namespace marnavo {
-namespace {
-
-// The ids of a bundle's answer, which must be a list.
-Task<std::vector<std::string>> Ids(Task<JsValue> asked) {
-    const JsValue answer = co_await std::move(asked);
-    std::vector<std::string> ids;
-    for (const JsValue& id : answer.AsArray())
-        ids.push_back(id.ToString());
-    co_return ids;
-}
-
-Task<bool> IsButtonVisible() {
-    const JsValue visible = co_await JsScript::SeasonPassController::isSeasonPassButtonVisibleAsync();
-    if (!visible.IsBoolean())
-        throw JsError("boolean expected of the season pass button's visibility");
-    co_return visible.AsBoolean();
-}
-
-} // namespace
 
 Task<> SeasonPassIndicator::OnLoaderKilled() {
     const auto& assets = *DynamicAssetsManager::Instance();
@@ -69,7 +51,7 @@ void SeasonPassIndicator::OnButtonClick() {
 }
 
 Task<> SeasonPassIndicator::SeasonPassEnrollment() {
-    if (co_await IsButtonVisible())
+    if (co_await _questController()->isSeasonPassButtonVisible())
         co_await SeasonPassController::instance()->SeasonPassEnrollment();
 }
 
@@ -90,7 +72,7 @@ void SeasonPassIndicator::OnSeasonPassRegistered() {
 Task<> SeasonPassIndicator::SetQuestButtonVisibility() {
     try {
         if (seasonPassButton)
-            seasonPassButton->node().SetActive(co_await IsButtonVisible());
+            seasonPassButton->node().SetActive(co_await _questController()->isSeasonPassButtonVisible());
     } catch (const std::exception& error) {
         Ulvlogger::LogError("SeasonPassIndicator.SetQuestButtonVisibility: " + std::string(error.what()));
     }
@@ -105,11 +87,7 @@ Task<> SeasonPassIndicator::UpdateIndicatorBackground() {
             co_return;
         }
         giftBadge->SetActive(co_await CheckGiftBadge());
-        const auto shown = co_await Ids(JsScript::QuestController::getAllQuestIdsToShowAsync());
-        const auto ready =
-            co_await Ids(JsScript::QuestController::getAllQuestIdsWithStateAsync(EnumName(QuestState::RewardReady)));
-        const bool any = std::ranges::any_of(
-            shown, [&](const std::string& id) { return std::ranges::find(ready, id) != ready.end(); });
+        const bool any = co_await _questController()->IsAnyQuestToShowRewardReady();
         if (!any || (co_await JsScript::SeasonPassController::isQuestTimePassedAsync()).ToBoolean()) {
             ChangeGreenFrameUI(false);
             co_return;
@@ -143,13 +121,14 @@ Task<> SeasonPassIndicator::OnQuestStateUpdated(Any data) {
         if (SeasonPassController::instance()->isQuestTimePassed)
             co_return;
         UpdateIndicatorBackground();
-        if (!co_await IsButtonVisible() || _navigator()->GetLastScreenType() == ScreenType::seasonpass)
+        if (!co_await _questController()->isSeasonPassButtonVisible() ||
+            _navigator()->GetLastScreenType() == ScreenType::seasonpass)
             co_return;
         const auto state = ParseEnum<QuestState>(data["newState"].ToString());
         if (!state)
             throw std::invalid_argument("'" + data["newState"].ToString() + "' is no quest state");
         const std::string id = data["id"].ToString();
-        const auto shown = co_await Ids(JsScript::QuestController::getAllQuestIdsToShowAsync());
+        const auto shown = co_await _questController()->GetAllQuestIdsToShow();
         if (std::ranges::find(shown, id) != shown.end())
             RequestShowNotification(*state);
     } catch (const std::exception& error) {

@@ -3,7 +3,7 @@
 #include "base/Any.h"
 #include "base/SemaphoreQueue.h"
 #include "hud/indicators/Indicator.h"
-#include "progress/seasonpass/QuestState.h"
+#include "progress/quests/QuestState.h"
 
 #include <deque>
 
