@@ -13,7 +13,8 @@ namespace {
 
 using namespace skin;
 
-constexpr Vec2 questCell{1560, 200};
+// Each row spans the list.
+constexpr Vec2 questCell{0, 0};
 
 void BuildHint(QuestItemRenderer& cell, Node& row) {
     Node& hint = Area(row, "hint").Size(170, 170);

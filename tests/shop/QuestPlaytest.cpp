@@ -1,0 +1,126 @@
+#include "core/UserPrefs.h"
+#include "engine/scene/World.h"
+#include "model/Player.h"
+#include "model/ProfileKeyValueManager.h"
+#include "net/NetworkManager.h"
+#include "net/thrift/LoadRecords.h"
+#include "support/PlaytestFixture.h"
+
+namespace marnavo {
+namespace {
+
+constexpr char screen[] = "seasonpass_Screen";
+constexpr char button[] = "SeasonPassIndicator/button";
+
+// A player of the grown city who takes part in the sample's second season, which runs at the test's start.
+class QuestPlaytest : public PlaytestFixture, public testing::WithParamInterface<const char*> {
+protected:
+    static Player& player() { return *Player::instance(); }
+    static std::string At(const std::string& path) { return std::string(screen) + "/" + path; }
+    static int Currency() { return ProfileKeyValueManager::instance()->passCurrency(); }
+
+    // Registered on the server, with the lessons of the season and of the bakery seen, flour for three loaves,
+    // and a town whose customers take no taps.
+    void Begin() {
+        options().locale = GetParam();
+        Start();
+        const std::int64_t id = player().id();
+        Quit();
+        sandbox::City city = server().OpenCity(id);
+        for (const auto& [key, value] : {std::pair{"sandbox.seasonpass.registered", "2"},
+                                         {"seasonpass.version", "2"},
+                                         {"lesson.seasonPass", "done"}})
+            city.profile().Set(key, value);
+        city.Add(ResourceType::flour, 6);
+        server().players().Save(city.data());
+        Start();
+        World::current().FindByName("Customers")->SetActive(false);
+        for (const std::string lesson : {ProfileKeyValueManager::SETTINGS_PUSH_FACTORY_PRODUCTION_TRAINING,
+                                         ProfileKeyValueManager::SETTINGS_PUSH_FACTORY_COLLECT_TRAINING})
+            ProfileKeyValueManager::instance()->setVariable(lesson, 1);
+    }
+
+    void OpenQuests() {
+        Tap(button);
+        WaitFor(screen);
+        WaitUntilGone(At("waiting"));
+    }
+
+    void Close() {
+        Tap(At("close"));
+        WaitUntilGone(screen);
+    }
+
+    // A row fills itself a part at a time, as the bundle answers.
+    void WaitUntilRowShows(const std::string& quest, const std::string& text) {
+        WaitUntil(quest + " to show " + text,
+                  [&] { return TextOf(At("quests/" + quest)).find(text) != std::string::npos; });
+    }
+
+    void BakeBread() {
+        Tap(Element("bakery"));
+        WaitFor("products/bread");
+        Play(1s);
+        Drag(PointOf("products/bread"), {640, 400});
+        Skip(2min);
+        Play(1s);
+        Tap("storage/item_0");
+        Back();
+        Play(0.5s);
+    }
+};
+
+TEST_P(QuestPlaytest, BreadFillsItsQuestWhoseCurrencyIsCollectedOnceAndKeptByTheServer) {
+    Begin();
+    const int had = Currency();
+    OpenQuests();
+    WaitUntilRowShows("bakeBread", "0/3");
+    WaitUntilRowShows("bakeBread", "+30");
+    PointOf(At("quests/bakeBread/building"));
+    Shot("quests");
+
+    // Its hint shows the bakery.
+    Tap(At("quests/bakeBread/hint"));
+    WaitUntilGone(screen);
+    for (int loaf = 0; loaf < 3; ++loaf)
+        BakeBread();
+    WaitFor("SeasonPassIndicator/green");
+
+    OpenQuests();
+    WaitUntilRowShows("bakeBread", "3/3");
+    WaitUntilRowShows("bakeBread", "+30");
+    EXPECT_TRUE(Shows(At("quests/bakeBread/ready")));
+    PointOf(At("quests/bakeBread/collect"));
+    Shot("questReady");
+    Tap(At("quests/bakeBread/collect"));
+    WaitUntilGone(At("quests/bakeBread"));
+    EXPECT_EQ(Currency(), had + 30);
+    Close();
+    WaitUntilGone("SeasonPassIndicator/green");
+
+    Restart();
+    EXPECT_EQ(Currency(), had + 30);
+    OpenQuests();
+    WaitUntilRowShows("harvestWheat", "/10");
+    EXPECT_FALSE(Shows(At("quests/bakeBread")));
+    Close();
+    ExpectSameAfterRestart();
+
+    // A client that claims a quest it has not finished gets nothing.
+    AllowError("the quest has not reached its target");
+    AllowError("409");
+    AllowError("Conflict");
+    NetworkManager::instance()->AddEvent("OnQuestRewardCollected", {{"questId", "serveOrders"}}, /*instant=*/true);
+    WaitUntil("the refusal", [&] {
+        return std::ranges::any_of(serverLog(), [](const std::string& line) {
+            return line.find("the quest has not reached its target") != std::string::npos;
+        });
+    });
+    EXPECT_EQ(server().OpenCity(player().id()).profile().GetOr("ts.temp.seasonpass2.currency"), ToString(had + 30));
+}
+
+INSTANTIATE_TEST_SUITE_P(, QuestPlaytest, testing::Values("fa_IR", "en_US"),
+                         [](const auto& info) { return info.param; });
+
+} // namespace
+} // namespace marnavo
