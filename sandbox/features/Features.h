@@ -166,6 +166,7 @@ void WelcomeToInbox(Sandbox& sandbox, std::int64_t playerId);
 // The simulated players whom the player may befriend, and who stand on the boards beside the player: a dozen, in
 // the order of their ids.
 std::vector<std::int64_t> Neighbours(Sandbox& sandbox);
+
 // Friends
 
 // The least and the most of a row of features/friends.table.
