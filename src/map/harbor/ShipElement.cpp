@@ -30,14 +30,7 @@ Vec3 OnWater(IntVector2 point) {
 void ShipElement::StateChange(AnimationState newState) {
     oldState = state;
     state = newState;
-    TakeTouchesWhileInPort();
     stateChanged.Raise(this, {newState, oldState});
-}
-
-// A ship that waits to sail in stands at the map's origin, where it would take the taps of what stands there.
-void ShipElement::TakeTouchesWhileInPort() {
-    if (const Ref<Collider> body = node().Get<Collider>())
-        body->SetEnabled(IsShipInArrivingStates());
 }
 
 void ShipElement::FireStateChangeEvent(AnimationState newState, AnimationState previous) {
@@ -63,7 +56,6 @@ bool ShipElement::Select(bool /*holdSelect*/) {
 
 void HarborShipElement::OnCreated() {
     SetType(Type::harborShip);
-    TakeTouchesWhileInPort();
 }
 
 void HarborShipElement::RefreshData() {
@@ -163,11 +155,11 @@ void ShipDecorator::ShowWhileAfloat() {
     const ShipElement* ship = shipElement();
     if (!ship)
         return;
-    const bool afloat = ship->state != State::none && ship->state != State::left;
+    // One that waits to sail in stands at the map's origin, where it would take the taps of what stands there.
     if (skeletonAnimation)
-        skeletonAnimation->SetEnabled(afloat);
+        skeletonAnimation->SetEnabled(ship->state != State::none && ship->state != State::left);
     if (const auto collider = ship->node().Get<Collider>())
-        collider->SetEnabled(afloat);
+        collider->SetEnabled(ship->IsShipInArrivingStates());
 }
 
 void ShipDecorator::SetAnimationToMoving() {
