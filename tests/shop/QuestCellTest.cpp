@@ -2,14 +2,14 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "jshost/JsScriptEngine.h"
-#include "model/ProfileKeyValueManager.h"
 #include "model/Player.h"
+#include "model/ProfileKeyValueManager.h"
 #include "net/thrift/LoadRecords.h"
 #include "progress/quests/QuestController.h"
 #include "shop/seasonpass/QuestItemRenderer.h"
 #include "shop/seasonpass/QuestView.h"
-#include "ui/GUIUtils.h"
 #include "support/PlaytestFixture.h"
+#include "ui/GUIUtils.h"
 #include "ui/text/TextLocalization.h"
 
 namespace marnavo {
