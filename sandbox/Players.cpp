@@ -8,6 +8,9 @@ namespace marnavo::sandbox {
 Players::Players(Database& database) : database(database) {
     database.Run("CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, name BLOB UNIQUE, city BLOB)");
     database.Run("CREATE TABLE IF NOT EXISTS tokens (digest BLOB PRIMARY KEY, kind INTEGER, player INTEGER)");
+    // What the leaderboards rank each player by. A folder from before it has it filled at the start.
+    database.Run("CREATE TABLE IF NOT EXISTS standings (player INTEGER PRIMARY KEY, level INTEGER NOT NULL, "
+                 "xp INTEGER NOT NULL, leaguePoints INTEGER NOT NULL, likes INTEGER NOT NULL, event BLOB NOT NULL)");
 }
 
 void Players::Add(LoadData& city, std::int64_t id) {

@@ -97,8 +97,6 @@ std::span<const char* const> SchemaSteps() {
         "senderName BLOB NOT NULL, kind INTEGER NOT NULL, url BLOB NOT NULL, icon BLOB NOT NULL, body BLOB NOT NULL, "
         "createdAt INTEGER NOT NULL, expiresAt INTEGER NOT NULL)",
         "CREATE INDEX inbox_by_player ON inbox (player, createdAt)",
-        "CREATE TABLE standings (player INTEGER PRIMARY KEY, level INTEGER NOT NULL, xp INTEGER NOT NULL, "
-        "leaguePoints INTEGER NOT NULL, likes INTEGER NOT NULL, event BLOB NOT NULL)",
     };
     return steps;
 }

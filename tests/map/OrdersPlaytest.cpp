@@ -37,8 +37,7 @@ struct OrdersPlaytest : CityFixture {
     }
 
     void TapBalloon(const MapElement& customer) {
-        PointOf(customer);
-        Tap(Camera::main()->WorldToScreen(customer.node().GetInChildren<OrderBalloon>()->node().position()).xy());
+        Tap(PointOfPlace(customer.node().GetInChildren<OrderBalloon>()->node().position()));
     }
 };
 
