@@ -97,6 +97,11 @@ std::span<const char* const> SchemaSteps() {
         "senderName BLOB NOT NULL, kind INTEGER NOT NULL, url BLOB NOT NULL, icon BLOB NOT NULL, body BLOB NOT NULL, "
         "createdAt INTEGER NOT NULL, expiresAt INTEGER NOT NULL)",
         "CREATE INDEX inbox_by_player ON inbox (player, createdAt)",
+        "CREATE TABLE invitations (player INTEGER NOT NULL, tribe INTEGER NOT NULL, inviter INTEGER NOT NULL, "
+        "time INTEGER NOT NULL, PRIMARY KEY (player, tribe))",
+        // The stored players make it themselves, where a sandbox of before the step finds it missing.
+        "CREATE TABLE IF NOT EXISTS standings (player INTEGER PRIMARY KEY, level INTEGER NOT NULL, "
+        "xp INTEGER NOT NULL, leaguePoints INTEGER NOT NULL, likes INTEGER NOT NULL, event BLOB NOT NULL)",
     };
     return steps;
 }
@@ -349,7 +354,9 @@ void Sandbox::Apply(City& city, const NetworkEvent& event) {
     Require(event.timestamp >= lastTime - clockTolerance, "it is dated before the events already applied");
     Require(event.timestamp <= Now() + clockTolerance, "its time has not come");
     const GameEvent applying{Parameters(*event.parameters), event.timestamp, this};
+    const int gems = city.Count(ResourceType::gem);
     handler(city, applying);
+    FillPiggyBank(city, gems - city.Count(ResourceType::gem), event.timestamp);
     for (const auto hear : handlers.applied)
         hear(city, *event.type, applying);
     city.CatchUpLevel();

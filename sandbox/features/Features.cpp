@@ -17,6 +17,7 @@ Handlers AllFeatures() {
     AddDonations(handlers);
     AddTribesmen(handlers);
     AddNeighbours(handlers);
+    AddFriends(handlers);
     AddCaravans(handlers);
     AddHarbor(handlers);
     AddAds(handlers);
@@ -25,6 +26,7 @@ Handlers AllFeatures() {
     AddInbox(handlers);
     AddQuests(handlers);
     AddRankings(handlers);
+    AddSeasonPass(handlers);
     return handlers;
 }
 

@@ -22,6 +22,7 @@ void AddTribes(Handlers& handlers);
 void AddDonations(Handlers& handlers);
 void AddTribesmen(Handlers& handlers);
 void AddNeighbours(Handlers& handlers);
+void AddFriends(Handlers& handlers);
 void AddCaravans(Handlers& handlers);
 void AddHarbor(Handlers& handlers);
 void AddAds(Handlers& handlers);
@@ -30,6 +31,7 @@ void AddShop(Handlers& handlers);
 void AddInbox(Handlers& handlers);
 void AddQuests(Handlers& handlers);
 void AddRankings(Handlers& handlers);
+void AddSeasonPass(Handlers& handlers);
 
 // What the features need of each other.
 
@@ -76,6 +78,11 @@ std::shared_ptr<TribeData> FindTribe(Sandbox& sandbox, std::int64_t tribeId);
 std::shared_ptr<PlayerRecord> MemberRecord(Sandbox& sandbox, std::int64_t playerId);
 // Whether the tribe has as many members as its level allows, or is gone.
 bool IsFull(Sandbox& sandbox, std::int64_t tribeId);
+// An open tribe takes the player a few seconds later; the others keep the request, and its creator and elders find
+// it in their inboxes.
+void AskToJoin(Sandbox& sandbox, std::int64_t playerId, std::int64_t tribeId);
+// A member of a tribe, as its elder or creator, invites the player, who finds it in the inbox.
+void InviteToTribe(Sandbox& sandbox, std::int64_t inviterId, std::int64_t playerId);
 // The member leaves, and the tribe is told.
 void LeaveTribe(Sandbox& sandbox, std::int64_t playerId);
 // Tells the tribe of a new member, but for its creator, and sets the tribe's life going.
@@ -139,7 +146,7 @@ struct Letter {
     std::string icon = "mentor-icon";
     // A text key or a text, and for most kinds a name that the client's own text takes in.
     std::string body;
-    // 0 never expires.
+    // 0 is a month after it is posted.
     int expiresAt = 0;
 };
 
@@ -147,6 +154,10 @@ struct Letter {
 std::string UserTopic(std::int64_t playerId);
 // Puts the message into the player's inbox and tells the player on its own topic. Returns the message's id.
 std::int64_t PostToInbox(Sandbox& sandbox, std::int64_t playerId, const Letter& letter);
+// The player's own message of that kind whose url ends in `urlEnd`; false when there is none.
+bool FindInbox(Sandbox& sandbox, std::int64_t playerId, std::int64_t messageId, InboxKind kind,
+               std::string_view urlEnd = {});
+void DeleteInbox(Sandbox& sandbox, std::int64_t messageId);
 // What a new player finds in the inbox.
 void WelcomeToInbox(Sandbox& sandbox, std::int64_t playerId);
 
@@ -161,6 +172,30 @@ std::vector<std::int64_t> Neighbours(Sandbox& sandbox);
 int RegisteredSeason(City& city);
 // To the player's season-pass currency of that season, in the stored profile.
 void AddPassCurrency(City& city, int amount);
+
+// Friends
+
+// The least and the most of a row of features/friends.table.
+std::pair<int, int> FriendLife(Sandbox& sandbox, std::string_view row);
+bool AreFriends(const City& city, std::int64_t otherId);
+// Whether the asker waits for the target's answer.
+bool HasAsked(const City& target, std::int64_t askerId);
+// Puts the request into the target's inbox, once; a neighbour takes it a few seconds later.
+void AskFriendship(Sandbox& sandbox, const City& asker, std::int64_t target, int now);
+// The target no longer waits to answer, and the request leaves its inbox.
+void DropFriendRequest(Sandbox& sandbox, City& target, std::int64_t askerId);
+// Both ways, and the asker is told in the inbox. A neighbour sends its new friend a gift a day from now on.
+void MakeFriends(Sandbox& sandbox, City& asker, City& accepter, int now);
+// Whether the giver may send the friend a gift at `now`: the rules' interval since the last one has passed.
+bool MayGift(Sandbox& sandbox, const City& giver, std::int64_t to, int now);
+// Refused unless MayGift. The gift waits in the receiver's inbox.
+void SendGift(Sandbox& sandbox, City& giver, City& receiver, int now);
+// The neighbour answers the player's gift with one of its own the next day.
+void PlanGiftAnswer(Sandbox& sandbox, std::int64_t neighbour, std::int64_t playerId, int now);
+// The invitee came by the inviter's code.
+void Invite(City& inviter, City& invitee);
+// How many of the invitation's phases the invitee has reached: one for each redeem level of the rules passed.
+int InvitationPhase(Sandbox& sandbox, const City& invitee);
 
 // The building that the event's "buildingId" names.
 BuildingData& BuildingOf(City& city, const GameEvent& event);
@@ -177,6 +212,38 @@ int VideosLeft(City& city, int time);
 int NextVideoTime(City& city, int time);
 // Refused when the day has no video left.
 void CountVideo(City& city, int time);
+
+// The piggy bank
+
+// Puts what an event paid in gems into the bank, at the event's time.
+void FillPiggyBank(City& city, int gemsSpent, int time);
+// Whether the bank can be bought: once it is purchasable, and while it is full.
+bool PiggyBankForSale(City& city, int now);
+// Gives the player the gems of the bought bank, which starts again empty. Refused while it is still filling.
+void BreakPiggyBank(City& city, int now);
+// The season pass
+
+// A season of the season pass, in Unix seconds.
+struct Season {
+    int number = 0;
+    int start = 0;
+    // The end of its quests.
+    int questEnd = 0;
+    int end = 0;
+};
+
+// None between two seasons.
+std::optional<Season> RunningSeason(City& city, int now);
+std::string PassCurrencyKey(int season);
+int PassCurrency(City& city, int season);
+void AddPassCurrency(City& city, int season, int amount);
+// In the season that runs now.
+bool IsSeasonPassBought(City& city, int now);
+// Refused unless a season runs that the player takes part in, and has not bought its pass.
+void RequireSeasonPassBuyable(City& city, int now);
+void GrantSeasonPass(City& city, int now);
+// What the bought pass adds to the warehouse.
+int SeasonStorageBonus(City& city, int now);
 
 // Chance that follows from its seed alone, so that applying the same events again draws the same.
 class Dice {

@@ -165,7 +165,7 @@ HarborShipData& Enroll(Sandbox& sandbox, City& city, BuildingData& harbor, int n
                             Between(dice, Cycle(sandbox, "shortestLoadPause"), Cycle(sandbox, "longestLoadPause")),
                         playerId);
         if (!others.IsPlanned("harborLine", playerId))
-            others.Plan(crew.front(), "harborLine",
+            others.Plan(std::ranges::min(crew), "harborLine",
                         ship->arrivalTime +
                             Between(dice, Cycle(sandbox, "shortestLinePause"), Cycle(sandbox, "longestLinePause")),
                         playerId);
@@ -307,11 +307,16 @@ std::optional<Voyage> VoyageOf(Deed& deed) {
 }
 
 // The next turn of a reaction, while the ship has yet to leave; a coming ship is waited for.
-void PlanNextTurn(Deed& deed, HarborShipData& ship, std::string_view reaction, std::string_view pauses) {
+// With `writers`, only the two of the crew with the lowest ids write in the chat.
+void PlanNextTurn(Deed& deed, HarborShipData& ship, std::string_view reaction, std::string_view pauses,
+                  bool writers = false) {
     std::vector<std::int64_t> crew;
     for (const auto& member : Board(ship))
         if (OtherPlayers::IsOne(member->id))
             crew.push_back(member->id);
+    std::ranges::sort(crew);
+    if (writers && crew.size() > 2)
+        crew.resize(2);
     if (crew.empty() || *ship.isCancelled)
         return;
     const int from = std::max(deed.time, ship.arrivalTime);
@@ -354,13 +359,14 @@ void WriteAsMember(Deed& deed) {
         return;
     HarborShipData& ship = *voyage->ship;
     if (MemberOf(ship, deed.actor) && IsLoading(ship, deed.time)) {
+        // A line of the ship's crew, in the player's language, on the topic of the ship.
         const std::string language = LanguageOf(voyage->city);
         const auto found = std::ranges::find(languages, language);
         const auto& lines = shipLines[found == std::end(languages) ? 0 : found - std::begin(languages)];
         deed.sandbox.Publish(ShipTopic(ship.id), ServerMessage(deed.sandbox, MemberRecord(deed.sandbox, deed.actor),
                                                                lines[deed.Pick(std::size(lines))]));
     }
-    PlanNextTurn(deed, ship, "harborLine", "Line");
+    PlanNextTurn(deed, ship, "harborLine", "Line", true);
 }
 
 } // namespace

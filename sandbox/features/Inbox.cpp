@@ -6,14 +6,15 @@
 #include "net/thrift/EventRecords.h"
 #include "net/thrift/InboxRecords.h"
 #include "sandbox/features/Features.h"
+#include "social/chat/UserMQTTNotifType.h"
 
 namespace marnavo::sandbox {
 namespace {
 
-constexpr std::int32_t inboxChange = 1;
 // The gifts that the player has collected by the rules' event, until the list has let their messages go.
 constexpr std::string_view collectedKey = "sandbox.collectedGifts";
 constexpr char broadcastPath[] = "inbox/broadcastGift";
+constexpr int month = 30 * 86400;
 
 std::string Marker(std::int64_t messageId) {
     return Format("<{0}>", messageId);
@@ -40,10 +41,6 @@ std::shared_ptr<InboxMessage> FindMessage(Sandbox& sandbox, std::int64_t playerI
         Format("SELECT {0} FROM inbox WHERE id = ? AND player = ? AND kind = ?", messageColumns).c_str(),
         {messageId, playerId, static_cast<std::int64_t>(kind)});
     return rows.empty() ? nullptr : ToMessage(rows[0]);
-}
-
-void Delete(Sandbox& sandbox, std::int64_t messageId) {
-    sandbox.database().Run("DELETE FROM inbox WHERE id = ?", {messageId});
 }
 
 // The messages whose gifts the rules' event has collected go now, and so does what has expired.
@@ -81,7 +78,7 @@ Response DeleteMessage(Call& call) {
         throw Refusal(404, "the player has no such message");
     if (*found.Get<std::int64_t>() == static_cast<std::int64_t>(InboxKind::gift))
         throw Refusal(409, "a gift is collected, not deleted");
-    Delete(call.sandbox, messageId);
+    DeleteInbox(call.sandbox, messageId);
     return {};
 }
 
@@ -115,7 +112,7 @@ Response CollectBroadcastGift(Call& call) {
             std::make_shared<InboxMessage>(message->id, 1, mentor, static_cast<std::int16_t>(InboxKind::broadcastGift),
                                            city.Attribute(gift, "sound").AsString(), *message->icon,
                                            city.Attribute(gift, "dialog").AsString(), Now(), 0);
-    Delete(call.sandbox, message->id);
+    DeleteInbox(call.sandbox, message->id);
     call.sandbox.Log(Format("Player {0} collected the gift {1}", playerId, gift));
     return {reply.Write()};
 }
@@ -132,6 +129,17 @@ void CollectGift(City& city, const GameEvent& event) {
 }
 
 } // namespace
+
+bool FindInbox(Sandbox& sandbox, std::int64_t playerId, std::int64_t messageId, InboxKind kind,
+               std::string_view urlEnd) {
+    const auto rows = sandbox.database().Run("SELECT url FROM inbox WHERE id = ? AND player = ? AND kind = ?",
+                                             {messageId, playerId, static_cast<std::int64_t>(kind)});
+    return !rows.empty() && rows[0][0].As<std::string>().ends_with(urlEnd);
+}
+
+void DeleteInbox(Sandbox& sandbox, std::int64_t messageId) {
+    sandbox.database().Run("DELETE FROM inbox WHERE id = ?", {messageId});
+}
 
 std::string UserTopic(std::int64_t playerId) {
     return Format("unity/marnavo/user{0}", playerId);
@@ -150,9 +158,9 @@ std::int64_t PostToInbox(Sandbox& sandbox, std::int64_t playerId, const Letter& 
     database.Run("INSERT INTO inbox (id, player, sender, senderName, kind, url, icon, body, createdAt, expiresAt) "
                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                  {id, playerId, letter.sender, letter.senderName, static_cast<std::int64_t>(letter.kind), url,
-                  letter.icon, letter.body, Now(), letter.expiresAt});
+                  letter.icon, letter.body, Now(), letter.expiresAt != 0 ? letter.expiresAt : Now() + month});
     UserMQTTNotification notice;
-    notice.type = inboxChange;
+    notice.type = static_cast<std::int32_t>(UserMQTTNotifType::inboxChange);
     notice.subType = static_cast<std::int32_t>(letter.kind);
     sandbox.Publish(UserTopic(playerId), notice);
     return id;
@@ -188,18 +196,18 @@ void WelcomeToInbox(Sandbox& sandbox, std::int64_t playerId) {
                  .query = {{"gift", "welcomeGift"}},
                  .icon = "gift",
                  .body = giftTexts[language]});
-    // The first of the other players whose city is worth a look.
-    const auto others = sandbox.otherPlayers().ids();
-    if (others.empty())
+    // A neighbour whose city is worth a look.
+    const auto neighbours = Neighbours(sandbox);
+    if (neighbours.empty())
         return;
-    const std::int64_t host = others.front();
+    const std::int64_t host = neighbours.front();
     const std::string hostName = *sandbox.players().Load(host)->name;
     PostToInbox(sandbox, playerId,
                 {.sender = host,
                  .senderName = hostName,
                  .kind = InboxKind::mapVisit,
                  .link = "marnavo://mapvisit",
-                 .query = {{"playerName", hostName}},
+                 .query = {{"playerName", hostName}, {"deleteMessage", "true"}},
                  .icon = "mentor-icon",
                  .body = Format(visitTexts[language], hostName)});
 }

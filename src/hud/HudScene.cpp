@@ -102,7 +102,7 @@ void BuildCounters(Node& parent) {
     MarkZone(*gems, Zone::gem);
 }
 
-// The caravansary's button, the league's, and the notice of a client update.
+// The caravansary's button, the league's, the inbox's, and the notice of a client update.
 void BuildNotices(Node& parent) {
     Node& row = Row(parent, "notices", {.gap = 16}).At(Anchor::topStart, {margin, -margin - 410});
     // The button starts hidden, on a holder that hears the loading hooks.
@@ -118,6 +118,12 @@ void BuildNotices(Node& parent) {
     fendaro.button = league;
     fendaro.iconImage = IconOf(&*league);
 
+    // The inbox's button is the social screens' own template.
+    if (const Ref<Node> inbox = ResourceManager::InstantiatePrefab("InboxButton", PrefabType::others, false, &row)) {
+        SetWidth(*inbox, 108);
+        SetHeight(*inbox, 108);
+    }
+
     const auto update = RoundButton(row, "UpdateNoticeIndicator", "icon-upgrade");
     auto& notice = update.node().Add<UpdateNoticeIndicator>();
     notice.button = update;
@@ -125,6 +131,10 @@ void BuildNotices(Node& parent) {
     const Widget<Text> badge = Badge(update, "badge").At(Anchor::topEnd, {12, 12});
     notice.badge = badge.node();
     notice.indicatorText = badge;
+
+    // The season's button, which the season pass builds.
+    if (const Template* season = Template::Find("hud", "SeasonPassIndicator"))
+        season->Instantiate(row);
 }
 
 void BuildButtons(Node& parent) {
@@ -161,6 +171,8 @@ Node& BuildOwnCity(Node& hud) {
     // The shop builds the special offer's button.
     PinTo(Template::Get("hud", "SpecialOfferIndicator").Instantiate(own), Anchor::topStart, {margin, -margin - 250});
     BuildCounters(own);
+    // The piggy bank's template, under the counters, which shows itself when the bundle offers a bank.
+    PinTo(Template::Get("hud", "PiggyBankIndicator").Instantiate(own), Anchor::topEnd, {-margin, -margin - 320});
     BuildNotices(own);
     Node& buttons = Area(own, "buttons").Fill();
     BuildButtons(buttons);

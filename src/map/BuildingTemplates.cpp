@@ -23,6 +23,7 @@
 #include "map/decorators/FactoryDecorator.h"
 #include "map/decorators/FloorDecorator.h"
 #include "map/decorators/LightHouseDecorator.h"
+#include "map/harbor/ShipElement.h"
 #include "map/touch/TileTouchHandler.h"
 #include "rules/ScriptEngine.h"
 #include "ui/effects/ParticleActivator.h"
@@ -102,6 +103,14 @@ void BuildExtension(Node& root) {
     AddBody<ExtensionDecorator>(AddElement<Obstacle>(root));
 }
 
+// It sails, so it is found by its own collider rather than by the tiles.
+void BuildHarborShip(Node& root) {
+    auto& ship = root.Add<HarborShipElement>();
+    AddBody<HarborShipDecorator>(ship, "harborShip");
+    root.Add<Collider>(Vec3{1.2f, 0.9f, 1.2f}, Vec3{0, 0.45f, 0});
+    root.Add<MapElementTouchHandler>().mapElement = ship;
+}
+
 void BuildLightHouse(Node& root) {
     auto& lightHouse = root.Add<LightHouse>();
     AddBody<LightHouseDecorator>(lightHouse, "lighthouse");
@@ -179,6 +188,7 @@ const Template templates[] = {
     {kind, "BlockPrefab", BuildBlock},
     {kind, "ExtensionPrefab", BuildExtension},
     {kind, "LightHousePrefab", BuildLightHouse},
+    {kind, "HarborShipPrefab", BuildHarborShip},
     {kind, "_OutlinePrefab", BuildOutline<ResidencyDecorator>},
     {kind, "_OutlineFactoryPrefab", BuildOutline<FactoryDecorator>},
     {kind, "_OutlineAgriculturePrefab", BuildOutline<AgricultureDecorator>},

@@ -36,8 +36,9 @@ struct OrdersPlaytest : CityFixture {
         return background.running() ? background.sprite->name : "none";
     }
 
+    // The balloon floats above its customer, where a panel of the HUD may cover it.
     void TapBalloon(const MapElement& customer) {
-        Tap(PointOfPlace(customer.node().GetInChildren<OrderBalloon>()->node().position()));
+        Tap(PointOnGround(customer.node().GetInChildren<OrderBalloon>()->node().position()));
     }
 };
 

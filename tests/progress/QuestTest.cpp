@@ -162,7 +162,7 @@ TEST_F(QuestTest, AHintIsKeptOnlyOnceReadWholeAndAQuestWithoutOneIsKnownSo) {
     for (const auto& hint : {Await(first), Await(overlapping)}) {
         const auto* building = dynamic_cast<const BuildingQuestHint*>(hint.get());
         ASSERT_NE(building, nullptr);
-        EXPECT_EQ(building->hintType, 9);
+        EXPECT_EQ(static_cast<int>(building->hintType), 9);
         EXPECT_EQ(building->buildingType, static_cast<MapElementType>(103));
         EXPECT_EQ(building->hintText, "go");
         EXPECT_EQ(building->hintTextBuildFromMenu, "undefined");
@@ -170,7 +170,7 @@ TEST_F(QuestTest, AHintIsKeptOnlyOnceReadWholeAndAQuestWithoutOneIsKnownSo) {
     }
     const auto alert = Await(Get("sell")->GetHint());
     ASSERT_NE(dynamic_cast<const AlertQuestHint*>(alert.get()), nullptr);
-    EXPECT_EQ(alert->hintType, static_cast<int>(QuestHint::HintType::alert));
+    EXPECT_EQ(alert->hintType, QuestHint::HintType::alert);
     EXPECT_EQ(alert->hintIcon, "201");
 
     const auto rush = Get("rush");

@@ -1,5 +1,6 @@
 #include "net/thrift/EventRecords.h"
 #include "net/thrift/InboxRecords.h"
+#include "net/thrift/PlayerRecords.h"
 #include "sandbox/features/Features.h"
 #include "tests/sandbox/SandboxFixture.h"
 
@@ -7,6 +8,11 @@ namespace marnavo::sandbox {
 namespace {
 
 using testing::ElementsAre;
+
+// What follows "tribeId=" in a message's url, as the client takes it.
+std::string TribeIdIn(const std::string& url) {
+    return url.substr(url.find("tribeId=") + 8);
+}
 
 class InboxTest : public testing::Test {
 protected:
@@ -72,7 +78,7 @@ TEST_F(InboxTest, ANewPlayerFindsNewsAGiftAndANoteToVisitAndIsToldOfEach) {
     const auto host = server.players().FindByName(*visit.senderName);
     ASSERT_TRUE(host);
     EXPECT_TRUE(OtherPlayers::IsOne(*host));
-    EXPECT_EQ(*visit.url, "marnavo://mapvisit?playerName=" + EscapeValue(*visit.senderName));
+    EXPECT_EQ(*visit.url, "marnavo://mapvisit?playerName=" + EscapeValue(*visit.senderName) + "&deleteMessage=true");
     // Ids beyond 32 bits, each its own.
     EXPECT_GE(news.id, std::int64_t{1} << 32);
     EXPECT_LT(news.id, gift.id);
@@ -144,6 +150,75 @@ TEST_F(InboxTest, AGiftIsNotCollectedWhereThePlayerHasNone) {
     EXPECT_EQ(player.Fire(), 409);
     EXPECT_EQ(std::ranges::count_if(log, [](const std::string& line) { return Contains(line, "no such gift"); }), 3);
     EXPECT_EQ(Inbox(other).size(), 4u);
+}
+
+// A closed tribe of the client's, with the client as its creator.
+std::int64_t Found(Client& creator, const std::string& name) {
+    const Response reply =
+        creator.Post("tribe/create", Format("name={0}&description=&status=2&gems=0&cgem=0", EscapeValue(name)));
+    EXPECT_EQ(reply.code, 200);
+    return Decode<TribeData>(reply.body)->id;
+}
+
+std::string Answer(const InboxMessage& message, const std::string& decision, const std::string& more = {}) {
+    return Format("inboxMessageId={0}&url=x&tribeId={1}&decision={2}{3}", message.id, TribeIdIn(*message.url), decision,
+                  more);
+}
+
+TEST_F(InboxTest, AnInvitationAcceptedFromTheInboxMakesAMemberAndTellsTheInviter) {
+    Client chief(server);
+    const std::int64_t tribeId = Found(chief, "Saffron Road");
+    EXPECT_EQ(player.Post("tribe/invite", Format("targetPlayerId={0}", chief.city->id)).code, 409);
+    ASSERT_EQ(chief.Post("tribe/invite", Format("targetPlayerId={0}", player.city->id)).code, 200);
+    const auto invitation = OfKind(player, InboxKind::inviteToTribe);
+    ASSERT_TRUE(invitation);
+    EXPECT_EQ(*invitation->body, "Saffron Road");
+    EXPECT_EQ(*invitation->url, Format("?tribeId={0}", tribeId));
+    EXPECT_EQ(Notices(player).back(), 8);
+
+    // Another's message, or a tribe that the message does not name, is refused.
+    Client other(server);
+    EXPECT_EQ(other.Post("tribe/decideinvite", Answer(*invitation, "accept")).code, 404);
+    EXPECT_EQ(player
+                  .Post("tribe/decideinvite",
+                        Format("inboxMessageId={0}&tribeId={1}&decision=accept", invitation->id, tribeId + 1))
+                  .code,
+              404);
+    const Response joined = player.Post("tribe/decideinvite", Answer(*invitation, "accept"));
+    ASSERT_EQ(joined.code, 200);
+    EXPECT_EQ(Decode<TribeData>(joined.body)->memberCount, 2);
+    EXPECT_FALSE(OfKind(player, InboxKind::inviteToTribe));
+    const auto result = OfKind(chief, InboxKind::inviteResult);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(*result->senderName, *player.city->name);
+    EXPECT_EQ(*result->body, "Saffron Road");
+    EXPECT_EQ(player.Post("tribe/decideinvite", Answer(*invitation, "accept")).code, 404);
+}
+
+TEST_F(InboxTest, AJoinRequestReachesTheCreatorWhoseAnswerReachesTheApplicant) {
+    Client chief(server);
+    const std::int64_t tribeId = Found(chief, "Night Bakers");
+    ASSERT_EQ(player.Post("tribe/joinrequest", Format("tribeId={0}", tribeId)).code, 200);
+    const auto request = OfKind(chief, InboxKind::joinRequest);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->senderId, player.city->id);
+    const std::string applicant = Format("&applicantId={0}", player.city->id);
+    EXPECT_EQ(player.Post("tribe/decidejoin", Answer(*request, "accept", applicant)).code, 409);
+
+    const Response taken = chief.Post("tribe/decidejoin", Answer(*request, "reject", applicant));
+    ASSERT_EQ(taken.code, 200);
+    EXPECT_EQ(Decode<TribeData>(taken.body)->memberCount, 1);
+    EXPECT_FALSE(OfKind(chief, InboxKind::joinRequest));
+    const auto refusal = OfKind(player, InboxKind::joinResult);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(*refusal->url, "?decision=reject");
+    EXPECT_EQ(chief.Post("tribe/decidejoin", Answer(*request, "accept", applicant)).code, 404);
+
+    ASSERT_EQ(player.Post("tribe/joinrequest", Format("tribeId={0}", tribeId)).code, 200);
+    const auto again = OfKind(chief, InboxKind::joinRequest);
+    ASSERT_TRUE(again);
+    ASSERT_EQ(chief.Post("tribe/decidejoin", Answer(*again, "accept", applicant)).code, 200);
+    EXPECT_TRUE(MembershipOf(server, player.city->id));
 }
 
 } // namespace

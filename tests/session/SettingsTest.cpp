@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/Toolbox.h"
 #include "core/resources/SoundManager.h"
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "model/Player.h"

@@ -88,15 +88,15 @@ public:
     void PressKey(Key key);
     void Back();
 
-    // The map. What finds a point moves the camera first if the place is out of sight or under the interface.
+    // The map. Both move the camera first if the place is out of sight or under the interface.
 
     // The element of this kind ("farm") that the city lists at `index` among those of its kind, so that a building
     // can move in a sample city without moving what plays it. Throws PlaytestFailure when the map has fewer.
     static MapElement& Element(std::string_view kind, std::size_t index = 0);
     Vec2 PointOfTile(int x, int z);
     Vec2 PointOf(const MapElement& element);
-    // Any place in the world, such as a balloon over a customer's head.
-    Vec2 PointOfPlace(Vec3 place) { return PointOnGround(place); }
+    // A place in the world, with the camera moved until it is in view and clear of the HUD.
+    Vec2 PointOnGround(Vec3 place);
     void TapTile(int x, int z) { Tap(PointOfTile(x, z)); }
     void Tap(const MapElement& element) { Tap(PointOf(element)); }
 
@@ -130,7 +130,6 @@ private:
     void Step(Seconds length, bool othersAct);
     std::string Configuration() const;
     void ScrollTowards(Node& node);
-    Vec2 PointOnGround(Vec3 place);
 
     PlaytestOptions settings;
     LogRecorder recorder;

@@ -38,13 +38,15 @@ PACKS = {
 
 BUNDLES = {
     "bundle-season": glow(VIOLET) + group(emoji("ADMISSION TICKETS"), scale=0.9),
-    "bundle-piggy": glow(RED) + group(emoji("PIG FACE"), scale=0.85) + badge(coin(), (24, -24), 0.5),
     "bundle-starter": glow(TURQUOISE) + group(crate(), scale=0.8) + badge(GEMS, (18, 18), 0.6),
     "bundle-builder": glow(GOLD) + group(crate(), scale=0.8) + badge(emoji("HAMMER"), (-20, 18), 0.5)
     + badge(COINS, (20, 18), 0.55),
     "offer-harvest": glow(GOLD) + group(emoji("EAR OF RICE"), scale=0.8) + badge(GEMS, (22, 20), 0.55),
     "offer-button": glow(RED) + group(emoji("WRAPPED PRESENT"), scale=0.8),
 }
+
+# The piggy bank: on the HUD's button, and large in its popup and on the store's sheet.
+PIGGY = glow(RED) + group(emoji("PIG"), scale=0.85) + badge(gem(), (24, -24), 0.5)
 
 TABS = {0: GEMS, 1: crate() + badge(coin()), 2: emoji("SPIRAL CALENDAR PAD")}
 
@@ -60,6 +62,8 @@ def artworks():
         yield picture(f"pack-new-{name}", drawing, LARGE_PIXELS)
     for name, drawing in BUNDLES.items():
         yield picture(name, drawing, BUNDLE_PIXELS)
+    yield picture("piggy-bank", PIGGY, SMALL_PIXELS)
+    yield picture("piggy-bank-large", PIGGY, 240)
     for index, drawing in TABS.items():
         yield picture(f"purchasescreen-tab{index}-normal", group(drawing, opacity=0.75), 64)
         yield picture(f"purchasescreen-tab{index}-selected", drawing, 72)

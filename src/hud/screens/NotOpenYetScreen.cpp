@@ -15,10 +15,7 @@ struct Feature {
 };
 
 constexpr Feature features[] = {
-    {ScreenType::club, "club", "icon-lock"},
-    {ScreenType::harbor, "harbor", "icon-lock"},
     {ScreenType::coop, "not_open_yet_title", "icon-lock"},
-    {ScreenType::seasonpass, "not_open_yet_title", "icon-lock"},
 };
 
 void Build(Node& root, const Feature& feature) {

@@ -55,18 +55,25 @@ Task<JsValue> Quest::Evaluate(std::string suffix) const {
     return JsScriptEngine::ExecuteRawJsAsync(Expression(suffix));
 }
 
-Task<std::shared_ptr<Quest>> Quest::GetQuest(std::string questId) {
+namespace {
+
+// Any answer but none at all makes a quest of the kind.
+template <class Kind>
+Task<std::shared_ptr<Quest>> MakeQuest(std::string questId) {
     const JsValue value = co_await JsScript::QuestController::getQuestAsync(questId);
     if (!value.HasValue())
         throw std::runtime_error("Quest '" + questId + "' not found");
-    co_return std::make_shared<Quest>(questId);
+    co_return std::make_shared<Kind>(questId);
+}
+
+} // namespace
+
+Task<std::shared_ptr<Quest>> Quest::GetQuest(std::string questId) {
+    return MakeQuest<Quest>(std::move(questId));
 }
 
 Task<std::shared_ptr<Quest>> TimedQuest::GetQuest(std::string questId) {
-    const JsValue value = co_await JsScript::QuestController::getQuestAsync(questId);
-    if (!value.HasValue())
-        throw std::runtime_error("Quest '" + questId + "' not found");
-    co_return std::make_shared<TimedQuest>(questId);
+    return MakeQuest<TimedQuest>(std::move(questId));
 }
 
 Task<Quest::QuestType> Quest::GetType() {

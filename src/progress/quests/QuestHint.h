@@ -15,7 +15,7 @@ public:
     virtual ~QuestHint() = default;
 
     // A building hint keeps whatever number the bundle gave, also one outside the enumeration.
-    int hintType = static_cast<int>(HintType::none);
+    HintType hintType = HintType::none;
     std::string hintText;
     // An alert hint's icon: a resource type's number in decimal. Absent for a building hint.
     std::optional<std::string> hintIcon;
@@ -28,7 +28,7 @@ protected:
 class AlertQuestHint : public QuestHint {
 public:
     AlertQuestHint(std::string text, std::string icon) {
-        hintType = static_cast<int>(HintType::alert);
+        hintType = HintType::alert;
         hintText = std::move(text);
         hintIcon = std::move(icon);
     }
@@ -46,7 +46,7 @@ public:
         : buildingType(type),
           hintTextNotReadyYet(std::move(hintTextNotReadyYet)),
           hintTextBuildFromMenu(std::move(hintTextBuildFromMenu)) {
-        this->hintType = hintType;
+        this->hintType = static_cast<HintType>(hintType);
         this->hintText = std::move(hintText);
     }
 };

@@ -6,6 +6,8 @@
 #include "map/camera/CameraPan.h"
 #include "model/Player.h"
 #include "net/NetworkManager.h"
+#include "progress/piggybank/PiggyBankController.h"
+#include "progress/seasonpass/SeasonPassController.h"
 #include "progress/training/TrainingManager2.h"
 #include "progress/training/TutorialCity.h"
 #include "ui/GUIUtils.h"
@@ -214,11 +216,13 @@ void TrainingManager2::closeAllPopupsAndScreens() {
 }
 
 void TrainingManager2::seasonPassScreenOpen() {
-    Attempt("startSeasonPassEnrollment", [] { _navigator()->Push(ScreenType::seasonpass); });
+    Attempt("startSeasonPassEnrollment",
+            [] { SeasonPassController::instance()->OpenSeasonPassScreen(SeasonPassTab::PassRoad, true); });
 }
 
 void TrainingManager2::openPiggyBankInfo() {
-    _popupManager()->Add(PopupType::piggyBankInfo);
+    if (const auto piggyBank = _piggyBankController())
+        piggyBank->OpenInfoPopup();
 }
 
 void TrainingManager2::zoomTo(float z) {

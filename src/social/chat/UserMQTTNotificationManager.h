@@ -2,16 +2,17 @@
 
 #include "core/LoadingStateHandler.h"
 #include "social/chat/IChatWatchdogProvider.h"
+#include "social/chat/UserMQTTNotifType.h"
 
 namespace marnavo {
 
 // The player's private channel, on which the server sends small notices.
 class UserMQTTNotificationManager : public LoadingStateHandler, public IChatWatchdogProvider {
 public:
-    // What a notice on the player's own topic is about.
-    enum class UserMQTTNotifType { inboxChange = 1, mapLike = 2, autoLogUploadRequest = 3 };
+    using UserMQTTNotifType = marnavo::UserMQTTNotifType;
 
-    static inline ChatEvent::UsreGeneralNotificationReceived GeneralNotificationReceived;
+    static inline ChatEvent::UsreGeneralNotificationReceived& GeneralNotificationReceived =
+        ChatEvent::userNotificationReceived;
 
     static std::string chatTopic();
 

@@ -77,7 +77,7 @@ struct RankingsPlaytest : PlaytestFixture {
         for (const auto& customer : World::current().FindByName("Customers")->GetAllInChildren<CustomerCharacter>()) {
             if (!customer->isWaitingToBeServed() || !customer->order->feasible())
                 continue;
-            Tap(PointOfPlace(customer->node().GetInChildren<OrderBalloon>()->node().position()));
+            Tap(PointOnGround(customer->node().GetInChildren<OrderBalloon>()->node().position()));
             Tap("order_Screen/fill");
             Tap("order_Screen/fill");
             return;

@@ -5,8 +5,8 @@
 #include "core/AppController.h"
 #include "core/Toolbox.h"
 #include "core/net/ServerLink.h"
-#include "map/SceneManager.h"
 #include "map/buildings/Ports.h"
+#include "map/harbor/Ship.h"
 #include "model/Player.h"
 #include "model/Tribe.h"
 #include "net/thrift/HarborRecords.h"
@@ -39,10 +39,9 @@ std::string BoardOf(const RankingTab& tab) {
 }
 
 // The harbor's ship, whose board has no tab.
-std::shared_ptr<HarborShipData> HarborShip() {
-    const Ref<SceneManager> scene = SceneManager::instance();
-    const Ref<Harbor> harbor = scene ? scene->mapElements.Get<Harbor>(MapElementType::harbor) : nullptr;
-    return harbor && harbor->portData ? harbor->portData->harborData : nullptr;
+std::shared_ptr<HarborShipData> CurrentHarborShip() {
+    const Ref<Harbor> harbor = Ship::harbor();
+    return harbor && harbor->harborShip ? harbor->harborShip->shipData() : nullptr;
 }
 
 } // namespace
@@ -107,7 +106,7 @@ void RankingView::SetOpponentCounts() const {
         PlayerRankingItemData::BORDER_OPPONENTS_COUNT() = boardBorder;
         return;
     }
-    const auto ship = HarborShip();
+    const auto ship = CurrentHarborShip();
     const int members = ship ? static_cast<int>(ship->members) : 0;
     ExecutionContext context("harbor");
     context.Arguments["totalShipMembers"] = members;
