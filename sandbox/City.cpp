@@ -43,6 +43,8 @@ std::optional<ResourceType> CountedItem(std::string_view variable) {
         return ParseEnum<ResourceType>(variable.substr(stock.size()));
     if (variable == "pearl")
         return ResourceType::gem;
+    if (variable == "leaguePoints")
+        return ResourceType::leaguePoint;
     return variable == "money" || variable == "xp" ? ParseEnum<ResourceType>(variable) : std::nullopt;
 }
 
@@ -86,6 +88,7 @@ int City::Count(ResourceType item) const {
     case ResourceType::gem: return record->pearl;
     case ResourceType::money: return record->money;
     case ResourceType::xp: return record->xp;
+    case ResourceType::leaguePoint: return record->leaguePoints;
     default: return record->storage.GetOr(static_cast<int>(item));
     }
 }
@@ -96,6 +99,7 @@ void City::Add(ResourceType item, int amount) {
     case ResourceType::gem: record->pearl = total; break;
     case ResourceType::money: record->money = total; break;
     case ResourceType::xp: record->xp = total; break;
+    case ResourceType::leaguePoint: record->leaguePoints = total; break;
     default: record->storage.Set(static_cast<int>(item), total);
     }
 }
@@ -215,6 +219,11 @@ Variant City::Attribute(std::string_view instance, std::string_view name, Varian
     ExecutionContext context(instance);
     context.Arguments = std::move(arguments);
     return rules().GetVariable("@" + std::string(name), context);
+}
+
+bool City::HasOwnAttribute(std::string_view instance, std::string_view name) {
+    const script::Instance* found = rules().FindInstance(instance);
+    return found && std::ranges::any_of(found->attributes, [&](const auto& each) { return each->name == name; });
 }
 
 Variant City::Attribute(BuildingData& building, std::string_view name) {

@@ -70,6 +70,8 @@ public:
     ScriptEvaluator& rules();
     bool IsA(std::string_view instance, std::string_view model);
     Variant Attribute(std::string_view instance, std::string_view name, VariantMap arguments = {});
+    // Whether the instance names the attribute itself; an empty cell of a table leaves it out.
+    bool HasOwnAttribute(std::string_view instance, std::string_view name);
     Variant Attribute(BuildingData& building, std::string_view name);
     // Runs the action's check and then its event. Refused when either says no.
     void Perform(BuildingData& building, std::string_view action, VariantMap arguments = {});

@@ -36,6 +36,18 @@ T Require(std::optional<T> number, std::string_view name) {
 
 } // namespace
 
+std::string EscapeValue(std::string_view text) {
+    std::string escaped;
+    for (const char byte : text) {
+        const auto unsignedByte = static_cast<unsigned char>(byte);
+        if (std::isalnum(unsignedByte) || byte == '-' || byte == '.' || byte == '_' || byte == '~')
+            escaped += byte;
+        else
+            escaped += "%" + ToUpper(ToHex(std::string_view(&byte, 1)));
+    }
+    return escaped;
+}
+
 void Request::SetTarget(std::string_view target) {
     target = target.substr(0, target.find('#'));
     const std::size_t mark = std::min(target.find('?'), target.size());
@@ -53,8 +65,11 @@ void Request::SetTarget(std::string_view target) {
 Parameters Parameters::FromForm(std::string_view body) {
     StringMap values;
     for (const std::string_view pair : Split(body, "&"))
-        if (const std::size_t equals = pair.find('='); equals != std::string_view::npos)
-            values.Set(*Unescape(pair.substr(0, equals)), *Unescape(pair.substr(equals + 1)));
+        if (const std::size_t equals = pair.find('='); equals != std::string_view::npos) {
+            const std::string name = *Unescape(pair.substr(0, equals));
+            if (!values.contains(name))
+                values.Set(name, *Unescape(pair.substr(equals + 1)));
+        }
     return Parameters(std::move(values));
 }
 

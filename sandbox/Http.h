@@ -39,7 +39,8 @@ public:
 class Parameters {
 public:
     explicit Parameters(StringMap values) : values(std::move(values)) {}
-    // Lenient, as clients write forms: a broken escape stands for itself, and a later name wins.
+    // Lenient, as clients write forms: a broken escape stands for itself, and the first of a repeated name wins, since
+    // a client may copy a link's query unescaped into its form after its own fields.
     static Parameters FromForm(std::string_view body);
     // Strict, because a query names what is read: a broken escape, text that is no UTF-8 or holds a NUL, an empty
     // name or one given twice is refused with 400.
@@ -56,6 +57,9 @@ public:
 private:
     StringMap values;
 };
+
+// Every byte but letters, digits and "-._~" as "%XX", so that the value can't end its part of a query or a form.
+std::string EscapeValue(std::string_view text);
 
 // The entry of `routes` for a request's path. A key is the path as it stands, or ends in "*", as "graphics/*", and then
 // takes every path that begins with the rest; the path itself, then the longest such key wins. {"", {}} when none does.

@@ -93,6 +93,12 @@ std::span<const char* const> SchemaSteps() {
         "CREATE TABLE reports (id INTEGER PRIMARY KEY, reporter INTEGER NOT NULL, kind BLOB NOT NULL, "
         "data BLOB NOT NULL, description BLOB NOT NULL, time INTEGER NOT NULL)",
         "CREATE TABLE serials (name BLOB PRIMARY KEY, last INTEGER NOT NULL)",
+        "CREATE TABLE inbox (id INTEGER PRIMARY KEY, player INTEGER NOT NULL, sender INTEGER NOT NULL, "
+        "senderName BLOB NOT NULL, kind INTEGER NOT NULL, url BLOB NOT NULL, icon BLOB NOT NULL, body BLOB NOT NULL, "
+        "createdAt INTEGER NOT NULL, expiresAt INTEGER NOT NULL)",
+        "CREATE INDEX inbox_by_player ON inbox (player, createdAt)",
+        "CREATE TABLE invitations (player INTEGER NOT NULL, tribe INTEGER NOT NULL, inviter INTEGER NOT NULL, "
+        "time INTEGER NOT NULL, PRIMARY KEY (player, tribe))",
     };
     return steps;
 }
@@ -344,10 +350,16 @@ void Sandbox::Apply(City& city, const NetworkEvent& event) {
     const int lastTime = ParseInt(city.profile().GetOr(lastEventTimeKey)).value_or(0);
     Require(event.timestamp >= lastTime - clockTolerance, "it is dated before the events already applied");
     Require(event.timestamp <= Now() + clockTolerance, "its time has not come");
-    handler(city, {Parameters(*event.parameters), event.timestamp});
+    const GameEvent applying{Parameters(*event.parameters), event.timestamp, this};
+    const int gems = city.Count(ResourceType::gem);
+    handler(city, applying);
+    FillPiggyBank(city, gems - city.Count(ResourceType::gem), event.timestamp);
+    for (const auto hear : handlers.applied)
+        hear(city, *event.type, applying);
     city.CatchUpLevel();
     FillOrderBoard(city);
     FillCaravanLines(city);
+    FillHarbor(*this, city, event.timestamp);
     if (event.timestamp > lastTime)
         city.profile().Set(lastEventTimeKey, ToString(event.timestamp));
 }

@@ -40,6 +40,8 @@ struct Options {
     // With the clock, it decides what the simulated players do.
     std::uint64_t seed = 1;
     SocialPace socialPace = SocialPace::normal;
+    // While set, a new harbor ship has no other member than the player, and so is cancelled when it arrives.
+    bool loneHarborShips = false;
 };
 
 // One request, inside its transaction.
@@ -77,6 +79,9 @@ private:
 struct GameEvent : Parameters {
     // When the player acted, which may be long before the batch arrives.
     int time = 0;
+    // The server that applies it, for what the city does not hold. An event may read the database, but changes only
+    // the city: a refused event has the events before it applied again.
+    Sandbox* sandbox = nullptr;
 };
 
 using RequestHandler = Response (*)(Call&);
@@ -90,6 +95,8 @@ struct Handlers {
     // GET, which also answers HEAD.
     OrderedMap<std::string, RequestHandler> reads;
     OrderedMap<std::string, EventHandler> events;
+    // Each hears every event of its kind once its handler has applied it, to count what the player has done.
+    std::vector<void (*)(City&, std::string_view type, const GameEvent&)> applied;
     // What the simulated players may do, each as likely as the others.
     OrderedMap<std::string, Act> acts;
     // What they do only when a feature has planned it, at its time: OtherPlayers::Plan.

@@ -24,6 +24,8 @@ constexpr const char* usage = R"(marnavo-sandbox: a small server for Marnavo, on
                    let a client sign in by the games account that it names, which it can't prove; for tests only
   --chat-needs-phone
                    refuse the chat to a player who has not verified a phone number
+  --lone-harbor-ships
+                   let nobody else enrol on the player's harbor ships, which are then cancelled when they arrive
 )";
 
 constexpr const char* loopback = "127.0.0.1";
@@ -59,6 +61,10 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         }
         if (name == "--chat-needs-phone") {
             options.chatNeedsPhone = true;
+            continue;
+        }
+        if (name == "--lone-harbor-ships") {
+            options.loneHarborShips = true;
             continue;
         }
         if (index + 1 == arguments.size())

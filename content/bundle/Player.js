@@ -14,10 +14,12 @@ const Player = (() => {
     networkEventAdded(event) {
       QuestController.processEvent(event);
       PassRoadController.processEvent(event);
+      PiggyBankController.processEvent(event);
     },
 
     levelUp(newLevel) {
       _log(`Reached level ${newLevel}.`);
+      PiggyBankController.levelUp(newLevel);
     },
 
     canReportFraudAtCurrentLevel: () => _player.level >= FIRST_REPORTING_LEVEL,

@@ -1,22 +1,113 @@
 // The client tells the two kinds of hint apart with instanceof, so both are global classes.
-class BuildingQuestHint {}
-class AlertQuestHint {}
+class BuildingQuestHint {
+  constructor(buildingType, hintText) {
+    this.hintType = 0;
+    this.buildingType = buildingType;
+    this.hintText = hintText;
+    this.hintTextNotReadyYet = hintText;
+    this.hintTextBuildFromMenu = hintText;
+  }
 
-// Quests belong to a season, and none runs in the sample game.
-const QuestController = {
-  isInitialized: () => false,
-  isSeasonPassStart: () => false,
-  init() {},
-  processEvent(event) {},
-  collectReward(id) {},
-  setQuestState(id, state) {},
-  fillAllQuestsToRecord(quest) {},
+  // Closes the season's screen and shows the first building of the kind.
+  clicked() {
+    const [building] = _game.getBuildingsOfType(this.buildingType);
+    if (building) {
+      _tutorial.closeAllPopupsAndScreens();
+      _tutorial.moveCameraToBuilding(building.id);
+    }
+  }
+}
 
-  getQuest: (id) => null,
-  getAllQuestIds: () => [],
-  getAllQuestIdsToShow: () => [],
-  getAllQuestsWithState: (state) => [],
-  getAllQuestIdsWithState: (state) => [],
-  getAllVisibleQuestIdsWithState: (state) => [],
-  getAllQuestIdsWithStateAndType: (state, type) => [],
-};
+class AlertQuestHint {
+  constructor(hintText, hintIcon) {
+    this.hintType = 1;
+    this.hintText = hintText;
+    this.hintIcon = String(hintIcon);
+  }
+
+  clicked() {}
+}
+
+// The season's quests come from the table QUESTS. Each counts the game events of its kind from the player's
+// registration on; the server counts the same events under the same profile keys, and grants the same reward when it
+// hears of the collection, so that a restart agrees with what was shown.
+const QuestController = (() => {
+  const STATES = { InProgress: "InProgress", RewardReady: "RewardReady", Done: "Done" };
+  const ids = Object.keys(QUESTS);
+
+  // The season that the player takes part in, or 0.
+  const season = () => (SeasonPassController.isPlayerRegistered() ? Number(_getMetadata("seasonpass.version")) || 0 : 0);
+  const progressKey = (id) => `sandbox.quests.${season()}.${id}.progress`;
+  const collectedKey = (id) => `sandbox.quests.${season()}.${id}.collected`;
+  const currencyKey = () => `ts.temp.seasonpass${season()}.currency`;
+
+  const progressOf = (id) => Math.min(Number(_getMetadata(progressKey(id))) || 0, QUESTS[id].target);
+  const stateOf = (id) => {
+    if (_getMetadata(collectedKey(id))) return STATES.Done;
+    return progressOf(id) >= QUESTS[id].target ? STATES.RewardReady : STATES.InProgress;
+  };
+  const counts = (row, event) =>
+    row.eventType === event.Type && (!row.product || (event.Parameters && event.Parameters.product === row.product));
+
+  function hintOf(row) {
+    const text = _localize(row.description, [row.target]);
+    if (row.hintBuilding) return new BuildingQuestHint(row.hintBuilding, text);
+    if (row.hintItem) return new AlertQuestHint(text, ITEM_TYPES[row.hintItem]);
+    return null;
+  }
+
+  function questOf(id) {
+    const row = QUESTS[id];
+    return {
+      type: "NormalQuest",
+      title: id,
+      reward: [[ITEM_TYPES.seasonPassCurrency, row.reward]],
+      getId: () => id,
+      getState: () => stateOf(id),
+      getProgress: () => progressOf(id) / row.target,
+      getProgressText: () => `${progressOf(id)}/${row.target}`,
+      getDescriptionText: () => _localize(row.description, [row.target]),
+      getChildren: () => [],
+      getHint: () => hintOf(row),
+      unlockQuest() {},
+    };
+  }
+
+  const shown = () => (season() ? ids.filter((id) => stateOf(id) !== STATES.Done) : []);
+  const withState = (state) => (season() ? ids.filter((id) => stateOf(id) === state) : []);
+
+  return {
+    isInitialized: () => true,
+    isSeasonPassStart: () => season() > 0,
+    init() {},
+
+    processEvent(event) {
+      if (!season()) return;
+      for (const id of ids) {
+        if (counts(QUESTS[id], event) && stateOf(id) === STATES.InProgress) {
+          _setMetadata(progressKey(id), String(progressOf(id) + 1));
+          _emitEvent("QuestStateUpdated", { id });
+        }
+      }
+    },
+
+    // The server grants the same when it applies the collection.
+    collectReward(id) {
+      if (!(id in QUESTS) || stateOf(id) !== STATES.RewardReady) throw new Error(`The quest ${id} has no reward ready`);
+      _setMetadata(collectedKey(id), "1");
+      _setMetadata(currencyKey(), String((Number(_getMetadata(currencyKey())) || 0) + QUESTS[id].reward));
+      _emitEvent("QuestStateUpdated", { id });
+    },
+
+    setQuestState(id, state) {},
+    fillAllQuestsToRecord(quest) {},
+
+    getQuest: (id) => (id in QUESTS ? questOf(id) : null),
+    getAllQuestIds: () => ids,
+    getAllQuestIdsToShow: shown,
+    getAllQuestsWithState: (state) => withState(state).map(questOf),
+    getAllQuestIdsWithState: withState,
+    getAllVisibleQuestIdsWithState: withState,
+    getAllQuestIdsWithStateAndType: (state, type) => (type === "NormalQuest" ? withState(state) : []),
+  };
+})();

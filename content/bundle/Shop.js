@@ -14,7 +14,10 @@ const ShopPacks = {
   inSale(now) {
     return ShopPacks.saleOpensAt(now) <= now;
   },
-  isDiscounted: (row, now) => row.saleDiscount > 0 && (row.section === "offers" || ShopPacks.inSale(now)),
+  // A special offer and the piggy bank are always sold for less, the others during the daily sale.
+  isDiscounted: (row, now) =>
+    row.saleDiscount > 0 && (row.section === "offers" || row.purchaseType === "piggyBank" || ShopPacks.inSale(now)),
+  keyOf: (key) => ShopPacks.toPack(key, SHOP_PACKS[key], _timestamp()).key,
 
   item: (entry) => ({ type: ITEM_TYPES[entry.name], value: Number(entry.value) }),
 
@@ -49,13 +52,19 @@ const ShopPacks = {
 const Shop = {
   ShopController: {
     getPacks: () => ShopPacks.list("packs").filter((pack) => pack.type !== "exchange" || _player.level >= 5),
-    getBundles: () => ShopPacks.list("bundles"),
+    // The piggy bank's pack holds what the bank has saved.
+    getBundles: () =>
+      ShopPacks.list("bundles").map((pack) =>
+        pack.purchaseType === "piggyBank"
+          ? { ...pack, outcome: [{ type: ITEM_TYPES.gem, value: PiggyBank.current().amount, bonus: 0 }] }
+          : pack,
+      ),
     getSpecialOffers: () => ShopPacks.list("offers"),
     bonusArrivalTime: () => ShopPacks.saleOpensAt(_timestamp()),
     bonusDeadLine: () => ShopPacks.saleOpensAt(_timestamp()) + SHOP_SALE.dailySale.length,
 
     // A JSON text. The piggy bank and the season pass are sold only from their own popups.
-    getDisabledPackagesForUI: () => JSON.stringify(["piggy_bank", "season_pass"]),
+    getDisabledPackagesForUI: () => JSON.stringify([ShopPacks.keyOf("piggy_bank"), "season_pass"]),
 
     checkConsumeExchangePack(key) {
       const row = SHOP_PACKS[key];

@@ -249,6 +249,8 @@ void SetLike(Sandbox& sandbox, City& liker, std::int64_t hostId, bool likes) {
     const auto host = sandbox.players().Load(hostId);
     host->likesReceivedTotal = *host->likesReceivedTotal + (likes ? 1 : -1);
     sandbox.players().Save(*host);
+    if (likes)
+        TellLike(sandbox, liker, hostId);
 }
 
 bool IsSignIn(const LoginRequestData& login) {

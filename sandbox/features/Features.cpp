@@ -16,11 +16,17 @@ Handlers AllFeatures() {
     AddTribes(handlers);
     AddDonations(handlers);
     AddTribesmen(handlers);
+    AddNeighbours(handlers);
+    AddFriends(handlers);
     AddCaravans(handlers);
+    AddHarbor(handlers);
     AddAds(handlers);
     AddDailyRewards(handlers);
     AddShop(handlers);
     AddSeasonPass(handlers);
+    AddInbox(handlers);
+    AddQuests(handlers);
+    AddRankings(handlers);
     return handlers;
 }
 

@@ -1,5 +1,4 @@
 #include "base/Format.h"
-#include "net/thrift/ScriptRecords.h"
 #include "sandbox/features/Features.h"
 
 // The client reports no natural finish, so the sandbox runs each factory by the times of the events. It starts the
@@ -126,10 +125,7 @@ void Collect(City& city, const GameEvent& event) {
 // The rules give a building an unlock level of 1 unless they name another.
 int UnlockLevel(City& city, const BuildingData& building) {
     const std::string kind = EnumName(static_cast<MapElementType>(building.type));
-    const script::Instance* found = city.rules().FindInstance(kind);
-    const bool named =
-        found && std::ranges::any_of(found->attributes, [](const auto& each) { return each->name == "unlockLevel"; });
-    return named ? city.Attribute(kind, "unlockLevel").AsInt() : 1;
+    return city.HasOwnAttribute(kind, "unlockLevel") ? city.Attribute(kind, "unlockLevel").AsInt() : 1;
 }
 
 void BuySlot(City& city, const GameEvent& event, WireRecord::List<QueueData> FactoryData::* member,

@@ -12,12 +12,15 @@ Response StartSession(Sandbox& sandbox, std::int64_t playerId, const std::string
                       std::string_view cachedScriptHash, const std::string& language) {
     City city = sandbox.OpenCity(playerId);
     PrepareForLoad(city, Now());
+    FillHarbor(sandbox, city, Now());
     sandbox.StartClock(city);
     city.profile().Set("service.host", Format("http://127.0.0.1:{0}", sandbox.options().port));
     city.profile().Set("broker.port", ToString(sandbox.options().brokerPort));
     city.profile().Set("sandbox.chatNeedsPhone", sandbox.options().chatNeedsPhone ? "1" : "0");
     SetLanguage(city, language);
+    city.data().currentLeague = LeagueOf(sandbox, city.data().leaguePoints);
     sandbox.players().Save(city.data());
+    city.data().rank = RankOf(sandbox, playerId);
 
     LoadData& reply = city.data();
     reply.salt = credential;
@@ -29,8 +32,11 @@ Response StartSession(Sandbox& sandbox, std::int64_t playerId, const std::string
 Response SignUp(Call& call) {
     call.form().Text("udid");
     const std::int64_t playerId = call.sandbox.AddPlayer(call.sandbox.options().city);
-    return StartSession(call.sandbox, playerId, call.sandbox.players().Issue(Token::credential, playerId), {},
-                        call.form().TextOr("language"));
+    Response started = StartSession(call.sandbox, playerId, call.sandbox.players().Issue(Token::credential, playerId),
+                                    {}, call.form().TextOr("language"));
+    // In the language that the client has just told.
+    WelcomeToInbox(call.sandbox, playerId);
+    return started;
 }
 
 Response LoadOnAnotherDevice(Sandbox& sandbox, const LoginRequestData& login) {
@@ -72,6 +78,8 @@ Response Visit(Call& call) {
     LoadData& reply = city.data();
     reply.settingsData = std::make_shared<SettingsLoadData>(StringMap(), true, 0);
     reply.didILikeThisCity = LikesCity(call.city(), *hostId);
+    reply.currentLeague = LeagueOf(call.sandbox, reply.leaguePoints);
+    reply.rank = RankOf(call.sandbox, *hostId);
     reply.invitationCode = "";
     reply.emailAddress = "";
     reply.phoneNumber = "";
@@ -91,6 +99,8 @@ Response FireEvents(Call& call) {
     const auto city = call.sandbox.players().Load(call.playerId());
     result.orders = *city->orders;
     result.ports = *city->ports;
+    // Others pass the player, and the player passes them.
+    result.rank = RankOf(call.sandbox, call.playerId());
     return {result.Write()};
 }
 

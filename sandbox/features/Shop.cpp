@@ -46,11 +46,13 @@ bool InSale(City& city, int now) {
     return opening <= now && now < opening + length;
 }
 
-// Whether the pack is sold under its discounted key now, and not under its own.
+// Whether the pack is sold under its discounted key now, and not under its own: a special offer and the piggy bank
+// always, the others during the daily sale.
 bool Discounted(City& city, const std::string& pack, int now) {
     if (city.Attribute(pack, "saleDiscount").AsDouble() <= 0)
         return false;
-    return Text(city, pack, "section") == "offers" || InSale(city, now);
+    return Text(city, pack, "section") == "offers" || Text(city, pack, "purchaseType") == "piggyBank" ||
+           InSale(city, now);
 }
 
 std::string OfferSeenKey(const std::string& pack) {
@@ -84,7 +86,7 @@ std::string OrderKey(const std::string& orderId) {
 void RequireBuyable(City& city, const std::string& pack, const Sku& sku, int now) {
     Require(Text(city, pack, "type") == "purchase", "that pack is not sold for money");
     const std::string kind = Text(city, pack, "purchaseType");
-    Require(kind != "piggyBank", "that pack is sold only from its own popup");
+    Require(kind != "piggyBank" || PiggyBankForSale(city, now), "the piggy bank is still filling");
     if (kind == "seasonPass")
         RequireSeasonPassBuyable(city, now);
     Require(city.data().level >= city.Attribute(pack, "level").AsInt(), "that pack is not sold at this level");
@@ -100,6 +102,8 @@ void RequireBuyable(City& city, const std::string& pack, const Sku& sku, int now
 void Grant(City& city, const std::string& pack, int now) {
     if (Text(city, pack, "purchaseType") == "seasonPass")
         GrantSeasonPass(city, now);
+    if (Text(city, pack, "purchaseType") == "piggyBank")
+        return BreakPiggyBank(city, now);
     for (const auto& [item, count] : ToGoods(city.Attribute(pack, "outcome")))
         if (item != ResourceType::seasonPassBundle)
             city.Add(item, count);

@@ -207,12 +207,11 @@ Response Create(Call& call) {
     city.Perform("tribe", "OnCreate");
 
     const int now = Now();
-    const std::int64_t tribeId =
-        call.sandbox.database()
-            .Value("INSERT INTO tribes (name, description, level, score, status, creator, createdAt, changedAt) "
-                   "VALUES (?, ?, 1, 0, ?, ?, ?, ?) RETURNING id",
-                   {name, description, status, playerId, now, now})
-            .As<std::int64_t>();
+    const std::int64_t tribeId = NewTribeId(call.sandbox);
+    call.sandbox.database().Run(
+        "INSERT INTO tribes (id, name, description, level, score, status, creator, createdAt, changedAt) "
+        "VALUES (?, ?, ?, 1, 0, ?, ?, ?, ?)",
+        {tribeId, name, description, status, playerId, now, now});
     AddMember(call.sandbox, tribeId, playerId, creator);
     PlanFirstMembers(call.sandbox, tribeId, now);
     call.sandbox.Log(Format("Player {0} founded the tribe {1}", playerId, tribeId));
@@ -320,10 +319,88 @@ Response RequestToJoin(Call& call) {
         throw Refusal(403, "tribes are not open at the player's level");
     if (tribe->memberCount >= MemberLimit(call.sandbox, tribe->level))
         throw Refusal(409, "the tribe is full");
-    call.sandbox.database().Run("INSERT OR IGNORE INTO joins VALUES (?, ?, ?)", {playerId, tribe->id, Now()});
-    if (tribe->status == open)
-        PlanJoinAnswer(call.sandbox, tribe->id, playerId, Now());
+    AskToJoin(call.sandbox, playerId, tribe->id);
     return {};
+}
+
+// The tribe that an answer to a message of the inbox names, which the message itself must name too.
+std::int64_t TribeOfMessage(Call& call, const Parameters& form, InboxKind kind) {
+    const std::int64_t tribeId = form.Int64("tribeId");
+    if (!FindInbox(call.sandbox, call.playerId(), form.Int64("inboxMessageId"), kind, Format("tribeId={0}", tribeId)))
+        throw Refusal(404, "the player has no such message");
+    return tribeId;
+}
+
+// An elder's or the creator's invitation reaches the player's inbox, unless the player is in a tribe already.
+Response Invite(Call& call) {
+    const std::int64_t targetId = call.form().Int64("targetPlayerId");
+    const Membership mine = RequireMembership(call.sandbox, call.playerId());
+    if (mine.role < elder)
+        throw Refusal(403, "only the creator and the elders may invite");
+    if (!call.sandbox.players().Exists(targetId))
+        throw Refusal(404, "no such player");
+    if (MembershipOf(call.sandbox, targetId))
+        throw Refusal(409, "the player is in a tribe already");
+    InviteToTribe(call.sandbox, call.playerId(), targetId);
+    return {};
+}
+
+// Accepted, the invitation makes the player a member, and the one who invited is told.
+Response DecideInvite(Call& call) {
+    const Parameters form = call.form();
+    const std::int64_t playerId = call.playerId();
+    const std::int64_t tribeId = TribeOfMessage(call, form, InboxKind::inviteToTribe);
+    DeleteInbox(call.sandbox, form.Int64("inboxMessageId"));
+    if (form.Text("decision") != "accept")
+        return {};
+    if (MembershipOf(call.sandbox, playerId))
+        throw Refusal(409, "the player is in a tribe already");
+    if (IsFull(call.sandbox, tribeId))
+        throw Refusal(409, "the tribe is full");
+    AddMember(call.sandbox, tribeId, playerId, member);
+    const auto tribe = RequireTribe(call.sandbox, tribeId);
+    const auto inviter = call.sandbox.database().Value("SELECT inviter FROM invitations WHERE player = ? AND tribe = ?",
+                                                       {playerId, tribeId});
+    if (const auto inviterId = inviter.Get<std::int64_t>())
+        PostToInbox(call.sandbox, *inviterId,
+                    {.sender = playerId,
+                     .senderName = *call.city().data().name,
+                     .kind = InboxKind::inviteResult,
+                     .body = *tribe->name});
+    call.sandbox.database().Run("DELETE FROM invitations WHERE player = ?", {playerId});
+    return Answer(tribe);
+}
+
+// The creator or an elder lets an applicant in, or not; the applicant is told either way.
+Response DecideJoin(Call& call) {
+    const Parameters form = call.form();
+    const Membership mine = RequireMembership(call.sandbox, call.playerId());
+    if (mine.role < elder)
+        throw Refusal(403, "only the creator and the elders decide");
+    const std::int64_t tribeId = TribeOfMessage(call, form, InboxKind::joinRequest);
+    if (tribeId != mine.tribe)
+        throw Refusal(403, "the request is for another tribe");
+    const std::int64_t applicantId = form.Int64("applicantId");
+    Database& database = call.sandbox.database();
+    if (database.Value("SELECT 1 FROM joins WHERE player = ? AND tribe = ?", {applicantId, tribeId}).isNull())
+        throw Refusal(404, "the player has not asked to join");
+    // The request is answered for every elder at once.
+    database.Run("DELETE FROM inbox WHERE kind = ? AND sender = ? AND url = ?",
+                 {static_cast<std::int64_t>(InboxKind::joinRequest), applicantId, Format("?tribeId={0}", tribeId)});
+    const bool accepted = form.Text("decision") == "accept";
+    if (accepted && (MembershipOf(call.sandbox, applicantId) || IsFull(call.sandbox, tribeId)))
+        throw Refusal(409, "the applicant is in a tribe already, or the tribe is full");
+    database.Run("DELETE FROM joins WHERE player = ? AND tribe = ?", {applicantId, tribeId});
+    if (accepted)
+        AddMember(call.sandbox, tribeId, applicantId, member);
+    const auto tribe = RequireTribe(call.sandbox, tribeId);
+    PostToInbox(call.sandbox, applicantId,
+                {.sender = call.playerId(),
+                 .senderName = *call.city().data().name,
+                 .kind = InboxKind::joinResult,
+                 .query = {{"decision", accepted ? "accept" : "reject"}},
+                 .body = *tribe->name});
+    return Answer(tribe);
 }
 
 Response ReportFraud(Call& call) {
@@ -428,6 +505,22 @@ std::string NewMessageId(Sandbox& sandbox) {
     return Format("00000000-0000-4000-8000-{0:x12}", number);
 }
 
+std::int64_t NewTribeId(Sandbox& sandbox) {
+    Database& database = sandbox.database();
+    if (database.Value("SELECT last FROM serials WHERE name = 'tribe'").isNull()) {
+        // Data folders from before the serial: past every tribe that still has members or a history.
+        const std::int64_t highest =
+            database
+                .Value("SELECT MAX(COALESCE((SELECT MAX(id) FROM tribes), 0), COALESCE((SELECT "
+                       "MAX(CAST(substr(topic, 20) AS INTEGER)) FROM chat WHERE substr(topic, 1, 19) = "
+                       "'unity/marnavo/tribe'), 0))")
+                .As<std::int64_t>();
+        database.Run("INSERT INTO serials VALUES ('tribe', ?)", {highest});
+    }
+    database.Run("UPDATE serials SET last = last + 1 WHERE name = 'tribe'");
+    return database.Value("SELECT last FROM serials WHERE name = 'tribe'").As<std::int64_t>();
+}
+
 void LeaveTribe(Sandbox& sandbox, std::int64_t playerId) {
     const Membership was = RequireMembership(sandbox, playerId);
     Announce(sandbox, was.tribe, playerId, leftMarker, noRole);
@@ -455,6 +548,42 @@ void CountDonation(Sandbox& sandbox, std::int64_t playerId, std::int64_t tribeId
     sandbox.database().Run("UPDATE tribes SET donations = donations + 1, score = score + 1 WHERE id = ?", {tribeId});
 }
 
+void AskToJoin(Sandbox& sandbox, std::int64_t playerId, std::int64_t tribeId) {
+    Database& database = sandbox.database();
+    const auto tribe = FindTribe(sandbox, tribeId);
+    const bool asked =
+        !database.Value("SELECT 1 FROM joins WHERE player = ? AND tribe = ?", {playerId, tribeId}).isNull();
+    database.Run("INSERT OR IGNORE INTO joins VALUES (?, ?, ?)", {playerId, tribeId, Now()});
+    if (tribe->status == open) {
+        PlanJoinAnswer(sandbox, tribeId, playerId, Now());
+        return;
+    }
+    if (asked)
+        return;
+    const std::string name = *sandbox.players().Load(playerId)->name;
+    for (const auto& row : database.Run("SELECT player FROM members WHERE tribe = ? AND role >= ?", {tribeId, elder}))
+        PostToInbox(sandbox, row[0].As<std::int64_t>(),
+                    {.sender = playerId,
+                     .senderName = name,
+                     .kind = InboxKind::joinRequest,
+                     .query = {{"tribeId", ToString(tribeId)}},
+                     .icon = "tribe-button-icon"});
+}
+
+void InviteToTribe(Sandbox& sandbox, std::int64_t inviterId, std::int64_t playerId) {
+    const Membership theirs = RequireMembership(sandbox, inviterId);
+    const auto tribe = FindTribe(sandbox, theirs.tribe);
+    sandbox.database().Run("INSERT OR REPLACE INTO invitations VALUES (?, ?, ?, ?)",
+                           {playerId, theirs.tribe, inviterId, Now()});
+    PostToInbox(sandbox, playerId,
+                {.sender = inviterId,
+                 .senderName = *sandbox.players().Load(inviterId)->name,
+                 .kind = InboxKind::inviteToTribe,
+                 .query = {{"tribeId", ToString(theirs.tribe)}},
+                 .icon = "tribe-button-icon",
+                 .body = *tribe->name});
+}
+
 void AddTribes(Handlers& handlers) {
     handlers.requests["tribe/getmytribe"] = GetMyTribe;
     handlers.requests["tribe/search"] = Search;
@@ -467,6 +596,9 @@ void AddTribes(Handlers& handlers) {
     handlers.requests["tribe/promote"] = [](Call& call) { return ChangeRank(call, promotion); };
     handlers.requests["tribe/demote"] = [](Call& call) { return ChangeRank(call, demotion); };
     handlers.requests["tribe/joinrequest"] = RequestToJoin;
+    handlers.requests["tribe/invite"] = Invite;
+    handlers.requests["tribe/decideinvite"] = DecideInvite;
+    handlers.requests["tribe/decidejoin"] = DecideJoin;
     handlers.requests["player/reportFraud"] = ReportFraud;
 }
 

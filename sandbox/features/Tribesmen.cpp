@@ -122,10 +122,6 @@ std::optional<std::int64_t> ActivePlayer(Sandbox& sandbox, std::int64_t tribeId)
     return latest;
 }
 
-int LanguageOfPlayer(Sandbox& sandbox, std::int64_t playerId) {
-    return LanguageNumber(LanguageOf(sandbox.OpenCity(playerId)));
-}
-
 void Say(Sandbox& sandbox, std::int64_t tribeId, std::int64_t speaker, const std::string& text) {
     sandbox.Publish(TribeTopic(tribeId), ServerMessage(sandbox, MemberRecord(sandbox, speaker), text));
 }
@@ -167,14 +163,12 @@ void PopulateTribes(Sandbox& sandbox, int now) {
             std::min(Between(chance, TribeLife(sandbox, "tribeMembers")),
                      sandbox.Rule("tribe", "maxMembersLimitByLevel", {{"tribeLevel", cast.level}}).AsInt());
         const int founded = now - (count - index) * 30 * day;
-        const std::int64_t tribeId =
-            database
-                .Value("INSERT INTO tribes (name, description, level, score, status, creator, createdAt, changedAt, "
-                       "simulated) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1) RETURNING id",
-                       {std::string(cast.name), std::string(cast.description), cast.level,
-                        static_cast<std::int64_t>(chance() % 5000), cast.status, next, founded,
-                        now - static_cast<int>(chance() % day)})
-                .As<std::int64_t>();
+        const std::int64_t tribeId = NewTribeId(sandbox);
+        database.Run("INSERT INTO tribes (id, name, description, level, score, status, creator, createdAt, "
+                     "changedAt, simulated) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1)",
+                     {tribeId, std::string(cast.name), std::string(cast.description), cast.level,
+                      static_cast<std::int64_t>(chance() % 5000), cast.status, next, founded,
+                      now - static_cast<int>(chance() % day)});
         for (int place = 0; place < size; ++place, ++next) {
             // Mostly names of the tribe's own language, and names with a number once every name is taken.
             int language = cast.language;
@@ -279,6 +273,10 @@ void HearLine(Sandbox& sandbox, const std::string& topic, const ChatMessageData&
 }
 
 } // namespace
+
+int LanguageOfPlayer(Sandbox& sandbox, std::int64_t playerId) {
+    return LanguageNumber(LanguageOf(sandbox.OpenCity(playerId)));
+}
 
 void SetLanguage(City& city, const std::string& language) {
     if (std::ranges::find(languages, language) != std::end(languages))

@@ -20,6 +20,8 @@
 #include "model/Player.h"
 #include "net/NetworkManager.h"
 #include "progress/achievements/AchievementController.h"
+#include "progress/piggybank/PiggyBankController.h"
+#include "progress/quests/QuestController.h"
 #include "progress/seasonpass/PassRoadController.h"
 #include "progress/seasonpass/SeasonPassController.h"
 #include "progress/training/TrainingScene.h"
@@ -38,6 +40,7 @@
 #include "social/chat/TribeChatController.h"
 #include "social/chat/UserMQTTNotificationManager.h"
 #include "social/coop/CoopManager.h"
+#include "social/harbor/HarborChatController.h"
 #include "ui/GuiScene.h"
 #include "ui/localization/Localization.h"
 
@@ -72,10 +75,12 @@ void BuildMain(Node& scene) {
     Add<ScriptEngine, JsScriptEngine, Player, StorageManager>(scene);
     Add<UserManager, UpdateManager, SocialManager, ServerMessageManager, RateUsSystem>(scene);
     // The tribe's chat follows the player's tribe, and the coop manager follows the chat.
-    Add<ChatWatchdogHandler, UserMQTTNotificationManager, TribeChatController, DonationRequestManager>(scene);
+    // The harbor's chat hears of the harbor as the map builds it.
+    Add<ChatWatchdogHandler, UserMQTTNotificationManager, TribeChatController, HarborChatController,
+        DonationRequestManager>(scene);
     Add<CoopManager, BannerAdController>(scene);
-    Add<PurchaseManager, AdsManager, AchievementController>(scene);
-    Add<SeasonPassController, PassRoadController>(scene);
+    Add<PurchaseManager, AdsManager, AchievementController, PiggyBankController>(scene);
+    Add<SeasonPassController, PassRoadController, QuestController>(scene);
     BuildMap(scene);
     BuildNavigator(scene);
     BuildHud(scene);

@@ -10,6 +10,7 @@
 #include "hud/indicators/LevelIndicator.h"
 #include "hud/indicators/MoneyIndicator.h"
 #include "hud/indicators/NoticeIndicators.h"
+#include "hud/indicators/RankIndicators.h"
 #include "hud/indicators/SimpleIndicators.h"
 #include "hud/progressbars/ElementProgressbar.h"
 #include "ui/GuiScene.h"
@@ -46,6 +47,33 @@ void BuildLevel(Node& parent) {
     MarkZone(level, Zone::xp);
 }
 
+// The player's name, which opens the own profile, the rank, which opens the rankings, and the likes.
+void BuildIdentity(Node& parent) {
+    Node& row = Row(parent, "identity", {.gap = 16}).At(Anchor::topStart, {margin, -margin - 150});
+    Node& name = Row(row, "PlayerNameIndicator", {.padding = {24, 8}, .surface = Surface::pill});
+    auto& label = name.Add<PlayerNameIndicator>();
+    label.layoutGroup = name;
+    label.viewSelfProfileButton = MakeButton(name);
+    label.playerNameText = Label(name, "name", {}, Look::light, Anchor::start).Width(300);
+    label.playerNameText->ownDirection = true;
+
+    Node& rank = Row(row, "RankIndicator", {.gap = 8, .padding = {20, 4}, .surface = Surface::pill});
+    auto& indicator = rank.Add<RankIndicator>();
+    MakeButton(rank);
+    indicator.iconImage = Icon(rank, "icon", "cup", 72);
+    Node& figures = Column(rank, "figures", {.gap = 0});
+    indicator.yourRank = Label(figures, "caption", {}, Look::lightSmall, Anchor::start).Width(200);
+    indicator.indicatorText = Number(figures, "rank", Look::light, Anchor::start).Width(200);
+    indicator.diffText = Label(rank, "gain", {}, Look::lightLarge).Size(110, 64).At(Anchor::end, {-16, 0}).Hidden();
+    MarkZone(indicator, Zone::rank);
+
+    // The likes that the city has received, which open the list of those who liked it.
+    const auto likes = AddCounter<LikeIndicator>(row, "icon-like", 200);
+    likes.node().name = "likes";
+    MakeButton(likes);
+    likes.node().Add<ButtonListener>().popupType = PopupType::likersList;
+}
+
 void BuildSaleBadge(GemIndicator& gems) {
     Node& badge = Column(gems.node(), "sale", {.gap = 0, .padding = {26, 16}, .surface = Surface::night})
                       .Size(220, 156)
@@ -74,9 +102,9 @@ void BuildCounters(Node& parent) {
     MarkZone(*gems, Zone::gem);
 }
 
-// The caravansary's button, the league's, and the notice of a client update.
+// The caravansary's button, the league's, the inbox's, and the notice of a client update.
 void BuildNotices(Node& parent) {
-    Node& row = Row(parent, "notices", {.gap = 16}).At(Anchor::topStart, {margin, -margin - 310});
+    Node& row = Row(parent, "notices", {.gap = 16}).At(Anchor::topStart, {margin, -margin - 410});
     // The button starts hidden, on a holder that hears the loading hooks.
     Node& holder = Row(row, "CaravansaryIndicator");
     auto& caravansary = holder.Add<CaravansaryIndicator>();
@@ -90,6 +118,12 @@ void BuildNotices(Node& parent) {
     fendaro.button = league;
     fendaro.iconImage = IconOf(&*league);
 
+    // The inbox's button is the social screens' own template.
+    if (const Ref<Node> inbox = ResourceManager::InstantiatePrefab("InboxButton", PrefabType::others, false, &row)) {
+        SetWidth(*inbox, 108);
+        SetHeight(*inbox, 108);
+    }
+
     const auto update = RoundButton(row, "UpdateNoticeIndicator", "icon-upgrade");
     auto& notice = update.node().Add<UpdateNoticeIndicator>();
     notice.button = update;
@@ -97,10 +131,6 @@ void BuildNotices(Node& parent) {
     const Widget<Text> badge = Badge(update, "badge").At(Anchor::topEnd, {12, 12});
     notice.badge = badge.node();
     notice.indicatorText = badge;
-
-    // The season's button, which the season pass builds.
-    if (const Template* season = Template::Find("hud", "SeasonPassIndicator"))
-        season->Instantiate(row);
 }
 
 void BuildButtons(Node& parent) {
@@ -128,14 +158,21 @@ void BuildButtons(Node& parent) {
         SetHeight(*tribe, 140);
         PinTo(*tribe, Anchor::bottomStart, {margin - 8, margin + 124 + 28});
     }
+
+    // The season's button, which the season pass builds, above the build menu's.
+    PinTo(Template::Get("hud", "SeasonPassIndicator").Instantiate(parent), Anchor::bottomEnd,
+          {-margin - 20, margin + 190 + 30});
 }
 
 Node& BuildOwnCity(Node& hud) {
     Node& own = Area(hud, "ownCity").Fill();
     BuildLevel(Row(own, "standing").At(Anchor::topStart, {margin, -margin}));
+    BuildIdentity(own);
     // The shop builds the special offer's button.
-    PinTo(Template::Get("hud", "SpecialOfferIndicator").Instantiate(own), Anchor::topStart, {margin, -margin - 150});
+    PinTo(Template::Get("hud", "SpecialOfferIndicator").Instantiate(own), Anchor::topStart, {margin, -margin - 250});
     BuildCounters(own);
+    // The piggy bank's template, under the counters, which shows itself when the bundle offers a bank.
+    PinTo(Template::Get("hud", "PiggyBankIndicator").Instantiate(own), Anchor::topEnd, {-margin, -margin - 320});
     BuildNotices(own);
     Node& buttons = Area(own, "buttons").Fill();
     BuildButtons(buttons);
@@ -153,6 +190,9 @@ void BuildCityOwner(Node& parent) {
     panel.playerName = Label(row, "name", {}, Look::light, Anchor::start).Width(380);
     panel.rankingButton = IconButton(row, "ranking", "cup", touchSize);
     panel.rankText = Number(row, "rank");
+    auto& rank = row.Add<VisitRankIndicator>();
+    rank.iconImage = panel.rankingButton->node().Get<Image>();
+    rank.indicatorText = panel.rankText;
     panel.viewProfileButton = RoundButton(row, "profile", "skin-glyph-info");
 }
 

@@ -23,8 +23,10 @@
 #include "map/decorators/FactoryDecorator.h"
 #include "map/decorators/FloorDecorator.h"
 #include "map/decorators/LightHouseDecorator.h"
+#include "map/harbor/ShipElement.h"
 #include "map/touch/TileTouchHandler.h"
 #include "rules/ScriptEngine.h"
+#include "ui/effects/ParticleActivator.h"
 
 namespace marnavo {
 namespace {
@@ -101,6 +103,14 @@ void BuildExtension(Node& root) {
     AddBody<ExtensionDecorator>(AddElement<Obstacle>(root));
 }
 
+// It sails, so it is found by its own collider rather than by the tiles.
+void BuildHarborShip(Node& root) {
+    auto& ship = root.Add<HarborShipElement>();
+    AddBody<HarborShipDecorator>(ship, "harborShip");
+    root.Add<Collider>(Vec3{1.2f, 0.9f, 1.2f}, Vec3{0, 0.45f, 0});
+    root.Add<MapElementTouchHandler>().mapElement = ship;
+}
+
 void BuildLightHouse(Node& root) {
     auto& lightHouse = root.Add<LightHouse>();
     AddBody<LightHouseDecorator>(lightHouse, "lighthouse");
@@ -125,21 +135,26 @@ void BuildArrows(Node& root) {
     arrows.skeleton.color.b = 0;
 }
 
+// Played by its owner, which ends it when the activator says that it is over.
 void BuildConfetti(Node& root) {
-    constexpr Seconds lifetime = 1.4s;
     root.SetLocalPosition({0, 0.4f, 0});
-    root.Add<ParticleRenderer>(ParticleStyle{.sprite = ResourceManager::GetSprite("skin-rounded"),
-                                             .count = 60,
-                                             .lifetime = lifetime,
-                                             .size = 0.07f,
-                                             .speed = 2.2f,
-                                             .spread = 110,
-                                             .gravity = 3,
-                                             .spin = 540,
-                                             .colors = {Color::Rgb(0xFFD23F), Color::Rgb(0x2EC4B6),
-                                                        Color::Rgb(0xE8483F), Color::Rgb(0xFFFFFF)}})
+    Node& confetti = root.AddChild("confetti");
+    confetti.SetActive(false);
+    confetti
+        .Add<ParticleRenderer>(ParticleStyle{
+            .sprite = ResourceManager::GetSprite("skin-rounded"),
+            .count = 60,
+            .lifetime = 1.4s,
+            .size = 0.07f,
+            .speed = 2.2f,
+            .spread = 110,
+            .gravity = 3,
+            .spin = 540,
+            .colors = {Color::Rgb(0xFFD23F), Color::Rgb(0x2EC4B6), Color::Rgb(0xE8483F), Color::Rgb(0xFFFFFF)}})
         .SetSortingLayer(MapLayers::sky);
-    root.After(lifetime, [&root] { root.Destroy(); });
+    auto& activator = root.Add<ParticleActivator>();
+    activator.particleObjects = {confetti};
+    activator.playOnEnable = false;
 }
 
 bool RegisterTemplatesOfKinds() {
@@ -173,6 +188,7 @@ const Template templates[] = {
     {kind, "BlockPrefab", BuildBlock},
     {kind, "ExtensionPrefab", BuildExtension},
     {kind, "LightHousePrefab", BuildLightHouse},
+    {kind, "HarborShipPrefab", BuildHarborShip},
     {kind, "_OutlinePrefab", BuildOutline<ResidencyDecorator>},
     {kind, "_OutlineFactoryPrefab", BuildOutline<FactoryDecorator>},
     {kind, "_OutlineAgriculturePrefab", BuildOutline<AgricultureDecorator>},

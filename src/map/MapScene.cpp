@@ -9,6 +9,7 @@
 #include "map/buildings/LightHouse.h"
 #include "map/camera/CameraPan.h"
 #include "map/camera/FrameRateSetter.h"
+#include "map/harbor/ShipElement.h"
 #include "map/terrain/Terrain.h"
 #include "map/tiles/TileManager2.h"
 #include "map/touch/TileTouchHandler.h"
@@ -65,6 +66,7 @@ void BuildCity(Node& city) {
     city.AddChild("Customers").Add<OrderProvider>();
     city.AddChild("ExtensionAnimationManager").Add<ExtensionAnimationManager>();
     city.AddChild("AnimatedMapElementsContainer").Add<AnimatedMapElementsManager>();
+    city.AddChild("HarborShips").Add<HarborShipMovementManager>();
 }
 
 } // namespace

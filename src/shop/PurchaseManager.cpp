@@ -9,6 +9,7 @@
 #include "hud/indicators/GemIndicator.h"
 #include "hud/indicators/MoneyIndicator.h"
 #include "jshost/JsScript.h"
+#include "jshost/JsScriptClientEvents.h"
 #include "model/ProfileKeyValueManager.h"
 #include "model/StorePack.h"
 #include "net/NetworkManager.h"
@@ -71,6 +72,9 @@ Task<> PurchaseManager::OnLoaderKilled() {
     co_await LoadingStateHandler::OnLoaderKilled();
     storeManager = node().Add<StoreManager>();
     node().GetOrAdd<StoreCounter>();
+    // The piggy bank's pack holds what the bank has saved, which changes with the bank.
+    JsScriptClientEvents::PiggyBankCurrencyChanged.Add(this, &PurchaseManager::RefreshBundles);
+    JsScriptClientEvents::PiggyBankStateUpdated.Add(this, &PurchaseManager::RefreshBundles);
     if (!BuildingIsNeeded())
         co_return;
     CreateAndInitPacks();
@@ -150,6 +154,10 @@ Task<> PurchaseManager::CreatePacks() {
 void PurchaseManager::SaleCountdown(int remaining, int, int) {
     if (remaining >= 0)
         SpecialTimeChange.Raise(TimeManager::instance().get(), {.utcNow = 0, .offset = remaining});
+}
+
+void PurchaseManager::RefreshBundles() {
+    CreateBundles();
 }
 
 Task<> PurchaseManager::CreateBundles() {

@@ -66,6 +66,7 @@ private:
     bool BuildingIsNeeded() const;
     Task<> BuildCatalog();
     Task<> CreatePacks();
+    void RefreshBundles();
     Task<> CreateBundles();
     Task<> CreateSpecialOffers();
     Task<> UpdateSpecialOfferTimeLimit(std::string key);

@@ -17,6 +17,9 @@ TEST_F(ToolboxTest, BuildsAndReadsFormsAndLinks) {
 
     EXPECT_EQ(Toolbox::ConvertQueryStringToDic("marnavo://go?screen=shop&modal=x%20y"),
               (StringMap{{"screen", "shop"}, {"modal", "x y"}}));
+    // An escaped "&" or "=" belongs to its value.
+    EXPECT_EQ(Toolbox::ConvertQueryStringToDic("marnavo://mapvisit?playerName=Sara%26Ali%3DFarm&x=%3F"),
+              (StringMap{{"playerName", "Sara&Ali=Farm"}, {"x", "?"}}));
     EXPECT_TRUE(Toolbox::ConvertQueryStringToDic("marnavo://go").empty());
     EXPECT_THROW(Toolbox::ConvertQueryStringToDic("marnavo://go?screen"), std::invalid_argument);
     EXPECT_THROW(Toolbox::ConvertQueryStringToDic("marnavo://go?a=1&a=2"), std::invalid_argument);

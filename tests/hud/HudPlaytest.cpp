@@ -94,7 +94,7 @@ TEST_P(HudShapes, NothingOverlapsOrLeavesTheWindow) {
     const Rect window{0, 0, static_cast<float>(width), static_cast<float>(options().height)};
     std::vector<Rect> placed;
     for (const std::string name : {"LevelIndicator", "PopulationIndicator", "StorageIndicator", "MoneyIndicator",
-                                   "GemIndicator", "settings", "menu"}) {
+                                   "GemIndicator", "settings", "menu", "PlayerNameIndicator", "RankIndicator"}) {
         const Rect rect = RectOf(WaitFor("HUD/" + name)).worldRect();
         EXPECT_TRUE(window.Contains(rect.min()) && window.Contains(rect.max())) << name;
         EXPECT_TRUE(std::ranges::none_of(placed, [&](const Rect& other) { return other.Overlaps(rect); })) << name;

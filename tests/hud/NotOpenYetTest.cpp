@@ -9,20 +9,20 @@ using NotOpenYetTest = PlaytestFixture;
 // Its repair would take coins and time and then open nothing, so the ruin says so and takes nothing.
 struct RuinTest : NotOpenYetTest, testing::WithParamInterface<const char*> {};
 
-TEST_P(RuinTest, TheHarborsRuinSaysThatItsTradeHasNotBegunAndTakesNothing) {
+TEST_P(RuinTest, TheClubsRuinSaysThatItIsNotOpenAndTakesNothing) {
     options().locale = GetParam();
     Start();
     const int coins = Player::instance()->money();
     const int gems = Player::instance()->pearl();
-    Tap(Element("harbor"));
-    WaitFor("harbor_Screen/message");
+    Tap(Element("club"));
+    WaitFor("club_Screen/message");
     Play(1s);
-    Shot("harbor-ruin");
+    Shot("club-ruin");
     if (GetParam() == std::string("en_US"))
-        EXPECT_EQ(TextOf("harbor_Screen/message"), "This part of the game is not open yet.");
+        EXPECT_EQ(TextOf("club_Screen/message"), "This part of the game is not open yet.");
     EXPECT_FALSE(Shows("obstacle_Screen"));
-    Tap("harbor_Screen/ok");
-    WaitUntilGone("harbor_Screen");
+    Tap("club_Screen/ok");
+    WaitUntilGone("club_Screen");
 
     EXPECT_EQ(Player::instance()->money(), coins);
     EXPECT_EQ(Player::instance()->pearl(), gems);

@@ -44,7 +44,7 @@ TEST_F(HostObjectsTest, TheSampleChatRulesRefuseAPlayerWithoutAPhoneWhenTheServe
     WaitUntilLoaded();
     const JsValue refused = canSend(false);
     EXPECT_FALSE(refused.Get("eligible").AsBoolean());
-    EXPECT_EQ(refused.Get("reason").AsString(), "phone");
+    EXPECT_EQ(refused.Get("reason").AsString(), "phone_verify_required");
     EXPECT_TRUE(canSend(true).Get("eligible").AsBoolean());
 }
 

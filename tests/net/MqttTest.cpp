@@ -17,35 +17,11 @@
 #include "support/PlaytestFixture.h"
 
 #include <filesystem>
-#include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <thread>
 
 namespace marnavo {
 namespace {
-
-int FreePort() {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    EXPECT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&address), size), 0);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
-    close(probe);
-    return ntohs(address.sin_port);
-}
-
-std::string TemporaryFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "marnavo-broker-XXXXXX";
-    return mkdtemp(name.data());
-}
-
-// The game's broker, with its configuration, which knows the password of the sandbox whose data are in
-// FOLDER/server.
-std::string BrokerCommand(int port, const std::string& folder) {
-    return Format("'{0}/scripts/broker/run' {1} '{2}/broker' '{2}/server/broker-password' "
-                  "'{3}/marnavo-broker-access.so' >/dev/null 2>&1",
-                  MARNAVO_SOURCE_DIR, port, folder, MARNAVO_BIN_DIR);
-}
 
 std::shared_ptr<ChatMessageData> ChatMessage(const std::string& text) {
     const auto sender = std::make_shared<PlayerRecord>();

@@ -240,7 +240,10 @@ TEST_F(TribesTest, ACreatorWhoLeavesHandsTheTribeOnAndTheLastMemberEndsIt) {
     EXPECT_EQ(second.Post("tribe/kick", Format("targetPlayerId={0}", second.city->id)).code, 200);
     EXPECT_EQ(founder.Post("tribe/profileById", Format("tribeId={0}", tribe->id)).code, 404);
     EXPECT_EQ(second.Post("tribe/kick", Format("targetPlayerId={0}", second.city->id)).code, 409);
-    EXPECT_TRUE(Found(founder, "Handover")) << "the name is free again";
+    const auto again = Found(founder, "Handover");
+    ASSERT_TRUE(again) << "the name is free again";
+    EXPECT_NE(again->id, tribe->id) << "the ended tribe's topic holds its history";
+    EXPECT_THAT(TextsOn(again->id), IsEmpty());
 }
 
 TEST_F(TribesTest, OnlyTheCreatorDescribesAndAnUpgradeIsPaidOnceAtTheLevelThatTheClientSaw) {

@@ -1,4 +1,5 @@
 #include "core/time/TimeManagerCore.h"
+#include "engine/widgets/GraphicGroup.h"
 #include "hud/indicators/GemIndicator.h"
 #include "hud/indicators/MoneyIndicator.h"
 #include "model/Player.h"
@@ -22,6 +23,7 @@ protected:
     }
 
     bool Waiting() { return GemIndicator::instance()->waiting() || MoneyIndicator::instance()->waiting(); }
+    static float Hidden(const Component& counter) { return 1 - counter.node().Get<GraphicGroup>()->alpha(); }
 
     void OpenShop() {
         Tap("GemIndicator");
@@ -42,6 +44,9 @@ TEST_F(ShopPlaytest, AGemPackIsBoughtOnTheStoresSheetAndKept) {
     WaitFor("storeSheet_Popup/buy");
     EXPECT_TRUE(Waiting());
     WaitUntilGone("new_purchase_Screen");
+    Play(0.5s);
+    EXPECT_EQ(Hidden(*GemIndicator::instance()), 1) << "the counters stay hidden while the store is busy";
+    EXPECT_EQ(Hidden(*MoneyIndicator::instance()), 1);
     Shot("store-sheet");
     Tap("storeSheet_Popup/buy");
     WaitUntil("the gems", [&] { return player().pearl() == gems + 80; });

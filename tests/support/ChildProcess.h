@@ -2,9 +2,13 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <netinet/in.h>
 #include <stdexcept>
 #include <string>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 
 namespace marnavo {
@@ -61,5 +65,28 @@ public:
 
     int port = 0;
 };
+
+// A port on which nothing listens just now.
+inline int FreePort() {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    bind(probe, reinterpret_cast<sockaddr*>(&address), size);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+inline std::string TemporaryFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "marnavo-broker-XXXXXX";
+    return mkdtemp(name.data());
+}
+
+// The game's broker, with its configuration, which knows the password of the sandbox whose data are in
+// FOLDER/server.
+inline std::string BrokerCommand(int port, const std::string& folder) {
+    return "'" MARNAVO_SOURCE_DIR "/scripts/broker/run' " + std::to_string(port) + " '" + folder + "/broker' '" +
+           folder + "/server/broker-password' '" MARNAVO_BIN_DIR "/marnavo-broker-access.so' >/dev/null 2>&1";
+}
 
 } // namespace marnavo

@@ -40,6 +40,28 @@ TEST_F(FlyingPlaytest, AGainMovesItsCounterWhenItLandsThereAndIsReused) {
     EXPECT_EQ(TextOf("AchievedItem"), "");
 }
 
+TEST_F(FlyingPlaytest, GainsThatLeaveOnePlaceTogetherLeaveSideBySide) {
+    GUIAnimator::Achieve(ResourceType::money, 800, source, 1s, 0s, false);
+    GUIAnimator::Achieve(ResourceType::wheat, 3, source, 1s, 0s, false);
+    GUIAnimator::Achieve(ResourceType::egg, 2, source + Vec3{10, 0, 0}, 1s, 0s, false);
+    const auto items = InFlight();
+    ASSERT_EQ(items.size(), 3u);
+    std::vector<float> xs;
+    for (const Ref<FloatingItem>& item : items)
+        xs.push_back(item->node().position().x);
+    std::ranges::sort(xs);
+    EXPECT_GT(xs[1] - xs[0], 60);
+    EXPECT_GT(xs[2] - xs[1], 60);
+    EXPECT_NEAR(xs[1], source.x, 1) << "the first leaves from the place itself, the others on either side";
+
+    Play(1s);
+    GUIAnimator::Achieve(ResourceType::wheat, 2, source, 1s, 0s, false);
+    EXPECT_THAT(InFlight(), testing::Contains(testing::Truly([](const Ref<FloatingItem>& item) {
+                    return (item->node().position() - source).length() < 1;
+                })))
+        << "a later one leaves from the place again";
+}
+
 TEST_F(FlyingPlaytest, APresentWaitsInTheMiddleUntilItIsTapped) {
     GUIAnimator::Reward(ResourceType::money, 250, source, 1s, 0s, false);
     Play(2s);

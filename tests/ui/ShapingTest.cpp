@@ -1,5 +1,6 @@
 #include "ui/shaping/PersianFixer.h"
 #include "ui/shaping/TableShaper.h"
+#include "ui/text/TextExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,21 @@ TEST(PersianFixer, KeepsMarksAndDigitsOnRequest) {
 
 TEST(PersianFixer, ShapesOnlyThePersianStretchesOfALeftToRightText) {
     EXPECT_EQ(PersianFixer::Fix("say \u0628\u0631 now", false), "say  \uFEAE\uFE91now ");
+}
+
+TEST(TextExtensions, EmbedsRightToLeftStretchesInALeftToRightSentence) {
+    const struct {
+        const char* logical;
+        const char* visual;
+    } cases[] = {
+        {"plain words", "plain words"},
+        {"\u0628\u0631 joined the tribe", "\uFEAE\uFE91 joined the tribe"},
+        {"Gift from \u0628\u0631 \u0628: thanks", "Gift from \u0628 \uFEAE\uFE91: thanks"},
+        {"\u0628 12 \u0631 won", "\u0631 12 \u0628 won"},
+        {"a \u0628\u0631\nb \u0631", "a \uFEAE\uFE91\nb \u0631"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextExtensions::EmbedRightToLeft(c.logical), c.visual) << c.logical;
 }
 
 TEST(TableShaper, ShapesFromNeighboursAndKeepsLatinRuns) {

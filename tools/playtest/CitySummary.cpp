@@ -1,16 +1,21 @@
 #include "tools/playtest/CitySummary.h"
 
 #include "base/Format.h"
+#include "jshost/JsScriptEngine.h"
 #include "map/SceneManager.h"
 #include "map/buildings/Factory2.h"
+#include "map/buildings/Ports.h"
 #include "map/caravans/CaravansaryController.h"
 #include "map/caravans/PortLine.h"
+#include "map/harbor/Ship.h"
 #include "map/tiles/TileManager2.h"
 #include "model/Order.h"
 #include "model/Player.h"
 #include "model/Producer.h"
 #include "model/ProfileKeyValueManager.h"
 #include "net/thrift/HarborRecords.h"
+#include "net/thrift/PlayerRecords.h"
+#include "progress/piggybank/PiggyBankController.h"
 
 #include <set>
 
@@ -98,9 +103,45 @@ void SummariseSeasonPass(std::vector<std::string>& lines) {
             lines.push_back(Format("{0} = {1}", key, value));
 }
 
+void SummariseFriends(std::vector<std::string>& lines) {
+    lines.push_back(Format("invitation code used: {0}, gifts sent today: {1}", Player::instance()->usedInvitationCode,
+                           ProfileKeyValueManager::instance()->totalGiftsSent()));
+}
+
+// As the bundle reckons it from the profile that the server sent, and as the client follows it.
+void SummarisePiggyBank(std::vector<std::string>& lines) {
+    if (const auto bank = PiggyBankController::instance())
+        lines.push_back(Format("piggy bank {0}, {1}", bank->currentState(),
+                               JsScriptEngine::ExecuteRawJsSync("JSON.stringify(PiggyBank.current())").AsString()));
+}
+
+// The ship as the player's own part of it stands: the other members go on loading meanwhile.
+void SummariseHarbor(std::vector<std::string>& lines) {
+    const auto harbor = Ship::harbor();
+    if (!harbor || !harbor->harborShip)
+        return;
+    HarborShip& ship = *harbor->harborShip;
+    const auto port = ship.data();
+    lines.push_back(
+        Format("harbor ship {0}, next enrolment at {1}", ship.GetCurrentState(), port ? *port->nextHarborEnrollAt : 0));
+    const auto data = ship.shipData();
+    if (!data)
+        return;
+    int score = 0;
+    for (const auto& member : data->leaderBoard->topPlayers)
+        if (member->id == static_cast<std::int32_t>(Player::instance()->id()))
+            score = member->score;
+    lines.push_back(Format("ship {0} arrives at {1}, leaves at {2}, {3} members, player's score {4}", data->id,
+                           data->arrivalTime, data->deadline, data->members, score));
+    for (const auto& line : data->shipOrderLines)
+        lines.push_back(Format("ship line {0} wants {1}:{2} in {3} slots", line->id, *line->productType,
+                               line->productCount, line->totalSlots));
+}
+
 // A feature that keeps state on the server adds its part here.
 constexpr CitySummaryPart parts[] = {SummarisePlayer,    SummariseStock,    SummariseOrders,
-                                     SummariseBuildings, SummariseCaravans, SummariseSeasonPass};
+                                     SummariseBuildings, SummariseCaravans, SummariseFriends,
+                                     SummarisePiggyBank, SummariseHarbor,   SummariseSeasonPass};
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "base/Strings.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "map/MapElement.h"
 #include "map/tiles/TileManager2.h"
@@ -30,6 +31,7 @@ The game is loaded before the first line. One command a line; "#" begins a comme
   wait NODE           until it is visible          gone NODE      until it is not
   tap PLACE           hold PLACE                   drag PLACE to PLACE [to PLACE]...
   type TEXT           back                         expect TEXT    until it is shown somewhere
+  enter               presses the Enter key, which sends what was typed into the chat
   play SECONDS        frame by frame               skip SECONDS   in long frames
   restart             shot NAME                    saves NAME.png
   print               the visible nodes that have a text or take touches
@@ -147,6 +149,7 @@ void RunCommand(Playtest& game, const std::string& line, const std::string& outp
         {"drag", [&] { DragThrough(game, rest); }},
         {"type", [&] { game.Type(rest); }},
         {"back", [&] { game.Back(); }},
+        {"enter", [&] { game.PressKey(Key::enter); }},
         {"expect", [&] { game.WaitForText(rest); }},
         {"play", [&] { game.Play(Span(rest)); }},
         {"skip", [&] { game.Skip(Span(rest)); }},

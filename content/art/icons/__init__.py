@@ -4,7 +4,7 @@ from kit.palette import INK
 from kit.svg import document, group, outlined
 from pipeline.picture import Picture
 
-from . import achievements, balloons, caravans, crafts, foods, interface, seasonpass, shop, supplies
+from . import achievements, balloons, caravans, crafts, foods, harbor, interface, seasonpass, shop, supplies
 
 ICON_PIXELS = 104
 ITEMS = {**foods.ICONS, **crafts.ICONS, **supplies.ICONS}
@@ -17,7 +17,7 @@ def icon(name, drawing):
 
 
 def artworks():
-    for table in (ITEMS, supplies.requirement_tokens(ITEMS), interface.ICONS, caravans.ICONS, achievements.ICONS):
+    for table in (ITEMS, supplies.requirement_tokens(ITEMS), interface.ICONS, caravans.ICONS, harbor.ICONS, achievements.ICONS):
         yield from (icon(name, drawing) for name, drawing in table.items())
     yield from balloons.artworks()
     yield from shop.artworks()

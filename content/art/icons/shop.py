@@ -46,6 +46,9 @@ BUNDLES = {
     "offer-button": glow(RED) + group(emoji("WRAPPED PRESENT"), scale=0.8),
 }
 
+# The piggy bank: on the HUD's button, and large in its popup.
+PIGGY = glow(RED) + group(emoji("PIG"), scale=0.85) + badge(gem(), (24, -24), 0.5)
+
 TABS = {0: GEMS, 1: crate() + badge(coin()), 2: emoji("SPIRAL CALENDAR PAD")}
 
 
@@ -60,6 +63,8 @@ def artworks():
         yield picture(f"pack-new-{name}", drawing, LARGE_PIXELS)
     for name, drawing in BUNDLES.items():
         yield picture(name, drawing, BUNDLE_PIXELS)
+    yield picture("piggy-bank", PIGGY, SMALL_PIXELS)
+    yield picture("piggy-bank-large", PIGGY, 240)
     for index, drawing in TABS.items():
         yield picture(f"purchasescreen-tab{index}-normal", group(drawing, opacity=0.75), 64)
         yield picture(f"purchasescreen-tab{index}-selected", drawing, 72)

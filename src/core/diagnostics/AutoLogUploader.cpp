@@ -12,7 +12,6 @@
 namespace marnavo {
 namespace {
 
-constexpr int autoLogUploadRequest = 3;
 // Anyone who reaches the broker can ask, so the logs go at most this often.
 constexpr Seconds leastTimeBetweenUploads = 10min;
 
@@ -33,7 +32,7 @@ void ReportFinish(const std::string& logKey, const std::string& status) {
 
 Task<> UserMQTTNotificationManager_GeneralNotificationReceivedHandler(ChatEvent::UserMQTTNotificationArgs args) {
     try {
-        if (args.data->type != autoLogUploadRequest)
+        if (args.data->type != static_cast<int>(UserMQTTNotifType::autoLogUploadRequest))
             co_return;
         if (!MayUpload())
             co_return Ulvlogger::LogInfo("AutoLogUpload request ignored: one was made not long ago.");

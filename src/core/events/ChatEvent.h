@@ -49,6 +49,9 @@ struct ChatEvent {
     };
     // The name is the one that the chat's other pieces know, misspelt.
     using UsreGeneralNotificationReceived = Event<UserMQTTNotificationManager*, const UserMQTTNotificationArgs&>;
+    // The notices of the player's own topic, as UserMQTTNotificationManager raises them. It lives here, so that what
+    // lies below the chat, such as the club on the map, may hear them too.
+    static inline UsreGeneralNotificationReceived userNotificationReceived;
 
     struct ChatNotificationArgs {
         std::vector<std::shared_ptr<ChatMessageData>> chatList;

@@ -76,7 +76,8 @@ StringMap Toolbox::ConvertQueryStringToDic(std::string_view link) {
         Ulvlogger::LogWarning("Something wrong happend in un ecaping url");
         return {};
     }
-    const std::string query = TryToGetUri(plain);
+    // Split before unescaping, so that an escaped "&" or "=" stays in its value.
+    const std::string query = TryToGetUri(link);
     if (query.empty()) {
         Ulvlogger::LogWarning("Something wrong happend in creating uri");
         return {};
@@ -85,8 +86,8 @@ StringMap Toolbox::ConvertQueryStringToDic(std::string_view link) {
     for (const std::string& piece : Split(query, "&")) {
         const auto sides = Split(piece, "=");
         if (sides.size() < 2)
-            throw std::invalid_argument(Format("The parameter '{0}' has no value", piece));
-        parameters.Add(sides[0], sides[1]);
+            throw std::invalid_argument(Format("The parameter '{0}' has no value", TryToUnescapeURL(piece)));
+        parameters.Add(TryToUnescapeURL(sides[0]), TryToUnescapeURL(sides[1]));
     }
     return parameters;
 }

@@ -44,17 +44,22 @@ Vertex Between(const Vertex& from, const Vertex& to, float t) {
              channel(from.color.a, to.color.a)}};
 }
 
-// How many parts each side of the quad is cut in, for the software rasteriser.
-int SoftwareParts(const Quad& quad, Vec2 textureSize) {
+Rect QuadBounds(const Quad& quad) {
     Vec2 low = quad[0].position;
     Vec2 high = quad[0].position;
     for (const Vertex& vertex : quad) {
         low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
         high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
     }
+    return Rect::Between(low, high);
+}
+
+// How many parts each side of the quad is cut in, for the software rasteriser.
+int SoftwareParts(const Quad& quad, Vec2 textureSize) {
+    const Rect bounds = QuadBounds(quad);
     // A colour counts up to 255, as a texel coordinate up to the texture's side.
     const double largest = std::max({static_cast<double>(textureSize.x), static_cast<double>(textureSize.y), 255.0});
-    const double weight = 4.0 * (high.x - low.x) * (high.y - low.y) * largest;
+    const double weight = 4.0 * bounds.width * bounds.height * largest;
     return std::clamp(static_cast<int>(std::ceil(std::sqrt(weight / softwareWeightLimit))), 1, 64);
 }
 
@@ -139,8 +144,11 @@ bool Renderer::Keep(Vec2 size) {
         return true;
     _picture = CreateTexture(static_cast<int>(size.x), static_cast<int>(size.y), SDL_TEXTUREACCESS_TARGET);
     _pictureSize = size;
-    if (_picture)
+    if (_picture) {
         SDL_SetTextureBlendMode(_picture.get(), SDL_BLENDMODE_NONE);
+        // It goes to the window pixel for pixel, each frame: a filter would only cost.
+        SDL_SetTextureScaleMode(_picture.get(), SDL_ScaleModeNearest);
+    }
     return false;
 }
 
@@ -253,6 +261,9 @@ void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, con
     };
     _vertices.clear();
     for (const Quad& quad : batch.quads) {
+        // The driver would clip it away, but only after setting it up: a part of a few sprites is redrawn often.
+        if (!QuadBounds(quad).Overlaps(part))
+            continue;
         const int parts = _isSoftware ? SoftwareParts(quad, size) : 1;
         if (parts == 1) {
             std::ranges::for_each(quad, put);
@@ -271,6 +282,8 @@ void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, con
                     put(corner);
     }
 
+    if (_vertices.empty())
+        return;
     const std::size_t indexCount = _vertices.size() / 4 * 6;
     while (_indices.size() < indexCount) {
         const auto first = static_cast<int>(_indices.size() / 6 * 4);

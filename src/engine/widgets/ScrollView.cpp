@@ -101,6 +101,12 @@ void ScrollView::OnDragBegan(const PointerEvent& event) {
     pointerStart = LocalPointer(event);
     contentStart = content->anchorOffset();
     isDragging = true;
+    DragBegan.Raise();
+}
+
+void ScrollView::OnDragEnded(const PointerEvent&) {
+    if (std::exchange(isDragging, false))
+        DragEnded.Raise();
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {

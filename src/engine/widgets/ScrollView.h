@@ -36,6 +36,9 @@ public:
     Event<Vec2> ValueChanged;
     // A finger has come down on it: whatever moves the content stops, so that what is under the finger stays there.
     Event<> Pressed;
+    // A finger has begun to drag the content, and has let go of it.
+    Event<> DragBegan;
+    Event<> DragEnded;
 
     // 0 shows the content's left or bottom end, 1 its right or top end.
     Vec2 normalizedPosition() const { return {NormalizedPosition(0), NormalizedPosition(1)}; }
@@ -53,7 +56,7 @@ public:
     void OnDragPossible(const PointerEvent&) override;
     void OnDragBegan(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
-    void OnDragEnded(const PointerEvent&) override { isDragging = false; }
+    void OnDragEnded(const PointerEvent& event) override;
     void OnScroll(const PointerEvent& event) override;
 
 protected:

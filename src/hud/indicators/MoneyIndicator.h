@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "hud/indicators/ShopIndicator.h"
 
 namespace marnavo {

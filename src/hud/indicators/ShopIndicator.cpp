@@ -9,12 +9,8 @@ namespace marnavo {
 void ShopIndicator::SetWaiting(bool value) {
     if (std::exchange(_waiting, value) == value)
         return;
-    auto& canvasGroup = node().GetOrAdd<GraphicGroup>();
     node().Get<Button>()->SetEnabled(!value);
-    canvasGroup.SetAlpha(value ? 0 : 1);
-    pulse.Stop();
-    if (value)
-        pulse = Tween::Value(node(), 0, 1, 1s).PingPong().OnStep(&canvasGroup, &GraphicGroup::SetAlpha);
+    node().GetOrAdd<GraphicGroup>().SetAlpha(value ? 0 : 1);
 }
 
 bool ShopIndicator::hasMarket() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/tween/Tween.h"
 #include "hud/indicators/Indicator.h"
 
 namespace marnavo {
@@ -8,7 +7,7 @@ namespace marnavo {
 // A counter whose tap leads to the shop.
 class ShopIndicator : public Indicator {
 public:
-    // While the shop is busy the counter pulses and ignores taps.
+    // While the store is busy the counter is hidden and ignores taps.
     bool waiting() const { return _waiting; }
     void SetWaiting(bool value);
 
@@ -17,7 +16,6 @@ protected:
 
 private:
     bool _waiting = false;
-    Tween pulse;
 };
 
 } // namespace marnavo

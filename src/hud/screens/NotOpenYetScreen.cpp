@@ -15,9 +15,6 @@ struct Feature {
 };
 
 constexpr Feature features[] = {
-    {ScreenType::club, "club", "icon-lock"},
-    {ScreenType::harbor, "harbor", "icon-lock"},
-    {ScreenType::allrankings, "not_open_yet_title", "icon-lock"},
     {ScreenType::coop, "not_open_yet_title", "icon-lock"},
 };
 

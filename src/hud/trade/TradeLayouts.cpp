@@ -41,6 +41,7 @@ void BuildStorage(Node& root) {
     Label(footer, "hint", "storage_sell_hint", Look::small).Grow();
     screen.upgradeButton = PriceButton(footer, "upgrade", "icon-upgrade", "storage_upgrade_button");
     screen.particleActivator = Celebration(dialog.frame);
+    screen.particleActivator->playOnEnable = false;
 }
 
 void BuildSystemSell(Node& root) {
@@ -75,8 +76,9 @@ void BuildOffer(Node& cell) {
     renderer.user = Icon(seller, "user", "population", 44);
     renderer.titleTextLoc = Label(seller, "name", {}, Look::small);
     Node& goods = Row(cell, "goods", {.gap = 8});
-    renderer.productIcon = Icon(goods, "icon", {}, 104);
+    renderer.productIcon = Icon(goods, "icon", {}, 88);
     renderer.count = Number(goods, "count");
+    renderer.productName = Label(cell, "product", {}, Look::small).Size(270, 34);
     Node& price = Row(cell, "buy", {.gap = 8, .padding = {20, 10}}).Size(240, 84);
     Back(price, "skin-button-green");
     renderer.button = price;

@@ -1,8 +1,19 @@
 #include "map/buildings/Ports.h"
 
+#include "base/Format.h"
+#include "base/Ulvlogger.h"
+#include "core/AppController.h"
+#include "core/Toolbox.h"
+#include "core/net/HttpStatus.h"
+#include "core/net/ServerLink.h"
 #include "jshost/JsValue.h"
 #include "map/caravans/CaravansaryController.h"
+#include "map/harbor/Ship.h"
+#include "net/thrift/FriendRecords.h"
 #include "net/thrift/HarborRecords.h"
+#include "net/thrift/InboxRecords.h"
+#include "net/thrift/WireError.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
 
 namespace marnavo {
@@ -33,14 +44,91 @@ std::string Caravansary::lineParams() {
     return GetJSVariable("lineParams").AsJsonString();
 }
 
-// No ship ever calls, so there is nothing to enrol for: the harbor's screen, ruined or not, tells that its trade has
-// not begun.
+// A long press that the base accepts opens the view too.
 bool Harbor::Select(bool holdSelect) {
-    if (!Building::Select(holdSelect))
+    if (!Building::Select(holdSelect) || level() == 0 || state() != BuildingState::normal)
         return false;
-    if (!holdSelect)
+    if (!harborShip)
+        return true;
+    harborShip->RefreshData();
+    const ShipState shipState = harborShip->state;
+    if (shipState == ShipState::enrolledShipComing || shipState == ShipState::haveShipLoading ||
+        shipState == ShipState::shipDeadlinePassed)
         _navigator()->Push(ScreenType::harbor, {.owner = this});
+    else
+        _popupManager()->Add(PopupType::harbor,
+                             AnyMap{{"overlayEnabled", true}, {"payload", AnyMap{{"harbor", Ref<Harbor>(this)}}}});
     return true;
+}
+
+void Harbor::OnInitCompleted() {
+    Port::OnInitCompleted();
+    auto ship = node().Get<HarborShip>();
+    if (!ship)
+        ship = &node().Add<HarborShip>();
+    harborShip = ship;
+    ship->Init(portData);
+}
+
+namespace {
+
+// Raises the harbor's cargo event for a readable answer, and tells the caller what it was.
+void Request(const char* path, const StringMap& form, Harbor::CargoCallback callback,
+             std::function<void()> afterwards = {}) {
+    ServerLink::SendAPIRequest(nullptr,
+                               {.url = AppController::baseURL() + path,
+                                .content = Toolbox::ConvertDicToKeyValueStringWithEscape(form),
+                                .expectedRefusal = HttpStatus::Conflict},
+                               [callback, afterwards](const NetworkResult& result) {
+                                   std::shared_ptr<CargoData> cargo;
+                                   if (result.ok()) {
+                                       try {
+                                           cargo = Decode<CargoData>(result.data);
+                                       } catch (const WireError& error) {
+                                           Ulvlogger::LogWarning(std::string("Harbor: an answer that is no cargo: ") +
+                                                                 error.what());
+                                       }
+                                   }
+                                   if (cargo)
+                                       Harbor::CargoUpdated.Raise(nullptr, cargo);
+                                   if (callback)
+                                       callback(cargo);
+                                   if (cargo && afterwards)
+                                       afterwards();
+                               });
+}
+
+} // namespace
+
+void Harbor::Enroll(std::int64_t harborId, CargoCallback callback) {
+    Request(AppConfig::DEF_HARBOR_ENROLL, {{"buildingId", ToString(harborId)}}, std::move(callback));
+}
+
+void Harbor::SkipDelayAndEnroll(std::int64_t id, int skipTimeGems, int pearl, CargoCallback callback) {
+    Request(AppConfig::DEF_HARBOR_SKIP_DELAY_AND_ENROLL,
+            {{"buildingId", ToString(id)}, {"gems", ToString(skipTimeGems)}, {"cgem", ToString(pearl)}},
+            std::move(callback));
+}
+
+void Harbor::PullData(std::function<void()> callback) {
+    pullDataReceiveCallback = std::move(callback);
+    Request(AppConfig::DEF_HARBOR_PULL_DATA, {}, {}, [] {
+        if (const auto latest = pullDataReceiveCallback)
+            latest();
+    });
+}
+
+void Harbor::CollectReward(std::int64_t id, CargoCallback callback) {
+    Request(AppConfig::DEF_HARBOR_COLLECT_REWARD, {{"buildingId", ToString(id)}}, std::move(callback));
+}
+
+void Club::Init(std::shared_ptr<BuildingData> data) {
+    Building::Init(std::move(data));
+    friends.clear();
+    invitees.clear();
+    discovery.clear();
+    ChatEvent::userNotificationReceived.AddIfAbsent(this, &Club::UserNotification_Received);
+    InvokeUpdateData();
 }
 
 bool Club::Select(bool holdSelect) {
@@ -49,6 +137,50 @@ bool Club::Select(bool holdSelect) {
     if (!holdSelect)
         _navigator()->Push(ScreenType::club, {.owner = this});
     return true;
+}
+
+void Club::InvokeUpdateData() {
+    if (locked())
+        return;
+    if (running) {
+        updatePending = true;
+        return;
+    }
+    running = true;
+    updatePending = false;
+    ServerLink::SendAPIRequest(this, {.url = AppController::baseURL() + AppConfig::DEF_RELATION_GET_ALL_FRIENDS_URL},
+                               [this](const NetworkResult& result) { GetInvitedFriendHandler(result); });
+}
+
+void Club::GetInvitedFriendHandler(const NetworkResult& result) {
+    running = false;
+    if (result.stale())
+        return;
+    if (result.ok()) {
+        const auto data = Decode<FriendListData>(result.data);
+        if (data->invitedPlayers.IsSet()) {
+            invitees.assign(data->invitedPlayers.begin(), data->invitedPlayers.end());
+            inviteesLoaded = true;
+        }
+        if (data->friendPlayers.IsSet()) {
+            friends.assign(data->friendPlayers.begin(), data->friendPlayers.end());
+            friendsLoaded = true;
+        }
+    }
+    // The reply answers what was asked before it left; a change since then asks again.
+    if (updatePending)
+        InvokeUpdateData();
+    if (result.ok())
+        DataUpdate.Raise(this);
+}
+
+void Club::UserNotification_Received(const ChatEvent::UserMQTTNotificationArgs& args) {
+    constexpr int inboxChange = 1;
+    constexpr int giftReceived = 10;
+    constexpr int friendAccepted = 12;
+    const UserMQTTNotification& notice = *args.data;
+    if (notice.type == inboxChange && (notice.subType == giftReceived || notice.subType == friendAccepted))
+        InvokeUpdateData();
 }
 
 } // namespace marnavo

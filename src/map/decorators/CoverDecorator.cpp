@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "core/resources/ResourceManager.h"
 #include "map/buildings/Building.h"
+#include "ui/effects/ParticleActivator.h"
 
 namespace marnavo {
 
@@ -16,7 +17,7 @@ void CoverDecorator::ChangeState(BuildingState newState) {
     if (oldState == newState)
         return;
     if (oldState == BuildingState::opening)
-        ResourceManager::InstantiatePrefab("BuildingParticle", PrefabType::others, false, &node());
+        Celebrate();
 
     if (!IsBeingRaised(newState)) {
         if (skeletonAnimation)
@@ -31,6 +32,17 @@ void CoverDecorator::ChangeState(BuildingState newState) {
     skeletonAnimation->SetAnimation(
         Format("{0}-{1}x{2}", newState, std::clamp(size.x, 1, 13), std::clamp(size.z, 1, 13)), false);
     SortOrder(false);
+}
+
+void CoverDecorator::Celebrate() {
+    const Ref<ParticleActivator> particle =
+        ResourceManager::InstantiatePrefab<ParticleActivator>("BuildingParticle", PrefabType::others, false, &node());
+    particle->OnEmissionFinished.Add(this, &CoverDecorator::Particle_OnEmissionFinished);
+    particle->StartParticleEmission();
+}
+
+void CoverDecorator::Particle_OnEmissionFinished(ParticleActivator* sender) {
+    sender->node().Destroy();
 }
 
 } // namespace marnavo

@@ -17,8 +17,8 @@ constexpr float dialogWidth = 1240;
 constexpr float shelfWidth = dialogWidth - 180;
 
 // Its cells stand in the middle until there are enough of them to scroll.
-Widget<ListUI> Shelf(Node& parent, std::string name, float cellSize, Builder cell) {
-    const auto list = HorizontalList(parent, std::move(name), {.cellSize = {cellSize, cellSize}, .cell = cell});
+Widget<ListUI> Shelf(Node& parent, std::string name, Vec2 cellSize, Builder cell) {
+    const auto list = HorizontalList(parent, std::move(name), {.cellSize = cellSize, .cell = cell});
     list->node().GetOrAdd<SizeHints>().SetMin(0, shelfWidth);
     list->node().Get<GridLayout>()->itemAlignment = AlignmentOf(Anchor::center);
     return list;
@@ -27,11 +27,11 @@ Widget<ListUI> Shelf(Node& parent, std::string name, float cellSize, Builder cel
 void BuildUnlocks(LevelUnlocksPopup& popup, Node& parent, std::string_view headingKey) {
     popup.unlocksHeading = Label(parent, "unlocked", headingKey, Look::heading);
 
-    const auto buildings = Shelf(parent, "buildings", 150, BuildLevelupBuildingCell);
+    const auto buildings = Shelf(parent, "buildings", LevelupCellSize(levelupBuildingSide), BuildLevelupBuildingCell);
     popup.buildingList = buildings;
     popup.buildingSection = buildings;
 
-    const auto products = Shelf(parent, "products", 110, BuildLevelupProductCell);
+    const auto products = Shelf(parent, "products", LevelupCellSize(levelupProductSide), BuildLevelupProductCell);
     popup.productList = products;
     popup.productSection = products;
 }

@@ -6,6 +6,7 @@
 #include "map/camera/CameraPan.h"
 #include "model/Player.h"
 #include "net/NetworkManager.h"
+#include "progress/piggybank/PiggyBankController.h"
 #include "progress/seasonpass/SeasonPassController.h"
 #include "progress/training/TrainingManager2.h"
 #include "progress/training/TutorialCity.h"
@@ -220,7 +221,8 @@ void TrainingManager2::seasonPassScreenOpen() {
 }
 
 void TrainingManager2::openPiggyBankInfo() {
-    _popupManager()->Add(PopupType::piggyBankInfo);
+    if (const auto piggyBank = _piggyBankController())
+        piggyBank->OpenInfoPopup();
 }
 
 void TrainingManager2::zoomTo(float z) {

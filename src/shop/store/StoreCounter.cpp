@@ -7,6 +7,7 @@
 #include "core/net/NetworkResult.h"
 #include "core/net/ServerLink.h"
 #include "model/StorePack.h"
+#include "net/NetworkManager.h"
 #include "shop/PurchaseManager.h"
 #include "ui/popups/PopupManager.h"
 
@@ -82,7 +83,9 @@ void StoreCounter::Answer(const std::string& orderId, StandInStore::Choice choic
         Settle(order);
 }
 
+// The events before the order go first: the server reckons from them what it grants, such as a piggy bank's gems.
 Task<> StoreCounter::Settle(StandInStore::Order order) {
+    co_await _networkManager()->FlushBatchList();
     const NetworkResult result = co_await ServerLink::SendAPIRequestAsync(
         {.url = AppController::baseURL() + purchasePath,
          .content = Toolbox::ConvertDicToKeyValueStringWithEscape({{"sku", order.sku}, {"orderId", order.orderId}}),

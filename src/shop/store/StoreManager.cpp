@@ -7,7 +7,7 @@
 #include "model/ProfileKeyValueManager.h"
 #include "model/StorePack.h"
 #include "platform/StoreService.h"
-#include "progress/PiggyBankController.h"
+#include "progress/piggybank/PiggyBankController.h"
 #include "progress/seasonpass/SeasonPassController.h"
 #include "shop/PurchaseManager.h"
 #include "shop/analytics/AnalyticController.h"
@@ -80,7 +80,10 @@ Task<> StoreManager::Grant(StorePurchase purchase) {
         co_await ProfileKeyValueManager::instance()->updatekey("", "");
         _purchaseManager()->UpdateValidSpecialOfferPackTimeLimitFromScript();
         break;
-    case StorePack::PurchasePackType::piggyBank: co_await PiggyBankController::PurchaseShopPack(); break;
+    case StorePack::PurchasePackType::piggyBank:
+        if (const auto piggyBank = PiggyBankController::instance())
+            co_await piggyBank->PurchaseShopPack();
+        break;
     default: break;
     }
 }

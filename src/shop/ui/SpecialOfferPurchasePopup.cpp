@@ -1,8 +1,6 @@
 #include "shop/ui/SpecialOfferPurchasePopup.h"
 
-#include "base/Strings.h"
 #include "base/Ulvlogger.h"
-#include "core/AppController.h"
 #include "core/Toolbox.h"
 #include "core/time/TimeManager.h"
 #include "core/time/TimeManagerCore.h"
@@ -77,28 +75,7 @@ void SpecialOfferPurchasePopup::SetData(std::shared_ptr<StorePack> shown) {
             Ulvlogger::Log("Special offer purchase popup outcome " + name + " text gameobject not found.");
     }
 
-    const std::string currency = PurchaseManager::currentCurrency();
-    const bool discounted = pack->discount != 0 && pack->originalCost && pack->originalCost->count != pack->cost.count;
-    if (discounted) {
-        bonusAmountText->SetText(false, Format("{0}", pack->discount * 100));
-        bonusObject->SetActive(true);
-        originalCostText->node().SetActive(true);
-        if (AppController::isGlobalMarket())
-            ShowStorePrice(*originalCostText, pack->originalCostKey.empty()
-                                                  ? ""
-                                                  : StorePrice(pack->originalCostKey).value_or(pack->displayCost));
-        else
-            originalCostText->SetText(false, Format(" {0:n0}", pack->originalCost->count) + currency);
-    } else {
-        originalCostGameObject->SetActive(false);
-        originalCostText->node().SetActive(false);
-        bonusObject->SetActive(false);
-    }
-    if (AppController::isGlobalMarket())
-        ShowStorePrice(*costText, StorePrice(pack->key).value_or(""));
-    else
-        costText->SetText(false,
-                          Format(" {0:n0} ", ParseInt64(Replace(pack->displayCost, ",", "")).value_or(0)) + currency);
+    ShowPopupPrice(*pack, {*costText, *originalCostText, *originalCostGameObject, *bonusObject, *bonusAmountText});
 
     StartCountdown(_purchaseManager()->GetValidSpecialOfferPackTimeLimit() - TimeManagerCore::UtcNowTimestamp(),
                    [this](int remaining, int elapsed, int total) {

@@ -2,13 +2,17 @@
 
 #include "core/LoadingStateHandler.h"
 #include "social/chat/IChatWatchdogProvider.h"
+#include "social/chat/UserMQTTNotifType.h"
 
 namespace marnavo {
 
 // The player's private channel, on which the server sends small notices.
 class UserMQTTNotificationManager : public LoadingStateHandler, public IChatWatchdogProvider {
 public:
-    static inline ChatEvent::UsreGeneralNotificationReceived GeneralNotificationReceived;
+    using UserMQTTNotifType = marnavo::UserMQTTNotifType;
+
+    static inline ChatEvent::UsreGeneralNotificationReceived& GeneralNotificationReceived =
+        ChatEvent::userNotificationReceived;
 
     static std::string chatTopic();
 

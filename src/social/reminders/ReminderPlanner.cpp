@@ -8,12 +8,12 @@
 #include "map/SceneManager.h"
 #include "map/buildings/Factory2.h"
 #include "map/buildings/Ports.h"
+#include "map/harbor/Ship.h"
 #include "model/BuildingsRules.h"
 #include "model/Player.h"
 #include "model/Producer.h"
-#include "progress/PiggyBankController.h"
+#include "progress/piggybank/PiggyBankController.h"
 #include "rules/ScriptEngine.h"
-#include "social/harbor/Ship.h"
 #include "ui/localization/Localization.h"
 
 namespace marnavo {
@@ -53,11 +53,12 @@ void Inspect(const Building& building, Outlook& outlook) {
     if (const auto* factory = dynamic_cast<const Factory2*>(&building)) {
         if (factory->workingState() == FactoryProductState::busy)
             outlook.products = std::max(outlook.products, factory->producer()->remainingTime());
-    } else if (const auto* harbor = dynamic_cast<const Harbor*>(&building); harbor && harbor->ship) {
-        if (harbor->ship->state == Ship::State::enrolledShipComing)
-            outlook.shipArrival = harbor->ship->remainingTimeToArrival();
-        else if (harbor->ship->state == Ship::State::haveShipLoading)
-            outlook.shipDeparture = harbor->ship->remainingTimeToDeadLine() - departureWarningMinutes * minute;
+    } else if (const auto* harbor = dynamic_cast<const Harbor*>(&building); harbor && harbor->harborShip) {
+        const HarborShip& ship = *harbor->harborShip;
+        if (ship.state == Ship::State::enrolledShipComing)
+            outlook.shipArrival = ship.remainingTimeToArrival();
+        else if (ship.state == Ship::State::haveShipLoading)
+            outlook.shipDeparture = ship.remainingTimeToDeadLine() - departureWarningMinutes * minute;
     }
 }
 
@@ -102,7 +103,8 @@ Task<> ReminderPlanner::ScheduleLocalNotifications() {
         ScheduleComeBackReminders();
 
     co_await ScheduleDailyReward();
-    PiggyBankController::SetLocalNotificationReminder();
+    if (const auto piggyBank = PiggyBankController::instance())
+        piggyBank->SetLocalNotificationReminder();
 }
 
 bool ReminderPlanner::ScheduleConstruction(const Building& building) {

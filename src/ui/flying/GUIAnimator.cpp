@@ -1,8 +1,10 @@
 #include "ui/flying/GUIAnimator.h"
 
+#include "base/Clock.h"
 #include "base/ProcessState.h"
 #include "base/Ulvlogger.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "jshost/JsScript.h"
 #include "map/SceneManager.h"
 #include "model/Player.h"
@@ -19,6 +21,36 @@ struct Bursts {
     std::optional<Task<int>> limit;
     OrderedMap<ResourceType, int> explosionItems;
 };
+
+// Where flights have just left from, and how many left each place.
+struct Departures {
+    struct Place {
+        Vec3 point;
+        Seconds time;
+        int count = 1;
+    };
+    std::vector<Place> places;
+};
+
+// Flights that leave one place together, such as a price and the goods that it buys, leave side by side: the first
+// from the place itself, the next to its right, the next to its left, and so on. Otherwise their icons and
+// counts pile up on each other.
+Vec3 BesideOthers(Vec3 point) {
+    constexpr Seconds together = 0.25s;
+    auto& places = ProcessState<Departures>().places;
+    const Seconds now = Clock::Monotonic();
+    std::erase_if(places, [&](const Departures::Place& place) { return now - place.time > together; });
+    const float step = static_cast<float>(Display::height()) * 0.12f;
+    for (Departures::Place& place : places) {
+        if ((place.point - point).length() >= step / 2)
+            continue;
+        const int turn = place.count++;
+        const float side = (turn % 2 == 1 ? 1.0f : -1.0f) * static_cast<float>((turn + 1) / 2) * step;
+        return place.point + Vec3{side, 0, 0};
+    }
+    places.push_back({point, now});
+    return point;
+}
 
 Task<int> getMaxAnimationItemCount() {
     try {
@@ -60,7 +92,7 @@ void RefreshCounters(const Requirements& spent) {
 
 void GUIAnimator::Achieve(ResourceType type, int quantity, Vec3 source, Seconds duration, Seconds delay, bool is3D) {
     if (quantity > 0)
-        Launch<AchievedItem>("AchievedItem", {type, quantity, OnScreen(source, is3D), duration, delay});
+        Launch<AchievedItem>("AchievedItem", {type, quantity, BesideOthers(OnScreen(source, is3D)), duration, delay});
 }
 
 void GUIAnimator::Achieve(const Requirement& requirement, Vec3 source, Seconds duration, Seconds delay, bool is3D) {
@@ -68,7 +100,7 @@ void GUIAnimator::Achieve(const Requirement& requirement, Vec3 source, Seconds d
 }
 
 void GUIAnimator::Reward(ResourceType type, int quantity, Vec3 source, Seconds duration, Seconds delay, bool is3D) {
-    Launch<RewardItem>("RewardItem", {type, quantity, OnScreen(source, is3D), duration, delay});
+    Launch<RewardItem>("RewardItem", {type, quantity, BesideOthers(OnScreen(source, is3D)), duration, delay});
 }
 
 void GUIAnimator::Reward(const Requirement& reward, Vec3 source, Seconds duration, Seconds delay, bool is3D) {
@@ -94,7 +126,7 @@ void GUIAnimator::Reduce(const Requirements& resources, Vec3 source, Seconds dur
         delay += duration / 3;
         item->sourceScale = IsZero(options.sourceScale) ? Vec3::Uniform(is3D ? 1.0f / 3 : 2) : options.sourceScale;
         item->showMines = options.showMines;
-        item->Create({cost.type(), cost.count, source, duration, delay}, options.start);
+        item->Create({cost.type(), cost.count, is3D ? source : BesideOthers(source), duration, delay}, options.start);
     }
     if (!options.preventGUIUpdating)
         RefreshCounters(resources);

@@ -22,7 +22,6 @@ Task<> CityOwnerPanel::OnMapLoaded() {
     });
 
     levelText->SetText(Localization::GetNumbers(static_cast<int>(owner.level)));
-    rankText->SetText(Localization::GetNumbers(static_cast<int>(owner.rank)));
     playerName->SetText(false, name);
     return {};
 }

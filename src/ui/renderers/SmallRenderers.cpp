@@ -16,7 +16,8 @@ struct Tab {
     const char* icon;
 };
 
-constexpr Tab clubTabs[] = {{"all_friends", "population"}, {"invited_friends", "gem"}, {"discovery", "population"}};
+constexpr Tab clubTabs[] = {
+    {"all_friends", "friends-icon"}, {"invited_friends", "invite-icon"}, {"discovery", "magnifier-icon"}};
 constexpr Tab settingsTabs[] = {
     {"settings_contact_us", "black-envelope"}, {"settings_profile", "user-login"}, {"settings_settings", "settings"}};
 

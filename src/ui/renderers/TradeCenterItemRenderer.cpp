@@ -19,6 +19,8 @@ void TradeCenterItemRenderer::SetData(const Any& data) {
     unavilabledTextLoc->SetActive(!isOffer);
     for (Node* part : {&productIcon->node(), &titleTextLoc->node(), &count->node()})
         part->SetActive(isOffer);
+    if (productName)
+        productName->node().SetActive(isOffer);
     for (Node* part : {button.get(), &user->node(), &costIcon->node()})
         part->SetActive(isOnSale);
     if (isOffer)
@@ -37,6 +39,8 @@ void TradeCenterItemRenderer::ShowOffer() {
     productIcon->grey = collected;
     titleTextLoc->SetText(true, collected ? "collected_offer_label" : pack->key);
     count->SetText("x " + Localization::GetNumbers(goods.count));
+    if (productName)
+        productName->SetText(true, goods.product->name);
     count->SetColor(collected ? Color{0.5f, 0.5f, 0.5f} : Color());
 
     const bool isFree = pack->cost.count <= 0;

@@ -18,6 +18,8 @@ public:
     Ref<TextLocalization> titleTextLoc;
     Ref<Node> unavilabledTextLoc;
     Ref<Text> count;
+    // What the good is called, under its picture. May be absent.
+    Ref<TextLocalization> productName;
     Ref<TextLocalization> costText;
     Ref<Node> button;
 

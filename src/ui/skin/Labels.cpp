@@ -5,6 +5,7 @@
 #include "ui/skin/Boxes.h"
 #include "ui/skin/Pictures.h"
 #include "ui/text/AnimatedText.h"
+#include "ui/text/PersianText.h"
 
 namespace marnavo::skin {
 namespace {
@@ -63,6 +64,11 @@ Widget<TextLocalization> Paragraph(Node& parent, std::string name, std::string_v
 
 Widget<TextLocalization> TypedParagraph(Node& parent, std::string name, Anchor align) {
     return Localized(AddText<AnimatedText>(parent, std::move(name), Look::body, align, true), {});
+}
+
+Widget<PersianText> PersianParagraph(Node& parent, std::string name, Look look, Anchor align) {
+    auto& text = static_cast<PersianText&>(AddText<PersianText>(parent, std::move(name), look, align, true));
+    return {text.node(), text};
 }
 
 Widget<Text> Number(Node& parent, std::string name, Look look, Anchor align) {

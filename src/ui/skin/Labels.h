@@ -16,6 +16,10 @@ Widget<TextLocalization> Paragraph(Node& parent, std::string name, std::string_v
 // A paragraph that types itself out; its Text is an AnimatedText.
 Widget<TextLocalization> TypedParagraph(Node& parent, std::string name, Anchor align = Anchor::topStart);
 
+// A paragraph that shapes its Persian text itself once it has a width, and shows anything else as it stands.
+Widget<PersianText> PersianParagraph(Node& parent, std::string name, Look look = Look::body,
+                                     Anchor align = Anchor::start);
+
 // A count, a time or a ratio. It is not shaped, so "3 / 10" keeps its order; give it Localization::GetNumbers.
 Widget<Text> Number(Node& parent, std::string name, Look look = Look::light, Anchor align = Anchor::center);
 

@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/ParticleGraphic.h"
 #include "engine/widgets/Text.h"
 #include "ui/effects/ParticleActivator.h"
 #include "ui/localization/Localization.h"
@@ -104,7 +105,8 @@ Widget<Image> Spinner(Node& parent, float size) {
 
 Widget<ParticleActivator> Celebration(Node& parent) {
     const Box box = Area(parent, "celebration").Fill();
-    auto& confetti = box->Add<ParticleActivator>(
+    const Box confetti = Area(box, "confetti").Fill().Hidden();
+    confetti->Add<ParticleGraphic>(
         ParticleStyle{.sprite = ResourceManager::GetSprite("skin-circle"),
                       .count = 90,
                       .lifetime = 2s,
@@ -113,8 +115,10 @@ Widget<ParticleActivator> Celebration(Node& parent) {
                       .spread = 200,
                       .gravity = 900,
                       .colors = {color::gold, color::turquoise, color::bad, color::good, color::white}});
-    confetti.openingSoundClip = "reward";
-    return {box, confetti};
+    auto& activator = box->Add<ParticleActivator>();
+    activator.particleObjects = {confetti};
+    activator.openingSoundClip = "reward";
+    return {box, activator};
 }
 
 Slot ItemSlot(Node& parent, std::string name, float size) {

@@ -16,6 +16,7 @@ class InputField;
 class ListUI;
 class PaginatedListUI;
 class ParticleActivator;
+class PersianText;
 class RecyclerVerticalScroll;
 class Slider;
 class Text;

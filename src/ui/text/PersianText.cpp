@@ -1,19 +1,37 @@
 #include "ui/text/PersianText.h"
 
+#include "engine/widgets/UiRect.h"
 #include "ui/shaping/TableShaper.h"
 #include "ui/text/TextExtensions.h"
 #include "ui/text/TextLocalization.h"
 
 namespace marnavo {
 
+void PersianText::OnCreated() {
+    Text::OnCreated();
+    RectOf(node()).Resized.Add(this, &PersianText::Rect_Resized);
+}
+
 void PersianText::SetText(const std::string& text, bool useHinduDigits) {
     if (!enabled())
         return;
+    source = text;
+    hinduDigits = useHinduDigits;
+    shapedWidth.reset();
     SetFont(TextLocalization::GetFontForCurrentLocale());
-    if (!IsTextPersian(text))
+    const float width = RectOf(node()).size().x;
+    if (!IsTextPersian(text)) {
         Text::SetText(text);
-    else if (RectOf(node()).size().x > 10)
+    } else if (width > 10) {
         TextExtensions::SetPersianText(*this, text, true, false, useHinduDigits);
+        shapedWidth = width;
+    }
+}
+
+// Lines broken for another width would be too short or too long.
+void PersianText::Rect_Resized() {
+    if (shapedWidth && *shapedWidth != RectOf(node()).size().x)
+        SetText(source, hinduDigits);
 }
 
 } // namespace marnavo

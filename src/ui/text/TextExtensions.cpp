@@ -4,6 +4,7 @@
 #include "engine/text/Font.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/UiRect.h"
+#include "ui/shaping/CharCategory.h"
 #include "ui/shaping/PersianFixer.h"
 #include "ui/shaping/TableShaper.h"
 
@@ -22,7 +23,40 @@ std::size_t StartOfLastLine(std::u32string_view line, float width, const std::fu
     return blank < line.size() - 1 ? blank + 1 : std::min(start, line.size() - 1);
 }
 
+bool IsRightToLeft(char32_t ch) {
+    return ch >= 0x0600 && ch <= 0x06FF;
+}
+
+// A letter of a left-to-right script, or a line break: what ends a right-to-left stretch.
+bool EndsStretch(char32_t ch) {
+    if (ch == U'\n')
+        return true;
+    if (ch > 0xFFFF || IsRightToLeft(ch))
+        return false;
+    const CharCategory category = CategoryOf(static_cast<char16_t>(ch));
+    return category == CharCategory::lowerCase || category == CharCategory::upperCase;
+}
+
 } // namespace
+
+std::string TextExtensions::EmbedRightToLeft(std::string_view logical) {
+    const std::u32string text = ToUtf32(logical);
+    std::u32string visual;
+    for (std::size_t at = 0; at < text.size();) {
+        if (!IsRightToLeft(text[at])) {
+            visual += text[at++];
+            continue;
+        }
+        // The blanks and digits between two of its letters belong to the stretch, those after its last one do not.
+        std::size_t end = at + 1;
+        for (std::size_t next = end; next < text.size() && !EndsStretch(text[next]); ++next)
+            if (IsRightToLeft(text[next]))
+                end = next + 1;
+        visual += ToUtf32(PersianFixer::Fix(ToUtf8(std::u32string_view(text).substr(at, end - at)), false, false));
+        at = end;
+    }
+    return ToUtf8(visual);
+}
 
 std::string TextExtensions::WrapRightToLeft(std::string_view visual, float width,
                                             const std::function<float(char32_t)>& advanceOf) {

@@ -47,6 +47,10 @@ void TextLocalization::Apply() {
 
     if (auto* animated = dynamic_cast<AnimatedText*>(&element)) {
         animated->SetText(str, persianMultilineEnhancement, persianLineWrap, hinduDigits);
+    } else if (IsTextPersian(str) && isKey && !Localization::isRTL()) {
+        // The sentence of a left-to-right language keeps its direction around a name written right to left.
+        element.SetLineSpacing(1);
+        element.SetText(TextExtensions::EmbedRightToLeft(str));
     } else if (IsTextPersian(str)) {
         wrappedWidth = RectOf(node()).size().x;
         TextExtensions::SetPersianText(element, str, persianMultilineEnhancement, persianLineWrap, hinduDigits);

@@ -1,6 +1,7 @@
 #include "shop/ui/renderers/ShopRenderers.h"
 
 #include "base/Format.h"
+#include "base/Strings.h"
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
 #include "core/resources/ResourceManager.h"
@@ -23,6 +24,28 @@ std::optional<std::string> StorePrice(const std::string& sku) {
 
 void ShowStorePrice(TextLocalization& label, const std::string& price) {
     label.text().SetText(price);
+}
+
+void ShowPopupPrice(const StorePack& pack, const PopupPrice& shown) {
+    const std::string currency = PurchaseManager::currentCurrency();
+    const bool discounted = pack.discount != 0 && pack.originalCost && pack.originalCost->count != pack.cost.count;
+    shown.originalCostGameObject.SetActive(discounted);
+    shown.originalCostText.node().SetActive(discounted);
+    shown.bonusObject.SetActive(discounted);
+    if (discounted) {
+        shown.bonusAmountText.SetText(false, Format("{0}", pack.discount * 100));
+        if (AppController::isGlobalMarket())
+            ShowStorePrice(shown.originalCostText, pack.originalCostKey.empty()
+                                                       ? ""
+                                                       : StorePrice(pack.originalCostKey).value_or(pack.displayCost));
+        else
+            shown.originalCostText.SetText(false, Format(" {0:n0}", pack.originalCost->count) + currency);
+    }
+    if (AppController::isGlobalMarket())
+        ShowStorePrice(shown.costText, StorePrice(pack.key).value_or(""));
+    else
+        shown.costText.SetText(false, Format(" {0:n0} ", ParseInt64(Replace(pack.displayCost, ",", "")).value_or(0)) +
+                                          currency);
 }
 
 float BonusPercentage(const StorePack& pack) {

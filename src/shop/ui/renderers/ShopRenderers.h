@@ -79,4 +79,17 @@ void ShowStorePrice(TextLocalization& label, const std::string& price);
 // The sale badge's percentage: the discount, or else the first outcome's bonus; 0 for a pack without outcomes.
 float BonusPercentage(const StorePack& pack);
 
+// What a popup that sells one pack shows of its price.
+struct PopupPrice {
+    TextLocalization& costText;
+    TextLocalization& originalCostText;
+    // The frame of the former price.
+    Node& originalCostGameObject;
+    Node& bonusObject;
+    TextLocalization& bonusAmountText;
+};
+// The price; for a discounted pack also the former price in its frame and the discount in percent, which are hidden
+// otherwise.
+void ShowPopupPrice(const StorePack& pack, const PopupPrice& shown);
+
 } // namespace marnavo

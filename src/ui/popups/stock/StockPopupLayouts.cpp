@@ -1,6 +1,5 @@
 #include "ui/popups/stock/ConfirmListPopup.h"
 #include "ui/popups/stock/InfoPopup.h"
-#include "ui/popups/stock/NotOpenYetPopup.h"
 #include "ui/popups/stock/SimpleConfirmPopup.h"
 #include "ui/popups/stock/WaitedConfirmPopup.h"
 #include "ui/popups/stock/WaitingPopup.h"
@@ -49,15 +48,6 @@ void BuildInfo(Node& root) {
     popup.okButton = TextButton(dialog.body, "ok", "ok");
 }
 
-// Another player's profile: there is no friend list or ranking to show it in.
-void BuildPlayerProfile(Node& root) {
-    auto& popup = root.Add<NotOpenYetPopup>();
-    const Dialog dialog = PopupDialog(popup, {.title = "player_profile_title", .width = 1100});
-    Icon(dialog.body, "icon", "icon-lock", 150);
-    Paragraph(dialog.body, "message", "not_open_yet_message");
-    popup.okButton = TextButton(dialog.body, "ok", "ok");
-}
-
 void BuildWaiting(Node& root) {
     auto& popup = root.Add<WaitingPopup>();
     const Dialog dialog = PopupDialog(popup, {.width = 860, .closeButton = false});
@@ -86,7 +76,6 @@ const Template templates[] = {
     {"popups", "noInternetConnection_Popup", BuildReloadNotice},
     {"popups", "info_Popup", BuildInfo},
     {"popups", "rankingHelp_Popup", BuildInfo},
-    {"popups", "playerProfile_Popup", BuildPlayerProfile},
     {"popups", "waiting_Popup", BuildWaiting},
     {"popups", "waitedConfirm_Popup", BuildWaitedConfirm},
 };

@@ -29,6 +29,8 @@ void LevelupBuildingItemRenderer::SetData(const Any& data) {
     else if (!ShowBuildingPortrait(*icon, *rules))
         Ulvlogger::LogError(rules->name + " skeleton data not found.");
 
+    if (nameText)
+        nameText->SetText(true, rules ? EnumName(rules->type) : "");
     const BuildingBank& owned = _player()->buildingCount;
     if (newBadge)
         newBadge->node().SetActive(rules && (!owned.Contains(rules->type) || owned.Count(rules->type) == 0));
@@ -38,6 +40,8 @@ void LevelupBuildingItemRenderer::SetData(const Any& data) {
 void LevelupProductItemRenderer::SetData(const Any& data) {
     const auto product = data.Shared<Product>();
     icon->SetSprite(product ? ResourceManager::GetSprite(EnumName(product->type)) : nullptr);
+    if (nameText)
+        nameText->SetText(true, product ? EnumName(product->type) : "");
     PopIn(node(), 0.75s, 0.25s, Ease::outExpo);
 }
 
@@ -58,15 +62,22 @@ void LevelupRewardItemRenderer::UpdateValue(int value) {
 void BuildLevelupBuildingCell(Node& cell) {
     auto& renderer = cell.Add<LevelupBuildingItemRenderer>();
     cell.Add<LevelupBuildingItemTooltipTrigger>();
-    skin::Back(cell, "skin-slot");
-    renderer.icon = skin::Area(cell, "icon").Fill(16, 16)->Add<SkeletonImage>();
-    renderer.newBadge = skin::Icon(cell, "new", "badge-new", 60).At(skin::Anchor::topEnd, {10, 10});
+    skin::MakeColumn(cell, {.gap = 4});
+    const skin::Box picture = skin::Area(cell, "picture").Size(levelupBuildingSide, levelupBuildingSide);
+    skin::Back(picture, "skin-slot");
+    renderer.icon = skin::Area(picture, "icon").Fill(16, 16)->Add<SkeletonImage>();
+    renderer.newBadge = skin::Icon(picture, "new", "badge-new", 60).At(skin::Anchor::topEnd, {10, 10});
+    renderer.nameText = skin::Label(cell, "name", {}, skin::Look::small).Size(levelupBuildingSide + 30, 44);
 }
 
 void BuildLevelupProductCell(Node& cell) {
-    skin::Back(cell, "skin-slot");
+    auto& renderer = cell.Add<LevelupProductItemRenderer>();
     cell.Add<LevelupProductItemTooltipTrigger>();
-    cell.Add<LevelupProductItemRenderer>().icon = skin::Icon(cell, "icon").Fill(18, 18);
+    skin::MakeColumn(cell, {.gap = 4});
+    const skin::Box picture = skin::Area(cell, "picture").Size(levelupProductSide, levelupProductSide);
+    skin::Back(picture, "skin-slot");
+    renderer.icon = skin::Icon(picture, "icon").Fill(18, 18);
+    renderer.nameText = skin::Label(cell, "name", {}, skin::Look::small).Size(levelupProductSide + 30, 40);
 }
 
 void BuildLevelupRewardCell(Node& cell) {

@@ -7,6 +7,7 @@ namespace marnavo {
 
 class Image;
 class SkeletonImage;
+class TextLocalization;
 class Text;
 
 // The cells that show what a level brings. Each has its builder below, for a list's ListShape.
@@ -17,6 +18,8 @@ public:
     Ref<SkeletonImage> icon;
     // For a kind of which the player has none. May be absent.
     Ref<Image> newBadge;
+    // The kind's name under its picture. May be absent.
+    Ref<TextLocalization> nameText;
 
     void SetData(const Any& data) override;
 };
@@ -25,6 +28,8 @@ public:
 class LevelupProductItemRenderer : public BaseItemRenderer {
 public:
     Ref<Image> icon;
+    // The good's name under its picture. May be absent.
+    Ref<TextLocalization> nameText;
 
     void SetData(const Any& data) override;
 };
@@ -42,6 +47,13 @@ private:
 
     Tween counting;
 };
+
+// The sides of the cells' pictures, under which their names stand: a cell is 30 wider and 48 taller.
+constexpr float levelupBuildingSide = 150;
+constexpr float levelupProductSide = 110;
+constexpr Vec2 LevelupCellSize(float side) {
+    return {side + 30, side + 48};
+}
 
 void BuildLevelupBuildingCell(Node& cell);
 void BuildLevelupProductCell(Node& cell);

@@ -9,6 +9,7 @@
 #include "net/thrift/ChatRecords.h"
 #include "net/thrift/LoadRecords.h"
 #include "social/chat/TribeChatController.h"
+#include "social/harbor/HarborChatController.h"
 #include "ui/lists/RecyclerVerticalScroll.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/social/chat/SeenMessages.h"
@@ -143,8 +144,7 @@ Task<> ChatBox::SendChatMessage() {
         _popupManager()->Add(PopupType::chatSendMessageError,
                              AnyMap{{"title", "chat_send_message_error_popup_title_" + reason},
                                     {"message", "chat_send_message_error_popup_message_" + reason},
-                                    {"reason", reason},
-                                    {"buttons", AnyList{"ok"}}});
+                                    {"reason", reason}});
         co_return;
     }
     // A marker, or any text in square brackets, which every receiver would drop, is not sent and stays typed.
@@ -246,6 +246,57 @@ void TribeChatBox::GoToDonationRequest() {
         return;
     recyclerViewVertical->RefillCellsFromEnd(0);
     recyclerViewVertical->ScrollToCell(index, static_cast<float>(recyclerScrollSpeed), false, 100);
+}
+
+// The harbor's box
+
+ChatController* HarborChatBox::owner() const {
+    return HarborChatController::instance().get();
+}
+
+void HarborChatBox::Open(const Any&) {
+    node().SetActive(true);
+    if (ChatController* controller = owner())
+        controller->NotificationChanged.AddIfAbsent(this, &HarborChatBox::Owner_NotificationChangedHandler);
+    RefreshChatMessageList();
+    if (goDownButton)
+        goDownButton->Clicked.AddIfAbsent(this, &HarborChatBox::GoDownButtonHarbor_OnClick);
+}
+
+void HarborChatBox::RefreshChatMessageList() {
+    const auto* list = ChatList();
+    if (!list || !recyclerViewVertical)
+        return;
+    recyclerViewVertical->AddDataToSource(*list);
+    recyclerViewVertical->RefillCellsFromEnd(0);
+    recyclerViewVertical->ScrollPaddingBottom(chatBottomPadding);
+    recyclerViewVertical->ShowNewMessageBadge(false);
+}
+
+void HarborChatBox::ScrollDown() {
+    if (recyclerViewVertical && recyclerViewVertical->totalCount() > 0)
+        recyclerViewVertical->ScrollToCell(recyclerViewVertical->totalCount() - 1,
+                                           static_cast<float>(recyclerScrollSpeed), true, 100);
+}
+
+void HarborChatBox::GoDownButtonHarbor_OnClick() {
+    ScrollDown();
+    recyclerViewVertical->ShowNewMessageBadge(false);
+}
+
+void HarborChatBox::Close() {
+    if (ChatController* controller = owner())
+        controller->NotificationChanged.Remove(this, &HarborChatBox::Owner_NotificationChangedHandler);
+    if (recyclerViewVertical)
+        recyclerViewVertical->AddDataToSource(std::vector<std::shared_ptr<ChatMessageData>>{});
+    node().SetActive(false);
+    if (goDownButton)
+        goDownButton->Clicked.Remove(this, &HarborChatBox::GoDownButtonHarbor_OnClick);
+}
+
+void HarborChatBox::OnDestroyed() {
+    dataloadFlag = false;
+    ChatBox::OnDestroyed();
 }
 
 } // namespace marnavo

@@ -88,4 +88,24 @@ protected:
     void OnDestroyed() override;
 };
 
+// The chat box of the harbor's screen. It always shows the newest lines, and keeps no mark of what was seen.
+class HarborChatBox : public ChatBox {
+public:
+    void Open(const Any& data) override;
+    void UpdateLastMessageSeen() override {}
+    void RefreshChatMessageList() override;
+    void ScrollDown() override;
+    // Empties the list and hides the box.
+    void Close() override;
+
+    ChatController* owner() const override;
+    void SetOwner(ChatController*) override {}
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    void GoDownButtonHarbor_OnClick();
+};
+
 } // namespace marnavo

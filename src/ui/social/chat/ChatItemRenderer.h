@@ -69,4 +69,7 @@ private:
     bool collecting = false;
 };
 
+// The cell of a chat's list, for every chat box.
+void BuildChatCell(Node& cell);
+
 } // namespace marnavo

@@ -131,18 +131,21 @@ std::vector<ListButtonData::Type> FriendItemButtonListTooltipTrigger::GetProperB
 }
 
 int FriendItemButtonListTooltipTrigger::friendsCount() {
-    // The club keeps no friend list yet, so the count is that of an absent list.
-    return 0;
+    const Ref<SceneManager> scene = SceneManager::instance();
+    const Ref<Club> club = scene ? scene->mapElements.Get<Club>(MapElementType::club) : nullptr;
+    return club ? CountOf(club->friends) : 0;
 }
 
 bool FriendItemButtonListTooltipTrigger::notInFriendList() const {
     const Ref<SceneManager> scene = SceneManager::instance();
-    if (!scene || !scene->mapElements.Get<Club>(MapElementType::club)) {
+    const Ref<Club> club = scene ? scene->mapElements.Get<Club>(MapElementType::club) : nullptr;
+    if (!club) {
         Ulvlogger::LogWarning("Club building instance not found");
         return false;
     }
     // Until the club has loaded its friend list, nobody is known to be a friend.
-    return true;
+    return !club->friendsLoaded ||
+           std::ranges::none_of(club->friends, [this](const auto& record) { return record->id == playerRecord->id; });
 }
 
 bool FriendItemButtonListTooltipTrigger::IsInvitableToTribe() const {

@@ -1,9 +1,9 @@
+#include "ui/social/tribe/TribeLayouts.h"
+
 #include "engine/widgets/InputField.h"
 #include "ui/effects/FlasherTweener.h"
 #include "ui/lists/RecyclerVerticalScroll.h"
 #include "ui/panels/CustomSlider.h"
-#include "ui/popups/stock/ConfirmListPopup.h"
-#include "ui/renderers/BaseButtonRenderer.h"
 #include "ui/renderers/ItemRenderers.h"
 #include "ui/skin/Skin.h"
 #include "ui/social/chat/ChatBox.h"
@@ -117,16 +117,7 @@ void BuildMyProfile(Node& pages, TribeScreen& screen) {
 }
 
 void BuildOtherProfile(Node& pages, TribeScreen& screen) {
-    Node& page = Page(pages, "tribeProfileView");
-    auto& view = page.Add<OtherTribeProfileView>();
-    view.type = TribeBaseView::Type::tribeProfileView;
-    BuildProfileHeader(page, view);
-    view.membersRecycler = MemberList(page).Grow();
-    view.tribeId = Number(page, "tribeId", Look::small).Hidden();
-    Node& buttons = Row(page, "buttons", {.gap = 40});
-    view.backButton = TextButton(buttons, "back", "tribe_back_to_search", Tone::lapis).Width(360);
-    view.joinButton = TextButton(buttons, "join", "button_text_requestTribeMembership").Width(420);
-    screen.tabViews.push_back(view);
+    screen.tabViews.push_back(BuildOtherTribeProfile(pages));
 }
 
 void BuildSearch(Node& pages, TribeScreen& screen) {
@@ -177,48 +168,6 @@ void BuildCreate(Node& pages, TribeScreen& screen) {
     screen.tabViews.push_back(view);
 }
 
-// One line of the chat: a bubble between two indents, of which the one on the far side shows, or a notice.
-void BuildChatCell(Node& cell) {
-    auto& line = cell.Add<ChatItemRenderer>();
-    MakeColumn(cell, {.gap = 0, .padding = {0, 6}});
-    Node& row = Row(cell, "bubbleRow", {.gap = 0});
-    line.ownIndent = Area(row, "ownIndent").Size(260, 10);
-    Node& bubble = Column(row, "bubble", {.gap = 6, .padding = {30, 20}}).Grow();
-    line.bubleRect = Back(bubble, "chat-bubble-other");
-    line.otherIndent = Area(row, "otherIndent").Size(260, 10);
-
-    Node& sender = Row(bubble, "sender", {.gap = 10});
-    line.senderObject = sender;
-    Node& level = Icon(sender, "level", "xp", 56);
-    line.senderLevelText = Number(level, "value", Look::lightSmall).Fill(6, 6);
-    line.senderNameText = Label(sender, "name", {}, Look::heading, Anchor::start).Grow();
-    line.senderNameText->ownDirection = true;
-    line.messageText = Paragraph(bubble, "message", {}, Look::body, Anchor::start);
-    line.messageText->ownDirection = true;
-
-    Node& request = Row(bubble, "request", {.gap = 16});
-    line.requestObject = request;
-    line.requestProductImage = Icon(request, "product", {}, 100);
-    Node& progress = Column(request, "progress", {.gap = 6}).Grow();
-    const auto bar = LabelledBar(progress, "bar", Tone::gold).Height(48);
-    bar->format = CustomSlider::labelFormat::Ratio;
-    line.requestSlider = bar;
-    Node& stock = Row(progress, "stock", {.gap = 8});
-    Icon(stock, "box", "box", 44);
-    line.storageCount = Number(stock, "count", Look::body);
-    line.donateButton = TextButton(request, "donate", "donate_button").Width(220);
-    line.collectButton = TextButton(request, "collect", "collect_button", Tone::gold).Width(220);
-
-    Node& footer = Row(bubble, "footer", {.gap = 8});
-    line.deliveringFlasherIcon = Icon(footer, "delivering", "chat-delivering", 40);
-    line.deliveringFlasherIcon->Add<FlasherTweener>();
-    line.messageTimeText = Label(footer, "time", {}, Look::small, Anchor::end).Grow();
-
-    Node& notice = Row(cell, "notice", {.padding = {24, 8}, .surface = Surface::pill});
-    line.notifObject = notice;
-    line.notifMessage = Label(notice, "text", {}, Look::lightSmall).Grow();
-}
-
 void BuildChat(Node& pages, TribeScreen& screen) {
     Node& page = Page(pages, "chat");
     auto& view = page.Add<TribeChatView>();
@@ -267,18 +216,6 @@ void BuildDonateRequest(Node& root) {
     popup.acceptButton = TextButton(dialog.body, "accept", "donate_request_button").Width(420);
 }
 
-void BuildAnswer(Node& cell) {
-    cell.Add<BaseButtonRenderer>().text = MakeButtonFace(cell, {}, Tone::green);
-}
-
-void BuildChatSendMessageError(Node& root) {
-    auto& popup = root.Add<ConfirmListPopup>();
-    const Dialog dialog = PopupDialog(popup, {.width = 1100});
-    popup.titleText = dialog.title;
-    popup.messageText = Paragraph(dialog.body, "message");
-    popup.list = ColumnList(dialog.body, "buttons", {.cellSize = {420, buttonHeight}, .cell = BuildAnswer});
-}
-
 void BuildTribeScreen(Node& root) {
     auto& screen = root.Add<TribeScreen>();
     const Dialog dialog = ScreenDialog(screen, {.title = "tribe", .width = 1700});
@@ -323,8 +260,21 @@ const Template templates[] = {
     {"screens", "tribeprofile_Screen", BuildTribeProfileScreen},
     {"others", "TribeButton", BuildTribeButton},
     {"popups", "donateRequest_Popup", BuildDonateRequest},
-    {"popups", "chatSendMessageError_Popup", BuildChatSendMessageError},
 };
 
 } // namespace
+
+OtherTribeProfileView& BuildOtherTribeProfile(Node& pages) {
+    Node& page = Page(pages, "tribeProfileView");
+    auto& view = page.Add<OtherTribeProfileView>();
+    view.type = TribeBaseView::Type::tribeProfileView;
+    BuildProfileHeader(page, view);
+    view.membersRecycler = MemberList(page).Grow();
+    view.tribeId = Number(page, "tribeId", Look::small).Hidden();
+    Node& buttons = Row(page, "buttons", {.gap = 40});
+    view.backButton = TextButton(buttons, "back", "tribe_back_to_search", Tone::lapis).Width(360);
+    view.joinButton = TextButton(buttons, "join", "button_text_requestTribeMembership").Width(420);
+    return view;
+}
+
 } // namespace marnavo

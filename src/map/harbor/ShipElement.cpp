@@ -1,0 +1,257 @@
+#include "map/harbor/ShipElement.h"
+
+#include "core/AppController.h"
+#include "core/resources/ResourceManager.h"
+#include "core/resources/SoundManager.h"
+#include "engine/tween/Tween.h"
+#include "map/MapLayers.h"
+#include "map/ambient/AnimatedMapElementsManager.h"
+#include "map/buildings/Ports.h"
+#include "map/harbor/Ship.h"
+#include "rules/ExecutionContext.h"
+#include "rules/ScriptEngine.h"
+#include "rules/Variant.h"
+#include "ui/screens/Navigator.h"
+
+namespace marnavo {
+namespace {
+
+using State = ShipAnimationState;
+
+Vec3 OnWater(IntVector2 point) {
+    return {static_cast<float>(point.x), 0, static_cast<float>(point.z)};
+}
+
+} // namespace
+
+// The element
+
+void ShipElement::StateChange(AnimationState newState) {
+    oldState = state;
+    state = newState;
+    stateChanged.Raise(this, {newState, oldState});
+}
+
+void ShipElement::FireStateChangeEvent(AnimationState newState, AnimationState previous) {
+    stateChanged.Raise(this, {newState, previous});
+}
+
+bool ShipElement::IsShipInArrivingStates() const {
+    return state == State::arriving || state == State::arrived;
+}
+
+bool ShipElement::Select(bool /*holdSelect*/) {
+    if (state == State::none || state == State::leaving || state == State::left)
+        return false;
+    if (AppController::MAP_VISIT()) {
+        DispatchSelectEvent(true, false);
+        return false;
+    }
+    if (IsLockedForTraining())
+        return false;
+    DispatchSelectEvent(true, true);
+    return true;
+}
+
+void HarborShipElement::OnCreated() {
+    SetType(Type::harborShip);
+}
+
+void HarborShipElement::RefreshData() {
+    if (const auto harbor = Ship::harbor(); harbor && harbor->harborShip)
+        harbor->harborShip->RefreshData();
+}
+
+bool HarborShipElement::Select(bool holdSelect) {
+    if (!ShipElement::Select(holdSelect))
+        return false;
+    const auto harbor = Ship::harbor();
+    if (!harbor)
+        return false;
+    RefreshData();
+    if (!IsShipInArrivingStates())
+        return false;
+    _navigator()->Push(ScreenType::harbor, {.owner = harbor.get()});
+    return true;
+}
+
+// The decorator
+
+ShipElement* ShipDecorator::shipElement() const {
+    return owner ? dynamic_cast<ShipElement*>(owner.get()) : nullptr;
+}
+
+void ShipDecorator::AddOwnerListeners() {
+    MapElementDecorator::AddOwnerListeners();
+    if (ShipElement* ship = shipElement())
+        ship->stateChanged.AddIfAbsent(this, &ShipDecorator::ShipElement_StateChangeHandler);
+}
+
+void ShipDecorator::RemoveOwnerListeners() {
+    MapElementDecorator::RemoveOwnerListeners();
+    if (ShipElement* ship = shipElement())
+        ship->stateChanged.RemoveAll(this);
+}
+
+void ShipDecorator::Refresh() {
+    MapElementDecorator::Refresh();
+    if (ShipElement* ship = shipElement())
+        ship->RefreshData();
+}
+
+void ShipDecorator::ReadPathCoordinates(const PathNames& names) {
+    if (initialized)
+        return;
+    ExecutionContext context(names.instance);
+    const auto read = [&](const char* name) { return _scriptEngine()->GetVariable(name, context).AsInt(); };
+    commingPathOrigin = {read(names.commingOriginX), read(names.commingOriginZ)};
+    commingPathDestination = {read(names.commingDestinationX), read(names.commingDestinationZ)};
+    goingPathOrigin = {read(names.goingOriginX), read(names.goingOriginZ)};
+    goingPathDestination = {read(names.goingDestinationX), read(names.goingDestinationZ)};
+    _stepsCount = read("@stepsCount");
+    animationTime = read("@animationTime");
+    initialized = true;
+    // Drawn as the berth's row of tiles is, on the way too.
+    if (skeletonAnimation)
+        skeletonAnimation->SetSortingLayer(MapLayers::At(OnWater(goingPathOrigin)));
+    commingPath = AnimatedMapElementsManager::CreatePath(OnWater(commingPathOrigin), OnWater(commingPathDestination),
+                                                         _stepsCount);
+    goingPath =
+        AnimatedMapElementsManager::CreatePath(OnWater(goingPathOrigin), OnWater(goingPathDestination), _stepsCount);
+}
+
+void ShipDecorator::ShipElement_StateChangeHandler(ShipElement* /*sender*/,
+                                                   const ShipEvents::ShipElementStateChangeArgs& args) {
+    GetPathCoordinates();
+    Node& ship = owner->node();
+    if (args.oldState == State::none && args.newState == State::arrived) {
+        ship.SetPosition(OnWater(goingPathOrigin));
+    } else if (args.oldState != State::arriving && args.newState == State::arriving) {
+        ship.SetPosition(OnWater(commingPathOrigin));
+        Sail(commingPath, State::arrived);
+    } else if (args.oldState == State::arrived && args.newState == State::leaving) {
+        RemoveOwnerListeners();
+        Sail(goingPath, State::left);
+    } else if (args.oldState == State::arriving && args.newState == State::leaving) {
+        RemoveOwnerListeners();
+        Tween::Stop(ship);
+        Sail(AnimatedMapElementsManager::CreatePath(ship.position(), OnWater(goingPathDestination), _stepsCount),
+             State::left);
+    }
+    SetAnimationToMoving();
+}
+
+void ShipDecorator::Sail(std::vector<Vec3> path, ShipAnimationState end) {
+    Tween::MoveAlong(owner->node(), std::move(path), Seconds(animationTime)).OnComplete(this, [this, end] {
+        if (ShipElement* ship = shipElement())
+            ship->StateChange(end);
+    });
+}
+
+void ShipDecorator::SetAnimationToMoving() {
+    const ShipElement* ship = shipElement();
+    if (!skeletonAnimation || !ship)
+        return;
+    const bool moving = ship->state == State::arriving || ship->state == State::leaving;
+    skeletonAnimation->SetAnimation(moving ? "moving" : "idle", true);
+}
+
+void HarborShipDecorator::GetPathCoordinates() {
+    ReadPathCoordinates({.instance = "harborShip",
+                         .commingOriginX = "@harborShipCommingPathOriginX",
+                         .commingOriginZ = "@harborShipCommingPathOriginZ",
+                         .commingDestinationX = "@harborShipCommingPathDestinationX",
+                         .commingDestinationZ = "@harborShipCommingPathDestinationZ",
+                         .goingOriginX = "@harborShipGoingPathOriginX",
+                         .goingOriginZ = "@harborShipGoingPathOriginZ",
+                         .goingDestinationX = "@harborShipGoingPathDestinationX",
+                         .goingDestinationZ = "@harborShipGoingPathDestinationZ"});
+}
+
+void HarborShipDecorator::AddOwnerListeners() {
+    ShipDecorator::AddOwnerListeners();
+    OwnerListenerAdded.Raise(this);
+}
+
+void HarborShipDecorator::ShipElement_StateChangeHandler(ShipElement* sender,
+                                                         const ShipEvents::ShipElementStateChangeArgs& args) {
+    ShipDecorator::ShipElement_StateChangeHandler(sender, args);
+    const ShipElement* ship = shipElement();
+    if (ship && (ship->state == State::arriving || ship->state == State::leaving))
+        if (const auto sound = _soundManager())
+            sound->Play("ship-horn-high-pitch", AudioType::mapElements, 0.8f, true);
+}
+
+// The movement managers
+
+Task<> ShipMovementManager::OnLoaderKilled() {
+    LoadingStateHandler::OnLoaderKilled();
+    shipList.clear();
+    InitiateFirstShip();
+    AddListeners();
+    return {};
+}
+
+void ShipMovementManager::InitiateFirstShip() {
+    if (const auto ship =
+            ResourceManager::InstantiatePrefab<ShipElement>(prefabName(), PrefabType::buildings, false, &node()))
+        shipList.push_back(ship);
+    SetShipsData();
+}
+
+void ShipMovementManager::SetShipsData() {
+    for (const auto& ship : shipList) {
+        if (!ship)
+            continue;
+        if (ship->node().parent() != &node())
+            ship->node().SetParent(node());
+        ship->stateChanged.AddIfAbsent(this, &ShipMovementManager::Ship_StateChangedHandler);
+    }
+}
+
+void ShipMovementManager::Ship_StateChangedHandler(ShipElement* sender,
+                                                   const ShipEvents::ShipElementStateChangeArgs& args) {
+    if (args.oldState == State::none || args.newState != State::left)
+        return;
+    sender->stateChanged.RemoveAll(this);
+    std::erase_if(shipList, [&](const auto& ship) { return !ship || ship.get() == sender; });
+    sender->node().Destroy();
+}
+
+void HarborShipMovementManager::Ship_StateChangedHandler(ShipElement* sender,
+                                                         const ShipEvents::ShipElementStateChangeArgs& args) {
+    ShipMovementManager::Ship_StateChangedHandler(sender, args);
+    if (args.newState == State::leaving)
+        InitiateFirstShip();
+}
+
+void HarborShipMovementManager::AddListeners() {
+    HarborShipDecorator::OwnerListenerAdded.Add(this,
+                                                &HarborShipMovementManager::HarborShipDecorator_OwnerListenerAdded);
+    if (const auto harbor = Ship::harbor(); harbor && harbor->harborShip)
+        harbor->harborShip->TimeChange.Add(this, &HarborShipMovementManager::HarborShip_TimeChange);
+}
+
+// A ship that is loading when the map opens is at its berth already.
+void HarborShipMovementManager::HarborShipDecorator_OwnerListenerAdded() {
+    HarborShipDecorator::OwnerListenerAdded.RemoveAll(this);
+    const auto harbor = Ship::harbor();
+    const auto ship = CurrentShip();
+    if (harbor && harbor->harborShip && ship && harbor->harborShip->shipData() &&
+        harbor->harborShip->GetCurrentState() == ShipState::haveShipLoading)
+        ship->StateChange(State::arrived);
+}
+
+// A tick that a pause or a slow frame has carried past zero counts as the end too. A ship that never sailed in has
+// nowhere to leave from, and stays for the next arrival.
+void HarborShipMovementManager::HarborShip_TimeChange(Ship* /*ship*/, const ShipEvents::ShipTimeChangeArgs& args) {
+    const auto current = CurrentShip();
+    if (args.countdownRemaining > 0 || !current)
+        return;
+    if (args.state == ShipState::haveShipLoading)
+        current->StateChange(State::arriving);
+    else if (current->state != State::none)
+        current->StateChange(State::leaving);
+}
+
+} // namespace marnavo

@@ -1,0 +1,161 @@
+#include "engine/scene/Template.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/InputField.h"
+#include "ui/lists/ListUI.h"
+#include "ui/lists/RecyclerVerticalScroll.h"
+#include "ui/panels/CustomSlider.h"
+#include "ui/skin/Skin.h"
+#include "ui/social/chat/ChatBox.h"
+#include "ui/social/chat/ChatItemRenderer.h"
+#include "ui/social/harbor/HarborPopup.h"
+#include "ui/social/harbor/ShipLoadItemRenderer.h"
+#include "ui/social/harbor/ShipScreen.h"
+#include "ui/tutor/ButtonListeners.h"
+
+namespace marnavo {
+namespace {
+
+using namespace skin;
+
+constexpr float linesWidth = 1000;
+constexpr float sideWidth = 640;
+constexpr float chatHeight = 620;
+
+// The good and its count per slot, the filled slots, the stock, and the button with its arrow.
+void BuildLine(Node& cell) {
+    auto& line = cell.Add<HarborShipLoadItemRenderer>();
+    MakeRow(cell, {.gap = 18, .padding = {20, 10}, .surface = Surface::card});
+    Node& good = Area(cell, "good").Size(120, 120);
+    line.productImage = Icon(good, "product", {}, 110).At(Anchor::center);
+    line.needsText = Label(good, "needs", {}, Look::light).Size(110, 44).At(Anchor::bottomEnd, {6, -4});
+
+    Node& middle = Column(cell, "middle", {.gap = 8}).Grow();
+    const auto bar = LabelledBar(middle, "slots", Tone::turquoise).Height(50);
+    bar->format = CustomSlider::labelFormat::Ratio;
+    line.availableSlider = bar;
+    Node& stock = Row(middle, "stock", {.gap = 10, .align = Anchor::start});
+    Icon(stock, "box", "storage", 50);
+    line.storageText = Label(stock, "count", {}, Look::body, Anchor::start).Width(200);
+
+    Node& end = Area(cell, "end").Size(200, 120);
+    const auto load = IconButton(end, "load", "harbor-deliverable-arrow", 120).At(Anchor::center);
+    line.loadButton = load;
+    line.deliverButtonImage = load.node().Get<Image>();
+    line.trainingListener = load.node().Add<ButtonTrainingListener>();
+    line.fullText = Label(end, "full", "harbor_full", Look::heading).Fill().Hidden();
+}
+
+void BuildCargo(Node& cell) {
+    auto& item = cell.Add<ShipListResourceItemRenderer>();
+    MakeColumn(cell, {.gap = 2, .padding = {8, 10}, .surface = Surface::card});
+    item.productIcon = Icon(cell, "icon", {}, 100);
+    item.productCount = Label(cell, "count", {}, Look::body);
+}
+
+void BuildRank(Node& cell) {
+    auto& row = cell.Add<ShipRankItemRenderer>();
+    MakeArea(cell);
+    row.background = Picture(cell, "back", "9slice-frame").Fill();
+    Node& line = Row(cell, "line", {.gap = 14, .padding = {22, 6}}).Fill();
+    row.rankText = Number(line, "rank", Look::heading).Width(70);
+    row.nameText = Label(line, "name", {}, Look::body, Anchor::start).Grow();
+    row.nameText->ownDirection = true;
+    Icon(line, "medal", "leaguePoint", 56);
+    row.scoreText = Number(line, "score", Look::heading).Width(110);
+}
+
+// While the ship loads, its lines; while it comes, what it will ask for; after its deadline, the results.
+void BuildMain(Node& body, HarborScreen& screen) {
+    Node& main = Area(body, "main").Width(linesWidth).Grow();
+    Node& loading = Column(main, "loading", {.gap = 10}).Fill();
+    screen.loadingObjs = loading;
+    screen.linesListUI =
+        VerticalList(loading, "lines", {.cellSize = {linesWidth - 40, 150}, .cell = BuildLine, .gap = 10}).Grow();
+
+    Node& coming = Column(main, "coming", {.gap = 24}).Fill();
+    screen.productsLabel = Paragraph(coming, "label", "harbor_coming_products").node();
+    screen.productList = RowList(coming, "products", {.cellSize = {170, 170}, .cell = BuildCargo, .gap = 16});
+
+    Node& results = Column(main, "results", {.gap = 16, .padding = {20, 10}}).Fill().Hidden();
+    screen.rewardObjs = results;
+    screen.yourRankTxtLoc = Label(results, "rank", {}, Look::heading);
+    screen.gainedScoreTxtLoc = Label(results, "score", {}, Look::body);
+    screen.rewardCaption = Paragraph(results, "reward", "harbor_reward_caption").node();
+    screen.penaltyCaption = Paragraph(results, "penalty", "harbor_penalty_caption").Hidden().node();
+    screen.rewardsList = RowList(results, "rewards", {.cellSize = {170, 170}, .cell = BuildCargo, .gap = 16});
+    screen.CollectButton = TextButton(results, "collect", "collect", Tone::gold).Width(420);
+
+    Node& gathering = Column(main, "gathering", {.gap = 20}).Fill().Hidden();
+    screen.gatheringRewardDataOverlay = gathering;
+    Spinner(gathering, "spinner", 96);
+    Paragraph(gathering, "text", "harbor_gathering_results");
+    screen.rewardClock = Spinner(main, "rewardClock", 64).At(Anchor::topEnd).Hidden().node();
+}
+
+// The board, and over it the chat of the ship's players.
+void BuildSide(Node& body, HarborScreen& screen) {
+    Node& side = Column(body, "side", {.gap = 10}).Size(sideWidth, 740);
+    Node& board = Area(side, "board").Grow();
+    screen.leaderBoardRecTr = board;
+    Node& column = Column(board, "column", {.gap = 8}).Fill();
+    Node& heading = Row(column, "heading", {.gap = 12});
+    Label(heading, "title", "harbor_leaderboard", Look::heading).Grow();
+    screen.leaderBoardClock = Spinner(heading, "refreshing", 48).Hidden().node();
+    screen.leaderBoard =
+        VerticalList(column, "leaders", {.cellSize = {sideWidth - 40, 84}, .cell = BuildRank, .gap = 6}).Grow();
+    screen.leaderBoardWaiting = Spinner(board, "waiting", 96).At(Anchor::center).Hidden().node();
+
+    // Sized, because it is first laid out while it is hidden.
+    Node& panel = Area(board, "chatPanel").Size(sideWidth, chatHeight).At(Anchor::top).Hidden();
+    screen.chatPanel = panel;
+    auto& box = panel.Add<HarborChatBox>();
+    screen.chatBox = box;
+    Node& chat = Column(panel, "column", {.gap = 8}).Fill();
+    box.recyclerViewVertical =
+        RecycledList(chat, "messages", {.cell = BuildChatCell, .gap = 4}).Size(sideWidth, chatHeight - 110);
+    box.chatInputField = InputBox(chat, "input", "harbor_chat_placeholder");
+
+    const auto toggle = TextButton(side, "chat", "harbor_chat", Tone::lapis).Width(sideWidth - 40);
+    screen.chatButton = toggle;
+    screen.chatElevatorIcon = Icon(toggle, "arrow", "skin-glyph-right", 44).At(Anchor::end, {-44, 0});
+    screen.chatElevatorIcon->node().SetLocalAngles({0, 0, 90});
+}
+
+void BuildHarborScreen(Node& root) {
+    auto& screen = root.Add<HarborScreen>();
+    screen.overlayMode = BaseScreen::OverlayMode::gradient;
+    const Dialog dialog = ScreenDialog(screen, {.title = "harbor", .width = 1800, .height = 960});
+    screen.deadlineText = Label(dialog.body, "deadline", {}, Look::heading);
+    Node& body = Row(dialog.body, "body", {.gap = 24}).Grow();
+    BuildMain(body, screen);
+    BuildSide(body, screen);
+}
+
+void BuildHarborPopup(Node& root) {
+    auto& popup = root.Add<HarborPopup>();
+    const Dialog dialog = PopupDialog(popup, {.title = "harbor", .width = 1000});
+    Node& content = Column(dialog.body, "content", {.gap = 20}).Height(300);
+    popup.contentRect = content;
+    popup.reachTimeText = Paragraph(content, "reachTime");
+    const auto skip = PriceButton(content, "finishReach", "gem", {}, Tone::gold).Width(360);
+    popup.finishReachButton = skip;
+    popup.reachGemText = LabelOf(&*skip);
+    popup.reachGemIcon = IconOf(&*skip);
+    popup.enrollmentText = Paragraph(content, "enrollment", "harbor_enrollment_open");
+    popup.arrivalTimeText = Paragraph(content, "arrival", "harbor_results_waiting");
+    popup.cancelledCaption = Paragraph(content, "cancelled", "harbor_ship_cancelled").node();
+
+    Node& buttons = Row(dialog.body, "buttons");
+    popup.acceptButton = TextButton(buttons, "accept", "harbor_enroll_button");
+    popup.cancelConfirmBtn = TextButton(buttons, "cancelConfirm", "ok", Tone::turquoise);
+    popup.cancelButton = TextButton(buttons, "cancel", "cancel", Tone::red);
+}
+
+const Template templates[] = {
+    {"screens", "harbor_Screen", BuildHarborScreen},
+    {"popups", "harbor_Popup", BuildHarborPopup},
+};
+
+} // namespace
+} // namespace marnavo

@@ -1,0 +1,219 @@
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/ScopeGuard.h"
+#include "engine/input/Input.h"
+#include "model/Player.h"
+#include "model/Tribe.h"
+#include "net/thrift/ChatRecords.h"
+#include "net/thrift/PlayerRecords.h"
+#include "sandbox/OtherPlayers.h"
+#include "social/chat/TribeChatController.h"
+#include "support/ChildProcess.h"
+#include "tools/playtest/Playtest.h"
+#include "tools/playtest/Screen.h"
+#include "ui/lists/ListUI.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/social/tribe/TribeChatView.h"
+
+#include <gmock/gmock.h>
+
+namespace marnavo {
+namespace {
+
+const std::string search = "tribe_Screen/pages/search";
+const std::string chat = "tribe_Screen/pages/chat";
+// An open tribe of the sandbox's world, which has room for two more.
+constexpr char openTribe[] = "Harvest Moon";
+constexpr Seconds patience = 120s;
+
+// The other player's game: a program of its own, which plays each line as it is given. It fails and ends at the first
+// step that it cannot play.
+class SecondGame {
+public:
+    SecondGame(const std::string& server, const std::string& folder)
+        : errors(folder + "/second.log"),
+          input(popen(Format("exec '{0}/marnavo-playtest' --server {1} --locale fa_IR --out '{2}' >/dev/null 2>'{3}'",
+                             MARNAVO_BIN_DIR, server, Shots().value_or(folder), errors)
+                          .c_str(),
+                      "w")) {}
+    SecondGame(const SecondGame&) = delete;
+    SecondGame& operator=(const SecondGame&) = delete;
+    ~SecondGame() {
+        if (input)
+            pclose(input);
+    }
+
+    void Play(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines)
+            std::fputs((line + "\n").c_str(), input);
+        std::fflush(input);
+    }
+
+    // Ends the script and waits for the program: 0 when it played every line.
+    int Finish() {
+        const int status = pclose(std::exchange(input, nullptr));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    }
+    std::string log() const { return ReadFile(errors).value_or(""); }
+
+    static std::optional<std::string> Shots() {
+        const char* folder = std::getenv("MARNAVO_SHOTS");
+        return folder ? std::optional<std::string>(folder) : std::nullopt;
+    }
+
+private:
+    std::string errors;
+    std::FILE* input;
+};
+
+// The lines that ask to join the open tribe through the search, and take the answer at the next start.
+std::vector<std::string> JoinLines() {
+    return {"tap TribeButton",
+            "wait " + search,
+            "tap " + search + "/query",
+            Format("type {0}", openTribe),
+            "tap " + search + "/search",
+            "play 3",
+            "tap " + search + "/tribes/rows/item_0",
+            "tap ButtonListTooltip/buttons/item_0",
+            "play 12",
+            "restart",
+            "tap TribeButton",
+            "wait " + chat};
+}
+
+std::string TribeName() {
+    const auto& player = *Player::instance();
+    return player.hasTribe() ? std::string(*player.tribe->tribeData->name) : "";
+}
+
+// The member who is neither the player nor one of the sandbox's own.
+std::shared_ptr<PlayerRecord> OtherRealMember() {
+    if (!Player::instance()->hasTribe())
+        return nullptr;
+    for (const auto& member : Player::instance()->tribe->tribeData->members)
+        if (!sandbox::OtherPlayers::IsOne(member->id) &&
+            member->id != static_cast<std::int32_t>(Player::instance()->id()))
+            return member;
+    return nullptr;
+}
+
+// The line of the chat that the condition picks, the newest first.
+std::shared_ptr<ChatMessageData> LineWhere(const std::function<bool(const ChatMessageData&)>& condition) {
+    const auto& lines = TribeChatController::instance()->GetChatList();
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+        if (condition(**line))
+            return *line;
+    return nullptr;
+}
+
+void Shot(Playtest& game, const std::string& name) {
+    if (const auto folder = SecondGame::Shots())
+        game.SaveScreenshot(*folder + "/" + name + "-en_US.png");
+}
+
+// Both players are real clients of one sandbox and one broker: this one in the test, the other in a program of its
+// own, in Persian. What one does in the tribe, the other sees.
+TEST(TribeTwoPlayersTest, ASecondRealClientInTheTribeSeesTheLinesTheDonationsAndTheLeaving) {
+    std::signal(SIGPIPE, SIG_IGN);
+    const std::string folder = TemporaryFolder();
+    const ScopeGuard removing([&] { std::filesystem::remove_all(folder); });
+    const int port = FreePort();
+    const SandboxProgram server(Format("--city grown --broker-port {0} --data '{1}/server'", port, folder));
+    const ChildProcess broker(BrokerCommand(port, folder));
+    const std::string address = Format("http://127.0.0.1:{0}/", server.port);
+
+    SecondGame second(address, folder);
+    second.Play(JoinLines());
+
+    Playtest game({.assetsFolder = MARNAVO_ASSETS_DIR, .server = address});
+    game.Start();
+    game.Tap("TribeButton");
+    game.WaitFor(search);
+    game.Tap(search + "/query");
+    game.Type(openTribe);
+    game.Tap(search + "/search");
+    game.WaitUntilTextOf(search + "/tribes/rows/item_0/text/name", openTribe);
+    game.Tap(search + "/tribes/rows/item_0");
+    game.Tap("ButtonListTooltip/buttons/item_0");
+    game.Play(12s);
+    game.Restart();
+    game.WaitUntil("the tribe", [] { return TribeName() == openTribe; }, patience);
+    game.WaitUntil("the other player in it", [] { return OtherRealMember() != nullptr; }, patience);
+    const std::string other = *OtherRealMember()->name;
+    const std::int32_t otherId = OtherRealMember()->id;
+    game.Tap("TribeButton");
+    game.WaitFor(chat);
+
+    // A line each way.
+    game.Tap(chat + "/input");
+    game.Type("Hello from the first city");
+    game.PressKey(Key::enter);
+    second.Play({"expect Hello from the first city", "tap " + chat + "/input", "type سلام از شهر دوم", "enter",
+                 "play 1", "shot tribe-two-players-chat-fa_IR"});
+    game.WaitUntil(
+        "the other player's line",
+        [&] {
+            return LineWhere([&](const ChatMessageData& line) {
+                       return line.player && line.player->id == otherId && *line.message == "سلام از شهر دوم";
+                   }) != nullptr;
+        },
+        patience);
+    game.WaitForText("سلام از شهر دوم");
+    Shot(game, "tribe-two-players-chat");
+
+    // This player asks for a good that both cities have, and the other gives one of it.
+    game.Tap(chat + "/header/request");
+    game.WaitFor("donateRequest_Popup");
+    const auto popup = PopupManager::instance()->GetPopup(PopupType::donateRequest).As<DonateRequestPopup>();
+    game.WaitUntil("the products", [&] { return !popup->products.empty(); });
+    const auto stocked = std::ranges::find_if(popup->products, [](const Requirement& product) {
+        return Player::instance()->storage.Count(product.type()) >= product.count;
+    });
+    ASSERT_NE(stocked, popup->products.end());
+    const int index = static_cast<int>(stocked - popup->products.begin());
+    popup->list->scrollTo(index, 0s);
+    game.Play(1s);
+    game.Tap("donateRequest_Popup/products/item_" + std::to_string(index));
+    game.Tap("donateRequest_Popup/accept");
+    const auto own = [&]() {
+        return LineWhere([&](const ChatMessageData& line) {
+            return line.donationRequest && line.donationRequest->owner &&
+                   line.donationRequest->owner->id == static_cast<std::int32_t>(Player::instance()->id());
+        });
+    };
+    game.WaitUntil("the request", [&] { return own() != nullptr; }, patience);
+    second.Play({"expect " + Player::instance()->playerName(), "play 2", "tap " + chat + "/request/donate", "play 2",
+                 "shot tribe-two-players-donation-fa_IR"});
+    game.WaitUntil(
+        "the other player's gift",
+        [&] {
+            return LineWhere([&](const ChatMessageData& line) {
+                       return line.player && line.player->id == otherId &&
+                              TribeChatController::GetMessageType(line) ==
+                                  TribeChatController::ChatMessageType::donationNotification;
+                   }) != nullptr;
+        },
+        patience);
+    game.WaitForText(other + " gave you");
+    game.Play(1s);
+    Shot(game, "tribe-two-players-donation");
+
+    // The other player leaves, and this one sees it go.
+    second.Play({"tap tribe_Screen/tabs/item_1", "tap tribe_Screen/pages/profile/leave",
+                 "tap simpleConfirm_Popup/accept", "gone tribe_Screen", "restart", "tap TribeButton",
+                 "wait " + search});
+    game.WaitForText(other + " left the tribe");
+    game.WaitUntil("the member list without the other player", [] { return OtherRealMember() == nullptr; }, patience);
+    game.Play(1s);
+    Shot(game, "tribe-two-players-left");
+    EXPECT_EQ(second.Finish(), 0) << second.log();
+
+    game.Restart();
+    game.WaitUntil("the tribe after a restart", [] { return TribeName() == openTribe; }, patience);
+    EXPECT_EQ(OtherRealMember(), nullptr);
+    EXPECT_THAT(game.log().messages(Ulvlogger::LogLevel::Error), testing::ElementsAre());
+}
+
+} // namespace
+} // namespace marnavo

@@ -1,0 +1,201 @@
+#include "base/Format.h"
+#include "core/time/TimeManagerCore.h"
+#include "jshost/JsScriptEngine.h"
+#include "model/Player.h"
+#include "progress/piggybank/PiggyBankController.h"
+#include "support/PlaytestFixture.h"
+
+namespace marnavo {
+namespace {
+
+using State = PiggyBankController::State;
+using testing::HasSubstr;
+
+class PiggyBankPlaytest : public PlaytestFixture {
+protected:
+    Player& player() { return *Player::instance(); }
+    PiggyBankController& bank() { return *PiggyBankController::instance(); }
+    void Js(const std::string& code) { JsScriptEngine::ExecuteRawJsSync(code); }
+
+    void StartWithBank(State state) {
+        Start();
+        WaitUntil("the bank's state", [&] { return bank().currentState() == state; });
+    }
+
+    // On the server, for the next start.
+    void SetBank(int amount, const std::string& state = "filling", int end = 0) {
+        SendEvents();
+        sandbox::City city = server().OpenCity(player().id());
+        city.profile().Set("sandbox.piggybank.amount", ToString(amount));
+        city.profile().Set("sandbox.piggybank.state", state);
+        city.profile().Set("sandbox.piggybank.end", ToString(end));
+        server().players().Save(city.data());
+    }
+
+    void OpenPopup() {
+        Tap("PiggyBankIndicator/button");
+        WaitFor("piggyBank_Popup/deal");
+        Play(0.6s);
+    }
+    void ClosePopup() {
+        Tap("piggyBank_Popup/close");
+        WaitUntilGone("piggyBank_Popup");
+    }
+
+    // The shop's bundles follow the bank's reports.
+    void Report(std::string_view state, std::string_view previous) {
+        Js("_emitEvent('PiggyBankStateUpdated', {state: '" + std::string(state) + "', previousState: '" +
+           std::string(previous) + "'});");
+        Play(0.3s);
+    }
+    void EndIn(int seconds) {
+        Js(Format("PiggyBankController.getEndDate = () => {0};", TimeManagerCore::UtcNowTimestamp() + seconds));
+    }
+};
+
+TEST_F(PiggyBankPlaytest, SpendingGemsFillsTheBankWhichOnceFullIsBoughtAndItsGemsKept) {
+    StartWithBank(State::filling);
+    EXPECT_EQ(TextOf("PiggyBankIndicator/button/fill/amount"), "0/800");
+    Shot("piggy-bank-hud-filling");
+    OpenPopup();
+    EXPECT_FALSE(Shows("piggyBank_Popup/deal/purchase")) << "a bank that is filling cannot be bought";
+    EXPECT_TRUE(Shows("piggyBank_Popup/deal/okay"));
+    EXPECT_EQ(TextOf("piggyBank_Popup/savings/facts/milestones/marks"), "400 | 800");
+    Shot("piggy-bank-popup-filling");
+    Tap("piggyBank_Popup/deal/okay");
+    WaitUntilGone("piggyBank_Popup");
+
+    // Nor from the shop's bundles.
+    Tap("MoneyIndicator");
+    WaitFor("bundles/item_0");
+    Play(0.6s);
+    EXPECT_THAT(TextOf("new_purchase_Screen/bundles"), testing::Not(HasSubstr("Piggy bank")));
+    Tap("new_purchase_Screen/close");
+    WaitUntilGone("new_purchase_Screen");
+
+    SetBank(760);
+    Restart();
+    WaitUntil("the bank's state", [&] { return bank().currentState() == State::purchasable; });
+    WaitUntilTextOf("PiggyBankIndicator/button/fill/amount", "760/800");
+    EXPECT_TRUE(Shows("PiggyBankIndicator/button/greenFrame"));
+    Shot("piggy-bank-hud-purchasable");
+
+    // Twenty gems for coins put forty into the bank, which is then full.
+    const int gems = player().pearl();
+    Tap("MoneyIndicator");
+    WaitFor("bundles/item_2/exchange");
+    Play(0.6s);
+    Tap("bundles/item_2");
+    Tap("exchange_Popup/accept");
+    WaitUntil("the exchange", [&] { return player().pearl() == gems - 20; });
+    WaitUntil("a full bank", [&] { return bank().currentState() == State::full; });
+    Tap("new_purchase_Screen/close");
+    WaitUntilGone("new_purchase_Screen");
+    WaitUntilTextOf("PiggyBankIndicator/button/fill/amount", "800/800");
+    Play(1.2s);
+    EXPECT_TRUE(Shows("PiggyBankIndicator/button/countdown"));
+    EXPECT_EQ(TextOf("PiggyBankIndicator/button/countdown/time"), "1d 23h");
+    Shot("piggy-bank-hud-full");
+
+    OpenPopup();
+    EXPECT_EQ(TextOf("piggyBank_Popup/deal/purchase"), "US$ 4.99");
+    EXPECT_EQ(TextOf("piggyBank_Popup/deal/formerPrice"), "US$ 9.99");
+    EXPECT_EQ(TextOf("piggyBank_Popup/deal/discount"), "50 | %");
+    EXPECT_TRUE(Shows("piggyBank_Popup/time"));
+    EXPECT_EQ(TextOf("piggyBank_Popup/savings/facts/saved/amount"), "800");
+    Shot("piggy-bank-popup-full");
+    Tap("piggyBank_Popup/deal/purchase");
+    WaitFor("storeSheet_Popup/buy");
+    Tap("storeSheet_Popup/buy");
+    WaitUntil("the savings", [&] { return player().pearl() == gems - 20 + 800; });
+    WaitUntil("an empty bank", [&] { return bank().currentState() == State::filling; });
+    WaitUntilTextOf("PiggyBankIndicator/button/fill/amount", "0/800");
+    EXPECT_TRUE(Logged("Consume: added 800 gems."));
+    ExpectSameAfterRestart();
+    EXPECT_EQ(player().pearl(), gems - 20 + 800);
+    WaitUntilTextOf("PiggyBankIndicator/button/fill/amount", "0/800");
+}
+
+TEST_F(PiggyBankPlaytest, ThePopupCountsDownAgainInALaterFullPeriod) {
+    StartWithBank(State::filling);
+    Js("PiggyBankController.updateState = () => { globalThis.updates = (globalThis.updates || 0) + 1; };");
+    EndIn(2);
+    Report("full", "purchasable");
+    OpenPopup();
+    WaitUntil("the countdown's end",
+              [] { return JsScriptEngine::ExecuteRawJsSync("globalThis.updates || 0").AsDouble() == 1; });
+    ClosePopup();
+
+    Report("purchasable", "full");
+    EndIn(3725);
+    Report("full", "purchasable");
+    OpenPopup();
+    Play(1.5s);
+    EXPECT_THAT(TextOf("piggyBank_Popup/time/remaining"), HasSubstr("01:02:0"));
+}
+
+TEST_F(PiggyBankPlaytest, TheFormerPriceShowsAgainForADiscountedPackAfterOneWithout) {
+    StartWithBank(State::filling);
+    Js(R"(const sold = Shop.ShopController.getBundles;
+          Shop.ShopController.getBundles = () => sold().map((pack) =>
+              pack.purchaseType === "piggyBank" ? { ...pack, discount: 0, oldcost: undefined } : pack);)");
+    Report("filling", "filling");
+    OpenPopup();
+    EXPECT_FALSE(Shows("piggyBank_Popup/deal/formerPrice"));
+    EXPECT_FALSE(Shows("piggyBank_Popup/deal/discount"));
+    ClosePopup();
+
+    Js("Shop.ShopController.getBundles = sold;");
+    Report("filling", "filling");
+    OpenPopup();
+    EXPECT_TRUE(Shows("piggyBank_Popup/deal/formerPrice"));
+    EXPECT_EQ(TextOf("piggyBank_Popup/deal/formerPrice"), "US$ 9.99");
+}
+
+TEST_F(PiggyBankPlaytest, TheInfoPopupWalksThroughItsTwoSteps) {
+    StartWithBank(State::filling);
+    OpenPopup();
+    Tap("piggyBank_Popup/help");
+    WaitFor("piggyBankInfo_Popup/next");
+    Play(0.6s);
+    Shot("piggy-bank-info");
+    Tap("piggyBankInfo_Popup/next");
+    Play(0.6s);
+    EXPECT_TRUE(Shows("piggyBankInfo_Popup/page/pointer"));
+    Tap("piggyBankInfo_Popup/next");
+    EXPECT_FALSE(Shows("piggyBankInfo_Popup/page/pointer"));
+    EXPECT_TRUE(Shows("piggyBankInfo_Popup/page"));
+}
+
+struct PersianPiggyBankPlaytest : PiggyBankPlaytest {
+    PersianPiggyBankPlaytest() { options().locale = "fa_IR"; }
+};
+
+TEST_F(PersianPiggyBankPlaytest, TheBankAndItsPopupsReadInPersian) {
+    StartWithBank(State::filling);
+    Shot("piggy-bank-hud-filling");
+    OpenPopup();
+    EXPECT_THAT(TextOf("piggyBank_Popup"), testing::Not(HasSubstr("piggy_bank")));
+    Shot("piggy-bank-popup-filling");
+    ClosePopup();
+
+    SetBank(800, "full", TimeManagerCore::UtcNowTimestamp() + 5 * 3600);
+    Restart();
+    WaitUntil("a full bank", [&] { return bank().currentState() == State::full; });
+    WaitFor("PiggyBankIndicator/button/countdown");
+    Play(1.2s);
+    Shot("piggy-bank-hud-full");
+    OpenPopup();
+    EXPECT_TRUE(Shows("piggyBank_Popup/time"));
+    // Until the countdown's next second has replaced the opening's "00:00".
+    Play(1s);
+    Shot("piggy-bank-popup-full");
+    Tap("piggyBank_Popup/help");
+    WaitFor("piggyBankInfo_Popup/next");
+    Play(0.6s);
+    EXPECT_THAT(TextOf("piggyBankInfo_Popup"), testing::Not(HasSubstr("piggy_bank")));
+    Shot("piggy-bank-info");
+}
+
+} // namespace
+} // namespace marnavo

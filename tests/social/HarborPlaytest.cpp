@@ -1,0 +1,345 @@
+#include "base/Strings.h"
+#include "core/time/TimeManagerCore.h"
+#include "engine/widgets/Button.h"
+#include "map/buildings/Ports.h"
+#include "map/harbor/Ship.h"
+#include "map/harbor/ShipElement.h"
+#include "model/Player.h"
+#include "net/NetworkManager.h"
+#include "net/thrift/ChatRecords.h"
+#include "net/thrift/EventRecords.h"
+#include "net/thrift/HarborRecords.h"
+#include "net/thrift/PlayerRecords.h"
+#include "rules/ExecutionContext.h"
+#include "rules/ScriptEngine.h"
+#include "social/harbor/HarborChatController.h"
+#include "support/PlaytestFixture.h"
+#include "tools/playtest/Screen.h"
+#include "ui/screens/Navigator.h"
+#include "ui/social/harbor/ShipLoadItemRenderer.h"
+#include "ui/social/harbor/ShipScreen.h"
+
+namespace marnavo {
+namespace {
+
+using State = ShipState;
+using testing::SizeIs;
+
+// The full city's harbor is open. The ships come at the fast pace, while the rest of the world keeps its own.
+class HarborPlaytest : public PlaytestFixture {
+protected:
+    HarborPlaytest() : PlaytestFixture("full") {}
+
+    void StartWithFastShips() {
+        Launch();
+        server().options().socialPace = sandbox::SocialPace::fast;
+        WaitUntilLoaded();
+    }
+
+    static Harbor& harbor() { return Element<Harbor>("harbor"); }
+    static HarborShip& ship() { return *harbor().harborShip; }
+    static Ref<ShipElement> shipOnMap() { return HarborShipMovementManager::instance()->CurrentShip(); }
+    HarborScreen& screen() { return *WaitFor("harbor_Screen").Get<HarborScreen>(); }
+    static std::size_t shipsOnMap() { return HarborShipMovementManager::instance()->shipList.size(); }
+
+    void OpenHarbor(const std::string& expected) {
+        Tap(harbor());
+        WaitFor(expected);
+        Play(1s);
+    }
+
+    // Skips what is left of the enrolment's wait for its price in gems, as the popup offers it.
+    void SkipToEnrolment() {
+        OpenHarbor("harbor_Popup/finishReach");
+        Tap("harbor_Popup/finishReach");
+        Tap("consumeGem_Popup/accept");
+        WaitFor("harbor_Screen/products");
+        Play(1s);
+    }
+
+    void WaitForState(State state, Seconds patience = 60s) {
+        WaitUntil(Format("the ship to be {0}", state), [&] { return ship().state == state; }, patience);
+    }
+
+    void SkipToArrival(State then = State::haveShipLoading) {
+        Skip(Seconds(std::max(ship().remainingTimeToArrival(), 0) + 1));
+        WaitForState(then);
+    }
+
+    bool PointOfIfTouchable(const std::string& path) {
+        const auto found = screen::Find(path);
+        return !found.empty() && found.front()->Get<Button>() && found.front()->Get<Button>()->interactable();
+    }
+
+    // By a press on the line's button, and through the purchase of what is missing when the player lacks some.
+    void LoadSlot(std::size_t row) {
+        const int before = Free(row);
+        Tap(Format("harbor_Screen/lines/cell#{0}/load", row));
+        Play(0.3s);
+        if (Shows("buyRequirements_Popup/accept"))
+            Tap("buyRequirements_Popup/accept");
+        WaitUntil("the slot to be loaded", [&] { return Free(row) == before - 1; });
+    }
+
+    static int Free(std::size_t line) { return ship().shipData()->shipOrderLines.at(line)->availableSlots; }
+
+    // The server's record as the ship holds it, for a copy to change.
+    static std::shared_ptr<PortData> CopyOfPort() { return Decode<PortData>(ship().data()->Write()); }
+
+    static void Receive(std::shared_ptr<PortData> port) {
+        NetworkResultData result;
+        result.ports = {std::move(port)};
+        NetworkManager::instance()->EventsReceived.Raise(nullptr,
+                                                         {std::make_shared<NetworkResultData>(std::move(result))});
+    }
+};
+
+class HarborJourney : public HarborPlaytest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(HarborJourney, AShipIsEnrolledLoadedTogetherAndItsRankRewardedOnce) {
+    options().locale = GetParam();
+    StartWithFastShips();
+
+    // No ship yet: the popup counts down to the next enrolment, and offers to skip the wait.
+    OpenHarbor("harbor_Popup/reachTime");
+    Shot("popup-waiting");
+    EXPECT_EQ(ship().state, State::noShipWaiting);
+    EXPECT_FALSE(TextOf("harbor_Popup/reachTime").empty());
+    const int gems = Player::instance()->pearl();
+    const int price =
+        ScriptEngine::instance()->EvaluateFormula("time_to_gems", {{"t", ship().countdown_remaining()}}).AsInt();
+    ASSERT_GT(price, 0);
+    Back();
+    SkipToEnrolment();
+    EXPECT_LE(Player::instance()->pearl(), gems - price + 1);
+    EXPECT_EQ(ship().state, State::enrolledShipComing);
+    Shot("screen-coming");
+
+    // It sails in at its arrival, and waits at the berth.
+    Back();
+    SkipToArrival();
+    EXPECT_EQ(shipOnMap()->state, ShipAnimationState::arriving);
+    Play(5s);
+    Shot("ship-sailing-in");
+    WaitUntil("the ship to berth", [&] { return shipOnMap()->state == ShipAnimationState::arrived; }, 30s);
+    Tap(*shipOnMap());
+    WaitFor("harbor_Screen/lines");
+    Play(1s);
+    Shot("screen-loading");
+
+    // Each press fills one slot at once and reaches the server.
+    const int before = Free(0);
+    LoadSlot(0);
+    EXPECT_EQ(Free(0), before - 1);
+    const auto sent = Sent("OnHarborLoadSlot");
+    ASSERT_THAT(sent, SizeIs(1));
+    EXPECT_EQ(sent.front().at("orderLineId"), ToString(ship().shipData()->shipOrderLines.front()->id));
+
+    // The board lists the simulated players, and one of them writes in the chat.
+    const auto& board = ship().shipData()->leaderBoard->topPlayers;
+    EXPECT_GE(CountOf(board), 3);
+    Tap("harbor_Screen/chat");
+    WaitUntil("a line of the crew", [] { return !HarborChatController::instance()->GetChatList().empty(); }, 90s);
+    Play(1s);
+    Shot("screen-chat");
+    const std::string said = *HarborChatController::instance()->GetChatList().back()->message;
+    EXPECT_THAT(TextOf("harbor_Screen/chatPanel"), testing::HasSubstr(said));
+    Tap("harbor_Screen/chat");
+
+    // After the deadline the results, then the rewards of the rank.
+    Skip(Seconds(ship().remainingTimeToDeadLine() + 6));
+    WaitForState(State::shipDeadlinePassed);
+    // It sails out, and its successor waits out of sight.
+    EXPECT_EQ(shipsOnMap(), 2u);
+    Play(1s);
+    Shot("screen-results");
+    WaitFor("harbor_Screen/collect");
+    Play(1s);
+    Shot("screen-rewards");
+    const int leaguePoints = Player::instance()->leaguePoints();
+    const int money = Player::instance()->money();
+    const auto data = ship().shipData();
+    ExecutionContext context("harbor", &harbor());
+    context.Arguments = {{"localRank", data->localRank},
+                         {"totalShipMembers", data->members},
+                         {"localLeaguePoint", screen().gainedScore}};
+    const Requirements granted(ScriptEngine::instance()->GetVariable("@finalLeaguePointReward", context).AsMap());
+    Tap("harbor_Screen/collect");
+    WaitUntilGone("harbor_Screen");
+    Play(1s);
+    OpenHarbor("harbor_Popup/reachTime");
+    Shot("popup-after-collect");
+    int points = 0;
+    int coins = 0;
+    for (const Requirement& reward : granted) {
+        if (reward.type() == ResourceType::leaguePoint)
+            points += reward.count;
+        else if (reward.type() == ResourceType::money)
+            coins += reward.count;
+    }
+    WaitUntil("the ship that left to be gone", [] { return shipsOnMap() == 1; }, 30s);
+    EXPECT_EQ(Player::instance()->leaguePoints(), leaguePoints + points);
+    EXPECT_EQ(Player::instance()->money(), money + coins);
+    EXPECT_EQ(ship().state, State::noShipWaiting);
+
+    ExpectSameAfterRestart();
+    EXPECT_EQ(Player::instance()->leaguePoints(), leaguePoints + points);
+    EXPECT_EQ(ship().GetCurrentState(), State::noShipWaiting);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, HarborJourney, testing::Values("fa_IR", "en_US"));
+
+class LoneShip : public HarborPlaytest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LoneShip, AShipWithoutOtherMembersIsCancelledAndTheConfirmationReturnsToTheWait) {
+    options().locale = GetParam();
+    StartWithFastShips();
+    server().options().loneHarborShips = true;
+    // The wait ends by itself, and the popup offers the enrolment.
+    Skip(Seconds(ship().countdown_remaining() + 1));
+    WaitForState(State::noShipCanEnroll);
+    OpenHarbor("harbor_Popup/accept");
+    Shot("popup-enrolment-open");
+    Tap("harbor_Popup/accept");
+    WaitFor("harbor_Screen/products");
+    Back();
+
+    // Nobody else came: at its arrival it asks the server, which cancels it.
+    SkipToArrival(State::shipIsCanceled);
+    OpenHarbor("harbor_Popup/cancelled");
+    Shot("popup-cancelled");
+    Tap("harbor_Popup/cancelConfirm");
+    WaitForState(State::noShipWaiting);
+    WaitFor("harbor_Popup/reachTime");
+    Play(1s);
+    Shot("popup-waiting-again");
+    EXPECT_THAT(Sent("OnHarborCancelConfirmed"), SizeIs(1));
+    ExpectSameAfterRestart();
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LoneShip, testing::Values("fa_IR", "en_US"));
+
+// The ship's faults
+
+TEST_F(HarborPlaytest, TheShipOnTheMapActsOnATickPastZeroAndOneThatNeverSailedInStays) {
+    StartWithFastShips();
+    ASSERT_EQ(shipsOnMap(), 1u);
+    // An order to leave for a ship that never came in: it stays as it is, and gets no successor.
+    ship().TimeChange.Raise(&ship(), {.countdownRemaining = 0, .state = State::noShipWaiting});
+    Play(1s);
+    EXPECT_EQ(shipsOnMap(), 1u);
+    EXPECT_EQ(shipOnMap()->state, ShipAnimationState::none);
+    // A slow frame carried the arrival's countdown past zero.
+    ship().TimeChange.Raise(&ship(), {.countdownRemaining = -3, .state = State::haveShipLoading});
+    EXPECT_EQ(shipOnMap()->state, ShipAnimationState::arriving);
+}
+
+TEST_F(HarborPlaytest, ARefusedEnrolmentGivesThePopupItsButtonsBack) {
+    StartWithFastShips();
+    // The client believes that the enrolment is open; the server does not.
+    auto port = CopyOfPort();
+    port->nextHarborEnrollAt = TimeManagerCore::UtcNowTimestamp() - 1;
+    Receive(port);
+    OpenHarbor("harbor_Popup/accept");
+    AllowError("the enrolment has not opened");
+    Tap("harbor_Popup/accept");
+    WaitUntil("the buttons to come back", [&] { return PointOfIfTouchable("harbor_Popup/accept"); });
+    EXPECT_EQ(ship().state, State::noShipCanEnroll);
+}
+
+TEST_F(HarborPlaytest, ACancelledShipAsksTheServerNoMoreAndARefreshInTheSameStateOpensNothing) {
+    StartWithFastShips();
+    OpenHarbor("harbor_Popup/reachTime");
+    // A screen that the player opens meanwhile stays, though the ship is refreshed in the same state.
+    ship().RefreshData();
+    Navigator::instance()->Push(ScreenType::storage);
+    Play(1s);
+    ship().RefreshData();
+    Play(1s);
+    EXPECT_TRUE(Shows("storage_Screen"));
+    Navigator::instance()->PopAll();
+    Play(1s);
+
+    // A ship in its window with one member, already cancelled.
+    auto port = CopyOfPort();
+    auto data = std::make_shared<HarborShipData>();
+    data->id = 42;
+    data->members = 1;
+    data->arrivalTime = TimeManagerCore::UtcNowTimestamp() - 10;
+    data->deadline = TimeManagerCore::UtcNowTimestamp() + 100;
+    data->isCancelled = true;
+    data->leaderBoard = std::make_shared<RankingData>();
+    port->harborData = data;
+    const std::size_t pulls = Sent("OnHarborPullData").size();
+    Receive(port);
+    ship().RefreshData();
+    Play(1s);
+    EXPECT_EQ(ship().state, State::shipIsCanceled);
+    EXPECT_EQ(Sent("OnHarborPullData").size(), pulls);
+}
+
+TEST_F(HarborPlaytest, EachLoadEndsItsOwnWaitAndARefusedCollectionGrantsNothing) {
+    StartWithFastShips();
+    SkipToEnrolment();
+    Back();
+    SkipToArrival();
+    OpenHarbor("harbor_Screen/lines");
+    HarborScreen& shown = screen();
+    LoadSlot(0);
+    LoadSlot(1);
+    SendEvents();
+    WaitUntil("every load to be answered", [&] { return shown.inProgressData() == 0; });
+    Play(2s);
+    EXPECT_EQ(shown.inProgressData(), 0);
+
+    // Still loading for the server: the collection is refused, and the button comes back.
+    const int leaguePoints = Player::instance()->leaguePoints();
+    AllowError("the ship is still loading");
+    shown.CollectRewards();
+    shown.CollectRewards();
+    WaitUntil("the button to come back", [&] { return shown.CollectButton->interactable(); });
+    EXPECT_EQ(Player::instance()->leaguePoints(), leaguePoints);
+    EXPECT_EQ(std::ranges::count_if(serverLog(), [](const auto& line) { return Contains(line, "still loading"); }), 1)
+        << "a second tap sends nothing while the first waits";
+}
+
+TEST_F(HarborPlaytest, ALineOfAnUnknownGoodIsShownFullAndTheOthersStillLoad) {
+    StartWithFastShips();
+    SkipToEnrolment();
+    Back();
+    SkipToArrival();
+    auto port = CopyOfPort();
+    port->harborData->shipOrderLines.front()->productType = "seaSerpent";
+    Receive(port);
+    OpenHarbor("harbor_Screen/lines");
+    Play(1s);
+    const auto cell = WaitFor("harbor_Screen/lines/cell#0").GetInChildren<HarborShipLoadItemRenderer>();
+    EXPECT_FALSE(cell->knownProduct());
+    EXPECT_FALSE(cell->loadButton->interactable());
+    EXPECT_TRUE(cell->fullText->activeInTree());
+    EXPECT_EQ(std::ranges::count_if(log().messages(), [](const auto& line) { return Contains(line, "seaSerpent"); }),
+              1);
+    LoadSlot(1);
+}
+
+TEST_F(HarborPlaytest, ANewShipStartsItsChatEmpty) {
+    StartWithFastShips();
+    SkipToEnrolment();
+    HarborChatController& chat = *HarborChatController::instance();
+    const std::string topic = chat.GetChatTopic();
+    ASSERT_FALSE(topic.empty());
+    auto line = std::make_shared<ChatMessageData>(std::make_shared<PlayerRecord>(101, "Oliver"), "Ahoy!", 1);
+    line->id = "00000000-0000-4000-8000-000000000001";
+    chat.OnChatMessageReceived({line, topic});
+    ASSERT_THAT(chat.GetChatList(), SizeIs(1));
+    // The server replaces the ship by another one at once.
+    auto port = CopyOfPort();
+    port->harborData->id = port->harborData->id + 1;
+    Receive(port);
+    Play(1s);
+    EXPECT_NE(chat.GetChatTopic(), topic);
+    EXPECT_THAT(chat.GetChatList(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace marnavo

@@ -1,0 +1,334 @@
+#include "base/Format.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/InputField.h"
+#include "map/SceneManager.h"
+#include "map/buildings/Ports.h"
+#include "model/Player.h"
+#include "net/thrift/FriendRecords.h"
+#include "net/thrift/LoadRecords.h"
+#include "platform/recording/RecordingPlatform.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/features/Features.h"
+#include "support/PlaytestFixture.h"
+#include "tools/playtest/SandboxTransport.h"
+#include "ui/localization/Localization.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/social/friends/FriendListViews.h"
+
+namespace marnavo {
+namespace {
+
+constexpr char friends[] = "club_Screen/pages/allFriends";
+constexpr char invited[] = "club_Screen/pages/invitedFriends";
+constexpr char discovery[] = "club_Screen/pages/discovery";
+constexpr char menu[] = "ButtonListTooltip";
+
+std::string Text(std::string_view key, const AnyList& args = {}) {
+    return Localization::instance()->GetString(key, args);
+}
+
+struct ClubPlaytest : PlaytestFixture {
+    void OpenClub(int tab) {
+        Tap(Element("club"));
+        WaitFor("club_Screen");
+        Tap(Format("club_Screen/tabs/item_{0}", tab));
+        Play(0.5s);
+    }
+
+    static Club& club() { return *SceneManager::instance()->mapElements.Get<Club>(MapElementType::club); }
+
+    static std::vector<std::string> FriendNames() {
+        std::vector<std::string> names;
+        for (const auto& record : club().friends)
+            if (record->id != Player::instance()->id())
+                names.push_back(*record->name);
+        return names;
+    }
+
+    void WaitForFriends(std::size_t count) {
+        WaitUntil(Format("{0} friends", count), [&] {
+            Play(0.2s);
+            return FriendNames().size() == count;
+        });
+    }
+
+    std::int64_t IdOf(const std::string& name) { return *server().players().FindByName(name); }
+
+    // The neighbours become the player's friends as if they had answered a request.
+    void Befriend(const std::vector<std::string>& names) {
+        const std::int64_t me = Player::instance()->id();
+        for (const std::string& name : names) {
+            sandbox::City mine = server().OpenCity(me);
+            sandbox::City theirs = server().OpenCity(IdOf(name));
+            sandbox::MakeFriends(server(), mine, theirs, sandbox::Now());
+            server().players().Save(mine.data());
+            server().players().Save(theirs.data());
+        }
+        club().InvokeUpdateData();
+        WaitForFriends(names.size());
+    }
+
+    // The row of the friend list that shows the name, found by its text; the list scrolls down to it.
+    std::string FriendRow(const std::string& name) {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            std::vector<std::string> shown;
+            for (int row = 0; row < 20; ++row)
+                if (const std::string path = Format("{0}/results/friends/rows/item_{1}", friends, row); Shows(path)) {
+                    if (TextOf(path + "/name") == name)
+                        return path;
+                    shown.push_back(path);
+                }
+            if (shown.size() < 2)
+                break;
+            Drag(PointOf(shown.back()), PointOf(shown.front()));
+            Play(0.5s);
+        }
+        ADD_FAILURE() << name << " has no row";
+        return {};
+    }
+
+    void Gift(const std::string& name) {
+        Tap(FriendRow(name));
+        WaitFor(menu);
+        Tap(std::string(menu) + "/buttons/item_0");
+        Play(0.5s);
+        // A touch beside the menu closes it.
+        Tap("club_Screen/tabs/item_0");
+        WaitUntilGone(menu);
+    }
+};
+
+struct LocaleClubPlaytest : ClubPlaytest, testing::WithParamInterface<const char*> {};
+
+TEST_P(LocaleClubPlaytest, ANeighbourFoundInDiscoveryTakesTheRequestAndStaysAFriendAfterARestart) {
+    options().locale = GetParam();
+    Start();
+    OpenClub(0);
+    WaitFor(std::string(friends) + "/results/friends/rows/item_0");
+    Shot("club-friends-alone");
+
+    OpenClub(2);
+    WaitUntilTextOf(std::string(discovery) + "/guideBand/guide", Text("recent_players_search_result_message"));
+    Shot("club-discovery");
+    Tap(std::string(discovery) + "/bar/query");
+    Type("Sophia");
+    Tap(std::string(discovery) + "/bar/search");
+    WaitUntilTextOf(std::string(discovery) + "/guideBand/guide",
+                    Text("search_result_message", {Localization::GetNumbers(1)}));
+    Tap(std::string(discovery) + "/results/players/rows/item_0");
+    WaitFor(menu);
+    Play(0.5s);
+    Shot("club-stranger-menu");
+    EXPECT_EQ(TextOf(std::string(menu) + "/buttons/item_2"), Text("button_text_addFriend"));
+    Tap(std::string(menu) + "/buttons/item_2");
+    WaitForText(Text("addFriend_is_sent_message", {"Sophia"}));
+
+    // Her acceptance is a notice of the inbox, on which the club loads its lists again.
+    WaitUntil(
+        "her acceptance",
+        [&] {
+            Skip(1s);
+            return FriendNames() == std::vector<std::string>{"Sophia"};
+        },
+        20s);
+    OpenClub(0);
+    WaitUntilTextOf(FriendRow("Sophia") + "/name", "Sophia");
+    Shot("club-friends");
+
+    Restart();
+    OpenClub(0);
+    WaitForFriends(1);
+    EXPECT_EQ(TextOf(FriendRow("Sophia") + "/name"), "Sophia");
+    ExpectSameAfterRestart();
+}
+
+TEST_P(LocaleClubPlaytest, TheMenuCountsTheDaysGiftsAndRefusesTheSixthAlsoAfterARestart) {
+    options().locale = GetParam();
+    Start();
+    const std::vector<std::string> names{"Sophia", "Kian", "Lucas", "Sara&Ali=Farm", "زال", "Mina Rose"};
+    Befriend(names);
+    OpenClub(0);
+    const int most = Player::instance()->maxDailyGiftsAvailable();
+    for (int sent = 0; sent < most; ++sent) {
+        Gift(names[sent]);
+        WaitForText(Text("sendGift_remained_message", {names[sent], ToString(most - sent - 1)}));
+        if (sent == 0)
+            Shot("club-gift-alert");
+    }
+    Gift(names[5]);
+    WaitForText(Text("max_daily_gift_limit_reached", {names[5]}));
+    EXPECT_EQ(Sent("OnGiftSend").size(), static_cast<std::size_t>(most));
+
+    Restart();
+    OpenClub(0);
+    WaitForFriends(names.size());
+    Play(0.5s);
+    Gift(names[5]);
+    WaitForText(Text("max_daily_gift_limit_reached", {names[5]}));
+    EXPECT_EQ(Sent("OnGiftSend").size(), static_cast<std::size_t>(most));
+    ExpectSameAfterRestart();
+}
+
+TEST_P(LocaleClubPlaytest, TheNewcomersPhaseIsCollectedOnceAndStaysCollectedAfterARestart) {
+    options().locale = GetParam();
+    Start();
+    OpenClub(1);
+    WaitUntilTextOf(std::string(invited) + "/results/column/guideBand/guide", Text("invitation_empty_message"));
+    Shot("club-invited-empty");
+    Back();
+    // The newcomer signs up, and plays to the first phase.
+    Skip(Seconds(sandbox::FriendLife(server(), "inviteeSignUp").second + 1));
+    Skip(Seconds(sandbox::FriendLife(server(), "inviteePhase").second + 1));
+    // The game offers to fetch the reward, and takes the player to the invited tab.
+    Restart();
+    Tap("mentorConfirm_Popup/content/body/speaker/words/buttons/accept");
+    const std::string row = std::string(invited) + "/results/column/invitees/rows/item_0";
+    WaitFor(row);
+    Play(0.5s);
+    Shot("club-invited");
+    ASSERT_EQ(club().invitees.size(), 1u);
+    EXPECT_EQ(*club().invitees[0]->invitedPlayerPhase, 1);
+    EXPECT_FALSE(Shows(row + "/phase1/collected"));
+    const int gems = Player::instance()->pearl();
+    Tap(row + "/phase2/collect");
+    Play(0.5s);
+    EXPECT_EQ(Player::instance()->pearl(), gems) << "a phase not reached gives nothing";
+    Tap(row + "/phase1/collect");
+    Play(2s);
+    const int reward = Player::instance()->pearl() - gems;
+    EXPECT_GT(reward, 0);
+    EXPECT_TRUE(Shows(row + "/phase1/collected"));
+    Tap(row + "/phase1/collect");
+    Play(0.5s);
+    EXPECT_EQ(Player::instance()->pearl(), gems + reward);
+    EXPECT_EQ(Sent("OnInviteRewardCollect").size(), 1u);
+
+    Restart();
+    OpenClub(1);
+    WaitFor(row);
+    Play(0.5s);
+    EXPECT_TRUE(Shows(row + "/phase1/collected"));
+    EXPECT_EQ(Player::instance()->pearl(), gems + reward);
+    ExpectSameAfterRestart();
+}
+
+TEST_F(ClubPlaytest, ASearchThatFailsEndsItsWaitAndCanBeTriedAgain) {
+    Start();
+    OpenClub(2);
+    WaitUntilTextOf(std::string(discovery) + "/guideBand/guide", Text("recent_players_search_result_message"));
+    AllowError("relation/search");
+    network().intercept = [](const HttpRequest& call) -> std::optional<HttpResponse> {
+        if (SandboxTransport::PathOf(call) == "relation/search")
+            return HttpResponse{.code = 409};
+        return std::nullopt;
+    };
+    Tap(std::string(discovery) + "/bar/query");
+    Type("Kian");
+    Tap(std::string(discovery) + "/bar/search");
+    Play(1s);
+    const auto& view = *WaitFor(discovery).Get<DiscoverFriendListView>();
+    EXPECT_FALSE(view.waiting());
+    EXPECT_TRUE(view.searchButton->interactable());
+    network().intercept = nullptr;
+    Tap(std::string(discovery) + "/bar/search");
+    WaitUntilTextOf(std::string(discovery) + "/guideBand/guide",
+                    Text("search_result_message", {Localization::GetNumbers(1)}));
+    EXPECT_EQ(TextOf(std::string(discovery) + "/results/players/rows/item_0/name"), "Kian");
+}
+
+TEST_F(ClubPlaytest, TheOpenTabFollowsEveryLoadOfTheClubAndAnEmptyListShowsNoRows) {
+    Start();
+    Befriend({"Sophia"});
+    OpenClub(0);
+    WaitUntilTextOf(FriendRow("Sophia") + "/name", "Sophia");
+    // A change while a load runs is loaded once that one has answered, and the open tab shows it.
+    club().InvokeUpdateData();
+    ASSERT_TRUE(club().requestRunning());
+    {
+        const std::int64_t me = Player::instance()->id();
+        sandbox::City mine = server().OpenCity(me);
+        sandbox::City hers = server().OpenCity(IdOf("Kian"));
+        sandbox::MakeFriends(server(), mine, hers, sandbox::Now());
+        server().players().Save(mine.data());
+        server().players().Save(hers.data());
+    }
+    club().InvokeUpdateData();
+    WaitForFriends(2);
+    WaitUntilTextOf(FriendRow("Kian") + "/name", "Kian");
+
+    // A list without anyone, which the server would send for a player who is not among its friends.
+    network().intercept = [](const HttpRequest& call) -> std::optional<HttpResponse> {
+        if (SandboxTransport::PathOf(call) != "relation/getAllFriends")
+            return std::nullopt;
+        FriendListData empty;
+        empty.invitedPlayers = {};
+        empty.friendPlayers = {};
+        return HttpResponse{.code = 200, .body = empty.Write()};
+    };
+    club().InvokeUpdateData();
+    WaitForFriends(0);
+    Play(0.5s);
+    EXPECT_FALSE(Shows(std::string(friends) + "/results/friends/rows/item_0"));
+    network().intercept = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleClubPlaytest, testing::Values("en_US", "fa_IR"));
+
+TEST_F(ClubPlaytest, TheSharedInvitationCarriesTheCodeAndANewcomersGoodCodeGrantsOnce) {
+    Start();
+    OpenClub(1);
+    Tap(std::string(invited) + "/code/share");
+    Play(0.2s);
+    ASSERT_EQ(platform().shell().shared.size(), 1u);
+    const SharedText& shared = platform().shell().shared[0];
+    EXPECT_THAT(shared.text, testing::HasSubstr(*Player::instance()->loadedData->invitationCode));
+    EXPECT_THAT(shared.text, testing::HasSubstr("?store="));
+    EXPECT_EQ(shared.type, "text/plain");
+    Back();
+
+    // A newcomer's level, as the server keeps it.
+    {
+        sandbox::City me = server().OpenCity(Player::instance()->id());
+        me.data().level = 5;
+        me.data().xp = 200;
+        server().players().Save(me.data());
+    }
+    Restart();
+    const auto enter = [&](const std::string& code) {
+        Node& field = WaitFor("insertInvitation_Popup/code");
+        field.Get<InputField>()->SetText("");
+        Tap("insertInvitation_Popup/code");
+        Type(code);
+        Tap("insertInvitation_Popup/accept");
+        Play(0.5s);
+    };
+    PopupManager::instance()->Add(PopupType::insertInvitation);
+    WaitForText(Text("invitation_message"));
+    enter("");
+    WaitForText(Text("invitation_field_is_empty"));
+    enter("NOSUCH");
+    WaitForText(Text("invitation_code_is_invalid"));
+    Shot("invitation-code-wrong");
+    const int gems = Player::instance()->pearl();
+    const std::string code = *server().players().Load(IdOf("Sophia"))->invitationCode;
+    enter(code + "&code=" + code);
+    WaitForText(Text("invitation_code_is_invalid"));
+    enter(code);
+    WaitUntilGone("insertInvitation_Popup");
+    Play(2s);
+    EXPECT_EQ(Player::instance()->pearl(), gems + sandbox::FriendLife(server(), "invitationReward").first);
+    EXPECT_TRUE(Player::instance()->usedInvitationCode);
+
+    AllowError("relation/invitedByFriend");
+    Restart();
+    PopupManager::instance()->Add(PopupType::insertInvitation);
+    WaitForText(Text("friendship_message"));
+    enter(code);
+    WaitForText(Text("invitation_code_used"));
+    Shot("invitation-code-used");
+    EXPECT_EQ(Player::instance()->pearl(), gems + sandbox::FriendLife(server(), "invitationReward").first);
+    ExpectSameAfterRestart();
+}
+
+} // namespace
+} // namespace marnavo
