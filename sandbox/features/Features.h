@@ -166,12 +166,6 @@ void WelcomeToInbox(Sandbox& sandbox, std::int64_t playerId);
 // The simulated players whom the player may befriend, and who stand on the boards beside the player: a dozen, in
 // the order of their ids.
 std::vector<std::int64_t> Neighbours(Sandbox& sandbox);
-// The season pass
-
-// The season that the player takes part in, or 0.
-int RegisteredSeason(City& city);
-// To the player's season-pass currency of that season, in the stored profile.
-void AddPassCurrency(City& city, int amount);
 
 // Friends
 
@@ -236,7 +230,10 @@ struct Season {
 std::optional<Season> RunningSeason(City& city, int now);
 std::string PassCurrencyKey(int season);
 int PassCurrency(City& city, int season);
-void AddPassCurrency(City& city, int season, int amount);
+// The season that the player takes part in, or 0.
+int RegisteredSeason(City& city);
+// To the player's season-pass currency of that season, in the stored profile.
+void AddPassCurrency(City& city, int amount);
 // In the season that runs now.
 bool IsSeasonPassBought(City& city, int now);
 // Refused unless a season runs that the player takes part in, and has not bought its pass.

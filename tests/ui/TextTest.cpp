@@ -8,6 +8,7 @@
 #include "ui/alerts/LogManager.h"
 #include "ui/localization/Localization.h"
 #include "ui/localization/LocalizationLocalCache.h"
+#include "ui/renderers/ProgressbarChestItemRenderer.h"
 #include "ui/shaping/PersianFixer.h"
 #include "ui/skin/Skin.h"
 #include "ui/text/AnimatedText.h"
@@ -57,6 +58,17 @@ TEST_F(TextTest, ABrokenBuiltInCatalogIsLoggedAndKeysShowAsThemselves) {
     EXPECT_FALSE(fresh.loaded());
     EXPECT_EQ(fresh.GetString("yes"), "yes");
     EXPECT_TRUE(Logged("Can't read localization file from streamingassets"));
+}
+
+TEST_F(TextTest, AChestsScoreIsWrittenInTheLocalesDigits) {
+    auto& chest = stage().AddChild("chest").Add<ProgressbarChestItemRenderer>();
+    chest.scoreText = skin::Number(chest.node(), "score");
+    chest.SetData(1500);
+    EXPECT_EQ(chest.scoreText->text(), "1500");
+    Localization::SetLocale(Locales::fa_IR);
+    chest.SetData(1500);
+    EXPECT_EQ(chest.scoreText->text(), "\u0661\u0665\u0660\u0660");
+    EXPECT_EQ(chest.GetScore(), 1500);
 }
 
 TEST_F(TextTest, OnlyPersianHasItsOwnDigits) {

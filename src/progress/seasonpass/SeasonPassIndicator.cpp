@@ -12,6 +12,7 @@
 #include "jshost/JsScript.h"
 #include "jshost/JsScriptClientEvents.h"
 #include "model/Player.h"
+#include "progress/quests/QuestController.h"
 #include "progress/seasonpass/PassRoadController.h"
 #include "progress/seasonpass/SeasonPassController.h"
 #include "ui/localization/Localization.h"
@@ -21,20 +22,8 @@
 namespace marnavo {
 namespace {
 
-// The ids of a bundle's answer, which must be a list.
-Task<std::vector<std::string>> Ids(Task<JsValue> asked) {
-    const JsValue answer = co_await std::move(asked);
-    std::vector<std::string> ids;
-    for (const JsValue& id : answer.AsArray())
-        ids.push_back(id.ToString());
-    co_return ids;
-}
-
 Task<bool> IsButtonVisible() {
-    const JsValue visible = co_await JsScript::SeasonPassController::isSeasonPassButtonVisibleAsync();
-    if (!visible.IsBoolean())
-        throw JsError("boolean expected of the season pass button's visibility");
-    co_return visible.AsBoolean();
+    co_return co_await QuestController::instance()->isSeasonPassButtonVisible();
 }
 
 } // namespace
@@ -105,12 +94,8 @@ Task<> SeasonPassIndicator::UpdateIndicatorBackground() {
             co_return;
         }
         giftBadge->SetActive(co_await CheckGiftBadge());
-        const auto shown = co_await Ids(JsScript::QuestController::getAllQuestIdsToShowAsync());
-        const auto ready =
-            co_await Ids(JsScript::QuestController::getAllQuestIdsWithStateAsync(EnumName(QuestState::RewardReady)));
-        const bool any = std::ranges::any_of(
-            shown, [&](const std::string& id) { return std::ranges::find(ready, id) != ready.end(); });
-        if (!any || (co_await JsScript::SeasonPassController::isQuestTimePassedAsync()).ToBoolean()) {
+        const bool ready = co_await QuestController::instance()->IsAnyQuestToShowRewardReady();
+        if (!ready || (co_await JsScript::SeasonPassController::isQuestTimePassedAsync()).ToBoolean()) {
             ChangeGreenFrameUI(false);
             co_return;
         }
@@ -149,7 +134,7 @@ Task<> SeasonPassIndicator::OnQuestStateUpdated(Any data) {
         if (!state)
             throw std::invalid_argument("'" + data["newState"].ToString() + "' is no quest state");
         const std::string id = data["id"].ToString();
-        const auto shown = co_await Ids(JsScript::QuestController::getAllQuestIdsToShowAsync());
+        const auto shown = co_await QuestController::instance()->GetAllQuestIdsToShow();
         if (std::ranges::find(shown, id) != shown.end())
             RequestShowNotification(*state);
     } catch (const std::exception& error) {
