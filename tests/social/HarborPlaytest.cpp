@@ -1,5 +1,6 @@
 #include "base/Strings.h"
 #include "core/time/TimeManagerCore.h"
+#include "engine/render/Collider.h"
 #include "engine/widgets/Button.h"
 #include "map/buildings/Ports.h"
 #include "map/harbor/Ship.h"
@@ -226,6 +227,8 @@ INSTANTIATE_TEST_SUITE_P(Locales, LoneShip, testing::Values("fa_IR", "en_US"));
 TEST_F(HarborPlaytest, TheShipOnTheMapActsOnATickPastZeroAndOneThatNeverSailedInStays) {
     StartWithFastShips();
     ASSERT_EQ(shipsOnMap(), 1u);
+    // The ship that waits to be sent in is out of the player's way.
+    EXPECT_FALSE(shipOnMap()->node().Get<Collider>()->enabled());
     // An order to leave for a ship that never came in: it stays as it is, and gets no successor.
     ship().TimeChange.Raise(&ship(), {.countdownRemaining = 0, .state = State::noShipWaiting});
     Play(1s);
@@ -234,6 +237,7 @@ TEST_F(HarborPlaytest, TheShipOnTheMapActsOnATickPastZeroAndOneThatNeverSailedIn
     // A slow frame carried the arrival's countdown past zero.
     ship().TimeChange.Raise(&ship(), {.countdownRemaining = -3, .state = State::haveShipLoading});
     EXPECT_EQ(shipOnMap()->state, ShipAnimationState::arriving);
+    EXPECT_TRUE(shipOnMap()->node().Get<Collider>()->enabled());
 }
 
 TEST_F(HarborPlaytest, ARefusedEnrolmentGivesThePopupItsButtonsBack) {

@@ -10,6 +10,7 @@
 #include "map/buildings/Ports.h"
 #include "map/harbor/Ship.h"
 #include "map/harbor/ShipLineLoadController.h"
+#include "model/ListRecords.h"
 #include "model/Player.h"
 #include "model/Product.h"
 #include "model/Requirements.h"
@@ -206,12 +207,19 @@ Ship* HarborShipLoadItemRenderer::ship() const {
     return harbor && harbor->harborShip ? harbor->harborShip.get() : nullptr;
 }
 
+// The gap between the top rows and those near the player has no player.
 void ShipRankItemRenderer::SetData(const Any& data) {
-    const auto member = data.GetOr<std::shared_ptr<PlayerRecord>>(nullptr);
+    const auto row = data.GetOr<std::shared_ptr<PlayerRankingItemData>>(nullptr);
+    const std::shared_ptr<PlayerRecord> member = row ? row->baseData : nullptr;
     if (!member)
         return;
+    const bool gap = member->id == 0 && member->name.empty();
+    rankText->node().SetActive(!gap);
+    scoreText->node().SetActive(!gap);
+    nameText->SetText(false, gap ? "..." : std::string_view(*member->name));
+    if (gap)
+        return;
     rankText->SetText(Localization::GetNumbers(*member->rank));
-    nameText->SetText(false, *member->name);
     scoreText->SetText(Localization::GetNumbers(*member->score));
     const bool own = member->id == static_cast<std::int32_t>(_player()->id());
     background->SetAlpha(own ? 1.0f : 0.35f);
