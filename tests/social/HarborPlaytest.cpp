@@ -1,6 +1,7 @@
 #include "base/Strings.h"
 #include "core/time/TimeManagerCore.h"
 #include "engine/render/Collider.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "map/buildings/Ports.h"
 #include "map/harbor/Ship.h"
@@ -16,6 +17,7 @@
 #include "social/harbor/HarborChatController.h"
 #include "support/PlaytestFixture.h"
 #include "tools/playtest/Screen.h"
+#include "ui/panels/CustomSlider.h"
 #include "ui/screens/Navigator.h"
 #include "ui/social/harbor/ShipLoadItemRenderer.h"
 #include "ui/social/harbor/ShipScreen.h"
@@ -129,6 +131,11 @@ TEST_P(HarborJourney, AShipIsEnrolledLoadedTogetherAndItsRankRewardedOnce) {
     WaitFor("harbor_Screen/lines");
     Play(1s);
     Shot("screen-loading");
+    // Each line shows its filled slots as the ship's latest record gives them.
+    for (const Ref<HarborShipLoadItemRenderer>& cell : World::current().FindAll<HarborShipLoadItemRenderer>())
+        for (const auto& line : ship().shipData()->shipOrderLines)
+            if (line->id == cell->productID)
+                EXPECT_EQ(cell->availableSlider->value(), line->totalSlots - line->availableSlots);
 
     // Each press fills one slot at once and reaches the server.
     const int before = Free(0);
@@ -314,11 +321,13 @@ TEST_F(HarborPlaytest, ALineOfAnUnknownGoodIsShownFullAndTheOthersStillLoad) {
     SkipToEnrolment();
     Back();
     SkipToArrival();
+    OpenHarbor("harbor_Screen/lines");
+    // Once the screen's first refresh is answered, a record names a good that the game does not know.
+    SendEvents();
     auto port = CopyOfPort();
     port->harborData->shipOrderLines.front()->productType = "seaSerpent";
     Receive(port);
-    OpenHarbor("harbor_Screen/lines");
-    Play(1s);
+    Play(0.5s);
     const auto cell = WaitFor("harbor_Screen/lines/cell#0").GetInChildren<HarborShipLoadItemRenderer>();
     EXPECT_FALSE(cell->knownProduct());
     EXPECT_FALSE(cell->loadButton->interactable());

@@ -48,21 +48,35 @@ void ShipLoadItemRenderer::OnStart() {
     BaseItemRenderer::OnStart();
     loadButton->Clicked.Add(this, [this] { SendLoadEvent(nullptr); });
     if (Ship* followed = ship())
-        followed->Update.Add(this, &ShipLoadItemRenderer::Ship_Update);
+        followed->Update.AddIfAbsent(this, &ShipLoadItemRenderer::Ship_Update);
 }
 
+// A list may give the cell its line before it enables the cell: the fill then starts again from nothing.
 void ShipLoadItemRenderer::OnEnabled() {
     BaseItemRenderer::OnEnabled();
     oldShipLine = nullptr;
     Tween::Stop(node());
     if (availableSlider)
         availableSlider->SetValue(0);
+    if (shipLine)
+        RefereshElements();
 }
 
+// The row may be the line of a record that the ship has replaced since the list was filled: the cell shows the line
+// of the ship's current record.
 void ShipLoadItemRenderer::SetData(const Any& data) {
     shipLine = data.GetOr<std::shared_ptr<ShipOrderLine>>(nullptr);
     if (!shipLine)
         return;
+    if (Ship* followed = ship()) {
+        followed->Update.AddIfAbsent(this, &ShipLoadItemRenderer::Ship_Update);
+        if (const auto current = followed->shipData())
+            for (const auto& line : current->shipOrderLines)
+                if (line->id == shipLine->id && line != shipLine) {
+                    line->shipType = shipType();
+                    shipLine = line;
+                }
+    }
     availableSlider->SetRange(0, static_cast<float>(std::max<int>(shipLine->totalSlots, 1)));
     if (trainingListener)
         trainingListener->key.clear();
