@@ -172,11 +172,11 @@ void ShipDecorator::ShowWhileAfloat() {
     const ShipElement* ship = shipElement();
     if (!ship)
         return;
-    const bool afloat = ship->state != State::none && ship->state != State::left;
+    // One that waits to sail in stands at the map's origin, where it would take the taps of what stands there.
     if (skeletonAnimation)
-        skeletonAnimation->SetEnabled(afloat);
+        skeletonAnimation->SetEnabled(ship->state != State::none && ship->state != State::left);
     if (const auto collider = ship->node().Get<Collider>())
-        collider->SetEnabled(afloat);
+        collider->SetEnabled(ship->IsShipInArrivingStates());
 }
 
 void ShipDecorator::SetAnimationToMoving() {
