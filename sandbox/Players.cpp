@@ -26,6 +26,8 @@ void Players::Add(LoadData& city, std::int64_t id) {
 
 void Players::Save(const LoadData& city) {
     database.Run("UPDATE players SET name = ?, city = ? WHERE id = ?", {*city.name, city.Write(), city.id});
+    database.Run("INSERT OR REPLACE INTO standings VALUES (?, ?, ?, ?, ?, ?)",
+                 {city.id, city.level, city.xp, city.leaguePoints, *city.likesReceivedTotal, *city.currentEventName});
 }
 
 std::shared_ptr<LoadData> Players::Load(std::int64_t id) {

@@ -15,6 +15,7 @@ public:
     // Gives the record its id, the next one above 1000 unless it is given, and a name unless it has one or another
     // player has it.
     void Add(LoadData& city, std::int64_t id = 0);
+    // Also keeps what the leaderboards rank it by, so that they read no city.
     void Save(const LoadData& city);
     std::shared_ptr<LoadData> Load(std::int64_t id);
     bool Exists(std::int64_t id);

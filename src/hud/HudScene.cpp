@@ -131,6 +131,10 @@ void BuildNotices(Node& parent) {
     const Widget<Text> badge = Badge(update, "badge").At(Anchor::topEnd, {12, 12});
     notice.badge = badge.node();
     notice.indicatorText = badge;
+
+    // The season's button, which the season pass builds.
+    if (const Template* season = Template::Find("hud", "SeasonPassIndicator"))
+        season->Instantiate(row);
 }
 
 void BuildButtons(Node& parent) {

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/Toolbox.h"
 #include "core/resources/SoundManager.h"
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "model/Player.h"
@@ -188,21 +189,21 @@ TEST_F(VisitButtonsTest, TheOtherPlayersLikesReachEveryCityAndShowToAVisitor) {
     }
 }
 
-TEST_F(VisitButtonsTest, TheOwnersProfileAndRankingSayThatTheyAreNotOpenYet) {
+TEST_F(VisitButtonsTest, TheOwnersProfileShowsTheOwnerAndTheRankingOpensTheBoards) {
     server().AddPlayer("grown", "Shiraz");
     Start();
     ExpectRestartAfter([] { GameManager::instance()->VisitMap("Shiraz", true); });
     EXPECT_EQ(TextOf("cityOwner/name"), "Shiraz");
 
     Tap("cityOwner/profile");
-    EXPECT_EQ(TextOf("playerProfile_Popup/message"), "This part of the game is not open yet.");
+    EXPECT_EQ(TextOf("playerProfile_Popup/content/body/card/profile/name"), "Shiraz");
     Play(1s);
     Shot("visit-profile");
-    Tap("playerProfile_Popup/ok");
+    PressKey(Key::escape);
     WaitUntilGone("playerProfile_Popup");
 
     Tap("cityOwner/ranking");
-    EXPECT_EQ(TextOf("allrankings_Screen/message"), "This part of the game is not open yet.");
+    WaitFor("allrankings_Screen");
 }
 
 using CrashReportTest = SettingsFixture;

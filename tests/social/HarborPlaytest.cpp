@@ -119,9 +119,11 @@ TEST_P(HarborJourney, AShipIsEnrolledLoadedTogetherAndItsRankRewardedOnce) {
     Back();
     SkipToArrival();
     EXPECT_EQ(shipOnMap()->state, ShipAnimationState::arriving);
-    Play(5s);
+    Play(14s);
     Shot("ship-sailing-in");
     WaitUntil("the ship to berth", [&] { return shipOnMap()->state == ShipAnimationState::arrived; }, 30s);
+    Play(1s);
+    Shot("ship-berthed");
     Tap(*shipOnMap());
     WaitFor("harbor_Screen/lines");
     Play(1s);

@@ -3,6 +3,7 @@
 #include "core/AppController.h"
 #include "core/resources/ResourceManager.h"
 #include "core/resources/SoundManager.h"
+#include "engine/render/Collider.h"
 #include "engine/tween/Tween.h"
 #include "map/MapLayers.h"
 #include "map/ambient/AnimatedMapElementsManager.h"
@@ -85,6 +86,7 @@ void ShipDecorator::AddOwnerListeners() {
     MapElementDecorator::AddOwnerListeners();
     if (ShipElement* ship = shipElement())
         ship->stateChanged.AddIfAbsent(this, &ShipDecorator::ShipElement_StateChangeHandler);
+    ShowWhileAfloat();
 }
 
 void ShipDecorator::RemoveOwnerListeners() {
@@ -138,6 +140,7 @@ void ShipDecorator::ShipElement_StateChangeHandler(ShipElement* /*sender*/,
         Sail(AnimatedMapElementsManager::CreatePath(ship.position(), OnWater(goingPathDestination), _stepsCount),
              State::left);
     }
+    ShowWhileAfloat();
     SetAnimationToMoving();
 }
 
@@ -146,6 +149,17 @@ void ShipDecorator::Sail(std::vector<Vec3> path, ShipAnimationState end) {
         if (ShipElement* ship = shipElement())
             ship->StateChange(end);
     });
+}
+
+void ShipDecorator::ShowWhileAfloat() {
+    const ShipElement* ship = shipElement();
+    if (!ship)
+        return;
+    // One that waits to sail in stands at the map's origin, where it would take the taps of what stands there.
+    if (skeletonAnimation)
+        skeletonAnimation->SetEnabled(ship->state != State::none && ship->state != State::left);
+    if (const auto collider = ship->node().Get<Collider>())
+        collider->SetEnabled(ship->IsShipInArrivingStates());
 }
 
 void ShipDecorator::SetAnimationToMoving() {

@@ -69,6 +69,8 @@ protected:
     virtual void ShipElement_StateChangeHandler(ShipElement* sender,
                                                 const ShipEvents::ShipElementStateChangeArgs& args);
     virtual void SetAnimationToMoving();
+    // A ship that has not come or has gone is neither seen nor touched.
+    void ShowWhileAfloat();
     // The rules' numbers of a kind's paths, by their names in its instance.
     struct PathNames {
         const char* instance;
