@@ -8,6 +8,8 @@ namespace marnavo::sandbox {
 Players::Players(Database& database) : database(database) {
     database.Run("CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, name BLOB UNIQUE, city BLOB)");
     database.Run("CREATE TABLE IF NOT EXISTS tokens (digest BLOB PRIMARY KEY, kind INTEGER, player INTEGER)");
+    // What the boards sort by, written with every city.
+    database.Run(standingsTable);
 }
 
 void Players::Add(LoadData& city, std::int64_t id) {

@@ -99,8 +99,8 @@ std::span<const char* const> SchemaSteps() {
         "CREATE INDEX inbox_by_player ON inbox (player, createdAt)",
         "CREATE TABLE invitations (player INTEGER NOT NULL, tribe INTEGER NOT NULL, inviter INTEGER NOT NULL, "
         "time INTEGER NOT NULL, PRIMARY KEY (player, tribe))",
-        "CREATE TABLE standings (player INTEGER PRIMARY KEY, level INTEGER NOT NULL, xp INTEGER NOT NULL, "
-        "leaguePoints INTEGER NOT NULL, likes INTEGER NOT NULL, event BLOB NOT NULL)",
+        // The players' table makes it too, as every city saved writes it.
+        Players::standingsTable,
     };
     return steps;
 }

@@ -2,7 +2,8 @@
 // into the profile: the season taken part in, the pass bought in it, and the pass currency.
 const SeasonPassController = (() => {
   const { epoch, cycle, length, questPeriod, unlockLevel, pot } = SEASON.season;
-  const REGISTERED = "sandbox.seasonpass.registered";
+  // Written by the server when the player takes part, and read by the quests too.
+  const REGISTERED = "seasonpass.version";
   const PURCHASED = "sandbox.seasonpass.purchased";
   // What has been told of the season's two ends, by season number.
   const told = { quest: 0, completion: 0 };

@@ -232,7 +232,10 @@ std::optional<Season> RunningSeason(City& city, int now);
 std::optional<Season> JoinedSeason(City& city, int now);
 std::string PassCurrencyKey(int season);
 int PassCurrency(City& city, int season);
-void AddPassCurrency(City& city, int season, int amount);
+// The season that the player takes part in, or 0.
+int RegisteredSeason(City& city);
+// To the player's season-pass currency of that season, in the stored profile.
+void AddPassCurrency(City& city, int amount);
 // In the season that runs now.
 bool IsSeasonPassBought(City& city, int now);
 // Refused unless a season runs that the player takes part in, and has not bought its pass.

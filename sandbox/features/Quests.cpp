@@ -55,7 +55,7 @@ void CollectReward(City& city, const GameEvent& event) {
     Require(Earned(city, season, quest), "the quest has not reached its target");
     Require(!Collected(city, season, quest), "the quest's reward has been collected");
     city.profile().Set(QuestKey(season, quest, "collected"), "1");
-    AddPassCurrency(city, season, city.Attribute(quest, "reward").AsInt());
+    AddPassCurrency(city, city.Attribute(quest, "reward").AsInt());
 }
 
 // The sample game's quests are never locked, so there is nothing to unlock.
@@ -65,6 +65,14 @@ void Unlock(City& city, const GameEvent& event) {
 }
 
 } // namespace
+
+int RegisteredSeason(City& city) {
+    return ParseInt(city.profile().GetOr("seasonpass.version")).value_or(0);
+}
+
+void AddPassCurrency(City& city, int amount) {
+    city.AddToCounter(PassCurrencyKey(RegisteredSeason(city)), amount);
+}
 
 void AddQuests(Handlers& handlers) {
     handlers.events["OnQuestRewardCollected"] = CollectReward;

@@ -12,7 +12,6 @@ namespace {
 
 constexpr char seasonRow[] = "season";
 constexpr char roadModel[] = "passRoadPack";
-constexpr char registeredKey[] = "sandbox.seasonpass.registered";
 constexpr char purchasedKey[] = "sandbox.seasonpass.purchased";
 
 // The pictures that the client downloads, for the season pass and the piggy bank.
@@ -20,12 +19,8 @@ constexpr std::string_view downloads[] = {"sp-icon",           "sp-screen",     
                                           "sp-hud-gray-frame", "sp-hud-green-frame", "pb-hud-gray", "pb-hud-green",
                                           "pb-hud-gray-frame", "pb-hud-green-frame"};
 
-int SeasonNumber(City& city) {
-    return ParseInt(city.profile().GetOr(registeredKey)).value_or(0);
-}
-
 bool Registered(City& city, const Season& season) {
-    return SeasonNumber(city) == season.number;
+    return RegisteredSeason(city) == season.number;
 }
 
 Season RequireSeason(City& city, int now) {
@@ -63,7 +58,6 @@ Response Register(Call& call) {
         throw Refusal(409, "the season opens at a higher level");
     if (Registered(city, *season))
         throw Refusal(409, "the player takes part already");
-    city.profile().Set(registeredKey, ToString(season->number));
     city.profile().Set("seasonpass.version", ToString(season->number));
     city.profile().Set(PassCurrencyKey(season->number), "0");
     call.sandbox.Log(Format("Player {0} takes part in season {1}", call.playerId(), season->number));
@@ -147,10 +141,6 @@ std::string PassCurrencyKey(int season) {
 
 int PassCurrency(City& city, int season) {
     return ParseInt(city.profile().GetOr(PassCurrencyKey(season))).value_or(0);
-}
-
-void AddPassCurrency(City& city, int season, int amount) {
-    city.profile().Set(PassCurrencyKey(season), ToString(PassCurrency(city, season) + amount));
 }
 
 bool IsSeasonPassBought(City& city, int now) {

@@ -3,7 +3,6 @@
 #include "core/GameManager.h"
 #include "core/Toolbox.h"
 #include "core/resources/SoundManager.h"
-#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "model/Player.h"
@@ -189,21 +188,22 @@ TEST_F(VisitButtonsTest, TheOtherPlayersLikesReachEveryCityAndShowToAVisitor) {
     }
 }
 
-TEST_F(VisitButtonsTest, TheOwnersProfileShowsTheOwnerAndTheRankingOpensTheBoards) {
+TEST_F(VisitButtonsTest, TheOwnersPanelOpensTheOwnersCardAndTheRankings) {
     server().AddPlayer("grown", "Shiraz");
     Start();
     ExpectRestartAfter([] { GameManager::instance()->VisitMap("Shiraz", true); });
     EXPECT_EQ(TextOf("cityOwner/name"), "Shiraz");
 
     Tap("cityOwner/profile");
-    EXPECT_EQ(TextOf("playerProfile_Popup/content/body/card/profile/name"), "Shiraz");
+    WaitUntil("the owner's card", [&] { return Shows("playerProfile_Popup/profile/name"); });
+    EXPECT_EQ(TextOf("playerProfile_Popup/profile/name"), "Shiraz");
     Play(1s);
     Shot("visit-profile");
-    PressKey(Key::escape);
+    Back();
     WaitUntilGone("playerProfile_Popup");
 
     Tap("cityOwner/ranking");
-    WaitFor("allrankings_Screen");
+    WaitFor("allrankings_Screen/board0");
 }
 
 using CrashReportTest = SettingsFixture;

@@ -24,7 +24,6 @@ protected:
         Quit();
         // In the sample's second season, which runs at the test's start, with its lesson seen.
         EditCity([](sandbox::City& city) {
-            city.profile().Set("sandbox.seasonpass.registered", "2");
             city.profile().Set("seasonpass.version", "2");
             city.profile().Set("lesson.seasonPass", "done");
         });

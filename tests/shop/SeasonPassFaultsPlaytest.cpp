@@ -9,11 +9,10 @@
 #include "progress/seasonpass/PassRoadController.h"
 #include "progress/seasonpass/SeasonPassController.h"
 #include "progress/seasonpass/SeasonPassPerkController.h"
-#include "sandbox/features/Features.h"
+#include "shop/SeasonPassFixture.h"
 #include "shop/seasonpass/SeasonPassPopups.h"
 #include "shop/seasonpass/SeasonPassRenderers.h"
 #include "shop/seasonpass/SeasonPassScreen.h"
-#include "support/PlaytestFixture.h"
 #include "ui/lists/ListUI.h"
 #include "ui/localization/Localization.h"
 #include "ui/screens/Navigator.h"
@@ -25,13 +24,9 @@ namespace {
 using testing::IsEmpty;
 using testing::SizeIs;
 
-constexpr Seconds day = 24h;
-constexpr char button[] = "SeasonPassIndicator/button";
-
 // The season pass where it went wrong before: each test shows one fault, and the behaviour that replaced it.
-class SeasonPassFaultsPlaytest : public PlaytestFixture {
+class SeasonPassFaultsPlaytest : public SeasonPassPlaytest {
 protected:
-    static Player& player() { return *Player::instance(); }
     static PassRoadController& road() { return *PassRoadController::instance(); }
 
     template <class T>
@@ -42,51 +37,10 @@ protected:
 
     Ref<SeasonPassScreen> Screen() { return WaitFor("seasonpass_Screen").Get<SeasonPassScreen>(); }
 
-    void OpenPass() {
-        Tap(button);
-        WaitFor("seasonpass_Screen");
-        WaitUntilGone("seasonpass_Screen/waiting");
-        Play(1s);
-    }
-
-    void Close() {
-        Tap("seasonpass_Screen/close");
-        WaitUntilGone("seasonpass_Screen");
-    }
-
-    // Through the season's lesson, which ends on the road with its help.
-    void Enrol() {
-        WaitFor(button);
-        OpenPass();
-        Close();
-        WaitFor("mentor_Popup/dismiss");
-        Tap("mentor_Popup/dismiss");
-        WaitFor("seasonPassInfo_Popup/close");
-        Tap("seasonPassInfo_Popup/close");
-        WaitUntilGone("seasonPassInfo_Popup");
-        Close();
-    }
-
-    // The server's figure, which the client's profile then brings without a restart.
-    void SetCurrency(int amount) {
-        SendEvents();
-        sandbox::City city = server().OpenCity(player().id());
-        city.profile().Set(sandbox::PassCurrencyKey(2), ToString(amount));
-        server().players().Save(city.data());
-        Await(ProfileKeyValueManager::instance()->updatekey("", ""));
-    }
-
     PassRoadItemRenderer& Row(int index) {
         Node& row = WaitFor("seasonpass_Screen/road/item_" + ToString(index));
         const auto own = row.Get<PassRoadItemRenderer>();
         return own ? *own : *row.GetInChildren<PassRoadItemRenderer>();
-    }
-
-    void OpenRoad() {
-        OpenPass();
-        Tap("seasonpass_Screen/tabs/item_1");
-        WaitFor("seasonpass_Screen/road/item_1/free");
-        Play(1s);
     }
 };
 
@@ -103,7 +57,7 @@ TEST_F(SeasonPassFaultsPlaytest, AnEnrolmentIsHandledAfterTheProfileAndTheBundle
 TEST_F(SeasonPassFaultsPlaytest, ARewardThatIsNotReadyIsNotCollectedNorCelebrated) {
     Start();
     Enrol();
-    SetCurrency(25);
+    RefreshCurrency(25);
     AllowError("Trying to collect reward for reward that is not in RewardReady state: packPassRoad2.free");
     Await(road().RewardCollected("packPassRoad2.free", {}));
     EXPECT_FALSE(Logged("Log event PassRoadController:CollectReward"));
@@ -195,7 +149,7 @@ TEST_F(SeasonPassFaultsPlaytest, ThePurchaseScreenWithoutAPackBuysNothing) {
 TEST_F(SeasonPassFaultsPlaytest, AReusedRowShowsItsNewPackAndNothingOfTheOldOne) {
     Start();
     Enrol();
-    SetCurrency(25);
+    RefreshCurrency(25);
     OpenRoad();
     const auto start = road().AllPassRoadPacksCache.at(PassRoadController::startPackId);
     const auto first = road().AllPassRoadPacksCache.at("packPassRoad1");
@@ -222,7 +176,7 @@ TEST_F(SeasonPassFaultsPlaytest, AnItemWithoutRewardsIsCollected) {
     Start();
     JsScriptEngine::ExecuteRawJsSync("PASS_ROAD.packPassRoad1.free.length = 0");
     Enrol();
-    SetCurrency(25);
+    RefreshCurrency(25);
     OpenRoad();
     EXPECT_FALSE(Shows("seasonpass_Screen/road/item_1/free/reward"));
     Tap("seasonpass_Screen/road/item_1/free");

@@ -3,85 +3,12 @@
 #include "model/ProfileKeyValueManager.h"
 #include "progress/seasonpass/PassRoadController.h"
 #include "progress/seasonpass/SeasonPassController.h"
-#include "sandbox/features/Features.h"
-#include "support/PlaytestFixture.h"
+#include "shop/SeasonPassFixture.h"
 
 namespace marnavo {
 namespace {
 
 using testing::SizeIs;
-
-// The sample's second season runs while the test's clock starts, 5 days in: its quests end 16 days later, and the
-// season a week after them.
-constexpr Seconds day = 24h;
-constexpr char screen[] = "seasonpass_Screen";
-constexpr char button[] = "SeasonPassIndicator/button";
-
-class SeasonPassPlaytest : public PlaytestFixture {
-protected:
-    static Player& player() { return *Player::instance(); }
-    static std::string At(const std::string& path) { return std::string(screen) + "/" + path; }
-
-    // The first tap enrols the player, whom the season's lesson takes to the road and its help once the screen is
-    // closed.
-    void Enrol() {
-        WaitFor(button);
-        OpenPass();
-        Close();
-        WaitFor("mentor_Popup/dismiss");
-        Tap("mentor_Popup/dismiss");
-        WaitFor("seasonPassInfo_Popup/walkthrough");
-        Tap("seasonPassInfo_Popup/close");
-        WaitUntilGone("seasonPassInfo_Popup");
-        Close();
-    }
-
-    // Taps the HUD's button and waits for the season to show.
-    void OpenPass() {
-        Tap(button);
-        WaitFor(screen);
-        WaitUntilGone(At("waiting"));
-        Play(1.2s);
-    }
-
-    void OpenRoad() {
-        OpenPass();
-        Tap(At("tabs/item_1"));
-        WaitFor(At("road/item_1/free"));
-        Play(1s);
-    }
-
-    void Close() {
-        Tap(At("close"));
-        WaitUntilGone(screen);
-    }
-
-    // As a quest would pay it: the server's figure, which a restart brings.
-    void SetCurrency(int amount) {
-        SendEvents();
-        sandbox::City city = server().OpenCity(player().id());
-        city.profile().Set(sandbox::PassCurrencyKey(2), ToString(amount));
-        server().players().Save(city.data());
-        Restart();
-    }
-
-    std::string Stored(const std::string& key) {
-        SendEvents();
-        return server().OpenCity(player().id()).profile().GetOr(key);
-    }
-
-    void Buy() {
-        Tap(At("offer/purchase"));
-        WaitFor("seasonPassPurchase_Popup/purchase");
-        Play(0.5s);
-        Shot("seasonPassPurchase");
-        Tap("seasonPassPurchase_Popup/purchase");
-        WaitFor("storeSheet_Popup/buy");
-        Tap("storeSheet_Popup/buy");
-        WaitFor("confirmList_Popup/buttons/item_0");
-        Play(0.5s);
-    }
-};
 
 // The screen waits for the registration and then shows the quests. Once it is closed, the season's lesson takes the
 // player to the road, with the help a second later.
@@ -93,7 +20,7 @@ TEST_F(SeasonPassPlaytest, ATapEnrolsThePlayerWhomTheLessonThenTakesToTheRoadAnd
     EXPECT_FALSE(Shows(At("close"))) << "no way out while it waits";
     WaitUntilGone(At("waiting"));
     EXPECT_TRUE(Shows(At("questPanel")));
-    EXPECT_EQ(Stored("sandbox.seasonpass.registered"), "2");
+    EXPECT_EQ(Stored("seasonpass.version"), "2");
     Close();
     WaitFor("mentor_Popup/dismiss");
     Shot("seasonPassLesson");

@@ -31,7 +31,10 @@ public:
     bool Select(bool holdSelect) override;
 
 protected:
-    void TakeTouchesWhileInPort();
+    void OnCreated() override;
+
+private:
+    void ShowPresence();
 };
 
 // The harbor's own ship: a tap while it comes in or waits opens the harbor's screen.

@@ -3,7 +3,6 @@
 #include "base/EnumNames.h"
 #include "base/Task.h"
 #include "model/Requirements.h"
-#include "progress/quests/QuestState.h"
 
 #include <chrono>
 #include <memory>
@@ -21,7 +20,7 @@ class QuestHint;
 // under way keeps its quest alive.
 class Quest : public std::enable_shared_from_this<Quest> {
 public:
-    using QuestState = marnavo::QuestState;
+    MARNAVO_NESTED_ENUM(QuestState, Locked, InProgress, RewardReady, Done, Expired);
     MARNAVO_NESTED_ENUM(QuestType, NormalQuest, SuperQuest, Invisible, TimedQuest);
 
     explicit Quest(std::string id) : id(std::move(id)) {}

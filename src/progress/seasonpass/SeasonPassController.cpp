@@ -82,12 +82,16 @@ Task<> SeasonPassController::OnSeasonPassRegistered() {
     OnSeasonpassRegistered.Raise();
 }
 
+// A season runs, and the player has no part in it yet.
+Task<bool> SeasonPassController::SeasonToJoin() {
+    co_return (co_await JsScript::SeasonPassController::isSeasonPassActivated()).ToBoolean() &&
+        !(co_await JsScript::SeasonPassController::isPlayerRegisteredToSeasonPass()).ToBoolean();
+}
+
 // The registration handling starts once the bundle has the new profile and has started again, or its listeners would
 // ask a bundle that knows nothing of the registration.
 Task<> SeasonPassController::SeasonPassEnrollment() {
-    if (!(co_await JsScript::SeasonPassController::isSeasonPassActivated()).ToBoolean())
-        co_return;
-    if ((co_await JsScript::SeasonPassController::isPlayerRegisteredToSeasonPass()).ToBoolean())
+    if (!co_await SeasonToJoin())
         co_return;
     const NetworkResult result =
         co_await NetworkManager::SendAPIRequestAsync(SeasonPassCall(AppConfig::DEF_REGISTER_SEASONPASS));
@@ -103,9 +107,7 @@ void SeasonPassController::OnLevelupEnds() {
 }
 
 Task<> SeasonPassController::LevelUpCheck() {
-    if (!(co_await JsScript::SeasonPassController::isSeasonPassActivated()).ToBoolean())
-        co_return;
-    if ((co_await JsScript::SeasonPassController::isPlayerRegisteredToSeasonPass()).ToBoolean())
+    if (!co_await SeasonToJoin())
         co_return;
     const NetworkResult result =
         co_await NetworkManager::SendAPIRequestAsync(SeasonPassCall(AppConfig::DEF_IS_REGISTER_SEASONPASS));

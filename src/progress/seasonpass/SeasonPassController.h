@@ -56,6 +56,7 @@ protected:
 
 private:
     Task<> LoadActiveSeasonPassContent();
+    Task<bool> SeasonToJoin();
     Task<> OnSeasonPassRegistered();
     Task<> LevelUpCheck();
     Task<> TimeManager_SecondPulse();

@@ -20,6 +20,13 @@
 #include "ui/skin/Skin.h"
 
 namespace marnavo {
+namespace {
+
+Task<bool> IsButtonVisible() {
+    co_return co_await QuestController::instance()->isSeasonPassButtonVisible();
+}
+
+} // namespace
 
 Task<> SeasonPassIndicator::OnLoaderKilled() {
     const auto& assets = *DynamicAssetsManager::Instance();
@@ -51,7 +58,7 @@ void SeasonPassIndicator::OnButtonClick() {
 }
 
 Task<> SeasonPassIndicator::SeasonPassEnrollment() {
-    if (co_await _questController()->isSeasonPassButtonVisible())
+    if (co_await IsButtonVisible())
         co_await SeasonPassController::instance()->SeasonPassEnrollment();
 }
 
@@ -72,7 +79,7 @@ void SeasonPassIndicator::OnSeasonPassRegistered() {
 Task<> SeasonPassIndicator::SetQuestButtonVisibility() {
     try {
         if (seasonPassButton)
-            seasonPassButton->node().SetActive(co_await _questController()->isSeasonPassButtonVisible());
+            seasonPassButton->node().SetActive(co_await IsButtonVisible());
     } catch (const std::exception& error) {
         Ulvlogger::LogError("SeasonPassIndicator.SetQuestButtonVisibility: " + std::string(error.what()));
     }
@@ -87,8 +94,8 @@ Task<> SeasonPassIndicator::UpdateIndicatorBackground() {
             co_return;
         }
         giftBadge->SetActive(co_await CheckGiftBadge());
-        const bool any = co_await _questController()->IsAnyQuestToShowRewardReady();
-        if (!any || (co_await JsScript::SeasonPassController::isQuestTimePassedAsync()).ToBoolean()) {
+        const bool ready = co_await QuestController::instance()->IsAnyQuestToShowRewardReady();
+        if (!ready || (co_await JsScript::SeasonPassController::isQuestTimePassedAsync()).ToBoolean()) {
             ChangeGreenFrameUI(false);
             co_return;
         }
@@ -121,14 +128,13 @@ Task<> SeasonPassIndicator::OnQuestStateUpdated(Any data) {
         if (SeasonPassController::instance()->isQuestTimePassed)
             co_return;
         UpdateIndicatorBackground();
-        if (!co_await _questController()->isSeasonPassButtonVisible() ||
-            _navigator()->GetLastScreenType() == ScreenType::seasonpass)
+        if (!co_await IsButtonVisible() || _navigator()->GetLastScreenType() == ScreenType::seasonpass)
             co_return;
         const auto state = ParseEnum<QuestState>(data["newState"].ToString());
         if (!state)
             throw std::invalid_argument("'" + data["newState"].ToString() + "' is no quest state");
         const std::string id = data["id"].ToString();
-        const auto shown = co_await _questController()->GetAllQuestIdsToShow();
+        const auto shown = co_await QuestController::instance()->GetAllQuestIdsToShow();
         if (std::ranges::find(shown, id) != shown.end())
             RequestShowNotification(*state);
     } catch (const std::exception& error) {

@@ -3,7 +3,7 @@
 #include "base/Any.h"
 #include "base/SemaphoreQueue.h"
 #include "hud/indicators/Indicator.h"
-#include "progress/quests/QuestState.h"
+#include "progress/quests/Quest.h"
 
 #include <deque>
 
@@ -18,6 +18,7 @@ class Slider;
 class SeasonPassIndicator : public Indicator, public Singleton<SeasonPassIndicator> {
 public:
     using Singleton<SeasonPassIndicator>::instance;
+    using QuestState = Quest::QuestState;
 
     Ref<Button> seasonPassButton;
     Ref<Node> giftBadge;

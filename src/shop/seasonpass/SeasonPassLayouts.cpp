@@ -1,6 +1,7 @@
 #include "engine/tween/Animator.h"
 #include "hud/indicators/CounterLayout.h"
 #include "hud/indicators/ScreenIndicators.h"
+#include "shop/seasonpass/QuestView.h"
 #include "shop/seasonpass/SeasonPassPopups.h"
 #include "shop/seasonpass/SeasonPassRenderers.h"
 #include "shop/seasonpass/SeasonPassScreen.h"
@@ -126,8 +127,7 @@ void BuildSeasonPass(Node& root) {
     Node& middle = Row(dialog.body, "middle", {.gap = 16}).Height(500);
     Node& views = Area(middle, "views").Grow();
     screen.questPanel = Panel(views, "questPanel");
-    if (const Template* quests = Template::Find("seasonpass", "QuestView"))
-        screen.questView = quests->Instantiate<ShopTabView>(*screen.questPanel);
+    screen.questView = Template::Get("seasonpass", "QuestView").Instantiate<QuestView>(*screen.questPanel);
     screen.passRoadPanel = Panel(views, "passRoadPanel");
     screen.passRoadView = BuildRoadView(*screen.passRoadPanel);
     screen.perksPanel = Panel(views, "perksPanel");

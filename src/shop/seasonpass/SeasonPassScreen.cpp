@@ -14,6 +14,7 @@
 #include "jshost/JsScriptClientEvents.h"
 #include "model/StorePack.h"
 #include "progress/seasonpass/PassRoadController.h"
+#include "shop/seasonpass/QuestView.h"
 #include "progress/seasonpass/SeasonPassController.h"
 #include "shop/PurchaseManager.h"
 #include "shop/ui/ShopTabView.h"
@@ -148,7 +149,10 @@ void SeasonPassScreen::SelectTab(int index) {
 }
 
 void SeasonPassScreen::QuestView() {
-    ShowTab(questPanel, questView, "quest_tab");
+    DisableAllViews();
+    questPanel->SetActive(true);
+    questView->Open();
+    LogTab("quest_tab");
 }
 
 void SeasonPassScreen::SeasonPassView() {
@@ -162,8 +166,11 @@ void SeasonPassScreen::PerksView() {
 void SeasonPassScreen::ShowTab(Ref<Node> panel, Ref<ShopTabView> view, const char* id) {
     DisableAllViews();
     panel->SetActive(true);
-    if (view)
-        view->Open();
+    view->Open();
+    LogTab(id);
+}
+
+void SeasonPassScreen::LogTab(const char* id) {
     Analytics::LogEvent("seasonpass", {{"version", ToString(SeasonPassController::instance()->GetSeasonPassVersion())},
                                        {"id", id},
                                        {"description", "clicked"}});
@@ -225,8 +232,7 @@ void SeasonPassScreen::Closed() {
     tabIndex = 0;
     selectedTab = ViewTypes::Quest;
     tabsList->SetSelectedIndex(0);
-    if (questView)
-        questView->Closed();
+    questView->Closed();
     passRoadView->Closed();
 }
 

@@ -11,6 +11,7 @@ class Button;
 class Image;
 class PassCurrencyIndicator;
 class PurchaseBundlesViewItemRenderer;
+class QuestView;
 class ShopTabView;
 class TextLocalization;
 
@@ -25,8 +26,7 @@ public:
     Ref<ListUI> tabsList;
     int tabIndex = 0;
     Ref<Image> eventBackground;
-    // The quest tab is the quests' own template, and absent without it.
-    Ref<ShopTabView> questView;
+    Ref<QuestView> questView;
     Ref<ShopTabView> passRoadView;
     Ref<ShopTabView> perksView;
     Ref<PassCurrencyIndicator> passCurrencyIndicator;
@@ -73,6 +73,7 @@ private:
     void SeasonPassView();
     void PerksView();
     void ShowTab(Ref<Node> panel, Ref<ShopTabView> view, const char* id);
+    void LogTab(const char* id);
     void UpdateFooterText(int tab);
     void DisableAllViews();
     bool IsShown() const;
