@@ -13,7 +13,7 @@ namespace {
 
 using namespace skin;
 
-constexpr Vec2 questCell{1560, 200};
+constexpr Vec2 questCell{1360, 200};
 
 void BuildHint(QuestItemRenderer& cell, Node& row) {
     Node& hint = Area(row, "hint").Size(170, 170);
