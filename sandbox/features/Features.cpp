@@ -23,10 +23,10 @@ Handlers AllFeatures() {
     AddAds(handlers);
     AddDailyRewards(handlers);
     AddShop(handlers);
-    AddSeasonPass(handlers);
     AddInbox(handlers);
     AddQuests(handlers);
     AddRankings(handlers);
+    AddSeasonPass(handlers);
     return handlers;
 }
 

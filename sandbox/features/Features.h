@@ -28,10 +28,10 @@ void AddHarbor(Handlers& handlers);
 void AddAds(Handlers& handlers);
 void AddDailyRewards(Handlers& handlers);
 void AddShop(Handlers& handlers);
-void AddSeasonPass(Handlers& handlers);
 void AddInbox(Handlers& handlers);
 void AddQuests(Handlers& handlers);
 void AddRankings(Handlers& handlers);
+void AddSeasonPass(Handlers& handlers);
 
 // What the features need of each other.
 
@@ -207,6 +207,14 @@ int NextVideoTime(City& city, int time);
 // Refused when the day has no video left.
 void CountVideo(City& city, int time);
 
+// The piggy bank
+
+// Puts what an event paid in gems into the bank, at the event's time.
+void FillPiggyBank(City& city, int gemsSpent, int time);
+// Whether the bank can be bought: once it is purchasable, and while it is full.
+bool PiggyBankForSale(City& city, int now);
+// Gives the player the gems of the bought bank, which starts again empty. Refused while it is still filling.
+void BreakPiggyBank(City& city, int now);
 // The season pass
 
 // A season of the season pass, in Unix seconds.
@@ -233,15 +241,6 @@ void RequireSeasonPassBuyable(City& city, int now);
 void GrantSeasonPass(City& city, int now);
 // What the bought pass adds to the warehouse.
 int SeasonStorageBonus(City& city, int now);
-
-// The piggy bank
-
-// Puts what an event paid in gems into the bank, at the event's time.
-void FillPiggyBank(City& city, int gemsSpent, int time);
-// Whether the bank can be bought: once it is purchasable, and while it is full.
-bool PiggyBankForSale(City& city, int now);
-// Gives the player the gems of the bought bank, which starts again empty. Refused while it is still filling.
-void BreakPiggyBank(City& city, int now);
 
 // Chance that follows from its seed alone, so that applying the same events again draws the same.
 class Dice {

@@ -100,10 +100,10 @@ void RequireBuyable(City& city, const std::string& pack, const Sku& sku, int now
 }
 
 void Grant(City& city, const std::string& pack, int now) {
-    if (Text(city, pack, "purchaseType") == "seasonPass")
-        GrantSeasonPass(city, now);
     if (Text(city, pack, "purchaseType") == "piggyBank")
         return BreakPiggyBank(city, now);
+    if (Text(city, pack, "purchaseType") == "seasonPass")
+        GrantSeasonPass(city, now);
     for (const auto& [item, count] : ToGoods(city.Attribute(pack, "outcome")))
         if (item != ResourceType::seasonPassBundle)
             city.Add(item, count);

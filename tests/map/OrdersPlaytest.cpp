@@ -36,9 +36,9 @@ struct OrdersPlaytest : CityFixture {
         return background.running() ? background.sprite->name : "none";
     }
 
+    // The balloon floats above its customer, where a panel of the HUD may cover it.
     void TapBalloon(const MapElement& customer) {
-        PointOf(customer);
-        Tap(Camera::main()->WorldToScreen(customer.node().GetInChildren<OrderBalloon>()->node().position()).xy());
+        Tap(PointOnGround(customer.node().GetInChildren<OrderBalloon>()->node().position()));
     }
 };
 

@@ -98,6 +98,14 @@ TEST_F(PiggyBankTest, TheReminderOfAFullBankComesItsReminderTimeBeforeTheEnd) {
     StartOfASecond();
     EndIn(reminder - 1);
     EXPECT_TRUE(reminders().empty());
+
+    // As the game goes to the background.
+    EndIn(reminder + 3600);
+    platform().notifications().CancelAll();
+    World::current().NotifyPause(true);
+    Play(0.5s);
+    EXPECT_THAT(platform().notifications().scheduled,
+                testing::Contains(testing::Field(&LocalNotification::text, testing::HasSubstr("piggy bank is full"))));
 }
 
 TEST_F(PiggyBankTest, TheHudCountsDownAgainInALaterFullPeriod) {

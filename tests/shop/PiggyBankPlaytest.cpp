@@ -106,6 +106,9 @@ TEST_F(PiggyBankPlaytest, SpendingGemsFillsTheBankWhichOnceFullIsBoughtAndItsGem
     Shot("piggy-bank-popup-full");
     Tap("piggyBank_Popup/deal/purchase");
     WaitFor("storeSheet_Popup/buy");
+    Play(0.6s);
+    EXPECT_EQ(TextOf("storeSheet_Popup/product/facts"), "Piggy bank | US$ 4.99");
+    Shot("piggy-bank-store-sheet");
     Tap("storeSheet_Popup/buy");
     WaitUntil("the savings", [&] { return player().pearl() == gems - 20 + 800; });
     WaitUntil("an empty bank", [&] { return bank().currentState() == State::filling; });

@@ -97,6 +97,9 @@ TEST(TextExtensions, BreaksAShapedLineFromItsRightEnd) {
     EXPECT_EQ(wrap("cc bb aa\n\ndd", 7), "bb aa\ncc\n\ndd");
     EXPECT_EQ(wrap("gfedcba", 3), "cba\nfed\ng");
     EXPECT_EQ(wrap("ba", 0.5f), "a\nb");
+    // A left-to-right name inside a right-to-left line goes down whole, and is split only where it can't fit.
+    EXPECT_EQ(wrap("\u0628\u0628 Harvest Moon \u0627\u0627", 13), "\u0627\u0627\nHarvest Moon\n\u0628\u0628");
+    EXPECT_EQ(wrap("\u0628\u0628 Harvest Moon", 7), "Moon\nHarvest\n\u0628\u0628");
 }
 
 TEST_F(TextTest, ASentenceKeepsTheDirectionOfItsLanguageAroundAName) {

@@ -94,15 +94,6 @@ void SummariseCaravans(std::vector<std::string>& lines) {
     }
 }
 
-// The season taken part in, its currency, and what the server wrote of the pass: its purchase and the claims.
-void SummariseSeasonPass(std::vector<std::string>& lines) {
-    const auto& profile = *ProfileKeyValueManager::instance();
-    lines.push_back(Format("season {0}, pass currency {1}", profile.seasonPassVersion(), profile.passCurrency()));
-    for (const auto& [key, value] : profile.Settings())
-        if (key.starts_with("sandbox.seasonpass."))
-            lines.push_back(Format("{0} = {1}", key, value));
-}
-
 void SummariseFriends(std::vector<std::string>& lines) {
     lines.push_back(Format("invitation code used: {0}, gifts sent today: {1}", Player::instance()->usedInvitationCode,
                            ProfileKeyValueManager::instance()->totalGiftsSent()));
@@ -136,6 +127,15 @@ void SummariseHarbor(std::vector<std::string>& lines) {
     for (const auto& line : data->shipOrderLines)
         lines.push_back(Format("ship line {0} wants {1}:{2} in {3} slots", line->id, *line->productType,
                                line->productCount, line->totalSlots));
+}
+
+// The season taken part in, its currency, and what the server wrote of the pass: its purchase and the claims.
+void SummariseSeasonPass(std::vector<std::string>& lines) {
+    const auto& profile = *ProfileKeyValueManager::instance();
+    lines.push_back(Format("season {0}, pass currency {1}", profile.seasonPassVersion(), profile.passCurrency()));
+    for (const auto& [key, value] : profile.Settings())
+        if (key.starts_with("sandbox.seasonpass."))
+            lines.push_back(Format("{0} = {1}", key, value));
 }
 
 // A feature that keeps state on the server adds its part here.

@@ -95,6 +95,8 @@ public:
     static MapElement& Element(std::string_view kind, std::size_t index = 0);
     Vec2 PointOfTile(int x, int z);
     Vec2 PointOf(const MapElement& element);
+    // A place in the world, with the camera moved until it is in view and clear of the HUD.
+    Vec2 PointOnGround(Vec3 place);
     void TapTile(int x, int z) { Tap(PointOfTile(x, z)); }
     void Tap(const MapElement& element) { Tap(PointOf(element)); }
 
@@ -128,7 +130,6 @@ private:
     void Step(Seconds length, bool othersAct);
     std::string Configuration() const;
     void ScrollTowards(Node& node);
-    Vec2 PointOnGround(Vec3 place);
 
     PlaytestOptions settings;
     LogRecorder recorder;

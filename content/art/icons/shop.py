@@ -38,7 +38,6 @@ PACKS = {
 
 BUNDLES = {
     "bundle-season": glow(VIOLET) + group(emoji("ADMISSION TICKETS"), scale=0.9),
-    "bundle-piggy": glow(RED) + group(emoji("PIG FACE"), scale=0.85) + badge(coin(), (24, -24), 0.5),
     "bundle-starter": glow(TURQUOISE) + group(crate(), scale=0.8) + badge(GEMS, (18, 18), 0.6),
     "bundle-builder": glow(GOLD) + group(crate(), scale=0.8) + badge(emoji("HAMMER"), (-20, 18), 0.5)
     + badge(COINS, (20, 18), 0.55),
@@ -46,7 +45,7 @@ BUNDLES = {
     "offer-button": glow(RED) + group(emoji("WRAPPED PRESENT"), scale=0.8),
 }
 
-# The piggy bank: on the HUD's button, and large in its popup.
+# The piggy bank: on the HUD's button, and large in its popup and on the store's sheet.
 PIGGY = glow(RED) + group(emoji("PIG"), scale=0.85) + badge(gem(), (24, -24), 0.5)
 
 TABS = {0: GEMS, 1: crate() + badge(coin()), 2: emoji("SPIRAL CALENDAR PAD")}

@@ -3,10 +3,12 @@
 #include "core/AppController.h"
 #include "core/resources/ResourceManager.h"
 #include "core/resources/SoundManager.h"
+#include "engine/render/Collider.h"
 #include "engine/tween/Tween.h"
 #include "map/MapLayers.h"
 #include "map/ambient/AnimatedMapElementsManager.h"
 #include "map/buildings/Ports.h"
+#include "map/decorators/FixedSkeletonAnimation.h"
 #include "map/harbor/Ship.h"
 #include "rules/ExecutionContext.h"
 #include "rules/ScriptEngine.h"
@@ -26,9 +28,24 @@ Vec3 OnWater(IntVector2 point) {
 
 // The element
 
+void ShipElement::OnCreated() {
+    MapElement::OnCreated();
+    ShowPresence();
+}
+
+// Out of the voyage it is neither seen nor touched, wherever it waits.
+void ShipElement::ShowPresence() {
+    const bool present = state != AnimationState::none && state != AnimationState::left;
+    if (const auto collider = node().Get<Collider>())
+        collider->SetEnabled(present);
+    for (const auto& body : node().GetAllInChildren<FixedSkeletonAnimation>(true))
+        body->SetEnabled(present);
+}
+
 void ShipElement::StateChange(AnimationState newState) {
     oldState = state;
     state = newState;
+    ShowPresence();
     stateChanged.Raise(this, {newState, oldState});
 }
 
@@ -55,6 +72,7 @@ bool ShipElement::Select(bool /*holdSelect*/) {
 
 void HarborShipElement::OnCreated() {
     SetType(Type::harborShip);
+    ShipElement::OnCreated();
 }
 
 void HarborShipElement::RefreshData() {
@@ -85,6 +103,7 @@ void ShipDecorator::AddOwnerListeners() {
     MapElementDecorator::AddOwnerListeners();
     if (ShipElement* ship = shipElement())
         ship->stateChanged.AddIfAbsent(this, &ShipDecorator::ShipElement_StateChangeHandler);
+    ShowWhileAfloat();
 }
 
 void ShipDecorator::RemoveOwnerListeners() {
@@ -138,6 +157,7 @@ void ShipDecorator::ShipElement_StateChangeHandler(ShipElement* /*sender*/,
         Sail(AnimatedMapElementsManager::CreatePath(ship.position(), OnWater(goingPathDestination), _stepsCount),
              State::left);
     }
+    ShowWhileAfloat();
     SetAnimationToMoving();
 }
 
@@ -146,6 +166,17 @@ void ShipDecorator::Sail(std::vector<Vec3> path, ShipAnimationState end) {
         if (ShipElement* ship = shipElement())
             ship->StateChange(end);
     });
+}
+
+void ShipDecorator::ShowWhileAfloat() {
+    const ShipElement* ship = shipElement();
+    if (!ship)
+        return;
+    // One that waits to sail in stands at the map's origin, where it would take the taps of what stands there.
+    if (skeletonAnimation)
+        skeletonAnimation->SetEnabled(ship->state != State::none && ship->state != State::left);
+    if (const auto collider = ship->node().Get<Collider>())
+        collider->SetEnabled(ship->IsShipInArrivingStates());
 }
 
 void ShipDecorator::SetAnimationToMoving() {

@@ -29,6 +29,12 @@ public:
     virtual void RefreshData() {}
     // A sailing or departed ship takes no tap; in another player's city a tap only selects it.
     bool Select(bool holdSelect) override;
+
+protected:
+    void OnCreated() override;
+
+private:
+    void ShowPresence();
 };
 
 // The harbor's own ship: a tap while it comes in or waits opens the harbor's screen.
@@ -69,6 +75,8 @@ protected:
     virtual void ShipElement_StateChangeHandler(ShipElement* sender,
                                                 const ShipEvents::ShipElementStateChangeArgs& args);
     virtual void SetAnimationToMoving();
+    // A ship that has not come or has gone is neither seen nor touched.
+    void ShowWhileAfloat();
     // The rules' numbers of a kind's paths, by their names in its instance.
     struct PathNames {
         const char* instance;

@@ -1,7 +1,7 @@
 #include "engine/tween/Animator.h"
 #include "hud/indicators/CounterLayout.h"
 #include "hud/indicators/ScreenIndicators.h"
-#include "progress/seasonpass/QuestView.h"
+#include "shop/seasonpass/QuestView.h"
 #include "shop/seasonpass/SeasonPassPopups.h"
 #include "shop/seasonpass/SeasonPassRenderers.h"
 #include "shop/seasonpass/SeasonPassScreen.h"

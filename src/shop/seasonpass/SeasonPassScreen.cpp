@@ -14,7 +14,7 @@
 #include "jshost/JsScriptClientEvents.h"
 #include "model/StorePack.h"
 #include "progress/seasonpass/PassRoadController.h"
-#include "progress/seasonpass/QuestView.h"
+#include "shop/seasonpass/QuestView.h"
 #include "progress/seasonpass/SeasonPassController.h"
 #include "shop/PurchaseManager.h"
 #include "shop/ui/ShopTabView.h"

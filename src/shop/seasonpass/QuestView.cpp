@@ -1,4 +1,4 @@
-#include "progress/seasonpass/QuestView.h"
+#include "shop/seasonpass/QuestView.h"
 
 #include "base/Ulvlogger.h"
 #include "engine/widgets/Image.h"
