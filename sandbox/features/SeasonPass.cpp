@@ -79,14 +79,14 @@ Response ListGraphics(Call& call) {
     return {"[" + list + "]"};
 }
 
-// Each picture is an atlas of its own, whose one page is the picture.
+// The art's build writes each as an atlas of its own, whose one page is the picture.
 Response SendPicture(Call& call) {
     const std::string& path = call.request.path;
     const std::string key = path.substr(path.rfind('/') + 1);
     const bool known =
         key.ends_with(".png") &&
         std::ranges::find(downloads, std::string_view(key).substr(0, key.size() - 4)) != std::end(downloads);
-    const auto bytes = known ? ReadFile(Format("{0}/atlases/{1}-0.png", call.sandbox.options().assetsFolder,
+    const auto bytes = known ? ReadFile(Format("{0}/downloads/download-{1}-0.png", call.sandbox.options().assetsFolder,
                                                key.substr(0, key.size() - 4)))
                              : std::nullopt;
     if (!bytes)

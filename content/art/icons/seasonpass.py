@@ -35,6 +35,7 @@ def frame(content, color):
 
 
 def picture(name, drawing, pixels, atlas="gui"):
+    """In the `gui` atlas, or with an atlas name alone for a download."""
     content = outlined(group(drawing, scale=0.97), INK, 2)
     return Picture(name, atlas, document(content, (-50, -50, 100, 100), pixels / 100), pixels_per_unit=100)
 
@@ -42,7 +43,8 @@ def picture(name, drawing, pixels, atlas="gui"):
 def wide(name, drawing, size):
     """A picture of the size given, in canvas units, in an atlas of its own."""
     width, height = size
-    return Picture(name, name, document(drawing, (-width / 2, -height / 2, width, height), 1), pixels_per_unit=100)
+    return Picture(name, f"download-{name}", document(drawing, (-width / 2, -height / 2, width, height), 0.5),
+                   pixels_per_unit=50)
 
 
 def screen_backdrop():
@@ -55,13 +57,13 @@ def screen_backdrop():
 
 def downloads():
     yield wide("sp-screen", screen_backdrop(), (1200, 600))
-    yield picture("sp-icon", coin(VIOLET), 64, "sp-icon")
+    yield picture("sp-icon", coin(VIOLET), 64, "download-sp-icon")
     for key, color in (("sp-hud-gray", SLATE), ("sp-hud-green", TURQUOISE)):
-        yield picture(key, group(ticket(color), scale=0.9), 110, key)
-        yield picture(f"{key}-frame", fill(box(-48, -48, 96, 96, 24), light(color, 0.45)), 140, f"{key}-frame")
+        yield picture(key, group(ticket(color), scale=0.9), 110, f"download-{key}")
+        yield picture(f"{key}-frame", fill(box(-48, -48, 96, 96, 24), light(color, 0.45)), 140, f"download-{key}-frame")
     for key, color in (("pb-hud-gray", SLATE), ("pb-hud-green", TURQUOISE)):
-        yield picture(key, group(emoji("PIG FACE"), scale=0.85) + group(coin(), at=(24, -24), scale=0.4), 110, key)
-        yield picture(f"{key}-frame", fill(box(-48, -48, 96, 96, 24), light(color, 0.45)), 140, f"{key}-frame")
+        yield picture(key, group(emoji("PIG FACE"), scale=0.85) + group(coin(), at=(24, -24), scale=0.4), 110, f"download-{key}")
+        yield picture(f"{key}-frame", fill(box(-48, -48, 96, 96, 24), light(color, 0.45)), 140, f"download-{key}-frame")
 
 
 def artworks():

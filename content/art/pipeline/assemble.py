@@ -12,6 +12,9 @@ from .raster import rasterise
 from .rig import Rig
 
 
+DOWNLOAD = "download-"
+
+
 def assemble(artworks, drawn, cache, folder):
     """`artworks` are the kit's pictures and rigs; a hand-`drawn` picture replaces the kit's of its name."""
     atlases = defaultdict(dict)
@@ -24,7 +27,9 @@ def assemble(artworks, drawn, cache, folder):
     for picture in drawn:
         atlases[picture.atlas][picture.name] = picture
     for name, pictures in atlases.items():
-        install(_cached_atlas(name, list(pictures.values()), cache), folder / "atlases")
+        # A picture that the server offers for download is no atlas of the game's: its one page is the picture.
+        target = "downloads" if name.startswith(DOWNLOAD) else "atlases"
+        install(_cached_atlas(name, list(pictures.values()), cache), folder / target)
 
 
 def _write_rig(rig, folder):
