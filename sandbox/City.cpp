@@ -5,6 +5,7 @@
 #include "net/thrift/HarborRecords.h"
 #include "net/thrift/ScriptRecords.h"
 #include "sandbox/Http.h"
+#include "sandbox/features/Features.h"
 
 namespace marnavo::sandbox {
 namespace {
@@ -117,7 +118,8 @@ int City::stockSize() const {
 
 int City::stockCapacity() {
     BuildingData* warehouse = FindBuilding(MapElementType::storage);
-    return warehouse ? Attribute(*warehouse, "capacity").AsInt() : 0;
+    // The season pass's perk raises it too.
+    return warehouse ? Attribute(*warehouse, "capacity").AsInt() + SeasonStorageBonus(*this, Now()) : 0;
 }
 
 std::vector<BuildingData*> City::buildings() const {

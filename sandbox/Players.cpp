@@ -8,6 +8,8 @@ namespace marnavo::sandbox {
 Players::Players(Database& database) : database(database) {
     database.Run("CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, name BLOB UNIQUE, city BLOB)");
     database.Run("CREATE TABLE IF NOT EXISTS tokens (digest BLOB PRIMARY KEY, kind INTEGER, player INTEGER)");
+    // What the boards sort by, written with every city.
+    database.Run(standingsTable);
 }
 
 void Players::Add(LoadData& city, std::int64_t id) {
@@ -26,6 +28,8 @@ void Players::Add(LoadData& city, std::int64_t id) {
 
 void Players::Save(const LoadData& city) {
     database.Run("UPDATE players SET name = ?, city = ? WHERE id = ?", {*city.name, city.Write(), city.id});
+    database.Run("INSERT OR REPLACE INTO standings VALUES (?, ?, ?, ?, ?, ?)",
+                 {city.id, city.level, city.xp, city.leaguePoints, *city.likesReceivedTotal, *city.currentEventName});
 }
 
 std::shared_ptr<LoadData> Players::Load(std::int64_t id) {

@@ -10,11 +10,18 @@ class Players {
 public:
     enum class Token { credential, session, restoreCode };
 
+    // What the leaderboards rank by, one row per player.
+    static constexpr const char* standingsTable =
+        "CREATE TABLE IF NOT EXISTS standings (player INTEGER PRIMARY KEY, level INTEGER NOT NULL, xp INTEGER NOT "
+        "NULL, "
+        "leaguePoints INTEGER NOT NULL, likes INTEGER NOT NULL, event BLOB NOT NULL)";
+
     explicit Players(Database& database);
 
     // Gives the record its id, the next one above 1000 unless it is given, and a name unless it has one or another
     // player has it.
     void Add(LoadData& city, std::int64_t id = 0);
+    // Also keeps what the leaderboards rank it by, so that they read no city.
     void Save(const LoadData& city);
     std::shared_ptr<LoadData> Load(std::int64_t id);
     bool Exists(std::int64_t id);

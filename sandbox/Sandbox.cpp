@@ -99,6 +99,8 @@ std::span<const char* const> SchemaSteps() {
         "CREATE INDEX inbox_by_player ON inbox (player, createdAt)",
         "CREATE TABLE invitations (player INTEGER NOT NULL, tribe INTEGER NOT NULL, inviter INTEGER NOT NULL, "
         "time INTEGER NOT NULL, PRIMARY KEY (player, tribe))",
+        // The players' table makes it too, as every city saved writes it.
+        Players::standingsTable,
     };
     return steps;
 }

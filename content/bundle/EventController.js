@@ -9,7 +9,8 @@ const Events = (() => {
   const variables = {
     storage: {
       maxLevel: () => WAREHOUSE.levels.length,
-      capacity: (building) => tier(building).capacity,
+      // The season pass's perk adds to it while it lasts.
+      capacity: (building) => tier(building).capacity + PerkController.bonus("storagePerk"),
       xpGain: () => WAREHOUSE.xpGain,
       constructionTime: () => WAREHOUSE.constructionTime,
       constructionLimit: () => 1,

@@ -86,7 +86,7 @@ const QuestController = (() => {
       for (const id of ids) {
         if (counts(QUESTS[id], event) && stateOf(id) === STATES.InProgress) {
           _setMetadata(progressKey(id), String(progressOf(id) + 1));
-          _emitEvent("QuestStateUpdated", { id });
+          _emitEvent("QuestStateUpdated", { id, newState: stateOf(id) });
         }
       }
     },
@@ -96,7 +96,7 @@ const QuestController = (() => {
       if (!(id in QUESTS) || stateOf(id) !== STATES.RewardReady) throw new Error(`The quest ${id} has no reward ready`);
       _setMetadata(collectedKey(id), "1");
       _setMetadata(currencyKey(), String((Number(_getMetadata(currencyKey())) || 0) + QUESTS[id].reward));
-      _emitEvent("QuestStateUpdated", { id });
+      _emitEvent("QuestStateUpdated", { id, newState: stateOf(id) });
     },
 
     setQuestState(id, state) {},

@@ -18,6 +18,16 @@ const TutorialController = (() => {
         yield _tutorial.showPointer("point_first_storage");
       },
     },
+    {
+      key: "seasonPass",
+      // Once the player takes part in a season: the road, and how the pass works.
+      isDue: () => SeasonPassController.isPlayerRegistered(),
+      *play() {
+        yield _tutorial.showDialog(["seasonpass_lesson_greeting"], false);
+        _tutorial.seasonPassScreenOpen();
+        yield _tutorial.waitSeconds(2, false);
+      },
+    },
   ];
 
   const profileKey = (lesson) => `lesson.${lesson.key}`;

@@ -26,6 +26,7 @@ Handlers AllFeatures() {
     AddInbox(handlers);
     AddQuests(handlers);
     AddRankings(handlers);
+    AddSeasonPass(handlers);
     return handlers;
 }
 

@@ -31,6 +31,7 @@ void AddShop(Handlers& handlers);
 void AddInbox(Handlers& handlers);
 void AddQuests(Handlers& handlers);
 void AddRankings(Handlers& handlers);
+void AddSeasonPass(Handlers& handlers);
 
 // What the features need of each other.
 
@@ -165,12 +166,6 @@ void WelcomeToInbox(Sandbox& sandbox, std::int64_t playerId);
 // The simulated players whom the player may befriend, and who stand on the boards beside the player: a dozen, in
 // the order of their ids.
 std::vector<std::int64_t> Neighbours(Sandbox& sandbox);
-// The season pass
-
-// The season that the player takes part in, or 0.
-int RegisteredSeason(City& city);
-// To the player's season-pass currency of that season, in the stored profile.
-void AddPassCurrency(City& city, int amount);
 
 // Friends
 
@@ -220,6 +215,32 @@ void FillPiggyBank(City& city, int gemsSpent, int time);
 bool PiggyBankForSale(City& city, int now);
 // Gives the player the gems of the bought bank, which starts again empty. Refused while it is still filling.
 void BreakPiggyBank(City& city, int now);
+// The season pass
+
+// A season of the season pass, in Unix seconds.
+struct Season {
+    int number = 0;
+    int start = 0;
+    // The end of its quests.
+    int questEnd = 0;
+    int end = 0;
+};
+
+// None between two seasons.
+std::optional<Season> RunningSeason(City& city, int now);
+std::string PassCurrencyKey(int season);
+int PassCurrency(City& city, int season);
+// The season that the player takes part in, or 0.
+int RegisteredSeason(City& city);
+// To the player's season-pass currency of that season, in the stored profile.
+void AddPassCurrency(City& city, int amount);
+// In the season that runs now.
+bool IsSeasonPassBought(City& city, int now);
+// Refused unless a season runs that the player takes part in, and has not bought its pass.
+void RequireSeasonPassBuyable(City& city, int now);
+void GrantSeasonPass(City& city, int now);
+// What the bought pass adds to the warehouse.
+int SeasonStorageBonus(City& city, int now);
 
 // Chance that follows from its seed alone, so that applying the same events again draws the same.
 class Dice {

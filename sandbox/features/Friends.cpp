@@ -220,9 +220,20 @@ std::optional<std::int64_t> InviterOf(Sandbox& sandbox, const std::string& code)
     return id;
 }
 
+// The code as the game shows it in Persian and Arabic has those digits, and a player may type it so.
+std::string LatinDigits(const std::string& text) {
+    std::u32string letters = ToUtf32(text);
+    for (char32_t& letter : letters)
+        if (letter >= U'\u06F0' && letter <= U'\u06F9')
+            letter = U'0' + (letter - U'\u06F0');
+        else if (letter >= U'\u0660' && letter <= U'\u0669')
+            letter = U'0' + (letter - U'\u0660');
+    return ToUtf8(letters);
+}
+
 Response InvitedByFriend(Call& call) {
     Sandbox& sandbox = call.sandbox;
-    const std::string code = ToUpper(Trim(call.form().Text("code")));
+    const std::string code = ToUpper(Trim(LatinDigits(call.form().Text("code"))));
     const auto inviter = InviterOf(sandbox, code);
     if (!inviter)
         throw Refusal(404, "no player has that code");

@@ -68,7 +68,7 @@ int RegisteredSeason(City& city) {
 }
 
 void AddPassCurrency(City& city, int amount) {
-    city.AddToCounter(Format("ts.temp.seasonpass{0}.currency", RegisteredSeason(city)), amount);
+    city.AddToCounter(PassCurrencyKey(RegisteredSeason(city)), amount);
 }
 
 void AddQuests(Handlers& handlers) {

@@ -22,14 +22,29 @@ struct Standing {
     std::shared_ptr<PlayerRecord> record;
 };
 
-std::shared_ptr<PlayerRecord> RecordOf(Sandbox& sandbox, const LoadData& city, int score) {
-    auto record = std::make_shared<PlayerRecord>(static_cast<std::int32_t>(city.id), city.name);
+// What a board ranks a player by, as the stored players keep it.
+struct Summary {
+    std::int64_t id;
+    std::string name;
+    int level;
+    int xp;
+    int leaguePoints;
+    int likes;
+    std::string event;
+};
+
+std::shared_ptr<PlayerRecord> RecordOf(Sandbox& sandbox, const Summary& player, int score) {
+    auto record = std::make_shared<PlayerRecord>(static_cast<std::int32_t>(player.id), player.name);
     record->score = score;
-    record->level = city.level;
-    record->leaguePoints = city.leaguePoints;
-    record->league = LeagueOf(sandbox, city.leaguePoints);
-    record->likesReceivedCount = city.likesReceivedTotal;
+    record->level = player.level;
+    record->leaguePoints = player.leaguePoints;
+    record->league = LeagueOf(sandbox, player.leaguePoints);
+    record->likesReceivedCount = player.likes;
     return record;
+}
+
+Summary SummaryOf(const LoadData& city) {
+    return {city.id, city.name, city.level, city.xp, city.leaguePoints, city.likesReceivedTotal, city.currentEventName};
 }
 
 void Rank(std::vector<Standing>& rows) {
@@ -43,10 +58,16 @@ void Rank(std::vector<Standing>& rows) {
 template <class Score>
 std::vector<Standing> PlayerBoard(Sandbox& sandbox, Score takes) {
     std::vector<Standing> rows;
-    for (const std::int64_t id : sandbox.players().Ids()) {
-        const auto city = sandbox.players().Load(id);
-        if (const std::optional<int> score = takes(*city))
-            rows.push_back({id, RecordOf(sandbox, *city, *score)});
+    const auto stored = sandbox.database().Run(
+        "SELECT s.player, p.name, s.level, s.xp, s.leaguePoints, s.likes, s.event FROM standings s "
+        "JOIN players p ON p.id = s.player ORDER BY s.player");
+    for (const auto& row : stored) {
+        const auto number = [&](std::size_t column) { return static_cast<int>(row[column].As<std::int64_t>()); };
+        const Summary player{
+            row[0].As<std::int64_t>(), row[1].As<std::string>(), number(2), number(3), number(4), number(5),
+            row[6].As<std::string>()};
+        if (const std::optional<int> score = takes(player))
+            rows.push_back({player.id, RecordOf(sandbox, player, *score)});
     }
     Rank(rows);
     return rows;
@@ -67,23 +88,23 @@ std::vector<Standing> TribeBoard(Sandbox& sandbox) {
 // Refused with 404 for a board that there is not.
 std::vector<Standing> Board(Sandbox& sandbox, const std::string& name) {
     if (name == "weeklyLikes")
-        return PlayerBoard(sandbox, [](const LoadData& city) { return std::optional<int>(city.likesReceivedTotal); });
+        return PlayerBoard(sandbox, [](const Summary& player) { return std::optional<int>(player.likes); });
     if (name == "xp")
-        return PlayerBoard(sandbox, [](const LoadData& city) { return std::optional<int>(city.xp); });
+        return PlayerBoard(sandbox, [](const Summary& player) { return std::optional<int>(player.xp); });
     if (name == "tribe")
         return TribeBoard(sandbox);
     for (const auto& [board, event] :
          {std::pair("fendaroFree", "fendaro_free"), std::pair("fendaroPaid", "fendaro_paid")})
         if (name == board)
-            return PlayerBoard(sandbox, [event](const LoadData& city) {
-                return *city.currentEventName == event ? std::optional<int>(city.leaguePoints) : std::nullopt;
+            return PlayerBoard(sandbox, [event](const Summary& player) {
+                return player.event == event ? std::optional<int>(player.leaguePoints) : std::nullopt;
             });
     // "league0" is the board of a player in no league, and has nobody on it.
     if (name.starts_with("league"))
         if (const auto league = ParseInt(std::string_view(name).substr(6)); league && *league >= 0)
-            return PlayerBoard(sandbox, [&sandbox, league](const LoadData& city) {
-                return *league > 0 && LeagueOf(sandbox, city.leaguePoints) == *league
-                           ? std::optional<int>(city.leaguePoints)
+            return PlayerBoard(sandbox, [&sandbox, league](const Summary& player) {
+                return *league > 0 && LeagueOf(sandbox, player.leaguePoints) == *league
+                           ? std::optional<int>(player.leaguePoints)
                            : std::nullopt;
             });
     throw Refusal(404, "there is no such board");
@@ -138,7 +159,7 @@ Response MyLikes(Call& call) {
         if (!LikesCity(liker, me))
             continue;
         const int time = ParseInt(liker.profile().GetOr(Format("{0}{1}", likedAtKey, me))).value_or(0);
-        auto record = RecordOf(call.sandbox, liker.data(), 0);
+        auto record = RecordOf(call.sandbox, SummaryOf(liker.data()), 0);
         record->lastGiftReceivedAt = time;
         likers.emplace_back(time, record);
     }
@@ -158,7 +179,7 @@ Response ExtendedRecord(Call& call) {
         throw Refusal(404, "no player has this name");
     City city = call.sandbox.OpenCity(*id);
     const LoadData& data = city.data();
-    const auto record = RecordOf(call.sandbox, data, data.xp);
+    const auto record = RecordOf(call.sandbox, SummaryOf(data), data.xp);
     record->rank = RankOf(call.sandbox, *id);
     record->xp = data.xp;
     record->cityPopulation = city.getVariable("population").AsInt();
@@ -187,6 +208,13 @@ void OpenLeaderboard(City& city, const GameEvent&) {
     city.AddToCounter(openedKey, 1);
 }
 
+// A data folder from before the standings has them made once, from its cities.
+void KeepStandings(Sandbox& sandbox, int) {
+    for (const auto& row :
+         sandbox.database().Run("SELECT id FROM players WHERE id NOT IN (SELECT player FROM standings)"))
+        sandbox.players().Save(*sandbox.players().Load(row[0].As<std::int64_t>()));
+}
+
 } // namespace
 
 int LeagueOf(Sandbox& sandbox, int leaguePoints) {
@@ -201,8 +229,8 @@ int LeagueOf(Sandbox& sandbox, int leaguePoints) {
 }
 
 int RankOf(Sandbox& sandbox, std::int64_t playerId) {
-    const auto city = sandbox.players().Load(playerId);
-    const int league = LeagueOf(sandbox, city->leaguePoints);
+    const Any points = sandbox.database().Value("SELECT leaguePoints FROM standings WHERE player = ?", {playerId});
+    const int league = LeagueOf(sandbox, static_cast<int>(points.GetOr<std::int64_t>(0)));
     const std::string board = league > 0 ? Format("league{0}", league) : "xp";
     const std::vector<Standing> rows = Board(sandbox, board);
     const auto place = PlaceOf(sandbox, rows, board, playerId);
@@ -218,6 +246,7 @@ void TellLike(Sandbox& sandbox, City& liker, std::int64_t hostId) {
 }
 
 void AddRankings(Handlers& handlers) {
+    handlers.populations.push_back(KeepStandings);
     handlers.requests["player/leaderboard"] = Leaderboard;
     handlers.requests["player/mylikes"] = MyLikes;
     handlers.requests["player/playerExtendedRecordByName"] = ExtendedRecord;

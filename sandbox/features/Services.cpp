@@ -1,6 +1,5 @@
 #include "base/Files.h"
 #include "base/Format.h"
-#include "net/thrift/FriendRecords.h"
 #include "net/thrift/ServiceRecords.h"
 #include "sandbox/Secrets.h"
 #include "sandbox/features/Features.h"
@@ -49,28 +48,12 @@ Response ReceiveLogs(Call& call) {
     return {key};
 }
 
-Response ListFriends(Call&) {
-    FriendListData reply;
-    reply.invitedPlayers = {};
-    reply.friendPlayers = {};
-    return {reply.Write()};
-}
-
-Response NotFound(Call&) {
-    return {.code = 404};
-}
-
 } // namespace
 
 void AddServices(Handlers& handlers) {
     handlers.requests["event/timesync"] = TellTime;
     handlers.requests["player/localization"] = SendCatalog;
     handlers.requests["v1/upload"] = ReceiveLogs;
-
-    // The sample game has no downloadable pictures, friends or seasons.
-    handlers.requests["settings/getGraphics"] = [](Call&) { return Response{"[]"}; };
-    handlers.requests["relation/getAllFriends"] = ListFriends;
-    handlers.reads["player/getLastSeasonPassData"] = NotFound;
 
     // Reports that change nothing in a city.
     for (const char* report : {"OnAutoLogUploadFinish", "OnCrashReportReceived", "OnStressTest", "OnVideoAdWatched"})

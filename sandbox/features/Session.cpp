@@ -104,12 +104,18 @@ Response FireEvents(Call& call) {
     return {result.Write()};
 }
 
+// Besides those under "sandbox.", the season's number and its pass currency, whose names the client knows.
+bool IsServersKey(const std::string& key) {
+    return key.starts_with("sandbox.") || key == "seasonpass.version" ||
+           (key.starts_with("ts.temp.seasonpass") && key.ends_with(".currency"));
+}
+
 // An empty key with an empty value only reads. The keys under "sandbox." hold what only the server may change.
 Response SetProfileValue(Call& call) {
     const Parameters form = call.form();
     const std::string& key = form.Text("key");
     const std::string& value = form.Text("value");
-    if (key.starts_with("sandbox."))
+    if (IsServersKey(key))
         throw Refusal(403, "that key is not the client's");
     if (key.empty() && !value.empty())
         throw Refusal(400, "a value needs a key");

@@ -86,8 +86,9 @@ std::string OrderKey(const std::string& orderId) {
 void RequireBuyable(City& city, const std::string& pack, const Sku& sku, int now) {
     Require(Text(city, pack, "type") == "purchase", "that pack is not sold for money");
     const std::string kind = Text(city, pack, "purchaseType");
-    Require(kind != "seasonPass", "that pack is sold only from its own popup");
     Require(kind != "piggyBank" || PiggyBankForSale(city, now), "the piggy bank is still filling");
+    if (kind == "seasonPass")
+        RequireSeasonPassBuyable(city, now);
     Require(city.data().level >= city.Attribute(pack, "level").AsInt(), "that pack is not sold at this level");
     Require(sku.discounted == Discounted(city, pack, now), "that price does not hold now");
     if (Text(city, pack, "section") == "offers") {
@@ -101,6 +102,8 @@ void RequireBuyable(City& city, const std::string& pack, const Sku& sku, int now
 void Grant(City& city, const std::string& pack, int now) {
     if (Text(city, pack, "purchaseType") == "piggyBank")
         return BreakPiggyBank(city, now);
+    if (Text(city, pack, "purchaseType") == "seasonPass")
+        GrantSeasonPass(city, now);
     for (const auto& [item, count] : ToGoods(city.Attribute(pack, "outcome")))
         if (item != ResourceType::seasonPassBundle)
             city.Add(item, count);

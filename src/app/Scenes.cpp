@@ -22,6 +22,7 @@
 #include "progress/achievements/AchievementController.h"
 #include "progress/piggybank/PiggyBankController.h"
 #include "progress/quests/QuestController.h"
+#include "progress/seasonpass/PassRoadController.h"
 #include "progress/seasonpass/SeasonPassController.h"
 #include "progress/training/TrainingScene.h"
 #include "rules/ScriptEngine.h"
@@ -79,7 +80,7 @@ void BuildMain(Node& scene) {
         DonationRequestManager>(scene);
     Add<CoopManager, BannerAdController>(scene);
     Add<PurchaseManager, AdsManager, AchievementController, PiggyBankController>(scene);
-    Add<SeasonPassController, QuestController>(scene);
+    Add<SeasonPassController, PassRoadController, QuestController>(scene);
     BuildMap(scene);
     BuildNavigator(scene);
     BuildHud(scene);

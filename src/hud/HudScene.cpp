@@ -158,6 +158,10 @@ void BuildButtons(Node& parent) {
         SetHeight(*tribe, 140);
         PinTo(*tribe, Anchor::bottomStart, {margin - 8, margin + 124 + 28});
     }
+
+    // The season's button, which the season pass builds, above the build menu's.
+    PinTo(Template::Get("hud", "SeasonPassIndicator").Instantiate(parent), Anchor::bottomEnd,
+          {-margin - 20, margin + 190 + 30});
 }
 
 Node& BuildOwnCity(Node& hud) {

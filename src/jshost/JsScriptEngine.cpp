@@ -170,6 +170,27 @@ JsValue JsScriptEngine::ExecuteRawJsSync(const std::string& js) {
     return host().interpreter().Evaluate(js);
 }
 
+std::string JsScriptEngine::QuoteSafe(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\\' || c == '\'')
+            quoted += {'\\', c};
+        else if (c == '\n')
+            quoted += "\\n";
+        else if (c == '\r')
+            quoted += "\\r";
+        // U+2028 and U+2029 end a line in older interpreters.
+        else if (text.substr(i, 3) == "\u2028" || text.substr(i, 3) == "\u2029") {
+            quoted += text.substr(i, 3) == "\u2028" ? "\\u2028" : "\\u2029";
+            i += 2;
+        } else
+            quoted += c;
+    }
+    return quoted;
+}
+
 void JsScriptEngine::SetEngineExecutionContext(std::shared_ptr<ExecutionContext> context) {
     host().interpreter().SetGlobal(context->getInstance(), context);
 }

@@ -27,6 +27,9 @@ public:
     static Task<JsValue> ExecuteRawJsAsync(std::string js);
     // At once, ahead of the queue. Throws JsError.
     static JsValue ExecuteRawJsSync(const std::string& js);
+    // The text as it may stand between single quotes of an evaluated script: its backslashes, single quotes and line
+    // breaks escaped. An id of letters, digits, dots and underscores comes back as it went in.
+    static std::string QuoteSafe(std::string_view text);
 
     // Makes the context the global that is named after its instance.
     static void SetEngineExecutionContext(std::shared_ptr<ExecutionContext> context);

@@ -5,14 +5,17 @@
 #include "model/Player.h"
 #include "model/Tribe.h"
 #include "net/thrift/ChatRecords.h"
+#include "net/thrift/InboxRecords.h"
 #include "net/thrift/PlayerRecords.h"
 #include "sandbox/OtherPlayers.h"
+#include "session/ServerMessageManager.h"
 #include "social/chat/TribeChatController.h"
 #include "support/ChildProcess.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/Screen.h"
 #include "ui/lists/ListUI.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/social/inbox/InboxIndicator.h"
 #include "ui/social/tribe/TribeChatView.h"
 
 #include <gmock/gmock.h>
@@ -112,18 +115,51 @@ void Shot(Playtest& game, const std::string& name) {
         game.SaveScreenshot(*folder + "/" + name + "-en_US.png");
 }
 
+// Acts on the profile tab and confirms, until it is done: the sandbox's members who join a new tribe turn the screen
+// back to its chat, and close its popups, whenever they come.
+void OnProfile(Playtest& game, const std::function<void()>& act, const std::function<bool()>& done) {
+    for (int tries = 0; tries < 10 && !done(); ++tries) {
+        try {
+            game.Tap("tribe_Screen/tabs/item_1");
+            game.Play(0.5s);
+            if (game.Shows("tribe_Screen/pages/profile")) {
+                act();
+                game.Tap("simpleConfirm_Popup/accept");
+            }
+        } catch (const PlaytestFailure&) {
+            // The screen turned back to the chat meanwhile.
+        }
+        for (int wait = 0; wait < 10 && !done(); ++wait)
+            game.Play(0.5s);
+    }
+    ASSERT_TRUE(done());
+}
+
+// A sandbox and its broker, each a program of its own on a free port.
+struct RealServers {
+    RealServers()
+        : folder(TemporaryFolder()),
+          port(FreePort()),
+          server(Format("--city grown --broker-port {0} --data '{1}/server'", port, folder)),
+          broker(BrokerCommand(port, folder)),
+          address(Format("http://127.0.0.1:{0}/", server.port)) {
+        std::signal(SIGPIPE, SIG_IGN);
+    }
+    ~RealServers() { std::filesystem::remove_all(folder); }
+
+    const std::string folder;
+    const int port;
+    const SandboxProgram server;
+    const ChildProcess broker;
+    const std::string address;
+};
+
 // Both players are real clients of one sandbox and one broker: this one in the test, the other in a program of its
 // own, in Persian. What one does in the tribe, the other sees.
 TEST(TribeTwoPlayersTest, ASecondRealClientInTheTribeSeesTheLinesTheDonationsAndTheLeaving) {
-    std::signal(SIGPIPE, SIG_IGN);
-    const std::string folder = TemporaryFolder();
-    const ScopeGuard removing([&] { std::filesystem::remove_all(folder); });
-    const int port = FreePort();
-    const SandboxProgram server(Format("--city grown --broker-port {0} --data '{1}/server'", port, folder));
-    const ChildProcess broker(BrokerCommand(port, folder));
-    const std::string address = Format("http://127.0.0.1:{0}/", server.port);
-
-    SecondGame second(address, folder);
+    const RealServers servers;
+    const std::string& address = servers.address;
+    SecondGame second(address, servers.folder);
     second.Play(JoinLines());
 
     Playtest game({.assetsFolder = MARNAVO_ASSETS_DIR, .server = address});
@@ -212,6 +248,82 @@ TEST(TribeTwoPlayersTest, ASecondRealClientInTheTribeSeesTheLinesTheDonationsAnd
     game.Restart();
     game.WaitUntil("the tribe after a restart", [] { return TribeName() == openTribe; }, patience);
     EXPECT_EQ(OtherRealMember(), nullptr);
+    EXPECT_THAT(game.log().messages(Ulvlogger::LogLevel::Error), testing::ElementsAre());
+}
+
+// The first player founds a tribe and lets the second in from the inbox, then sends it away and leaves.
+TEST(TribeTwoPlayersTest, TheCreatorTakesInASecondRealClientKicksItAndLeaves) {
+    const RealServers servers;
+    SecondGame second(servers.address, servers.folder);
+    Playtest game({.assetsFolder = MARNAVO_ASSETS_DIR, .server = servers.address});
+    game.Start();
+    game.Tap("TribeButton");
+    game.WaitFor(search);
+    game.Tap("tribe_Screen/tabs/item_1");
+    const std::string create = "tribe_Screen/pages/create";
+    game.Tap(create + "/name/input");
+    game.Type("Twin Bakers");
+    game.Tap(create + "/description/input");
+    game.Type("Two cities, one oven");
+    game.Tap(create + "/create");
+    game.Tap("confirmRequirements_Popup/accept");
+    game.WaitFor(chat);
+    ASSERT_EQ(TribeName(), "Twin Bakers");
+
+    // The second asks to join; its answer comes at its next start.
+    second.Play({"tap TribeButton", "wait " + search, "tap " + search + "/query", "type Twin Bakers",
+                 "tap " + search + "/search", "play 3", "tap " + search + "/tribes/rows/item_0",
+                 "tap ButtonListTooltip/buttons/item_0"});
+    const auto joinRequest = [] {
+        const auto& messages = InboxIndicator::instance()->messages;
+        const auto found = std::ranges::find_if(messages, [](const auto& message) {
+            return message->type == static_cast<int>(ServerMessageManager::MessageType::MESSAGE_EVENT_JOIN_REQUEST);
+        });
+        return found == messages.end() ? -1 : static_cast<int>(found - messages.begin());
+    };
+    game.Tap("tribe_Screen/close");
+    game.WaitUntilGone("tribe_Screen");
+    game.WaitUntil("the join request in the inbox", [&] { return joinRequest() >= 0; }, patience);
+    game.Tap("InboxButton");
+    game.Tap(Format("inbox_Screen/list/rows/item_{0}/acceptReject/accept", joinRequest()));
+    game.WaitUntil("the second player in the tribe", [] { return OtherRealMember() != nullptr; }, patience);
+    second.Play({"play 2", "restart", "tap TribeButton", "wait " + chat, "tap " + chat + "/input", "type رسیدم",
+                 "enter", "play 1", "shot tribe-two-players-taken-fa_IR"});
+    game.Back();
+    game.WaitUntilGone("inbox_Screen");
+    game.Tap("TribeButton");
+    game.WaitFor(chat);
+    game.WaitForText("رسیدم");
+
+    // The creator sends it away: the row goes, the notice says so, and the other is told.
+    const auto other = OtherRealMember();
+    ASSERT_TRUE(other);
+    OnProfile(
+        game,
+        [&] {
+            const auto& members = Player::instance()->tribe->tribeData->members;
+            const auto row = std::ranges::find(members, other);
+            if (row == members.end())
+                return;
+            const std::string path = Format("tribe_Screen/pages/profile/members/rows/item_{0}", row - members.begin());
+            game.WaitFor(path);
+            Shot(game, "tribe-two-players-members");
+            game.Tap(path);
+            game.Tap("ButtonListTooltip/buttons/item_2");
+        },
+        [] { return OtherRealMember() == nullptr; });
+    game.WaitForText(*other->name + " was removed from the tribe");
+    second.Play({"wait confirmList_Popup", "shot tribe-two-players-kicked-fa_IR",
+                 "tap confirmList_Popup/buttons/item_0", "gone tribe_Screen", "restart", "tap TribeButton",
+                 "wait " + search});
+    EXPECT_EQ(second.Finish(), 0) << second.log();
+    Shot(game, "tribe-two-players-kicked");
+
+    // Then it leaves, and after a restart it has no tribe.
+    OnProfile(game, [&] { game.Tap("tribe_Screen/pages/profile/leave"); }, [&] { return !game.Shows("tribe_Screen"); });
+    game.Restart();
+    game.WaitUntil("the tribe's data", [] { return Player::instance()->tribe->IsTribeDataCatched(); }, patience);
+    EXPECT_EQ(TribeName(), "");
     EXPECT_THAT(game.log().messages(Ulvlogger::LogLevel::Error), testing::ElementsAre());
 }
 

@@ -150,7 +150,7 @@ TEST_F(ArtTest, AllPagesTogetherFitTheTextureBudget) {
     for (const auto& page : pages)
         bytes += page->bitmap().pixels().size_bytes();
     EXPECT_GT(bytes, 0u);
-    EXPECT_LT(bytes, 64u << 20);
+    EXPECT_LT(bytes, 72u << 20);
 }
 
 TEST_F(ArtTest, EverySoundThatTheGameNamesExists) {

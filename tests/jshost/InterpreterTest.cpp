@@ -1,6 +1,7 @@
 #include "jshost/interpreter/Interpreter.h"
 
 #include "base/PropertyTable.h"
+#include "jshost/JsScriptEngine.h"
 #include "jshost/JsonWriter.h"
 
 #include <gmock/gmock.h>
@@ -25,6 +26,16 @@ struct Mill : Object {
         return table;
     }
 };
+
+// An id between single quotes of an evaluated text stays one text, whatever it holds; an ordinary one is unchanged.
+TEST(InterpreterTest, AQuotedIdEvaluatesToItselfAndAnOrdinaryOneIsLeftAsItIs) {
+    const Interpreter js;
+    for (const std::string id : {"packPassRoad1.free", "it's", "back\\slash", "two\nlines", "cr\rlf", "x\u2028y",
+                                 "'); throw Error('taken'); ('"}) {
+        EXPECT_EQ(js.Evaluate("'" + JsScriptEngine::QuoteSafe(id) + "'").AsString(), id) << id;
+    }
+    EXPECT_EQ(JsScriptEngine::QuoteSafe("packPassRoad1.free"), "packPassRoad1.free");
+}
 
 TEST(InterpreterTest, ValuesConvertAsTheyDoInJavaScript) {
     const Interpreter js;

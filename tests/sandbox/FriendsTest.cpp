@@ -191,7 +191,12 @@ TEST_F(FriendsTest, ANewcomerUsesAGoodCodeOnceAndItsPhasesRewardTheInviterOnce) 
     EXPECT_EQ(use(newcomer, "code=" + code + "%26code%3D1").code, 404);
     EXPECT_EQ(use(newcomer, "code=" + *newcomer.city->invitationCode).code, 409);
     EXPECT_EQ(use(player, "code=" + *newcomer.city->invitationCode).code, 409) << "the player is no newcomer";
-    const Response used = use(newcomer, "code=" + code);
+    // As the Persian game shows the code, with its own digits.
+    std::u32string persian = ToUtf32(code);
+    for (char32_t& letter : persian)
+        if (letter >= U'0' && letter <= U'9')
+            letter = U'\u06F0' + (letter - U'0');
+    const Response used = use(newcomer, "code=" + ToUtf8(persian));
     ASSERT_EQ(used.code, 200);
     const int gems = FriendLife(server, "invitationReward").first;
     EXPECT_EQ(Decode<NetworkResultData>(used.body)->reward.GetOr(static_cast<int>(ResourceType::gem)), gems);

@@ -141,6 +141,21 @@ TEST_F(InboxTest, ABroadcastGiftGrantsOnceWithItsDialogAndGoes) {
     EXPECT_EQ(player.city->pearl, gems + 10);
 }
 
+TEST_F(InboxTest, AFriendsGiftIsGrantedOnceAndGoesAtTheNextList) {
+    const std::int64_t giftId = PostToInbox(server, player.city->id, {.senderName = "Arash", .kind = InboxKind::gift});
+    const int coins = player.city->money;
+    player.Add("OnGiftCollect", {{"inboxMessageId", ToString(giftId)}, {"url", ""}});
+    EXPECT_EQ(player.Fire(), 200);
+    // Until the list lets it go, the message is there, but it is not granted again.
+    player.Add("OnGiftCollect", {{"inboxMessageId", ToString(giftId)}, {"url", ""}});
+    EXPECT_EQ(player.Fire(), 409);
+    EXPECT_FALSE(OfKind(player, InboxKind::gift));
+    player.Add("OnGiftCollect", {{"inboxMessageId", ToString(giftId)}, {"url", ""}});
+    EXPECT_EQ(player.Fire(), 409);
+    player.Load();
+    EXPECT_EQ(player.city->money, coins + ToGoods(server.Rule("gift", "giftRewards")).GetOr(ResourceType::money));
+}
+
 TEST_F(InboxTest, AGiftIsNotCollectedWhereThePlayerHasNone) {
     Client other(server);
     const std::int64_t giftId = PostToInbox(server, other.city->id, {.senderName = "Arash", .kind = InboxKind::gift});

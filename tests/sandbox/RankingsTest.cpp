@@ -1,7 +1,10 @@
+#include "base/ScopeGuard.h"
 #include "net/thrift/InboxRecords.h"
 #include "net/thrift/PlayerRecords.h"
 #include "sandbox/features/Features.h"
 #include "tests/sandbox/SandboxFixture.h"
+
+#include <filesystem>
 
 namespace marnavo::sandbox {
 namespace {
@@ -130,6 +133,28 @@ TEST_F(RankingsTest, AProfileHasTheCityAndTribeOfItsPlayer) {
     EXPECT_GT(profile->storageCapacity, 0);
     EXPECT_EQ(*profile->tribeName, "0");
     EXPECT_EQ(profile->giftsSent, -1);
+}
+
+// The boards read what each player is ranked by beside the city; a folder that has only the cities gets it at the
+// start.
+TEST(RankingsFolder, AnOlderFolderHasItsStandingsMadeOnce) {
+    const std::string folder = testing::TempDir() + "rankings-standings";
+    std::filesystem::remove_all(folder);
+    const ScopeGuard removing([&] { std::filesystem::remove_all(folder); });
+    const Options options{.assetsFolder = MARNAVO_ASSETS_DIR, .dataFolder = folder, .city = "grown", .brokerPort = 0};
+    std::int64_t players = 0;
+    {
+        Sandbox server(options);
+        Client player(server);
+        players = CountOf(server.players().Ids());
+        server.database().Run("DELETE FROM standings");
+    }
+    Sandbox server(options);
+    EXPECT_EQ(server.database().Value("SELECT count(*) FROM standings").As<std::int64_t>(), players);
+    Client player(server);
+    const auto board =
+        Decode<RankingData>(player.Post("player/leaderboard", "board=weeklyLikes&recordCount=100&nearCount=0").body);
+    EXPECT_EQ(CountOf(board->topPlayers), players + 1);
 }
 
 } // namespace

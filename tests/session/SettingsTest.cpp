@@ -188,21 +188,22 @@ TEST_F(VisitButtonsTest, TheOtherPlayersLikesReachEveryCityAndShowToAVisitor) {
     }
 }
 
-TEST_F(VisitButtonsTest, TheOwnersProfileAndRankingSayThatTheyAreNotOpenYet) {
+TEST_F(VisitButtonsTest, TheOwnersPanelOpensTheOwnersCardAndTheRankings) {
     server().AddPlayer("grown", "Shiraz");
     Start();
     ExpectRestartAfter([] { GameManager::instance()->VisitMap("Shiraz", true); });
     EXPECT_EQ(TextOf("cityOwner/name"), "Shiraz");
 
     Tap("cityOwner/profile");
-    EXPECT_EQ(TextOf("playerProfile_Popup/message"), "This part of the game is not open yet.");
+    WaitUntil("the owner's card", [&] { return Shows("playerProfile_Popup/profile/name"); });
+    EXPECT_EQ(TextOf("playerProfile_Popup/profile/name"), "Shiraz");
     Play(1s);
     Shot("visit-profile");
-    Tap("playerProfile_Popup/ok");
+    Back();
     WaitUntilGone("playerProfile_Popup");
 
     Tap("cityOwner/ranking");
-    EXPECT_EQ(TextOf("allrankings_Screen/message"), "This part of the game is not open yet.");
+    WaitFor("allrankings_Screen/board0");
 }
 
 using CrashReportTest = SettingsFixture;

@@ -1,5 +1,7 @@
 #include "base/Strings.h"
 #include "core/time/TimeManagerCore.h"
+#include "engine/render/Collider.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "map/buildings/Ports.h"
 #include "map/harbor/Ship.h"
@@ -15,6 +17,7 @@
 #include "social/harbor/HarborChatController.h"
 #include "support/PlaytestFixture.h"
 #include "tools/playtest/Screen.h"
+#include "ui/panels/CustomSlider.h"
 #include "ui/screens/Navigator.h"
 #include "ui/social/harbor/ShipLoadItemRenderer.h"
 #include "ui/social/harbor/ShipScreen.h"
@@ -119,13 +122,20 @@ TEST_P(HarborJourney, AShipIsEnrolledLoadedTogetherAndItsRankRewardedOnce) {
     Back();
     SkipToArrival();
     EXPECT_EQ(shipOnMap()->state, ShipAnimationState::arriving);
-    Play(5s);
+    Play(14s);
     Shot("ship-sailing-in");
     WaitUntil("the ship to berth", [&] { return shipOnMap()->state == ShipAnimationState::arrived; }, 30s);
+    Play(1s);
+    Shot("ship-berthed");
     Tap(*shipOnMap());
     WaitFor("harbor_Screen/lines");
     Play(1s);
     Shot("screen-loading");
+    // Each line shows its filled slots as the ship's latest record gives them.
+    for (const Ref<HarborShipLoadItemRenderer>& cell : World::current().FindAll<HarborShipLoadItemRenderer>())
+        for (const auto& line : ship().shipData()->shipOrderLines)
+            if (line->id == cell->productID)
+                EXPECT_EQ(cell->availableSlider->value(), line->totalSlots - line->availableSlots);
 
     // Each press fills one slot at once and reaches the server.
     const int before = Free(0);
@@ -224,6 +234,8 @@ INSTANTIATE_TEST_SUITE_P(Locales, LoneShip, testing::Values("fa_IR", "en_US"));
 TEST_F(HarborPlaytest, TheShipOnTheMapActsOnATickPastZeroAndOneThatNeverSailedInStays) {
     StartWithFastShips();
     ASSERT_EQ(shipsOnMap(), 1u);
+    // The ship that waits to be sent in is out of the player's way.
+    EXPECT_FALSE(shipOnMap()->node().Get<Collider>()->enabled());
     // An order to leave for a ship that never came in: it stays as it is, and gets no successor.
     ship().TimeChange.Raise(&ship(), {.countdownRemaining = 0, .state = State::noShipWaiting});
     Play(1s);
@@ -232,6 +244,7 @@ TEST_F(HarborPlaytest, TheShipOnTheMapActsOnATickPastZeroAndOneThatNeverSailedIn
     // A slow frame carried the arrival's countdown past zero.
     ship().TimeChange.Raise(&ship(), {.countdownRemaining = -3, .state = State::haveShipLoading});
     EXPECT_EQ(shipOnMap()->state, ShipAnimationState::arriving);
+    EXPECT_TRUE(shipOnMap()->node().Get<Collider>()->enabled());
 }
 
 TEST_F(HarborPlaytest, ARefusedEnrolmentGivesThePopupItsButtonsBack) {
@@ -308,11 +321,13 @@ TEST_F(HarborPlaytest, ALineOfAnUnknownGoodIsShownFullAndTheOthersStillLoad) {
     SkipToEnrolment();
     Back();
     SkipToArrival();
+    OpenHarbor("harbor_Screen/lines");
+    // Once the screen's first refresh is answered, a record names a good that the game does not know.
+    SendEvents();
     auto port = CopyOfPort();
     port->harborData->shipOrderLines.front()->productType = "seaSerpent";
     Receive(port);
-    OpenHarbor("harbor_Screen/lines");
-    Play(1s);
+    Play(0.5s);
     const auto cell = WaitFor("harbor_Screen/lines/cell#0").GetInChildren<HarborShipLoadItemRenderer>();
     EXPECT_FALSE(cell->knownProduct());
     EXPECT_FALSE(cell->loadButton->interactable());

@@ -8,6 +8,7 @@
 #include "ui/alerts/LogManager.h"
 #include "ui/localization/Localization.h"
 #include "ui/localization/LocalizationLocalCache.h"
+#include "ui/renderers/ProgressbarChestItemRenderer.h"
 #include "ui/shaping/PersianFixer.h"
 #include "ui/skin/Skin.h"
 #include "ui/text/AnimatedText.h"
@@ -59,6 +60,17 @@ TEST_F(TextTest, ABrokenBuiltInCatalogIsLoggedAndKeysShowAsThemselves) {
     EXPECT_TRUE(Logged("Can't read localization file from streamingassets"));
 }
 
+TEST_F(TextTest, AChestsScoreIsWrittenInTheLocalesDigits) {
+    auto& chest = stage().AddChild("chest").Add<ProgressbarChestItemRenderer>();
+    chest.scoreText = skin::Number(chest.node(), "score");
+    chest.SetData(1500);
+    EXPECT_EQ(chest.scoreText->text(), "1500");
+    Localization::SetLocale(Locales::fa_IR);
+    chest.SetData(1500);
+    EXPECT_EQ(chest.scoreText->text(), "\u0661\u0665\u0660\u0660");
+    EXPECT_EQ(chest.GetScore(), 1500);
+}
+
 TEST_F(TextTest, OnlyPersianHasItsOwnDigits) {
     EXPECT_EQ(Localization::GetIntegralNumber(1205), "1,205");
     Localization::SetLocale(Locales::ar_SA);
@@ -85,6 +97,9 @@ TEST(TextExtensions, BreaksAShapedLineFromItsRightEnd) {
     EXPECT_EQ(wrap("cc bb aa\n\ndd", 7), "bb aa\ncc\n\ndd");
     EXPECT_EQ(wrap("gfedcba", 3), "cba\nfed\ng");
     EXPECT_EQ(wrap("ba", 0.5f), "a\nb");
+    // A left-to-right name inside a right-to-left line goes down whole, and is split only where it can't fit.
+    EXPECT_EQ(wrap("\u0628\u0628 Harvest Moon \u0627\u0627", 13), "\u0627\u0627\nHarvest Moon\n\u0628\u0628");
+    EXPECT_EQ(wrap("\u0628\u0628 Harvest Moon", 7), "Moon\nHarvest\n\u0628\u0628");
 }
 
 TEST_F(TextTest, ASentenceKeepsTheDirectionOfItsLanguageAroundAName) {

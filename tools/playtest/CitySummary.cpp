@@ -129,9 +129,19 @@ void SummariseHarbor(std::vector<std::string>& lines) {
                                line->productCount, line->totalSlots));
 }
 
+// The season taken part in, its currency, and what the server wrote of the pass: its purchase and the claims.
+void SummariseSeasonPass(std::vector<std::string>& lines) {
+    const auto& profile = *ProfileKeyValueManager::instance();
+    lines.push_back(Format("season {0}, pass currency {1}", profile.seasonPassVersion(), profile.passCurrency()));
+    for (const auto& [key, value] : profile.Settings())
+        if (key.starts_with("sandbox.seasonpass."))
+            lines.push_back(Format("{0} = {1}", key, value));
+}
+
 // A feature that keeps state on the server adds its part here.
-constexpr CitySummaryPart parts[] = {SummarisePlayer,   SummariseStock,   SummariseOrders,    SummariseBuildings,
-                                     SummariseCaravans, SummariseFriends, SummarisePiggyBank, SummariseHarbor};
+constexpr CitySummaryPart parts[] = {SummarisePlayer,    SummariseStock,    SummariseOrders,
+                                     SummariseBuildings, SummariseCaravans, SummariseFriends,
+                                     SummarisePiggyBank, SummariseHarbor,   SummariseSeasonPass};
 
 } // namespace
 

@@ -16,7 +16,6 @@ struct Feature {
 
 constexpr Feature features[] = {
     {ScreenType::coop, "not_open_yet_title", "icon-lock"},
-    {ScreenType::seasonpass, "not_open_yet_title", "icon-lock"},
 };
 
 void Build(Node& root, const Feature& feature) {

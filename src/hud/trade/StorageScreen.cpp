@@ -20,7 +20,7 @@ void StorageScreen::OnCreated() {
         Upgrade("storage_upgrade_requirements_header", "storage_upgrade_requirements_info",
                 "storage_upgrade_confirm_button");
     });
-    SeasonPassPerkController::OnSeasonPassPerkChanged.Add(this, &StorageScreen::RefershElements);
+    seasonPassPerkPrefab->PerkChanged.Add(this, &StorageScreen::RefershElements);
 }
 
 void StorageScreen::Open(const ScreenArgs* args) {

@@ -37,6 +37,7 @@ void BuildStorage(Node& root) {
     Number(capacity, "divider")->SetText("/");
     screen.maxCapacityText = Number(capacity, "max");
     screen.seasonPassPerkPrefab = Icon(footer, "goldenTicket", "seasonPassBundle").node().Add<SPGoldenTicketPrefab>();
+    screen.seasonPassPerkPrefab->perkName = "storagePerk";
     Label(footer, "hint", "storage_sell_hint", Look::small).Grow();
     screen.upgradeButton = PriceButton(footer, "upgrade", "icon-upgrade", "storage_upgrade_button");
     screen.particleActivator = Celebration(dialog.frame);

@@ -36,7 +36,7 @@ Task<> StorageManager::OnLoaderKilled() {
     _networkManager()->EventsReceived.Add(this, &StorageManager::NetworkManager_EventsReceived);
     // A season pass can raise the capacity.
     JsScriptClientEvents::SeasonPassCompletionTimePassed.Add(this, &StorageManager::CapacityChanged);
-    SeasonPassController::OnSeasonpassPurchased.Add(this, &StorageManager::CapacityChanged);
+    SeasonPassController::instance()->OnSeasonpassPurchased.Add(this, &StorageManager::CapacityChanged);
     return LoadingStateHandler::OnLoaderKilled();
 }
 

@@ -8,6 +8,7 @@
 #include "map/MapLayers.h"
 #include "map/ambient/AnimatedMapElementsManager.h"
 #include "map/buildings/Ports.h"
+#include "map/decorators/FixedSkeletonAnimation.h"
 #include "map/harbor/Ship.h"
 #include "rules/ExecutionContext.h"
 #include "rules/ScriptEngine.h"
@@ -27,9 +28,24 @@ Vec3 OnWater(IntVector2 point) {
 
 // The element
 
+void ShipElement::OnCreated() {
+    MapElement::OnCreated();
+    ShowPresence();
+}
+
+// Out of the voyage it is neither seen nor touched, wherever it waits.
+void ShipElement::ShowPresence() {
+    const bool present = state != AnimationState::none && state != AnimationState::left;
+    if (const auto collider = node().Get<Collider>())
+        collider->SetEnabled(present);
+    for (const auto& body : node().GetAllInChildren<FixedSkeletonAnimation>(true))
+        body->SetEnabled(present);
+}
+
 void ShipElement::StateChange(AnimationState newState) {
     oldState = state;
     state = newState;
+    ShowPresence();
     stateChanged.Raise(this, {newState, oldState});
 }
 
@@ -56,6 +72,7 @@ bool ShipElement::Select(bool /*holdSelect*/) {
 
 void HarborShipElement::OnCreated() {
     SetType(Type::harborShip);
+    ShipElement::OnCreated();
 }
 
 void HarborShipElement::RefreshData() {
@@ -155,11 +172,11 @@ void ShipDecorator::ShowWhileAfloat() {
     const ShipElement* ship = shipElement();
     if (!ship)
         return;
-    const bool afloat = ship->state != State::none && ship->state != State::left;
+    // One that waits to sail in stands at the map's origin, where it would take the taps of what stands there.
     if (skeletonAnimation)
-        skeletonAnimation->SetEnabled(afloat);
+        skeletonAnimation->SetEnabled(ship->state != State::none && ship->state != State::left);
     if (const auto collider = ship->node().Get<Collider>())
-        collider->SetEnabled(afloat);
+        collider->SetEnabled(ship->IsShipInArrivingStates());
 }
 
 void ShipDecorator::SetAnimationToMoving() {

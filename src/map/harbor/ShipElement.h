@@ -29,6 +29,12 @@ public:
     virtual void RefreshData() {}
     // A sailing or departed ship takes no tap; in another player's city a tap only selects it.
     bool Select(bool holdSelect) override;
+
+protected:
+    void OnCreated() override;
+
+private:
+    void ShowPresence();
 };
 
 // The harbor's own ship: a tap while it comes in or waits opens the harbor's screen.

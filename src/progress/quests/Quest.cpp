@@ -12,22 +12,6 @@
 namespace marnavo {
 namespace {
 
-// The id goes between single quotes, so that nothing in it can end the literal early.
-std::string Literal(std::string_view id) {
-    std::string text;
-    for (const char c : id) {
-        switch (c) {
-        case '\\': text += "\\\\"; break;
-        case '\'': text += "\\'"; break;
-        case '\n': text += "\\n"; break;
-        case '\r': text += "\\r"; break;
-        default: text += c;
-        }
-    }
-    // The two line separators of Unicode end a line inside a literal too.
-    return Replace(Replace(text, "\u2028", "\\u2028"), "\u2029", "\\u2029");
-}
-
 // The exact name, or the number in decimal.
 template <class E>
 E ParseStrict(const std::string& text) {
@@ -48,7 +32,7 @@ std::vector<std::string> Texts(const JsValue& value) {
 } // namespace
 
 std::string Quest::Expression(std::string_view suffix) const {
-    return "QuestController.getQuest('" + Literal(id) + std::string(suffix);
+    return "QuestController.getQuest('" + JsScriptEngine::QuoteSafe(id) + std::string(suffix);
 }
 
 Task<JsValue> Quest::Evaluate(std::string suffix) const {

@@ -1,20 +1,30 @@
 #pragma once
 
 #include "core/QovrelObject.h"
-#include "core/events/UniqueEvent.h"
 
 namespace marnavo {
 
-class SeasonPassPerkController {
-public:
-    static inline UniqueEvent<> OnSeasonPassPerkChanged;
-};
+class TextLocalization;
 
-// Marks what a perk of the season pass improves. No season runs in this client, so no perk is ever on.
+// Marks what a perk of the season pass improves: golden once the perk is unlocked, a ticket to the pass before. The
+// screen that carries it names the perk.
 class SPGoldenTicketPrefab : public QovrelObject {
 public:
-    bool isEnabled() const { return false; }
-    bool isUnlocked() const { return false; }
+    std::string perkName;
+    // Either may be absent.
+    Ref<Node> purchasedGameObject;
+    Ref<Node> notPurchasedGameObject;
+    Ref<TextLocalization> perkButtonDescription;
+    // After each change of the perks, once the element shows it.
+    Event<> PerkChanged;
+
+    bool isEnabled() const;
+    bool isUnlocked() const;
+    void UpdateUI();
+    void OnClick();
+
+private:
+    void OnCreated() override;
 };
 
 } // namespace marnavo

@@ -8,6 +8,7 @@
 #include "jshost/JsScript.h"
 #include "net/NetworkManager.h"
 #include "net/ObservableNetworkEvent.h"
+#include "progress/seasonpass/SeasonPassController.h"
 #include "progress/training/TrainingManager.h"
 #include "rules/ScriptEngine.h"
 #include "ui/screens/Navigator.h"
@@ -39,6 +40,8 @@ Task<> TrainingManager2::OnLoaderKilled() {
     _inputManager()->Ended.Add(this, &TrainingManager2::ForwardTouchUp);
     _timeManager()->SecondPulse.Add(this, &TrainingManager2::ForwardHeartbeat);
     _trainingManager()->OnLevelupEnds.Add(this, &TrainingManager2::Init);
+    if (const auto season = SeasonPassController::instance())
+        season->OnSeasonpassRegistered.Add(this, &TrainingManager2::OnSeasonPassRegistered);
     co_await Bundle::syncWithOldTutorial();
 }
 

@@ -7,6 +7,7 @@
 #include "model/Player.h"
 #include "net/NetworkManager.h"
 #include "progress/piggybank/PiggyBankController.h"
+#include "progress/seasonpass/SeasonPassController.h"
 #include "progress/training/TrainingManager2.h"
 #include "progress/training/TutorialCity.h"
 #include "ui/GUIUtils.h"
@@ -215,7 +216,8 @@ void TrainingManager2::closeAllPopupsAndScreens() {
 }
 
 void TrainingManager2::seasonPassScreenOpen() {
-    Attempt("startSeasonPassEnrollment", [] { _navigator()->Push(ScreenType::seasonpass); });
+    Attempt("startSeasonPassEnrollment",
+            [] { SeasonPassController::instance()->OpenSeasonPassScreen(SeasonPassTab::PassRoad, true); });
 }
 
 void TrainingManager2::openPiggyBankInfo() {

@@ -130,12 +130,21 @@ void EventFanOut::SendVideoAds() const {
     trackers.tenjinManager->TrackVideoAds(source);
 }
 
+namespace {
+
+// The pot of the running season, which the season's registration reports.
+double Pot() {
+    const auto controller = SeasonPassController::instance();
+    return controller ? controller->playerSeasonPassPot : 0;
+}
+
+} // namespace
+
 void EventFanOut::SendSeasonPass() const {
     const std::string& version = Parameter("version");
     const std::string& id = Parameter("id");
     const std::string& description = Parameter("description");
-    SendDesignEvent(Format("seasonpass:v{0}:pot{1}:{2}_{3}", version, SeasonPassController::playerSeasonPassPot(), id,
-                           description));
+    SendDesignEvent(Format("seasonpass:v{0}:pot{1}:{2}_{3}", version, Pot(), id, description));
     Ulvlogger::Log("Send seasonpass" + version + "_" + id + "_" + description + " to GameAnalytics");
 }
 

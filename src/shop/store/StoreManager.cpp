@@ -98,7 +98,7 @@ Task<> StoreManager::Consume(Outcomes outcomes, std::string bundleKey) {
         const std::string name = outcome.product->name;
         const ResourceType type = outcome.type();
         if (type == ResourceType::seasonPassBundle) {
-            co_await SeasonPassController::PurchaseSeasopnPassPack();
+            co_await SeasonPassController::instance()->PurchaseSeasopnPassPack();
             continue;
         }
         const auto tool = std::ranges::find(tools, type, &std::pair<ResourceType, const char*>::first);

@@ -44,6 +44,7 @@ void BuildDailyRewardCell(Node& root) {
                                   .Hidden()
                                   .node()
                                   .Add<SPGoldenTicketPrefab>();
+    cell.goldenTicketPrefab->perkName = "dailyRewardPerk";
 }
 
 void BuildOlderDailyRewardCell(Node& root) {
@@ -74,6 +75,7 @@ void BuildDailyRewardsView(Node& root) {
                                   .Hidden()
                                   .node()
                                   .Add<SPGoldenTicketPrefab>();
+    view.goldenTicketPrefab->perkName = "dailyRewardPerk";
 }
 
 const Template dailyRewardsView("shop", "PurchaseDailyRewardsView", BuildDailyRewardsView);

@@ -255,9 +255,13 @@ void BuildStoreSheet(Node& root) {
 }
 
 const Template templates[] = {
-    {"screens", "new_purchase_Screen", BuildShop},    {"screens", "purchase_Screen", BuildLegacyShop},
-    {"popups", "exchange_Popup", BuildExchangePopup}, {"popups", "specialOfferPurchase_Popup", BuildSpecialOffer},
+    {"screens", "new_purchase_Screen", BuildShop},
+    {"screens", "purchase_Screen", BuildLegacyShop},
+    {"popups", "exchange_Popup", BuildExchangePopup},
+    {"popups", "specialOfferPurchase_Popup", BuildSpecialOffer},
     {"popups", "storeSheet_Popup", BuildStoreSheet},
+    // A bundle's cell, which the season pass offers by itself.
+    {"shop", "BundleCell", BuildBundleRow},
 };
 
 } // namespace

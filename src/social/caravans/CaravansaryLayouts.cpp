@@ -70,6 +70,7 @@ void BuildLine(Node& cell) {
     const Widget<TextLocalization> time = Label(journey, "time", {}, Look::heading).Width(220);
     renderer.arrivalTimeText = time;
     renderer.perk = time.node().Add<SPGoldenTicketPrefab>();
+    renderer.perk->perkName = "caravanPerk";
     renderer.instantImage = Icon(journey, "instant", "caravan-cart", 64);
     renderer.finishButton = PriceButton(journey, "finish", "gem", {}, Tone::gold);
     renderer.gemCountText = LabelOf(renderer.finishButton);

@@ -11,6 +11,30 @@
 namespace marnavo {
 namespace {
 
+bool IsRightToLeft(char32_t ch) {
+    return ch >= 0x0600 && ch <= 0x06FF;
+}
+
+bool IsLeftToRight(char32_t ch) {
+    if (ch > 0xFFFF || IsRightToLeft(ch))
+        return false;
+    const CharCategory category = CategoryOf(static_cast<char16_t>(ch));
+    return category == CharCategory::lowerCase || category == CharCategory::upperCase || (ch >= U'0' && ch <= U'9');
+}
+
+// A name of left-to-right words inside a right-to-left line reads from its left, so a break between its words would
+// put its end above its beginning: the name goes down whole, unless it reaches the end of the line.
+std::size_t KeepNameTogether(std::u32string_view line, std::size_t start) {
+    if (start < 2 || start >= line.size() || line[start - 1] != U' ' || !IsLeftToRight(line[start - 2]) ||
+        !IsLeftToRight(line[start]) || std::ranges::none_of(line, IsRightToLeft))
+        return start;
+    std::size_t end = start;
+    while (end < line.size() &&
+           (IsLeftToRight(line[end]) || (line[end] == U' ' && end + 1 < line.size() && IsLeftToRight(line[end + 1]))))
+        ++end;
+    return end + 1 < line.size() && line[end] == U' ' ? end + 1 : start;
+}
+
 // Where the part of `line` begins that fits at its right end: after a blank if there is one, and never empty.
 std::size_t StartOfLastLine(std::u32string_view line, float width, const std::function<float(char32_t)>& advanceOf) {
     std::size_t start = line.size();
@@ -20,11 +44,7 @@ std::size_t StartOfLastLine(std::u32string_view line, float width, const std::fu
     if (start == 0)
         return 0;
     const std::size_t blank = line.find(U' ', start - 1);
-    return blank < line.size() - 1 ? blank + 1 : std::min(start, line.size() - 1);
-}
-
-bool IsRightToLeft(char32_t ch) {
-    return ch >= 0x0600 && ch <= 0x06FF;
+    return blank < line.size() - 1 ? KeepNameTogether(line, blank + 1) : std::min(start, line.size() - 1);
 }
 
 // A letter of a left-to-right script, or a line break: what ends a right-to-left stretch.

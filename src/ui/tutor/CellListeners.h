@@ -31,6 +31,9 @@ private:
 // A building of the build menu, "point_building_button_" and its kind.
 class MenuBuildingTrainingListener : public MenuButtonTrainingListener {};
 
+// A tab of a strip, which its renderer names with each row; choosing it finishes the step.
+class TabTrainingListener : public MenuButtonTrainingListener {};
+
 // An order of the caravansary, "point_order_caravansary_first" to "_fourth".
 class PortOrderItemRendererTrainingListener : public CellTrainingListener {
 protected:

@@ -7,6 +7,7 @@
 #include "net/thrift/FriendRecords.h"
 #include "net/thrift/LoadRecords.h"
 #include "platform/recording/RecordingPlatform.h"
+#include "rules/ScriptEngine.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/features/Features.h"
 #include "support/PlaytestFixture.h"
@@ -189,6 +190,16 @@ TEST_P(LocaleClubPlaytest, TheNewcomersPhaseIsCollectedOnceAndStaysCollectedAfte
     ASSERT_EQ(club().invitees.size(), 1u);
     EXPECT_EQ(*club().invitees[0]->invitedPlayerPhase, 1);
     EXPECT_FALSE(Shows(row + "/phase1/collected"));
+    // A phase ahead tells, while it is held, the level at which it opens.
+    Press(PointOf(row + "/phase2/collect"));
+    Play(0.5s);
+    ExecutionContext phaseTwo("player");
+    phaseTwo.Arguments.Set("phase", 2);
+    const int nextLevel = ScriptEngine::instance()->GetVariable("@invitationRedeemLevel", phaseTwo).AsInt();
+    WaitForText(Text("popup_notify_progression_invitation_reward_message", {Localization::GetNumbers(nextLevel)}));
+    Shot("club-invitee-tooltip");
+    Release();
+    Play(0.5s);
     const int gems = Player::instance()->pearl();
     Tap(row + "/phase2/collect");
     Play(0.5s);
@@ -198,6 +209,7 @@ TEST_P(LocaleClubPlaytest, TheNewcomersPhaseIsCollectedOnceAndStaysCollectedAfte
     const int reward = Player::instance()->pearl() - gems;
     EXPECT_GT(reward, 0);
     EXPECT_TRUE(Shows(row + "/phase1/collected"));
+    Shot("club-invited-collected");
     Tap(row + "/phase1/collect");
     Play(0.5s);
     EXPECT_EQ(Player::instance()->pearl(), gems + reward);
@@ -272,9 +284,8 @@ TEST_F(ClubPlaytest, TheOpenTabFollowsEveryLoadOfTheClubAndAnEmptyListShowsNoRow
     network().intercept = nullptr;
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, LocaleClubPlaytest, testing::Values("en_US", "fa_IR"));
-
-TEST_F(ClubPlaytest, TheSharedInvitationCarriesTheCodeAndANewcomersGoodCodeGrantsOnce) {
+TEST_P(LocaleClubPlaytest, TheSharedInvitationCarriesTheCodeAndANewcomersGoodCodeGrantsOnce) {
+    options().locale = GetParam();
     Start();
     OpenClub(1);
     Tap(std::string(invited) + "/code/share");
@@ -304,6 +315,7 @@ TEST_F(ClubPlaytest, TheSharedInvitationCarriesTheCodeAndANewcomersGoodCodeGrant
     };
     PopupManager::instance()->Add(PopupType::insertInvitation);
     WaitForText(Text("invitation_message"));
+    Shot("invitation-code");
     enter("");
     WaitForText(Text("invitation_field_is_empty"));
     enter("NOSUCH");
@@ -329,6 +341,44 @@ TEST_F(ClubPlaytest, TheSharedInvitationCarriesTheCodeAndANewcomersGoodCodeGrant
     EXPECT_EQ(Player::instance()->pearl(), gems + sandbox::FriendLife(server(), "invitationReward").first);
     ExpectSameAfterRestart();
 }
+
+TEST_F(ClubPlaytest, TheHeadersSortTheFriendsBothWaysAndARemovedFriendLeavesTheList) {
+    Start();
+    Befriend({"Kian", "Lucas", "Sophia"});
+    OpenClub(0);
+    const auto rows = [&] {
+        std::vector<std::string> names;
+        for (int row = 0; row < 4; ++row)
+            names.push_back(TextOf(Format("{0}/results/friends/rows/item_{1}/name", friends, row)));
+        return names;
+    };
+    const std::string me = Player::instance()->playerName();
+    const std::string league = std::string(friends) + "/headers/measures/item_2";
+    Tap(league);
+    Play(0.5s);
+    EXPECT_THAT(rows(), testing::ElementsAre("Kian", "Sophia", "Lucas", me));
+    Tap(league);
+    Play(0.5s);
+    EXPECT_THAT(rows(), testing::ElementsAre(me, "Lucas", "Sophia", "Kian"));
+    Shot("club-friends-by-league");
+
+    Tap(FriendRow("Lucas"));
+    WaitFor(menu);
+    EXPECT_EQ(TextOf(std::string(menu) + "/buttons/item_1"), Text("button_text_removeFriend"));
+    Tap(std::string(menu) + "/buttons/item_1");
+    Tap("simpleConfirm_Popup/accept");
+    Play(0.5s);
+    EXPECT_THAT(FriendNames(), testing::UnorderedElementsAre("Kian", "Sophia"));
+    SendEvents();
+    Play(0.5s);
+    EXPECT_FALSE(sandbox::AreFriends(server().OpenCity(Player::instance()->id()), IdOf("Lucas")));
+    Restart();
+    OpenClub(0);
+    WaitForFriends(2);
+    EXPECT_THAT(FriendNames(), testing::UnorderedElementsAre("Kian", "Sophia"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleClubPlaytest, testing::Values("en_US", "fa_IR"));
 
 } // namespace
 } // namespace marnavo

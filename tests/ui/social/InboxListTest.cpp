@@ -31,6 +31,13 @@ TEST(InboxListTest, NewestFirstWithoutTheExcludedAndTheReminderBeforeTheTwoOldes
     EXPECT_THAT(Ids(InboxIndicator::Arrange(inbox, "", true)), ElementsAre(4, 12, 5, 1, 6, 40));
 }
 
+TEST(InboxListTest, AnExclusionLastsUntilTheServerNoLongerSendsTheMessage) {
+    const InboxData inbox = Inbox({{4, 300}, {40, 100}});
+    EXPECT_EQ(InboxIndicator::KeepExclusions(inbox, "<12><40><4>"), "<4><40>");
+    EXPECT_EQ(InboxIndicator::KeepExclusions(inbox, "<400>"), "");
+    EXPECT_EQ(InboxIndicator::KeepExclusions(Inbox({}), "<4>"), "");
+}
+
 TEST(InboxListTest, WithFewerThanTwoMessagesTheReminderComesFirstAndTheRestStillHolds) {
     const std::pair<InboxData, std::vector<std::int64_t>> cases[] = {
         {Inbox({}), {1}},

@@ -161,7 +161,9 @@ TEST_F(InboxPlaytest, EveryKindDoesWhatItsButtonSays) {
     // Its row goes, though its id does not fit the reply's rank.
     EXPECT_FALSE(Holds(MessageType::MESSAGE_EVENT_BROADCAST_GIFT));
 
-    // The note leads to the other city, and home again.
+    // The note leads to the other city, and home again. Coming home, a call of the bundle that began in the other city
+    // still finds that city's objects gone.
+    AllowError("The game object no longer exists");
     OpenInbox();
     Press(MessageType::MESSAGE_EVENT_MAP_VISIT);
     WaitUntil("the visit", [] { return AppController::MAP_VISIT() && AppController::isGameLoaded(); }, 30s);
@@ -180,6 +182,23 @@ TEST_F(InboxPlaytest, EveryKindDoesWhatItsButtonSays) {
     WaitUntil("the new member", [&] { return sandbox::MembershipOf(server(), applicant).has_value(); });
     CloseInbox();
 
+    // A neighbour asks for the player's friendship, which is accepted.
+    WaitUntil(
+        "a friend request",
+        [this] {
+            Skip(5s);
+            return Holds(MessageType::MESSAGE_EVENT_FRIEND_REQUEST);
+        },
+        120s);
+    const auto kinds = Kinds();
+    const std::int64_t friendId =
+        Messages()[std::ranges::find(kinds, static_cast<int>(MessageType::MESSAGE_EVENT_FRIEND_REQUEST)) -
+                   kinds.begin()]
+            ->senderId;
+    OpenInbox();
+    Press(MessageType::MESSAGE_EVENT_FRIEND_REQUEST, "acceptReject/accept");
+    CloseInbox();
+
     // The results and a friend's acceptance are only read.
     for (const InboxKind kind : {InboxKind::friendAccepted, InboxKind::joinResult, InboxKind::inviteResult}) {
         Receive({.sender = applicant, .senderName = "Arash", .kind = kind, .body = "Saffron Road"});
@@ -189,11 +208,18 @@ TEST_F(InboxPlaytest, EveryKindDoesWhatItsButtonSays) {
     }
     SendEvents();
     Skip(2s);
-    EXPECT_THAT(KindsOnTheServer(), testing::IsEmpty());
+    // What is left are the requests of the neighbours, who ask once the club stands.
+    EXPECT_THAT(KindsOnTheServer(), testing::Each(11));
+    EXPECT_EQ(server()
+                  .database()
+                  .Value("SELECT count(*) FROM inbox WHERE player = ? AND sender = ?", {me(), friendId})
+                  .As<std::int64_t>(),
+              0);
 
     Restart();
     WaitForList();
-    EXPECT_THAT(Kinds(), testing::ElementsAre(17));
+    EXPECT_THAT(Kinds(), testing::Contains(17));
+    EXPECT_THAT(Kinds(), testing::Each(testing::AnyOf(11, 17)));
     EXPECT_EQ(Player::instance()->pearl(), gems + 10);
     ExpectSameAfterRestart();
 }
@@ -328,6 +354,41 @@ TEST_F(InboxPlaytest, TheChatsRefusalOffersAPhoneOnlyWhenOneIsMissing) {
     open("flood");
     WaitFor("chatSendMessageError_Popup/cancel");
     EXPECT_FALSE(Shows("chatSendMessageError_Popup/verify"));
+}
+
+TEST_F(InboxPlaytest, AFriendsGiftIsCollectedOnceAndNeverComesBack) {
+    Start();
+    WaitForList();
+    const int coins = Player::instance()->money();
+    const std::int64_t giver = sandbox::Neighbours(server()).at(2);
+    Receive({.sender = giver, .senderName = "Negar", .kind = InboxKind::gift, .icon = "gift"});
+    const std::int64_t giftId = Messages().front()->id;
+    OpenInbox();
+    Press(MessageType::MESSAGE_EVENT_GIFT);
+    EXPECT_EQ(Player::instance()->money(), coins + 100);
+    EXPECT_FALSE(Holds(MessageType::MESSAGE_EVENT_GIFT));
+    CloseInbox();
+
+    // A list that is answered before the collection reaches the server still holds the gift, which stays out.
+    const auto reload = [this] {
+        const auto before = InboxIndicator::instance()->data;
+        InboxIndicator::instance()->RequestUpdate();
+        WaitUntil("the list again", [&] { return InboxIndicator::instance()->data != before; });
+    };
+    reload();
+    EXPECT_FALSE(Holds(MessageType::MESSAGE_EVENT_GIFT));
+    SendEvents();
+    reload();
+    EXPECT_FALSE(Holds(MessageType::MESSAGE_EVENT_GIFT));
+    EXPECT_THAT(UserPrefs::GetString(UserPrefs::prefKey::excluded_messages),
+                testing::Not(testing::HasSubstr(InboxIndicator::ExclusionMarker(giftId))));
+    EXPECT_THAT(KindsOnTheServer(), testing::Not(testing::Contains(10)));
+
+    Restart();
+    WaitForList();
+    EXPECT_FALSE(Holds(MessageType::MESSAGE_EVENT_GIFT));
+    EXPECT_EQ(Player::instance()->money(), coins + 100);
+    ExpectSameAfterRestart();
 }
 
 // Counts the lists that the sandbox gives.

@@ -1,13 +1,10 @@
 #include "base/Strings.h"
 #include "core/AppController.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "hud/indicators/RankIndicators.h"
-#include "map/SceneManager.h"
 #include "map/balloons/OrderBalloon.h"
-#include "map/camera/CameraPan.h"
 #include "map/walkers/Character.h"
 #include "model/Order.h"
 #include "model/Player.h"
@@ -75,17 +72,12 @@ struct RankingsPlaytest : PlaytestFixture {
         Play(1s);
     }
 
-    // Fills the order of a customer who can be served, which brings experience. The camera brings the customer to
-    // the middle of the window, clear of the HUD.
+    // Fills the order of a customer who can be served, which brings experience.
     void FillAnOrder() {
         for (const auto& customer : World::current().FindByName("Customers")->GetAllInChildren<CustomerCharacter>()) {
             if (!customer->isWaitingToBeServed() || !customer->order->feasible())
                 continue;
-            const Vec3 place = customer->node().position();
-            SceneManager::instance()->_cameraPan()->Moveto(place);
-            WaitUntilCameraRests(place);
-            const Node& balloon = customer->node().GetInChildren<OrderBalloon>()->node();
-            Tap(Camera::main()->WorldToScreen(balloon.position()).xy());
+            Tap(PointOnGround(customer->node().GetInChildren<OrderBalloon>()->node().position()));
             Tap("order_Screen/fill");
             Tap("order_Screen/fill");
             return;
@@ -162,6 +154,20 @@ TEST_P(LocaleRankingsPlaytest, TheLeaguesOpenAtThePlayersLeague) {
     EXPECT_TRUE(third.As<BoardLeaguesItemRenderer>()->leagueIconHilighted->node().activeInTree());
     EXPECT_TRUE(Shows("leagues_Popup/item_2"));
     EXPECT_EQ(CountOf(*popup.leaguesList->data()), 5);
+
+    // The leagues lean the way that a finger drags them, and straighten when it lets go.
+    const auto lean = [&] {
+        const float degrees = third->node().localAngles().z;
+        return degrees > 180 ? degrees - 360 : degrees;
+    };
+    const Vec2 middle = PointOf("leagues_Popup/item_2");
+    Press(middle);
+    for (int step = 1; step <= 6; ++step)
+        MoveTo(middle + Vec2{-40.0f * static_cast<float>(step), 0});
+    EXPECT_NEAR(std::abs(lean()), 10, 0.5);
+    Release();
+    Play(0.5s);
+    EXPECT_NEAR(lean(), 0, 0.5);
     ExpectSameAfterRestart();
 }
 
@@ -190,6 +196,16 @@ TEST_P(LocaleRankingsPlaytest, ALikeOfASimulatedPlayerShowsAmongTheLikersWithHer
     EXPECT_EQ(TextOf("playerProfile_Popup/profile/name"), liker);
     Play(1s);
     Shot("profile");
+    Back();
+    WaitUntilGone("playerProfile_Popup");
+    Back();
+    WaitUntilGone("likersList_Popup");
+
+    // The name on the HUD opens the player's own card.
+    Tap("HUD/PlayerNameIndicator");
+    WaitUntil("the own card", [&] { return Shows("playerProfile_Popup/profile/name"); });
+    EXPECT_EQ(TextOf("playerProfile_Popup/profile/name"), Player::instance()->playerName());
+    EXPECT_EQ(TextOf("playerProfile_Popup/profile/likes"), Localization::GetNumbers(1));
     Back();
     WaitUntilGone("playerProfile_Popup");
     ExpectSameAfterRestart();

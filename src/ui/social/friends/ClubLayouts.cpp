@@ -21,9 +21,9 @@ using namespace skin;
 constexpr float pageHeight = 700;
 constexpr Color ownRow = Color::Rgb(0xFFF1B8);
 constexpr Color otherRow = Color::Rgb(0xFFFFFF);
-// The widths of the friend list's columns, which its headers share.
-constexpr float nameColumn = 520;
+// The width of each column of the friend list that has a header, and how far the rows stand in from the page.
 constexpr float numberColumn = 250;
+constexpr float headerInset = 40;
 
 void BuildTab(Node& cell) {
     TabFace(cell.Add<ClubTabButtonItemRenderer>());
@@ -45,7 +45,20 @@ void BuildHeaderCell(Node& cell) {
     header.sortImage = Icon(line, "sort", "pointer-arrow", 44).Hidden();
 }
 
-// A friend: level, name, the last gift, league points and orders. Its menu gifts, shows or parts.
+// A player: level and name. Its menu befriends, shows, visits or reports.
+void BuildPlayerRow(Node& cell) {
+    auto& row = cell.Add<FriendListItemRenderer>();
+    cell.Add<FriendItemButtonListTooltipTrigger>();
+    Node& line = MakeRow(cell, {.padding = {24, 10}, .surface = Surface::card});
+    Node& level = Icon(line, "level", "xp", 72);
+    row.playerLevel = Label(level, "value", {}, Look::lightSmall).Fill(8, 8);
+    row.playerName = Label(line, "name", {}, Look::body, Anchor::start).Grow();
+    row.playerName->ownDirection = true;
+    row.playerId = Number(line, "id", Look::body).Width(180).Hidden();
+}
+
+// A friend: name, and under the four headers the level, the last gift, league points and orders. Its menu gifts,
+// shows or parts.
 void BuildFriendRow(Node& cell) {
     auto& row = cell.Add<SortableFriendListItemRenderer>();
     cell.Add<FriendItemButtonListTooltipTrigger>();
@@ -53,13 +66,13 @@ void BuildFriendRow(Node& cell) {
     row.background = cell.Get<Image>();
     row.selectedColor = ownRow;
     row.normalColor = otherRow;
-    Node& level = Icon(line, "level", "xp", 72);
-    row.playerLevel = Label(level, "value", {}, Look::lightSmall).Fill(8, 8);
-    row.playerName = Label(line, "name", {}, Look::body, Anchor::start).Width(nameColumn - 96);
+    row.playerName = Label(line, "name", {}, Look::body, Anchor::start).Grow();
     row.playerName->ownDirection = true;
     const auto column = [&](const std::string& name) -> Node& {
         return Row(line, name, {.gap = 8}).Width(numberColumn);
     };
+    Node& level = Icon(column("score"), "level", "xp", 72);
+    row.playerLevel = Label(level, "value", {}, Look::lightSmall).Fill(8, 8);
     Node& giver = column("giver");
     row.giverPart = giver;
     row.playerLastGift = Label(giver, "lastGift", {}, Look::small).Grow();
@@ -74,16 +87,17 @@ void BuildFriendRow(Node& cell) {
 }
 
 // A reward phase: its gems or the collected mark, pulsing while it waits to be collected.
+// The tooltip that tells the phase's level opens while the button is held.
 void BuildInviteeButton(Node& parent, InviteeListItemRenderer& row, int phase) {
     Node& slot = Area(parent, "phase" + std::to_string(phase)).Size(150, 110);
-    auto& renderer = slot.Add<InviteeButtonRenderer>();
+    const auto button = IconButton(slot, "collect", "new-gem", 84).At(Anchor::top);
+    auto& renderer = button.node().Add<InviteeButtonRenderer>();
     renderer.canvasGroup = slot.Add<GraphicGroup>();
-    const auto button = PriceButton(slot, "collect", "new-gem", {}, Tone::gold).Fill();
     renderer.button = button;
-    renderer.rewardCollect = IconOf(&*button)->node();
-    renderer.rewardText = Number(button.node(), "reward", Look::light).Fill(40, 8);
+    renderer.rewardCollect = button.node();
+    renderer.rewardText = Number(slot, "reward", Look::light).At(Anchor::bottom);
     renderer.rewardCollected = Icon(slot, "collected", "icon-ok", 70).At(Anchor::center).Hidden();
-    renderer.trigger = slot.Add<InviteeTooltipTrigger>();
+    renderer.trigger = button.node().Add<InviteeTooltipTrigger>();
     row.buttonList.push_back(renderer);
 }
 
@@ -115,11 +129,12 @@ void BuildFriends(Node& pages, ClubScreen& screen) {
     Node& page = Page(pages, "allFriends");
     auto& view = page.Add<AllFriendListView>();
     view.type = FriendListView::Type::allFriends;
-    Node& headers = Row(page, "headers", {.gap = 0});
-    Area(headers, "nameColumn").Size(nameColumn, 10);
+    // Each header stands over its column of the rows.
+    Node& headers = Row(page, "headers", {.gap = 0, .padding = {headerInset, 0}});
+    Area(headers, "nameColumn").Size(10, 10).Grow();
     auto& groupHeader = headers.Add<FriendListGroupHeader>();
     groupHeader.listUI =
-        RowList(headers, "measures", {.cellSize = {numberColumn + 40, 84}, .cell = BuildHeaderCell, .gap = 0});
+        RowList(headers, "measures", {.cellSize = {numberColumn, 84}, .cell = BuildHeaderCell, .gap = 0});
     view.groupHeader = groupHeader;
     Node& results = Area(page, "results").Grow();
     view.friendsRecycler = PlayerList(results, "friends", BuildFriendRow).Fill();
@@ -155,7 +170,7 @@ void BuildDiscovery(Node& pages, ClubScreen& screen) {
     const auto guide = Guide(page, view);
     view.guideMessageText = guide->text();
     Node& results = Area(page, "results").Grow();
-    view.friendsRecycler = PlayerList(results, "players", BuildFriendRow).Fill();
+    view.friendsRecycler = PlayerList(results, "players", BuildPlayerRow).Fill();
     view.waitingElement = Spinner(results).Hidden();
     screen.listsView.push_back(view);
 }
@@ -176,8 +191,8 @@ void BuildClubScreen(Node& root) {
 
 void BuildInsertInvitation(Node& root) {
     auto& popup = root.Add<InsertInvitationPopup>();
-    const Dialog dialog = PopupDialog(popup, {.width = 1100});
-    popup.Title = dialog.title;
+    const Dialog dialog = PopupDialog(popup, {.title = "invitation_code_title", .width = 1100});
+    popup.Title = Paragraph(dialog.body, "message");
     popup.input = InputBox(dialog.body, "code", "hint_invitation_code");
     popup.errorText = Label(dialog.body, "error", {}, Look::body).Hidden();
     popup.acceptButton = TextButton(dialog.body, "accept", "invitation_code_accept_button").Width(420);

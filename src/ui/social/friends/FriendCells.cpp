@@ -110,6 +110,8 @@ void InviteeButtonRenderer::SetData(const InviteePlayerButtonData& data) {
     Tween::Stop(*rewardCollect);
     rewardCollect->SetLocalScale({1, 1, 1});
     canvasGroup->SetAlpha(data.achived ? 1 : 0.75f);
+    // Faded alone, a phase ahead looks too much like one that waits to be collected.
+    canvasGroup->grey = !data.achived;
     trigger->SetEnabled(!data.achived);
     if (data.achived && !data.collected)
         Tween::ScaleTo(*rewardCollect, {.x = 1.2f, .y = 1.2f}, Seconds(Random::Range(1.5f, 2.5f)))

@@ -11,6 +11,7 @@
 #include "ui/social/harbor/HarborPopup.h"
 #include "ui/social/harbor/ShipLoadItemRenderer.h"
 #include "ui/social/harbor/ShipScreen.h"
+#include "ui/social/rankings/RankingView.h"
 #include "ui/tutor/ButtonListeners.h"
 
 namespace marnavo {
@@ -102,9 +103,10 @@ void BuildSide(Node& body, HarborScreen& screen) {
     Node& heading = Row(column, "heading", {.gap = 12});
     Label(heading, "title", "harbor_leaderboard", Look::heading).Grow();
     screen.leaderBoardClock = Spinner(heading, "refreshing", 48).Hidden().node();
-    screen.leaderBoard =
-        VerticalList(column, "leaders", {.cellSize = {sideWidth - 40, 84}, .cell = BuildRank, .gap = 6}).Grow();
-    screen.leaderBoardWaiting = Spinner(board, "waiting", 96).At(Anchor::center).Hidden().node();
+    auto& view = column.Add<RankingView>();
+    view.list = VerticalList(column, "leaders", {.cellSize = {sideWidth - 40, 84}, .cell = BuildRank, .gap = 6}).Grow();
+    view.waitingElement = Spinner(board, "waiting", 96).At(Anchor::center).Hidden().node();
+    screen.leaderBoard = view;
 
     // Sized, because it is first laid out while it is hidden.
     Node& panel = Area(board, "chatPanel").Size(sideWidth, chatHeight).At(Anchor::top).Hidden();

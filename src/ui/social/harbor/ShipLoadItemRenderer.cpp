@@ -10,6 +10,7 @@
 #include "map/buildings/Ports.h"
 #include "map/harbor/Ship.h"
 #include "map/harbor/ShipLineLoadController.h"
+#include "model/ListRecords.h"
 #include "model/Player.h"
 #include "model/Product.h"
 #include "model/Requirements.h"
@@ -47,21 +48,35 @@ void ShipLoadItemRenderer::OnStart() {
     BaseItemRenderer::OnStart();
     loadButton->Clicked.Add(this, [this] { SendLoadEvent(nullptr); });
     if (Ship* followed = ship())
-        followed->Update.Add(this, &ShipLoadItemRenderer::Ship_Update);
+        followed->Update.AddIfAbsent(this, &ShipLoadItemRenderer::Ship_Update);
 }
 
+// A list may give the cell its line before it enables the cell: the fill then starts again from nothing.
 void ShipLoadItemRenderer::OnEnabled() {
     BaseItemRenderer::OnEnabled();
     oldShipLine = nullptr;
     Tween::Stop(node());
     if (availableSlider)
         availableSlider->SetValue(0);
+    if (shipLine)
+        RefereshElements();
 }
 
+// The row may be the line of a record that the ship has replaced since the list was filled: the cell shows the line
+// of the ship's current record.
 void ShipLoadItemRenderer::SetData(const Any& data) {
     shipLine = data.GetOr<std::shared_ptr<ShipOrderLine>>(nullptr);
     if (!shipLine)
         return;
+    if (Ship* followed = ship()) {
+        followed->Update.AddIfAbsent(this, &ShipLoadItemRenderer::Ship_Update);
+        if (const auto current = followed->shipData())
+            for (const auto& line : current->shipOrderLines)
+                if (line->id == shipLine->id && line != shipLine) {
+                    line->shipType = shipType();
+                    shipLine = line;
+                }
+    }
     availableSlider->SetRange(0, static_cast<float>(std::max<int>(shipLine->totalSlots, 1)));
     if (trainingListener)
         trainingListener->key.clear();
@@ -206,12 +221,19 @@ Ship* HarborShipLoadItemRenderer::ship() const {
     return harbor && harbor->harborShip ? harbor->harborShip.get() : nullptr;
 }
 
+// The gap between the top rows and those near the player has no player.
 void ShipRankItemRenderer::SetData(const Any& data) {
-    const auto member = data.GetOr<std::shared_ptr<PlayerRecord>>(nullptr);
+    const auto row = data.GetOr<std::shared_ptr<PlayerRankingItemData>>(nullptr);
+    const std::shared_ptr<PlayerRecord> member = row ? row->baseData : nullptr;
     if (!member)
         return;
+    const bool gap = member->id == 0 && member->name.empty();
+    rankText->node().SetActive(!gap);
+    scoreText->node().SetActive(!gap);
+    nameText->SetText(false, gap ? "..." : std::string_view(*member->name));
+    if (gap)
+        return;
     rankText->SetText(Localization::GetNumbers(*member->rank));
-    nameText->SetText(false, *member->name);
     scoreText->SetText(Localization::GetNumbers(*member->score));
     const bool own = member->id == static_cast<std::int32_t>(_player()->id());
     background->SetAlpha(own ? 1.0f : 0.35f);

@@ -69,7 +69,7 @@ protected:
     int shipType() const override { return 0; }
 };
 
-// One member on a ship's board: the rank, the name and the score, the player's own row marked.
+// One row of a ship's board: the rank, the name and the score of a member, the player's own row marked.
 class ShipRankItemRenderer : public BaseItemRenderer {
 public:
     Ref<Text> rankText;

@@ -7,6 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "map/buildings/Ports.h"
 #include "map/harbor/Ship.h"
+#include "model/ListRecords.h"
 #include "model/Player.h"
 #include "net/NetworkManager.h"
 #include "net/thrift/HarborRecords.h"
@@ -17,6 +18,7 @@
 #include "ui/flying/GUIAnimator.h"
 #include "ui/lists/ListUI.h"
 #include "ui/social/chat/ChatBox.h"
+#include "ui/social/rankings/RankingView.h"
 #include "ui/text/TextLocalization.h"
 
 namespace marnavo {
@@ -87,6 +89,7 @@ std::string HarborScreen::harborShipId() const {
 void HarborScreen::OnCreated() {
     ShipScreen::OnCreated();
     CollectButton->Clicked.Add(this, &HarborScreen::CollectRewards);
+    leaderBoard->Update.Add(this, &HarborScreen::RankingView_UpdateHandler);
     chatButton->Clicked.Add(this, &HarborScreen::ActivateChatBox);
 }
 
@@ -135,7 +138,7 @@ void HarborScreen::RefershElements() {
 
 void HarborScreen::OnPushTransitionCompleted() {
     ShipScreen::OnPushTransitionCompleted();
-    leaderBoard->SetVisibilityForScrollableItems(0s);
+    leaderBoard->list->SetVisibilityForScrollableItems(0s);
 }
 
 void HarborScreen::SendRefereshRequestEvent() {
@@ -153,7 +156,7 @@ void HarborScreen::SendRefereshRequestEvent() {
 void HarborScreen::SetInProgressData(int value) {
     ShipScreen::SetInProgressData(value);
     if (leaderBoardClock)
-        leaderBoardClock->SetActive(value > 0 && !leaderBoardIsWaiting);
+        leaderBoardClock->SetActive(value > 0 && !leaderBoard->waitingToFetchData());
 }
 
 void HarborScreen::SetListeners(bool add) {
@@ -179,13 +182,13 @@ void HarborScreen::Ship_UpdateHandler(Ship* shown) {
     if (!ComingOrLoading(shown->state)) {
         FinishCargoLoad();
         if (shown->state != State::shipDeadlinePassed) {
-            leaderBoard->Invalidate(false);
+            leaderBoard->list->Invalidate(false);
             return;
         }
     }
     if (const auto data = shown->shipData())
         SetLeaderBoard(data->leaderBoard);
-    leaderBoard->SetVisibilityForScrollableItems(0s);
+    leaderBoard->list->SetVisibilityForScrollableItems(0s);
     SetLeaderBoardWaiting(false);
     ScheduleRefresh();
 }
@@ -210,30 +213,23 @@ void HarborScreen::FinishCargoLoad() {
 }
 
 void HarborScreen::SetLeaderBoard(const std::shared_ptr<RankingData>& board) {
-    std::vector<std::shared_ptr<PlayerRecord>> rows;
     if (board)
-        rows = board->topPlayers;
-    leaderBoard->SetData(rows);
-    RankingView_UpdateHandler();
+        leaderBoard->SetRankingData(*board);
 }
 
 void HarborScreen::SetLeaderBoardWaiting(bool waiting) {
-    leaderBoardIsWaiting = waiting;
-    if (leaderBoardWaiting)
-        leaderBoardWaiting->SetActive(waiting);
+    leaderBoard->SetWaitingToFetchData(waiting);
     if (leaderBoardClock)
         leaderBoardClock->SetActive(inProgressData() > 0 && !waiting);
 }
 
 // The player's row gives the score; the last such row wins.
-void HarborScreen::RankingView_UpdateHandler() {
-    const auto rows = leaderBoard->data();
-    if (!rows)
-        return;
+void HarborScreen::RankingView_UpdateHandler(const Events::RankingsEventArgs& args) {
     const std::string& name = _player()->playerName();
-    for (const Any& row : *rows)
-        if (const auto member = row.GetOr<std::shared_ptr<PlayerRecord>>(nullptr); member && *member->name == name)
-            gainedScore = member->score;
+    for (const Any& row : args.data)
+        if (const auto member = row.GetOr<std::shared_ptr<PlayerRankingItemData>>(nullptr);
+            member && member->baseData && *member->baseData->name == name)
+            gainedScore = member->baseData->score;
 }
 
 Task<> HarborScreen::SetAppearance(ShipState state) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Random.h"
+#include "core/events/Events.h"
 #include "core/events/ShipEvents.h"
 #include "hud/MapElementScreen.h"
 #include "model/Requirements.h"
@@ -13,6 +14,7 @@ class Harbor;
 class HarborChatBox;
 class Image;
 class ListUI;
+class RankingView;
 class Ship;
 class TextLocalization;
 struct CargoData;
@@ -81,10 +83,8 @@ public:
     Ref<Node> gatheringRewardDataOverlay;
     Ref<Node> loadingObjs;
     Ref<Node> rewardObjs;
-    // The ship's board, one cell a member.
-    Ref<ListUI> leaderBoard;
-    // Shown until the board's first data comes.
-    Ref<Node> leaderBoardWaiting;
+    // The ship's board, which has no tab: the screen hands it the ship's.
+    Ref<RankingView> leaderBoard;
     Guid agileFlushToken;
 
     static inline UniqueEvent<HarborScreen*> onHarborShipScreenClosed;
@@ -116,11 +116,10 @@ private:
     Ship* ship() const;
     void SetLeaderBoard(const std::shared_ptr<RankingData>& board);
     void SetLeaderBoardWaiting(bool waiting);
-    void RankingView_UpdateHandler();
+    void RankingView_UpdateHandler(const Events::RankingsEventArgs& args);
     void CollectReward_Answered(const std::shared_ptr<CargoData>& cargo);
     VariantMap RewardArguments() const;
 
-    bool leaderBoardIsWaiting = false;
     bool collecting = false;
     VariantMap collectArguments;
     Task<> appearance;

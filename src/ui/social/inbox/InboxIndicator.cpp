@@ -37,6 +37,15 @@ std::shared_ptr<InboxMessage> InboxIndicator::CreateRegisterEmailOrPhoneMessage(
                                           "add_recovery_email_or_phone_message", 0, 0);
 }
 
+std::string InboxIndicator::KeepExclusions(const InboxData& inbox, const std::string& excluded) {
+    std::string kept;
+    for (const auto& message : inbox.messageList)
+        if (message && Contains(excluded, ExclusionMarker(message->id)) &&
+            !Contains(kept, ExclusionMarker(message->id)))
+            kept += ExclusionMarker(message->id);
+    return kept;
+}
+
 InboxIndicator::Messages InboxIndicator::Arrange(const InboxData& inbox, const std::string& excluded,
                                                  bool withReminder) {
     Messages shown;
@@ -86,7 +95,9 @@ void InboxIndicator::GetListDataHandler(const NetworkResult& result) {
     if (result.stale() || !result.ok())
         return;
     data = Decode<InboxData>(result.data);
-    messages = Arrange(*data, UserPrefs::GetString(UserPrefs::prefKey::excluded_messages), !IsVerified(*_player()));
+    const std::string excluded = KeepExclusions(*data, UserPrefs::GetString(UserPrefs::prefKey::excluded_messages));
+    UserPrefs::SetString(UserPrefs::prefKey::excluded_messages, excluded);
+    messages = Arrange(*data, excluded, !IsVerified(*_player()));
     RefreshBadge();
     LoadComplete.Raise(this);
     const bool tribeChanged = std::ranges::any_of(messages, [](const auto& message) {

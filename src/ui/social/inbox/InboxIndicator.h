@@ -37,6 +37,9 @@ public:
     // (equal times in the server's order), and with the reminder before the two oldest, or first when there are
     // fewer.
     static Messages Arrange(const InboxData& inbox, const std::string& excluded, bool withReminder);
+    // The markers of `excluded` whose messages the inbox still holds: a message that the server has let go needs none,
+    // and one that it still sends, such as a collected gift whose event is on its way, stays out.
+    static std::string KeepExclusions(const InboxData& inbox, const std::string& excluded);
     static std::shared_ptr<InboxMessage> CreateRegisterEmailOrPhoneMessage();
     static std::string ExclusionMarker(std::int64_t messageId);
 

@@ -7,6 +7,8 @@
 #include "core/UserPrefs.h"
 #include "core/net/ServerLink.h"
 #include "engine/widgets/Button.h"
+#include "map/SceneManager.h"
+#include "map/buildings/Ports.h"
 #include "model/Player.h"
 #include "model/Requirements.h"
 #include "model/Tribe.h"
@@ -30,6 +32,13 @@ namespace {
 using MessageType = ServerMessageManager::MessageType;
 
 constexpr Color red{1, 0, 0, 1};
+
+// What the club shows of friends and their gifts has changed.
+void ReloadClub() {
+    if (const Ref<SceneManager> scene = SceneManager::instance())
+        if (const Ref<Club> club = scene->mapElements.Get<Club>(MapElementType::club))
+            club->InvokeUpdateData();
+}
 
 void Alert(const std::string& key, LogManager::Type type, Color color) {
     LogManager::instance()->Alert(key, type, color, LogManager::AlertPosition::middle);
@@ -108,6 +117,7 @@ void InboxScreen::OnClickEventCalled(const ListEvent::ListCustomEventArgs& args)
     case MessageType::MESSAGE_EVENT_FRIEND_REQUEST:
     case MessageType::MESSAGE_EVENT_FRIEND_ACCEPTED:
         Post(base + form->GetOr("url"), *form);
+        ReloadClub();
         RemoveItem(message, false);
         break;
     case MessageType::MESSAGE_EVENT_BROADCAST_GIFT: CollectBroadcastGift(message, *form); break;
@@ -200,6 +210,7 @@ void InboxScreen::CollectGift(const std::shared_ptr<InboxMessage>& message, cons
     if (!_scriptEngine()->FireEvent(context))
         return;
     ServerLink::instance()->AddEvent("OnGiftCollect", form);
+    ReloadClub();
     // Excluded until a list comes without it, or one answered before the event arrives would offer it again.
     RemoveItem(message, true);
     const Vec3 from = row.inboxMessageItem->moreButton->node().position();

@@ -1,4 +1,4 @@
-#include "progress/seasonpass/QuestItemRenderer.h"
+#include "shop/seasonpass/QuestItemRenderer.h"
 
 #include "base/Strings.h"
 #include "base/Ulvlogger.h"

@@ -2,11 +2,13 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "jshost/JsScriptEngine.h"
+#include "model/Player.h"
 #include "model/ProfileKeyValueManager.h"
-#include "progress/ProgressFixture.h"
+#include "net/thrift/LoadRecords.h"
 #include "progress/quests/QuestController.h"
-#include "progress/seasonpass/QuestItemRenderer.h"
-#include "progress/seasonpass/QuestView.h"
+#include "shop/seasonpass/QuestItemRenderer.h"
+#include "shop/seasonpass/QuestView.h"
+#include "support/PlaytestFixture.h"
 #include "ui/GUIUtils.h"
 #include "ui/text/TextLocalization.h"
 
@@ -14,10 +16,14 @@ namespace marnavo {
 namespace {
 
 // The quest tab on its own, over a player who takes part in the sample game's season.
-class QuestCellTest : public ProgressFixture {
+class QuestCellTest : public PlaytestFixture {
 protected:
     void SetUp() override {
-        StartWith([](sandbox::City& city) { city.profile().Set("seasonpass.version", "1"); });
+        Start();
+        playerId = Player::instance()->id();
+        Quit();
+        EditCity([](sandbox::City& city) { city.profile().Set("seasonpass.version", "1"); });
+        Start();
         Run("SeasonPassController.isPlayerRegistered = () => true");
         QuestController::instance()->OnSeasonPassRegistered();
         view = Template::Find("seasonpass", "QuestView")->Instantiate<QuestView>(GUIUtils::_canvas());
@@ -31,6 +37,12 @@ protected:
                   [&] { return TextOf("QuestView/" + quest).find(text) != std::string::npos; });
     }
 
+    void EditCity(const std::function<void(sandbox::City&)>& change) {
+        sandbox::City city = server().OpenCity(playerId);
+        change(city);
+        server().players().Save(city.data());
+    }
+
     static JsValue Run(const std::string& js) { return JsScriptEngine::ExecuteRawJsSync(js); }
 
     // Ready to be collected, on both sides.
@@ -38,9 +50,7 @@ protected:
         const std::string key = "sandbox.quests.1." + quest + ".progress";
         const std::string target = Run("String(QUESTS." + quest + ".target)").AsString();
         Run("_setMetadata('" + key + "', '" + target + "')");
-        sandbox::City city = server().OpenCity(player().id());
-        city.profile().Set(key, target);
-        server().players().Save(city.data());
+        EditCity([&](sandbox::City& city) { city.profile().Set(key, target); });
     }
 
     QuestItemRenderer& Cell(const std::string& quest) {
@@ -52,6 +62,7 @@ protected:
             std::ranges::count(log().messages(), std::string("AddEvent called for 'OnQuestRewardCollected'.")));
     }
 
+    std::int64_t playerId = 0;
     Ref<QuestView> view;
 };
 

@@ -1,4 +1,4 @@
-#include "progress/seasonpass/QuestView.h"
+#include "shop/seasonpass/QuestView.h"
 
 #include "base/Ulvlogger.h"
 #include "engine/widgets/Image.h"
@@ -10,7 +10,7 @@
 namespace marnavo {
 
 void QuestView::Open() {
-    if (const auto pass = _seasonPassController(); pass && pass->isQuestTimePassed()) {
+    if (const auto pass = _seasonPassController(); pass && pass->isQuestTimePassed) {
         deactiveBackgroundImag->node().SetActive(true);
         if (const auto text = deactiveBackgroundImag->node().GetInChildren<TextLocalization>(true))
             text->SetText(true, "seasonpass_time_finished_message");

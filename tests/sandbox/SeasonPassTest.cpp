@@ -1,0 +1,111 @@
+#include "sandbox/features/Features.h"
+#include "tests/sandbox/SandboxFixture.h"
+
+#include <nlohmann/json.hpp>
+
+namespace marnavo::sandbox {
+namespace {
+
+// The sample's seasons: one starts every 35 days from the table's epoch and lasts 28, of which 21 have quests. The
+// test's clock starts 5 days into the second.
+constexpr int day = 86400;
+
+class SeasonPassTest : public SandboxTest {
+protected:
+    std::string Profile(const std::string& key) {
+        player.Load();
+        return player.city->settingsData->settingsData.GetOr(key);
+    }
+
+    Response Register() { return player.Post("player/checkAndRegisterPlayerForSeasonPass", "{}"); }
+
+    void SetCurrency(int amount) {
+        City city = server.OpenCity(player.city->id);
+        city.profile().Set(PassCurrencyKey(2), ToString(amount));
+        server.players().Save(city.data());
+    }
+
+    void Claim(const std::string& item) { player.Add("OnPassRoadRewardCollected", {{"passRoadId", item}}); }
+
+    int Money() {
+        player.Load();
+        return player.city->money;
+    }
+
+    int Capacity() { return server.OpenCity(player.city->id).stockCapacity(); }
+};
+
+TEST_F(SeasonPassTest, TheSeasonFollowsTheClockAndIsAbsentBetweenTwo) {
+    const Response running = server.Handle({"player/getLastSeasonPassData", "", player.cookie, "GET"});
+    ASSERT_EQ(running.code, 200);
+    const auto season = nlohmann::json::parse(running.body);
+    EXPECT_EQ(season["version"], 2);
+    EXPECT_EQ(season["questTime"].get<std::int64_t>() - season["startTime"].get<std::int64_t>(), 21LL * day * 1000);
+    EXPECT_EQ(season["completionTime"].get<std::int64_t>() - season["startTime"].get<std::int64_t>(),
+              28LL * day * 1000);
+
+    clock.Advance(Seconds(23 * day));
+    EXPECT_EQ(server.Handle({"player/getLastSeasonPassData", "", player.cookie, "GET"}).code, 404);
+    EXPECT_EQ(Register().code, 409) << "no season to take part in";
+    clock.Advance(Seconds(7 * day));
+    EXPECT_EQ(server.Handle({"player/getLastSeasonPassData", "", player.cookie, "GET"}).code, 200);
+}
+
+TEST_F(SeasonPassTest, APlayerTakesPartOnceAndTheClientCannotWriteTheSeasonsKeys) {
+    EXPECT_EQ(player.Post("player/isPlayerRegisteredSeasonPass", "{}").body, R"({"isPlayerRegistered":false})");
+    ASSERT_EQ(Register().code, 200);
+    EXPECT_EQ(Register().code, 409);
+    EXPECT_EQ(player.Post("player/isPlayerRegisteredSeasonPass", "{}").body, R"({"isPlayerRegistered":true})");
+    EXPECT_EQ(Profile("seasonpass.version"), "2");
+    EXPECT_EQ(Profile(PassCurrencyKey(2)), "0");
+    for (const std::string key : {"seasonpass.version", "ts.temp.seasonpass2.currency", "sandbox.seasonpass.purchased"})
+        EXPECT_EQ(player.Post("player/profile", "key=" + key + "&value=9").code, 403) << key;
+    EXPECT_EQ(Profile(PassCurrencyKey(2)), "0");
+}
+
+// Each claim is fired alone; a refused one changes nothing.
+TEST_F(SeasonPassTest, ARoadRewardIsGrantedOnceWhenItsGoalIsReachedAndThePaidOneOnlyWithThePass) {
+    ASSERT_EQ(Register().code, 200);
+    SetCurrency(25);
+    const struct {
+        std::string item;
+        int coins;
+    } claims[] = {
+        {"packPassRoad1.free", 300},   {"packPassRoad1.free", 0}, {"packPassRoad3.free", 0}, {"packPassRoad1.paid", 0},
+        {"packPassRoadStart.free", 0}, {"packPassRoad9.free", 0}, {"packPassRoad1", 0},
+    };
+    for (const auto& claim : claims) {
+        const int before = Money();
+        Claim(claim.item);
+        player.Fire();
+        EXPECT_EQ(Money(), before + claim.coins) << claim.item;
+    }
+    EXPECT_EQ(Profile("sandbox.seasonpass.2.claimed.packPassRoad1.free"), "1");
+    EXPECT_EQ(Profile("sandbox.seasonpass.2.claimed.packPassRoad1.paid"), "");
+}
+
+TEST_F(SeasonPassTest, ThePassIsSoldOnceInASeasonAndRaisesTheWarehouseUntilItEnds) {
+    const auto buy = [&](const std::string& order) {
+        return player.Post("shop/purchase", Format("sku=season_pass&orderId={0}", order)).code;
+    };
+    EXPECT_EQ(buy("before"), 409) << "not taken part in";
+    ASSERT_EQ(Register().code, 200);
+    const int capacity = Capacity();
+    ASSERT_EQ(buy("first"), 200);
+    EXPECT_EQ(buy("second"), 409);
+    EXPECT_EQ(Capacity(), capacity + 50);
+
+    SetCurrency(25);
+    player.Load();
+    const int gems = player.city->pearl;
+    Claim("packPassRoad1.paid");
+    player.Fire();
+    player.Load();
+    EXPECT_EQ(player.city->pearl, gems + 10);
+
+    clock.Advance(Seconds(23 * day));
+    EXPECT_EQ(Capacity(), capacity) << "the season is over";
+}
+
+} // namespace
+} // namespace marnavo::sandbox

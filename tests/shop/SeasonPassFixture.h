@@ -1,0 +1,92 @@
+#pragma once
+
+#include "model/Player.h"
+#include "model/ProfileKeyValueManager.h"
+#include "sandbox/features/Features.h"
+#include "support/PlaytestFixture.h"
+
+namespace marnavo {
+
+// The sample's second season runs while the test's clock starts, 5 days in: its quests end 16 days later, and the
+// season a week after them.
+inline constexpr Seconds day = 24h;
+inline constexpr char screen[] = "seasonpass_Screen";
+inline constexpr char button[] = "SeasonPassIndicator/button";
+
+class SeasonPassPlaytest : public PlaytestFixture {
+protected:
+    static Player& player() { return *Player::instance(); }
+    static std::string At(const std::string& path) { return std::string(screen) + "/" + path; }
+
+    // The first tap enrols the player, whom the season's lesson takes to the road and its help once the screen is
+    // closed.
+    void Enrol() {
+        WaitFor(button);
+        OpenPass();
+        Close();
+        WaitFor("mentor_Popup/dismiss");
+        Tap("mentor_Popup/dismiss");
+        WaitFor("seasonPassInfo_Popup/walkthrough");
+        Tap("seasonPassInfo_Popup/close");
+        WaitUntilGone("seasonPassInfo_Popup");
+        Close();
+    }
+
+    // Taps the HUD's button and waits for the season to show.
+    void OpenPass() {
+        Tap(button);
+        WaitFor(screen);
+        WaitUntilGone(At("waiting"));
+        Play(1.2s);
+    }
+
+    void OpenRoad() {
+        OpenPass();
+        Tap(At("tabs/item_1"));
+        WaitFor(At("road/item_1/free"));
+        Play(1s);
+    }
+
+    void Close() {
+        Tap(At("close"));
+        WaitUntilGone(screen);
+    }
+
+    // As a quest would pay it: the server's figure, which a restart brings.
+    void SetCurrency(int amount) {
+        SendEvents();
+        sandbox::City city = server().OpenCity(player().id());
+        city.profile().Set(sandbox::PassCurrencyKey(2), ToString(amount));
+        server().players().Save(city.data());
+        Restart();
+    }
+
+    // The same, which the client's profile brings without a restart.
+    void RefreshCurrency(int amount) {
+        SendEvents();
+        sandbox::City city = server().OpenCity(player().id());
+        city.profile().Set(sandbox::PassCurrencyKey(2), ToString(amount));
+        server().players().Save(city.data());
+        const Task<> refresh = ProfileKeyValueManager::instance()->updatekey("", "");
+        WaitUntil("the profile", [&] { return refresh.done(); });
+    }
+
+    std::string Stored(const std::string& key) {
+        SendEvents();
+        return server().OpenCity(player().id()).profile().GetOr(key);
+    }
+
+    void Buy() {
+        Tap(At("offer/purchase"));
+        WaitFor("seasonPassPurchase_Popup/purchase");
+        Play(0.5s);
+        Shot("seasonPassPurchase");
+        Tap("seasonPassPurchase_Popup/purchase");
+        WaitFor("storeSheet_Popup/buy");
+        Tap("storeSheet_Popup/buy");
+        WaitFor("confirmList_Popup/buttons/item_0");
+        Play(0.5s);
+    }
+};
+
+} // namespace marnavo

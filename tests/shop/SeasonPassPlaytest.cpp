@@ -1,0 +1,183 @@
+#include "core/time/TimeManagerCore.h"
+#include "model/Player.h"
+#include "model/ProfileKeyValueManager.h"
+#include "progress/seasonpass/PassRoadController.h"
+#include "progress/seasonpass/SeasonPassController.h"
+#include "shop/SeasonPassFixture.h"
+
+namespace marnavo {
+namespace {
+
+using testing::SizeIs;
+
+// The screen waits for the registration and then shows the quests. Once it is closed, the season's lesson takes the
+// player to the road, with the help a second later.
+TEST_F(SeasonPassPlaytest, ATapEnrolsThePlayerWhomTheLessonThenTakesToTheRoadAndItsHelp) {
+    Start();
+    WaitFor(button);
+    Tap(button);
+    WaitFor(At("waiting"));
+    EXPECT_FALSE(Shows(At("close"))) << "no way out while it waits";
+    WaitUntilGone(At("waiting"));
+    EXPECT_TRUE(Shows(At("questPanel")));
+    EXPECT_EQ(Stored("seasonpass.version"), "2");
+    Close();
+    WaitFor("mentor_Popup/dismiss");
+    Shot("seasonPassLesson");
+    Tap("mentor_Popup/dismiss");
+    WaitFor(At("passRoadPanel"));
+    EXPECT_FALSE(Shows("seasonPassInfo_Popup"));
+    Play(0.5s);
+    EXPECT_FALSE(Shows("seasonPassInfo_Popup")) << "not before a second has passed";
+    WaitFor("seasonPassInfo_Popup/walkthrough");
+    Tap("seasonPassInfo_Popup/close");
+    Close();
+
+    Restart();
+    EXPECT_EQ(SeasonPassController::instance()->GetSeasonPassVersion(), 2);
+    OpenPass();
+    EXPECT_TRUE(Shows(At("questPanel")));
+    EXPECT_FALSE(Shows("mentor_Popup")) << "the lesson is given once";
+    EXPECT_EQ(TextOf(At("header/time/description")), "Quests end in");
+    EXPECT_THAT(TextOf(At("header/time/remaining")), testing::HasSubstr("15"));
+    Shot("seasonPassQuests");
+    ExpectSameAfterRestart();
+}
+
+TEST_F(SeasonPassPlaytest, PastTheFirstGoalTheFreeRewardIsCollectedOnce) {
+    Start();
+    Enrol();
+    SetCurrency(25);
+    OpenRoad();
+    Shot("seasonPassRoad");
+    EXPECT_TRUE(Shows(At("road/item_1/free/collect")));
+    EXPECT_FALSE(Shows(At("road/item_2/free/collect"))) << "its goal is 50";
+    EXPECT_TRUE(Shows(At("road/item_1/paid/premium")));
+
+    const int money = player().money();
+    Tap(At("road/item_1/free"));
+    Tap(At("road/item_1/free"));
+    WaitUntil("the coins", [&] { return player().money() == money + 300; });
+    Play(1s);
+    EXPECT_TRUE(Shows(At("road/item_1/free/claimed")));
+    Tap(At("road/item_1/free"));
+    Play(1s);
+    EXPECT_EQ(player().money(), money + 300);
+    EXPECT_THAT(Sent("OnPassRoadRewardCollected"), SizeIs(1));
+    EXPECT_EQ(Stored("sandbox.seasonpass.2.claimed.packPassRoad1.free"), "1");
+    ExpectSameAfterRestart();
+    OpenRoad();
+    EXPECT_TRUE(Shows(At("road/item_1/free/claimed")));
+}
+
+TEST_F(SeasonPassPlaytest, TheBoughtPassEndsOnTheRoadOpensItsRewardsAndRaisesTheWarehouse) {
+    Start();
+    Enrol();
+    SetCurrency(25);
+    const int capacity = server().OpenCity(player().id()).stockCapacity();
+    OpenPass();
+    Buy();
+    EXPECT_TRUE(Shows(At("passRoadPanel")));
+    Shot("seasonPassConfirmation");
+    Tap("confirmList_Popup/buttons/item_0");
+    WaitUntilGone("confirmList_Popup");
+    Play(1s);
+    EXPECT_FALSE(Shows(At("road/item_1/paid/premium")));
+    EXPECT_FALSE(Shows(At("offer/purchase")));
+
+    const int gems = player().pearl();
+    Tap(At("road/item_1/paid"));
+    WaitUntil("the gems", [&] { return player().pearl() == gems + 10; });
+    Close();
+
+    Tap(Element("storage"));
+    WaitFor("storage_Screen/goldenTicket");
+    EXPECT_EQ(server().OpenCity(player().id()).stockCapacity(), capacity + 50);
+    Shot("seasonPassStorage");
+    ExpectSameAfterRestart();
+    EXPECT_EQ(server().OpenCity(player().id()).stockCapacity(), capacity + 50);
+}
+
+TEST_F(SeasonPassPlaytest, AtTheQuestsEndTheScreenTurnsToTheRoadAndAtTheSeasonsEndItCloses) {
+    Start();
+    Enrol();
+    OpenPass();
+    EXPECT_TRUE(Shows(At("questPanel")));
+    Skip(16 * day);
+    WaitFor(At("passRoadPanel"));
+    EXPECT_FALSE(Shows(At("questPanel")));
+    Play(1.5s);
+    EXPECT_EQ(TextOf(At("header/time/description")), "The season ends in");
+    Shot("seasonPassExtraTime");
+
+    Skip(7 * day);
+    WaitUntilGone(screen);
+    WaitUntilGone(button);
+    ExpectSameAfterRestart();
+    EXPECT_FALSE(Shows(button));
+}
+
+TEST_F(SeasonPassPlaytest, TheHelpPopupWalksThroughTheRoadsTwoLines) {
+    Start();
+    Enrol();
+    OpenRoad();
+    Tap(At("header/help"));
+    WaitFor("seasonPassInfo_Popup/walkthrough");
+    Play(0.5s);
+    Shot("seasonPassHelpFree");
+    Tap("seasonPassInfo_Popup/next");
+    Play(0.5s);
+    EXPECT_TRUE(Shows("seasonPassInfo_Popup/walkthrough/lanes/paid/text"));
+    Shot("seasonPassHelpPaid");
+    Tap("seasonPassInfo_Popup/next");
+    WaitFor("seasonPassInfo_Popup/general");
+    Shot("seasonPassHelp");
+    ExpectSameAfterRestart();
+}
+
+class SeasonPassFacesPlaytest : public SeasonPassPlaytest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SeasonPassFacesPlaytest, EveryTabAndPopupOfTheSeasonPass) {
+    options().locale = GetParam();
+    Start();
+    Shot("seasonPassButton");
+    Enrol();
+    SetCurrency(60);
+    OpenRoad();
+    Shot("seasonPassRoadTab");
+    Tap(At("tabs/item_2"));
+    WaitFor(At("perks/item_0"));
+    Play(0.5s);
+    Shot("seasonPassPerksTab");
+    Tap(At("tabs/item_0"));
+    Play(0.5s);
+    Shot("seasonPassQuestsTab");
+    Tap(At("header/help"));
+    WaitFor("seasonPassInfo_Popup/general");
+    Play(0.5s);
+    Shot("seasonPassHelpPopup");
+    Tap("seasonPassInfo_Popup/close");
+    WaitUntilGone("seasonPassInfo_Popup");
+    Tap(At("tabs/item_1"));
+    Play(1s);
+    Tap(At("road/item_1/paid"));
+    Play(0.3s);
+    Shot("seasonPassPaidLocked");
+    Buy();
+    Shot("seasonPassConfirmation");
+    Tap("confirmList_Popup/buttons/item_0");
+    WaitUntilGone("confirmList_Popup");
+    Play(1s);
+    Shot("seasonPassRoadBought");
+    Close();
+    Shot("seasonPassButtonBadge");
+    Tap(Element("storage"));
+    WaitFor("storage_Screen/goldenTicket");
+    Play(0.5s);
+    Shot("seasonPassGoldenStorage");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SeasonPassFacesPlaytest, testing::Values("fa_IR", "en_US"));
+
+} // namespace
+} // namespace marnavo
