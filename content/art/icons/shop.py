@@ -63,7 +63,7 @@ def artworks():
     for name, drawing in BUNDLES.items():
         yield picture(name, drawing, BUNDLE_PIXELS)
     yield picture("piggy-bank", PIGGY, SMALL_PIXELS)
-    yield picture("piggy-bank-large", PIGGY, 240)
+    yield picture("piggy-bank-large", PIGGY, 180)
     for index, drawing in TABS.items():
         yield picture(f"purchasescreen-tab{index}-normal", group(drawing, opacity=0.75), 64)
         yield picture(f"purchasescreen-tab{index}-selected", drawing, 72)

@@ -43,7 +43,7 @@ void BuildPiggyBank(Node& root) {
         RoundButton(dialog.frame, "help", "skin-glyph-info").Size(96, 96).At(Anchor::topStart, {40, -40});
 
     Node& savings = Row(dialog.body, "savings", {.gap = 30});
-    Icon(savings, "picture", "piggy-bank-large", 220);
+    Icon(savings, "picture", "piggy-bank-large", 180);
     Node& facts = Column(savings, "facts", {.gap = 12});
     Node& saved = Row(facts, "saved", {.gap = 10});
     Icon(saved, "gem", "gem", 72);
