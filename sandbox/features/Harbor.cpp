@@ -180,14 +180,20 @@ Response Answer(City& city) {
     return {reply.Write()};
 }
 
+// The harbor of the request, refused while it has a ship.
+BuildingData& RequireShiplessHarbor(City& city, const Parameters& form) {
+    BuildingData& harbor = RequireHarbor(city, form.Int64("buildingId"));
+    if (HarborOf(city)->harborData)
+        throw Refusal(409, "the harbor has a ship");
+    return harbor;
+}
+
 Response EnrollNow(Call& call) {
     const Parameters form = call.form();
     City& city = call.city();
-    BuildingData& harbor = RequireHarbor(city, form.Int64("buildingId"));
+    BuildingData& harbor = RequireShiplessHarbor(city, form);
     const PortData& port = *HarborOf(city);
     const int now = Now();
-    if (port.harborData)
-        throw Refusal(409, "the harbor has a ship");
     if (*port.nextHarborEnrollAt > now)
         throw Refusal(409, "the enrolment has not opened");
     Enroll(call.sandbox, city, harbor, now);
@@ -198,11 +204,9 @@ Response EnrollNow(Call& call) {
 Response SkipAndEnroll(Call& call) {
     const Parameters form = call.form();
     City& city = call.city();
-    BuildingData& harbor = RequireHarbor(city, form.Int64("buildingId"));
+    BuildingData& harbor = RequireShiplessHarbor(city, form);
     const PortData& port = *HarborOf(city);
     const int now = Now();
-    if (port.harborData)
-        throw Refusal(409, "the harbor has a ship");
     const int remaining = *port.nextHarborEnrollAt - now;
     const int price = remaining <= 0 ? 0 : city.rules().EvaluateFormula("time_to_gems", {{"t", remaining}}).AsInt();
     try {

@@ -142,14 +142,19 @@ void HarborScreen::OnPushTransitionCompleted() {
 }
 
 void HarborScreen::SendRefereshRequestEvent() {
+    RefreshShipThen(&HarborScreen::DefaultRefereshCallback);
+}
+
+// Counts as a load in progress until the ship's refresh has answered and `then` has run.
+void HarborScreen::RefreshShipThen(void (HarborScreen::*then)()) {
     Ship* shown = ship();
     if (!shown)
         return;
     SetInProgressData(inProgressData() + 1);
     const Ref<HarborScreen> screen = this;
-    shown->SendRefereshRequestEvent([screen] {
+    shown->SendRefereshRequestEvent([screen, then] {
         if (screen)
-            screen->DefaultRefereshCallback();
+            (screen.get()->*then)();
     });
 }
 
@@ -299,15 +304,7 @@ void HarborScreen::SetRewards() {
 
 // The same as the pull's answer, after a refresh of the ship instead.
 void HarborScreen::GetAndSetRewardData() {
-    Ship* shown = ship();
-    if (!shown)
-        return;
-    SetInProgressData(inProgressData() + 1);
-    const Ref<HarborScreen> screen = this;
-    shown->SendRefereshRequestEvent([screen] {
-        if (screen)
-            screen->SetRewards();
-    });
+    RefreshShipThen(&HarborScreen::SetRewards);
 }
 
 // The button takes no second tap while the server answers; the rewards are the server's to grant.

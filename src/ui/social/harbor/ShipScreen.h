@@ -114,6 +114,7 @@ protected:
 
 private:
     Ship* ship() const;
+    void RefreshShipThen(void (HarborScreen::*then)());
     void SetLeaderBoard(const std::shared_ptr<RankingData>& board);
     void SetLeaderBoardWaiting(bool waiting);
     void RankingView_UpdateHandler(const Events::RankingsEventArgs& args);
