@@ -230,7 +230,7 @@ TEST_F(KillTest, SoOnANetworkThatDelaysAndRefusesRequestsAndLosesAnswers) {
     const BadNetwork network(port, Setting("MARNAVO_KILL_SEED", 1));
     PlayAndKill(Setting("MARNAVO_KILLS", 3), network.port(),
                 {"HttpRequest", "Request failed", "ServerErrorCode", "ServerSelector", "FlushBatchList failed",
-                 "NetworkRequestException", "Received logical error", "CrashMonitoringManager"});
+                 "NetworkRequestException", "Received logical error", "CrashMonitoringManager", "SendAttributionInfo"});
 }
 
 TEST_F(KillTest, ADriverThatEndsOfItselfLeavesNoSignOfACrash) {
