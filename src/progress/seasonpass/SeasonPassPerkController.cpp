@@ -44,9 +44,10 @@ void SeasonPassPerkController::CreatePerks() {
             throw JsError("The value is not an array");
         for (const JsValue& element : perksData->AsArray()) {
             auto perk = Perk::FromScript(element);
-            if (perks.contains(perk->name))
-                throw JsError("The perk '" + perk->name + "' is listed twice");
-            perks.Set(perk->name, std::move(perk));
+            const std::string name = perk->name;
+            if (perks.contains(name))
+                throw JsError("The perk '" + name + "' is listed twice");
+            perks.Set(name, std::move(perk));
         }
         shouldCreatePerks = false;
     } catch (const std::exception& error) {

@@ -137,14 +137,14 @@ Task<> PassRoadItemRenderer::Fill(std::shared_ptr<PassRoadPack> pack, int fill) 
         passRoadGoal->text().SetColor(passRoadGoalColorFont[reached]);
 
         if (pricyType != PassRoadItemType::Invisible) {
-            InitPassRoads(pricyItem, PassRoadItemType::Pricy, pricy, fill);
+            InitPassRoads(pricyItem, PassRoadItemType::Pricy, fill);
             const bool purchased = co_await road.isSeasonPassPurchased();
             if (!Current(fill))
                 co_return;
             premiumPreview->SetActive(!purchased);
         }
         if (freeType != PassRoadItemType::Invisible)
-            co_await InitPassRoads(freeItem, PassRoadItemType::Free, free, fill);
+            co_await InitPassRoads(freeItem, PassRoadItemType::Free, fill);
         else
             free.button->node().SetActive(false);
         if (!Current(fill))
@@ -157,14 +157,14 @@ Task<> PassRoadItemRenderer::Fill(std::shared_ptr<PassRoadPack> pack, int fill) 
     }
 }
 
-Task<> PassRoadItemRenderer::InitPassRoads(std::shared_ptr<PassRoadItem> passRoad, PassRoadItemType type, Line& line,
-                                           int fill) {
+Task<> PassRoadItemRenderer::InitPassRoads(std::shared_ptr<PassRoadItem> passRoad, PassRoadItemType type, int fill) {
+    Line& line = LineOf(type);
     try {
         for (const Ref<Image>& lock : line.lock)
             lock->node().SetActive(false);
         line.claimImg->node().SetActive(false);
         line.button->SetInteractable(true);
-        co_await SetPassRoadButtonData(passRoad, line, fill);
+        co_await SetPassRoadButtonData(passRoad, type, fill);
         const PassRoadItemState state = co_await passRoad->GetState();
         if (!Current(fill))
             co_return;
@@ -193,7 +193,9 @@ Task<> PassRoadItemRenderer::InitPassRoads(std::shared_ptr<PassRoadItem> passRoa
     }
 }
 
-Task<> PassRoadItemRenderer::SetPassRoadButtonData(std::shared_ptr<PassRoadItem> passRoad, Line& line, int fill) {
+Task<> PassRoadItemRenderer::SetPassRoadButtonData(std::shared_ptr<PassRoadItem> passRoad, PassRoadItemType type,
+                                                   int fill) {
+    Line& line = LineOf(type);
     const std::vector<Requirement> rewards = co_await passRoad->GetRewards();
     if (!Current(fill))
         co_return;
@@ -219,7 +221,7 @@ Task<> PassRoadItemRenderer::OnFreePassRoadButtonClickedHandler() {
         Alert("seasonpass_reward_is_not_ready");
         co_return;
     }
-    co_await Collect(item, PassRoadItemType::Free, free);
+    co_await Collect(item, PassRoadItemType::Free);
 }
 
 Task<> PassRoadItemRenderer::OnPricyPassRoadButtonClickedHandler() {
@@ -234,11 +236,11 @@ Task<> PassRoadItemRenderer::OnPricyPassRoadButtonClickedHandler() {
         Alert(purchased ? "seasonpass_reward_is_not_ready" : "seasonpass_buyable_product");
         co_return;
     }
-    co_await Collect(item, PassRoadItemType::Pricy, pricy);
+    co_await Collect(item, PassRoadItemType::Pricy);
 }
 
 // The reward's name is left out of the log line: an item may have no reward, and must still be collected.
-Task<> PassRoadItemRenderer::Collect(std::shared_ptr<PassRoadItem> item, PassRoadItemType type, Line& line) {
+Task<> PassRoadItemRenderer::Collect(std::shared_ptr<PassRoadItem> item, PassRoadItemType type) {
     if (collecting)
         co_return;
     collecting = true;
@@ -248,7 +250,7 @@ Task<> PassRoadItemRenderer::Collect(std::shared_ptr<PassRoadItem> item, PassRoa
     co_await PassRoadController::instance()->RewardCollected(item->Id, node().position());
     if (!Current(fill))
         co_return;
-    co_await InitPassRoads(item, type, line, fill);
+    co_await InitPassRoads(item, type, fill);
     if (Current(fill))
         collecting = false;
 }

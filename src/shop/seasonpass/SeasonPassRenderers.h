@@ -77,11 +77,12 @@ public:
 private:
     void OnCreated() override;
     Task<> Fill(std::shared_ptr<PassRoadPack> pack, int fill);
-    Task<> InitPassRoads(std::shared_ptr<PassRoadItem> passRoad, PassRoadItemType type, Line& line, int fill);
-    Task<> SetPassRoadButtonData(std::shared_ptr<PassRoadItem> passRoad, Line& line, int fill);
+    Task<> InitPassRoads(std::shared_ptr<PassRoadItem> passRoad, PassRoadItemType type, int fill);
+    Task<> SetPassRoadButtonData(std::shared_ptr<PassRoadItem> passRoad, PassRoadItemType type, int fill);
     Task<> OnPricyPassRoadButtonClickedHandler();
     Task<> OnFreePassRoadButtonClickedHandler();
-    Task<> Collect(std::shared_ptr<PassRoadItem> item, PassRoadItemType type, Line& line);
+    Task<> Collect(std::shared_ptr<PassRoadItem> item, PassRoadItemType type);
+    Line& LineOf(PassRoadItemType type) { return type == PassRoadItemType::Pricy ? pricy : free; }
     // Whether the fill is still the cell's: a cell that the list has given another row, or taken back, drops the rest.
     bool Current(int fill) const { return fill == filling; }
 

@@ -99,14 +99,14 @@ void HarborChatController::ChatListRefresh() {
 }
 
 // The last ship's lines go with it, also when a new one replaces it at once.
-Task<> HarborChatController::Connector_NewHarborShipDetected(const ShipEvents::HarborShipDetectorArgs& args) {
+Task<> HarborChatController::Connector_NewHarborShipDetected(ShipEvents::HarborShipDetectorArgs args) {
     validChatID = args.shipId;
     ClearChatlist();
     if (!IsSubscribeToChatChannel())
         co_await InitialChatMessages();
 }
 
-Task<> HarborChatController::Connector_HarborShipNoLongerExisted(const ShipEvents::HarborShipDetectorArgs& args) {
+Task<> HarborChatController::Connector_HarborShipNoLongerExisted(ShipEvents::HarborShipDetectorArgs args) {
     validChatID = args.shipId;
     ClearChatlist();
     co_await UnsubscribeFromChat();

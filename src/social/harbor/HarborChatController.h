@@ -45,8 +45,8 @@ protected:
     void OnCreated() override;
 
 private:
-    Task<> Connector_NewHarborShipDetected(const ShipEvents::HarborShipDetectorArgs& args);
-    Task<> Connector_HarborShipNoLongerExisted(const ShipEvents::HarborShipDetectorArgs& args);
+    Task<> Connector_NewHarborShipDetected(ShipEvents::HarborShipDetectorArgs args);
+    Task<> Connector_HarborShipNoLongerExisted(ShipEvents::HarborShipDetectorArgs args);
 
     std::shared_ptr<HarborChatConnector> harborChatConnector;
 };
