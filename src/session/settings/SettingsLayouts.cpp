@@ -96,14 +96,13 @@ void BuildTab(Node& cell) {
 void BuildSettings(Node& root) {
     auto& screen = root.Add<SettingsScreen>();
     const Dialog dialog = ScreenDialog(screen, {.title = "settings", .width = 1280});
-    Node& book = Column(dialog.body, "book", {.gap = 0});
-    screen.tabsList = Tabs(book, "tabs", BuildTab, 340);
+    const TabBook book = TabbedPages(dialog.body, BuildTab, 340, 550);
+    screen.tabsList = book.tabs;
     // The screen opens on its last tab, which belongs where reading starts.
     using Corner = GridLayout::Corner;
     screen.tabsList->node().Get<GridLayout>()->startCorner =
         Localization::isRTL() ? Corner::upperLeft : Corner::upperRight;
-    Node& pages = Area(book, "pages").Height(550);
-    Back(pages, Surface::well);
+    Node& pages = book.pages;
     screen.screens = {BuildContactPage(pages, screen), BuildProfilePage(pages), BuildSettingsPage(pages)};
 
     const auto exit = TextButton(dialog.body, "exit", "settings_exit", Tone::red).Width(controlWidth);

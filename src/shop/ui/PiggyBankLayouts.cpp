@@ -1,5 +1,6 @@
 #include "engine/tween/Animator.h"
 #include "shop/ui/PiggyBankPopups.h"
+#include "shop/ui/PopupPriceLayout.h"
 #include "ui/skin/Skin.h"
 
 namespace marnavo {
@@ -20,19 +21,8 @@ void BuildMilestones(Node& parent, PiggyBankPopup& popup) {
 
 void BuildDeal(Node& parent, PiggyBankPopup& popup) {
     Node& deal = Row(parent, "deal", {.gap = 30});
-    Node& former = Area(deal, "formerPrice").Size(240, 60).Hidden();
-    popup.originalCostGameObject = former;
-    popup.originalCostText = Label(former, "label", {}, Look::body).Fill();
-    Picture(former, "strike", {}, Color{0.8f, 0.1f, 0.1f}).Size(200, 5).At(Anchor::center);
-    const auto buy = TextButton(deal, "purchase", {}, Tone::gold);
-    popup.purchaseButton = buy;
-    popup.costText = LabelOf(&*buy);
+    BuildPopupPrice(deal, popup);
     popup.okayButton = TextButton(deal, "okay", "ok");
-    Node& badge = Column(deal, "discount", {.gap = 0, .padding = {16, 8}, .surface = Surface::night}).Hidden();
-    popup.bonusObject = badge;
-    Node& amount = Row(badge, "amount", {.gap = 2});
-    popup.bonusAmountText = Label(amount, "percent", {}, Look::light);
-    Label(amount, "sign", "percent_sign", Look::light);
 }
 
 void BuildPiggyBank(Node& root) {

@@ -3,6 +3,7 @@
 #include "hud/indicators/ScreenIndicators.h"
 #include "shop/store/StoreSheetPopup.h"
 #include "shop/ui/NewPurchaseScreen.h"
+#include "shop/ui/PopupPriceLayout.h"
 #include "shop/ui/PurchaseBundlesView.h"
 #include "shop/ui/PurchaseScreen.h"
 #include "shop/ui/SpecialOfferPurchasePopup.h"
@@ -222,19 +223,7 @@ void BuildSpecialOffer(Node& root) {
     Icon(time, "clock", "timer", 64);
     popup.remainingTimeText = Label(time, "remaining", {}, Look::heading);
 
-    Node& deal = Row(dialog.body, "deal", {.gap = 30});
-    Node& former = Area(deal, "formerPrice").Size(240, 60);
-    popup.originalCostGameObject = former;
-    popup.originalCostText = Label(former, "label", {}, Look::body).Fill();
-    Picture(former, "strike", {}, Color{0.8f, 0.1f, 0.1f}).Size(200, 5).At(Anchor::center);
-    const auto buy = TextButton(deal, "purchase", {}, Tone::gold);
-    popup.purchaseButton = buy;
-    popup.costText = LabelOf(&*buy);
-    Node& badge = Column(deal, "discount", {.gap = 0, .padding = {16, 8}, .surface = Surface::night});
-    popup.bonusObject = badge;
-    Node& amount = Row(badge, "amount", {.gap = 2});
-    popup.bonusAmountText = Label(amount, "percent", {}, Look::light);
-    Label(amount, "sign", "percent_sign", Look::light);
+    BuildPopupPrice(Row(dialog.body, "deal", {.gap = 30}), popup);
 }
 
 void BuildStoreSheet(Node& root) {

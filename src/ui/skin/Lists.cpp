@@ -205,6 +205,14 @@ Widget<ListUI> Tabs(Node& parent, std::string name, Builder cell, float tabWidth
     return tabs.Height(grid.cellSize.y);
 }
 
+TabBook TabbedPages(Node& parent, Builder cell, float tabWidth, float pageHeight) {
+    Node& book = Column(parent, "book", {.gap = 0});
+    const Widget<ListUI> tabs = Tabs(book, "tabs", std::move(cell), tabWidth);
+    Node& pages = Area(book, "pages").Height(pageHeight);
+    Back(pages, Surface::well);
+    return {tabs, pages};
+}
+
 void TabFace(BaseTabButtonItemRenderer& renderer) {
     Node& cell = MakeRow(renderer.node(), {.gap = 8, .padding = {22, 0}});
     cell.Get<LineLayout>()->padding.top = 10;

@@ -27,6 +27,12 @@ Widget<RecyclerVerticalScroll> RecycledList(Node& parent, std::string name, cons
 
 // A strip of tabs that stands on the top edge of whatever follows it in a column with no gap.
 Widget<ListUI> Tabs(Node& parent, std::string name, Builder cell, float tabWidth = 300);
+// Tabs over their pages, a well of the given height in which each page is a child.
+struct TabBook {
+    Widget<ListUI> tabs;
+    Node& pages;
+};
+TabBook TabbedPages(Node& parent, Builder cell, float tabWidth, float pageHeight);
 // Builds a tab's cell around a renderer that has been added to it. Its icon stays hidden until shown.
 void TabFace(BaseTabButtonItemRenderer& renderer);
 

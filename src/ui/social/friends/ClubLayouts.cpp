@@ -178,10 +178,9 @@ void BuildDiscovery(Node& pages, ClubScreen& screen) {
 void BuildClubScreen(Node& root) {
     auto& screen = root.Add<ClubScreen>();
     const Dialog dialog = ScreenDialog(screen, {.title = "club", .width = 1700});
-    Node& book = Column(dialog.body, "book", {.gap = 0});
-    screen.tabButtonsList = Tabs(book, "tabs", BuildTab, 360);
-    Node& pages = Area(book, "pages").Height(pageHeight);
-    Back(pages, Surface::well);
+    const TabBook book = TabbedPages(dialog.body, BuildTab, 360, pageHeight);
+    screen.tabButtonsList = book.tabs;
+    Node& pages = book.pages;
     BuildFriends(pages, screen);
     BuildInvited(pages, screen);
     BuildDiscovery(pages, screen);

@@ -65,10 +65,9 @@ void BuildAllRankings(Node& root) {
     screen.allLeagues = TextButton(header, "allLeagues", "all_leagues_button", Tone::lapis).Width(360).Hidden();
     screen.helpButton = RoundButton(header, "help", "skin-glyph-info");
 
-    Node& book = Column(dialog.body, "book", {.gap = 0});
-    screen.tabButtonsList = Tabs(book, "tabs", BuildTab, 268);
-    Node& pages = Area(book, "pages").Height(pageHeight);
-    Back(pages, Surface::well);
+    const TabBook book = TabbedPages(dialog.body, BuildTab, 268, pageHeight);
+    screen.tabButtonsList = book.tabs;
+    Node& pages = book.pages;
     BuildBoard(pages, screen, 0);
     BuildBoard(pages, screen, 1);
     screen.otherTribeProfileView = BuildOtherTribeProfile(pages);

@@ -219,10 +219,9 @@ void BuildDonateRequest(Node& root) {
 void BuildTribeScreen(Node& root) {
     auto& screen = root.Add<TribeScreen>();
     const Dialog dialog = ScreenDialog(screen, {.title = "tribe", .width = 1700});
-    Node& book = Column(dialog.body, "book", {.gap = 0});
-    screen.tabButtonsList = Tabs(book, "tabs", BuildTab, 330);
-    Node& pages = Area(book, "pages").Height(pageHeight);
-    Back(pages, Surface::well);
+    const TabBook book = TabbedPages(dialog.body, BuildTab, 330, pageHeight);
+    screen.tabButtonsList = book.tabs;
+    Node& pages = book.pages;
     BuildChat(pages, screen);
     BuildSearch(pages, screen);
     BuildCreate(pages, screen);
