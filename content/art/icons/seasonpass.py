@@ -4,7 +4,7 @@ offers for download, each an atlas of its own so that its one page is the pictur
 from kit.emoji import emoji
 from kit.palette import GOLD, INK, LAPIS, SLATE, TURQUOISE, VIOLET, dark, light
 from kit.svg import ball, box, document, edged, fill, gleam, group, outlined, solid, star
-from pipeline.picture import Picture
+from pipeline.picture import SEASON_PASS_PAGE, Picture
 
 from .supplies import coin
 
@@ -35,9 +35,10 @@ def frame(content, color):
 
 
 def picture(name, drawing, pixels, atlas="gui"):
-    """In the `gui` atlas, or with an atlas name alone for a download."""
+    """On the season pass's page of the `gui` atlas, or with an atlas name alone for a download."""
     content = outlined(group(drawing, scale=0.97), INK, 2)
-    return Picture(name, atlas, document(content, (-50, -50, 100, 100), pixels / 100), pixels_per_unit=100)
+    page = SEASON_PASS_PAGE if atlas == "gui" else 0
+    return Picture(name, atlas, document(content, (-50, -50, 100, 100), pixels / 100), pixels_per_unit=100, page=page)
 
 
 def wide(name, drawing, size):
