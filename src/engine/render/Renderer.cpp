@@ -161,10 +161,16 @@ bool Renderer::Present(const DrawList& list, Color background) {
 }
 
 bool Renderer::Keep(Vec2 size) {
-    if (_picture && _pictureSize == size)
+    // The software renderer draws in the window's own memory, which keeps its picture from frame to frame: a copy
+    // would cost as much memory again, and a copy to the window each frame.
+    const bool windowKeeps = _isSoftware && size == outputSize();
+    if ((_picture || windowKeeps) && _pictureSize == size)
         return true;
-    _picture = CreateTexture(static_cast<int>(size.x), static_cast<int>(size.y), SDL_TEXTUREACCESS_TARGET);
     _pictureSize = size;
+    _picture.reset();
+    if (windowKeeps)
+        return false;
+    _picture = CreateTexture(static_cast<int>(size.x), static_cast<int>(size.y), SDL_TEXTUREACCESS_TARGET);
     if (_picture) {
         SDL_SetTextureBlendMode(_picture.get(), SDL_BLENDMODE_NONE);
         // It goes to the window pixel for pixel, each frame: a filter would only cost.
@@ -174,7 +180,7 @@ bool Renderer::Keep(Vec2 size) {
 }
 
 Bitmap Renderer::Shown() {
-    if (!_picture || !_shownBackground)
+    if ((!_picture && !(_isSoftware && _pictureSize == outputSize())) || !_shownBackground)
         return {};
     const DriverCall reading;
     Bitmap picture(static_cast<int>(_pictureSize.x), static_cast<int>(_pictureSize.y));
