@@ -11,7 +11,15 @@ FOLDER_ATLASES = {"skin": "gui"}
 SPLASH_PAGE = 1
 SHOP_PAGE = 2
 SEASON_PASS_PAGE = 3
-PAGES = {"splash": SPLASH_PAGE, "shop": SHOP_PAGE, "seasonpass": SEASON_PASS_PAGE}
+ACHIEVEMENTS_PAGE = 4
+BUILD_MENU_PAGE = 5
+PAGES = {
+    "splash": SPLASH_PAGE,
+    "shop": SHOP_PAGE,
+    "seasonpass": SEASON_PASS_PAGE,
+    "achievements": ACHIEVEMENTS_PAGE,
+    "buildmenu": BUILD_MENU_PAGE,
+}
 
 
 @dataclass(frozen=True)

@@ -57,9 +57,10 @@ private:
     };
 
     DeviceTexture CreateTexture(int width, int height, int access) const;
-    void Prepare(const std::shared_ptr<const Texture>& texture);
+    // `needed` for the next frame, or ahead of it.
+    void Prepare(const std::shared_ptr<const Texture>& texture, bool needed);
     // Null when the texture cannot be locked.
-    Upload* BeginFilling(const std::shared_ptr<const Texture>& texture);
+    Upload* BeginFilling(const std::shared_ptr<const Texture>& texture, bool needed);
     void FinishFilling(Upload& upload);
     void Forget(const Texture& texture);
     const Upload& UploadOf(const std::shared_ptr<const Texture>& texture);
