@@ -140,10 +140,11 @@ void BuildHarborPopup(Node& root) {
     Node& content = Column(dialog.body, "content", {.gap = 20}).Height(300);
     popup.contentRect = content;
     popup.reachTimeText = Paragraph(content, "reachTime");
-    const auto skip = PriceButton(content, "finishReach", "gem", {}, Tone::gold).Width(360);
+    // The price begins with blanks, over which the gem stands.
+    const auto skip = TextButton(content, "finishReach", {}, Tone::gold).Width(360);
     popup.finishReachButton = skip;
     popup.reachGemText = LabelOf(&*skip);
-    popup.reachGemIcon = IconOf(&*skip);
+    popup.reachGemIcon = Icon(popup.reachGemText->node(), "gem", "gem", 62).At(Anchor::start);
     popup.enrollmentText = Paragraph(content, "enrollment", "harbor_enrollment_open");
     popup.arrivalTimeText = Paragraph(content, "arrival", "harbor_results_waiting");
     popup.cancelledCaption = Paragraph(content, "cancelled", "harbor_ship_cancelled").node();
