@@ -360,6 +360,21 @@ TEST_F(HarborPlaytest, ANewShipStartsItsChatEmpty) {
     EXPECT_THAT(chat.GetChatList(), testing::IsEmpty());
 }
 
+// A screen that stays open while the ship arrives goes on counting down to the deadline and refreshing the ship.
+TEST_F(HarborPlaytest, AScreenOpenWhileTheShipArrivesGoesOnFollowingIt) {
+    StartWithFastShips();
+    SkipToEnrolment();
+    SkipToArrival();
+    WaitFor("harbor_Screen/lines");
+    Play(2s);
+    EXPECT_THAT(TextOf("harbor_Screen/deadline"), testing::Not(testing::HasSubstr("00:00")));
+    const std::size_t pulls = Sent("OnHarborPullData").size();
+    const int period =
+        ScriptEngine::instance()->GetVariable("@modalOpenRefereshTimer", ExecutionContext("harbor")).AsInt();
+    Play(Seconds(period + 2));
+    EXPECT_GT(Sent("OnHarborPullData").size(), pulls);
+}
+
 // The harbor of a visited city shows its owner's ship, whose chat the visitor does not join.
 TEST_F(HarborPlaytest, AVisitJoinsNeitherTheHostsShipChatNorAnyOther) {
     StartWithFastShips();
