@@ -24,9 +24,6 @@ class TrainingManager : public Training, public Singleton<TrainingManager>, publ
 public:
     using Singleton<TrainingManager>::instance;
 
-    Events::LoadStartHandler LoadStart;
-    Events::LoadCompleteHandler LoadComplete;
-
     Ref<Node> tasksOverlayParent;
     // What dims the map behind the settings screen.
     Ref<Overlay> overlay;
