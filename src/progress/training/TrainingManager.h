@@ -105,6 +105,7 @@ private:
     void NetworkManager_EventAddedHandlerForSingleFactories(const NetEvent::NetworkEventAddedArgs& args);
     void SingleFactories_ConstructionStateChange(const BuildingEvent::StateArgs& args);
     void Hen_WorkingStateChange(const FactoryEvent::FactoryStateArgs& args);
+    void Navigator_OnPushHandler(const ScreenEvent::Args& args);
     void Navigator_OnPopHandler(const ScreenEvent::Args& args);
     void ReturnToProperStep();
     void PointAtNextFarmSoon();
