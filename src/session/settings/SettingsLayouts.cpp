@@ -10,7 +10,7 @@
 #include "ui/buttons/FeatureButtons.h"
 #include "ui/buttons/ToggleButton.h"
 #include "ui/localization/Localization.h"
-#include "ui/renderers/BaseTabButtonItemRenderer.h"
+#include "ui/renderers/SmallRenderers.h"
 #include "ui/skin/Skin.h"
 
 namespace marnavo {
@@ -91,7 +91,7 @@ Node& BuildContactPage(Node& pages, SettingsScreen& screen) {
 }
 
 void BuildTab(Node& cell) {
-    TabFace(cell.Add<BaseTabButtonItemRenderer>());
+    TabFace(cell.Add<SettingsTabButtonItemRenderer>());
 }
 
 void BuildSettings(Node& root) {

@@ -116,6 +116,7 @@ void BuildSide(Node& body, HarborScreen& screen) {
     Node& chat = Column(panel, "column", {.gap = 8}).Fill();
     box.recyclerViewVertical =
         RecycledList(chat, "messages", {.cell = BuildChatCell, .gap = 4}).Size(sideWidth, chatHeight - 110);
+    box.recyclerViewVertical->listType = ListCustomFeatures::ListKinds::Tooltip;
     box.chatInputField = InputBox(chat, "input", "harbor_chat_placeholder");
 
     const auto toggle = TextButton(side, "chat", "harbor_chat", Tone::lapis).Width(sideWidth - 40);

@@ -188,6 +188,8 @@ void BuildChat(Node& pages, TribeScreen& screen) {
     view.chatBox = box;
     Node& column = Column(area, "column", {.gap = 12}).Fill();
     const auto list = RecycledList(column, "messages", {.cell = BuildChatCell, .gap = 4}).Grow();
+    // A tap on a line opens its menu.
+    list->listType = ListCustomFeatures::ListKinds::Tooltip;
     box.recyclerViewVertical = list;
     box.chatInputField = InputBox(column, "input", "tribe_chat_placeholder");
     const auto down =
