@@ -35,8 +35,8 @@ Texture::Texture(int width, int height, std::function<bool(BitmapView)> fill)
 
 namespace {
 
-// Loads run two at a time, in the order asked for but for those that the next frame needs, which go first: the first
-// pictures asked for are the first needed, and side by side with all the others they would take longer.
+// Loads made ahead run two at a time, in the order asked for: the first pictures asked for are the first needed, and
+// side by side with all the others they would take longer. What the next frame needs waits for none of them.
 constexpr int decodingAtOnce = 2;
 
 struct Decoding {
@@ -67,11 +67,10 @@ void DecodeWaiting() {
 }
 
 void Decode(std::function<void()> load, bool needed) {
-    const std::scoped_lock lock(decoding().mutex);
     if (needed)
-        decoding().waiting.push_front(std::move(load));
-    else
-        decoding().waiting.push_back(std::move(load));
+        return Loom::RunInPool(std::move(load));
+    const std::scoped_lock lock(decoding().mutex);
+    decoding().waiting.push_back(std::move(load));
     if (decoding().running < decodingAtOnce) {
         ++decoding().running;
         Loom::RunInPool(DecodeWaiting);

@@ -40,7 +40,7 @@ public:
 
     // Runs the load on the dispatcher's pool from now on, so that the pixels are ready, or nearly, when first needed.
     // Only for a load that touches nothing but what it holds. Does nothing while the pixels are there or on their way.
-    // Pixels `needed` for the next frame go before those made ahead.
+    // Pixels `needed` for the next frame are begun at once, beside those made ahead.
     void LoadInBackground(bool needed = false) const;
     // Makes the pixels of a picture of planned size on the pool, into `target`, which must stay until `ready()`. What
     // could not be made is transparent.
