@@ -34,10 +34,10 @@ def frame(content, color):
     return edged(box(-46, -46, 92, 92, 14), light(color, 0.35), 3) + group(content, scale=0.75)
 
 
-def picture(name, drawing, pixels, atlas="gui"):
-    """On the season pass's page of the `gui` atlas, or with an atlas name alone for a download."""
+def picture(name, drawing, pixels, atlas="gui", page=SEASON_PASS_PAGE):
+    """On a page of the `gui` atlas, the season pass's unless told, or with an atlas name alone for a download."""
     content = outlined(group(drawing, scale=0.97), INK, 2)
-    page = SEASON_PASS_PAGE if atlas == "gui" else 0
+    page = page if atlas == "gui" else 0
     return Picture(name, atlas, document(content, (-50, -50, 100, 100), pixels / 100), pixels_per_unit=100, page=page)
 
 

@@ -13,12 +13,14 @@ SHOP_PAGE = 2
 SEASON_PASS_PAGE = 3
 ACHIEVEMENTS_PAGE = 4
 BUILD_MENU_PAGE = 5
+COOP_PAGE = 6
 PAGES = {
     "splash": SPLASH_PAGE,
     "shop": SHOP_PAGE,
     "seasonpass": SEASON_PASS_PAGE,
     "achievements": ACHIEVEMENTS_PAGE,
     "buildmenu": BUILD_MENU_PAGE,
+    "coop": COOP_PAGE,
 }
 
 
