@@ -2,7 +2,7 @@
 
 from kit.palette import INK
 from kit.svg import document, group, outlined
-from pipeline.picture import ACHIEVEMENTS_PAGE, BUILD_MENU_PAGE, Picture
+from pipeline.picture import ACHIEVEMENTS_PAGE, BUILD_MENU_PAGE, PRODUCTION_PAGE, Picture
 
 from . import achievements, balloons, caravans, coop, crafts, foods, harbor, interface, seasonpass, shop, supplies
 
@@ -18,6 +18,9 @@ def icon(name, drawing):
     """One world unit, or 100 canvas units, wide."""
     content = outlined(group(drawing, scale=0.97), INK, 2)
     page = next((page for start, page in SCREEN_PAGES.items() if name.startswith(start)), 0)
+    # What starts a production shows only in the panels of the buildings that produce.
+    if name.endswith("Req"):
+        page = PRODUCTION_PAGE
     return Picture(name, "gui", document(content, (-50, -50, 100, 100), ICON_PIXELS / 100), pixels_per_unit=ICON_PIXELS,
                    page=page)
 

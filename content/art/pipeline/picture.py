@@ -14,6 +14,7 @@ SEASON_PASS_PAGE = 3
 ACHIEVEMENTS_PAGE = 4
 BUILD_MENU_PAGE = 5
 COOP_PAGE = 6
+PRODUCTION_PAGE = 7
 PAGES = {
     "splash": SPLASH_PAGE,
     "shop": SHOP_PAGE,
@@ -21,6 +22,7 @@ PAGES = {
     "achievements": ACHIEVEMENTS_PAGE,
     "buildmenu": BUILD_MENU_PAGE,
     "coop": COOP_PAGE,
+    "production": PRODUCTION_PAGE,
 }
 
 
