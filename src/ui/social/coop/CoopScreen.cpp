@@ -10,6 +10,7 @@
 #include "engine/widgets/Image.h"
 #include "map/SceneManager.h"
 #include "map/buildings/Ports.h"
+#include "map/harbor/CoopShip.h"
 #include "map/harbor/Ship.h"
 #include "model/ListRecords.h"
 #include "model/Player.h"
@@ -17,9 +18,8 @@
 #include "net/thrift/HarborRecords.h"
 #include "net/thrift/PlayerRecords.h"
 #include "social/coop/Coop.h"
-#include "social/coop/CoopRequests.h"
 #include "social/coop/CoopManager.h"
-#include "map/harbor/CoopShip.h"
+#include "social/coop/CoopRequests.h"
 #include "ui/GUIUtils.h"
 #include "ui/alerts/LogManager.h"
 #include "ui/lists/ListUI.h"
@@ -370,8 +370,9 @@ void CoopShipRanking::OnDestroyed() {
     QovrelObject::OnDestroyed();
 }
 
+// The ship that leaves full drops its data before its state has moved on: that update has no board to show.
 void CoopShipRanking::Ship_Update(Ship* ship) {
-    if (ship->state == ShipState::haveShipLoading)
+    if (ship->state == ShipState::haveShipLoading && ship->shipData())
         SetData();
 }
 
