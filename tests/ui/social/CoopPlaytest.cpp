@@ -193,6 +193,7 @@ TEST_P(LocaleCoopPlaytest, AnElderEnrolsChoosesLoadsShoutsAndTakesTheChestsRewar
     const int row = RowOf(false);
     TapShip(row);
     WaitFor("simpleConfirm_Popup/accept");
+    Play(1s);
     Shot("coop-choose-confirm");
     Tap("simpleConfirm_Popup/accept");
     WaitUntil("the coop ship", [&] { return CoopManager::coopShip()->shipData() != nullptr; });
@@ -221,7 +222,6 @@ TEST_P(LocaleCoopPlaytest, AnElderEnrolsChoosesLoadsShoutsAndTakesTheChestsRewar
     Play(1s);
     EXPECT_FALSE(Shows("coop_Screen"));
     EXPECT_TRUE(Shows("coopship_Screen/shout"));
-    Shot("coop-ship-screen");
 
     // The shout is confirmed, told of, and not offered again for a while.
     Tap("coopship_Screen/shout");
@@ -236,6 +236,9 @@ TEST_P(LocaleCoopPlaytest, AnElderEnrolsChoosesLoadsShoutsAndTakesTheChestsRewar
     Tap("coopship_Screen/lines/item_0/end/load");
     Play(0.3s);
     WaitUntil("the slot", [&] { return ship.shipData()->shipOrderLines.front()->availableSlots == free - 1; });
+    WaitUntil("the player on the ship's board", [&] { return Shows("coopship_Screen/ranking/item_0"); });
+    Play(1s);
+    Shot("coop-ship-screen");
     // The rest of the ship, so that it sails full and scores.
     const int lines = CountOf(ship.shipData()->shipOrderLines);
     for (int row = 0; row < lines && ship.shipData(); ++row)
@@ -372,11 +375,14 @@ TEST_F(CoopPlaytest, TheShipListTakesChoicesAgainAfterARefusalOrTheBackKeyAndSen
     const std::int64_t tapped = proposals()[row]->id;
     TapShip(row);
     WaitFor("simpleConfirm_Popup/accept");
+    const Ref<CoopShipItemRenderer> cell = view().shiplist->GetRenderer(row).As<CoopShipItemRenderer>();
     std::vector<Any> reversed;
     for (auto proposal = proposals().rbegin(); proposal != proposals().rend(); ++proposal)
         reversed.push_back(Any::Box(ShipItemRendererData{*proposal, false}));
     view().shiplist->SetData(reversed);
     Play(0.5s);
+    ASSERT_TRUE(cell);
+    EXPECT_NE(cell->GetShipProposal()->id, tapped);
     Tap("simpleConfirm_Popup/accept");
     Play(0.5s);
     const std::vector<std::string> choices = Bodies("coop/choose");

@@ -41,7 +41,7 @@ void BuildTicket(Node& cell) {
     auto& ticket = cell.Add<TribeTicketItemRenderer>();
     MakeArea(cell);
     ticket.frame = Picture(cell, "frame", "coop-ticket").Fill();
-    ticket.tribeName = Label(cell, "name", {}, Look::heading).Fill(64, 10);
+    ticket.tribeName = Label(cell, "name", {}, Look::light).Fill(64, 10);
     ticket.tribeName->ownDirection = true;
 }
 
@@ -197,7 +197,7 @@ void BuildRewardPopup(Node& root) {
     popup.bigChest = Icon(ready, "bigChest", "chest-1", 200);
     Node& options = Column(ready, "options", {.gap = 10});
     popup.collectMessage =
-        Label(options, "collectMessage", "coop_reward_collect_message", Look::heading).Width(900).node().Get<Text>();
+        Label(options, "collectMessage", "coop_reward_collect_message", Look::heading).Size(900, 60).node().Get<Text>();
     popup.rewardButtonList =
         RowList(options, "options", {.cellSize = {300, 190}, .cell = BuildRewardOption, .gap = 20});
     Node& none = Column(ready, "noReward", {.gap = 12});
