@@ -1,0 +1,81 @@
+#pragma once
+
+#include "base/Files.h"
+#include "base/Format.h"
+#include "support/ChildProcess.h"
+#include "tools/playtest/Playtest.h"
+
+#include <csignal>
+#include <cstdio>
+#include <sys/wait.h>
+
+namespace marnavo {
+
+// The other player's game: a program of its own, which plays each line as it is given. It fails and ends at the first
+// step that it cannot play.
+class SecondGame {
+public:
+    SecondGame(const std::string& server, const std::string& folder, const std::string& locale = "fa_IR")
+        : errors(folder + "/second.log"),
+          input(popen(Format("exec '{0}/marnavo-playtest' --server {1} --locale {2} --out '{3}' >/dev/null 2>'{4}'",
+                             MARNAVO_BIN_DIR, server, locale, Shots().value_or(folder), errors)
+                          .c_str(),
+                      "w")) {}
+    SecondGame(const SecondGame&) = delete;
+    SecondGame& operator=(const SecondGame&) = delete;
+    ~SecondGame() {
+        if (input)
+            pclose(input);
+    }
+
+    void Play(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines)
+            std::fputs((line + "\n").c_str(), input);
+        std::fflush(input);
+    }
+
+    // Ends the script and waits for the program: 0 when it played every line.
+    int Finish() {
+        const int status = pclose(std::exchange(input, nullptr));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    }
+    std::string log() const { return ReadFile(errors).value_or(""); }
+
+    static std::optional<std::string> Shots() {
+        const char* folder = std::getenv("MARNAVO_SHOTS");
+        return folder ? std::optional<std::string>(folder) : std::nullopt;
+    }
+
+private:
+    std::string errors;
+    std::FILE* input;
+};
+
+// A screenshot of the game in the test, in English, when MARNAVO_SHOTS names a folder.
+inline void Shot(Playtest& game, const std::string& name) {
+    if (const auto folder = SecondGame::Shots())
+        game.SaveScreenshot(*folder + "/" + name + "-en_US.png");
+}
+
+// A sandbox and its broker, each a program of its own on a free port.
+struct RealServers {
+    RealServers()
+        : folder(TemporaryFolder()),
+          port(FreePort()),
+          server(Format("--city grown --broker-port {0} --data '{1}/server'", port, folder)),
+          broker(BrokerCommand(port, folder)),
+          address(Format("http://127.0.0.1:{0}/", server.port)) {
+        std::signal(SIGPIPE, SIG_IGN);
+    }
+    RealServers(const RealServers&) = delete;
+    RealServers& operator=(const RealServers&) = delete;
+    ~RealServers() { std::filesystem::remove_all(folder); }
+
+    const std::string folder;
+    const int port;
+    const SandboxProgram server;
+    const ChildProcess broker;
+    const std::string address;
+};
+
+} // namespace marnavo
