@@ -161,9 +161,7 @@ TEST_F(InboxPlaytest, EveryKindDoesWhatItsButtonSays) {
     // Its row goes, though its id does not fit the reply's rank.
     EXPECT_FALSE(Holds(MessageType::MESSAGE_EVENT_BROADCAST_GIFT));
 
-    // The note leads to the other city, and home again. Coming home, a call of the bundle that began in the other city
-    // still finds that city's objects gone.
-    AllowError("The game object no longer exists");
+    // The note leads to the other city, and home again.
     OpenInbox();
     Press(MessageType::MESSAGE_EVENT_MAP_VISIT);
     WaitUntil("the visit", [] { return AppController::MAP_VISIT() && AppController::isGameLoaded(); }, 30s);
