@@ -226,18 +226,16 @@ void InviteAPlayer(Deed& deed) {
     sandbox.Log(Format("{0} invites {1} to a tribe", *deed.city().data().name, *sandbox.players().Load(invited)->name));
 }
 
-// A simulated player without a tribe asks to join one of a player who plays just now and may let it in, and has room;
-// such a tribe hears one in tribeJoinAsk seconds at most.
+// A simulated player without a tribe asks to join a tribe with room whose creator or elder is a player who plays just
+// now; such a tribe hears one in tribeJoinAsk seconds at most.
 void AskToJoinAPlayersTribe(Deed& deed) {
     Sandbox& sandbox = deed.sandbox;
     if (MembershipOf(sandbox, deed.actor) || !MayHaveATribe(sandbox, deed.actor))
         return;
     const int pause = TribeLife(sandbox, "tribeJoinAsk").first;
     std::vector<std::int64_t> tribes;
-    for (const auto& row : sandbox.database().Run(
-             "SELECT members.tribe, members.player FROM members JOIN tribes ON tribes.id = members.tribe "
-             "WHERE members.role >= ? AND tribes.simulated = 0 ORDER BY members.tribe, members.player",
-             {elder}))
+    for (const auto& row :
+         sandbox.database().Run("SELECT tribe, player FROM members WHERE role >= ? ORDER BY tribe, player", {elder}))
         if (const std::int64_t tribeId = row[0].As<std::int64_t>(), decider = row[1].As<std::int64_t>();
             !OtherPlayers::IsOne(decider) && IsActive(sandbox, decider) && std::ranges::count(tribes, tribeId) == 0 &&
             !IsFull(sandbox, tribeId) && TurnHasCome(sandbox, Format("joinAsk{0}", tribeId), pause, deed.time))
