@@ -246,6 +246,11 @@ TEST_F(InboxPlaytest, ARowShowsOnlyTheButtonsOfItsMessageAndAPlayersNameAsItStan
                                               "no-such-sprite", body, 0, 0);
     };
 
+    // An English sentence keeps its order around a Persian name, which comes first as it does in the catalog.
+    item.SetData(message(11, 305, "زال"));
+    Play(0.2s);
+    EXPECT_TRUE(item.bodyText->text().ends_with("friend.")) << item.bodyText->text();
+
     // A neighbour called after a text key is shown by that name.
     item.SetData(message(11, 305, "sunflower"));
     EXPECT_FALSE(item.senderText->localize());
