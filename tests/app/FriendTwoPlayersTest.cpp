@@ -6,7 +6,7 @@
 #include "net/thrift/PlayerRecords.h"
 #include "sandbox/OtherPlayers.h"
 #include "session/ServerMessageManager.h"
-#include "support/TwoPlayers.h"
+#include "support/SecondGame.h"
 #include "tools/playtest/Playtest.h"
 #include "ui/social/inbox/InboxIndicator.h"
 

@@ -1,4 +1,3 @@
-#include "base/Files.h"
 #include "base/Format.h"
 #include "base/ScopeGuard.h"
 #include "engine/input/Input.h"
@@ -10,7 +9,7 @@
 #include "sandbox/OtherPlayers.h"
 #include "session/ServerMessageManager.h"
 #include "social/chat/TribeChatController.h"
-#include "support/TwoPlayers.h"
+#include "support/SecondGame.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/Screen.h"
 #include "ui/lists/ListUI.h"

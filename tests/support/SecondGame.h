@@ -5,14 +5,15 @@
 #include "support/ChildProcess.h"
 #include "tools/playtest/Playtest.h"
 
-#include <csignal>
-#include <cstdio>
-#include <sys/wait.h>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace marnavo {
 
-// The other player's game: a program of its own, which plays each line as it is given. It fails and ends at the first
-// step that it cannot play.
+// Another player's game: a program of its own, which plays each line as it is given. It fails and ends at the first
+// step that it cannot play. Between the lines that it is given it stands still, as a game whose player looks away.
 class SecondGame {
 public:
     SecondGame(const std::string& server, const std::string& folder, const std::string& locale = "fa_IR")
@@ -41,6 +42,7 @@ public:
     }
     std::string log() const { return ReadFile(errors).value_or(""); }
 
+    // Where the screenshots go, if anywhere.
     static std::optional<std::string> Shots() {
         const char* folder = std::getenv("MARNAVO_SHOTS");
         return folder ? std::optional<std::string>(folder) : std::nullopt;
@@ -51,24 +53,22 @@ private:
     std::FILE* input;
 };
 
-// A screenshot of the game in the test, in English, when MARNAVO_SHOTS names a folder.
+// A screenshot of the game in the test, which plays in English, when MARNAVO_SHOTS names a folder.
 inline void Shot(Playtest& game, const std::string& name) {
     if (const auto folder = SecondGame::Shots())
         game.SaveScreenshot(*folder + "/" + name + "-en_US.png");
 }
 
-// A sandbox and its broker, each a program of its own on a free port.
+// A sandbox and its broker, each a program of its own on a free port, for games in programs of their own.
 struct RealServers {
-    RealServers()
+    explicit RealServers(const std::string& options = "--city grown")
         : folder(TemporaryFolder()),
           port(FreePort()),
-          server(Format("--city grown --broker-port {0} --data '{1}/server'", port, folder)),
+          server(Format("{0} --broker-port {1} --data '{2}/server'", options, port, folder)),
           broker(BrokerCommand(port, folder)),
           address(Format("http://127.0.0.1:{0}/", server.port)) {
         std::signal(SIGPIPE, SIG_IGN);
     }
-    RealServers(const RealServers&) = delete;
-    RealServers& operator=(const RealServers&) = delete;
     ~RealServers() { std::filesystem::remove_all(folder); }
 
     const std::string folder;
