@@ -50,11 +50,6 @@ int SecondsTo(int time) {
     return std::max(time - TimeManagerCore::UtcNowTimestamp(), 0);
 }
 
-void Shot(Playtest& game, const std::string& name) {
-    if (const auto folder = SecondGame::Shots())
-        game.SaveScreenshot(*folder + "/" + name + "-en_US.png");
-}
-
 // Whether a city as full as this one has what the line asks for, or must buy the rest.
 bool Stocked(const ShipOrderLine& line) {
     const Requirement good(*line.productType, line.productCount);
