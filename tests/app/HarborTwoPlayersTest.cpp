@@ -98,14 +98,24 @@ TEST(HarborTwoPlayersTest, TwoRealClientsLoadOneShipTogetherAndEachCollectsOnce)
         if (!Stocked(*ShipData()->shipOrderLines.at(line)))
             lines.insert(lines.end(), {"tap buyRequirements_Popup/accept", "play 2"});
     }
-    lines.insert(lines.end(), {"tap harbor_Screen/chat", "tap harbor_Screen/chatPanel/input",
-                               Format("type {0}", secondLine), "enter", "play 2", "shot harbor-two-players-chat-fa_IR"});
+    lines.insert(lines.end(),
+                 {"tap harbor_Screen/chat", "tap harbor_Screen/chatPanel/input", Format("type {0}", secondLine),
+                  "enter", "play 2", "shot harbor-two-players-chat-fa_IR"});
     second.Play(lines);
     game.WaitUntil("the ship in", [] { return OwnShip().state == State::haveShipLoading; }, 120s);
     const auto freeOf = [](int line) { return ShipData()->shipOrderLines.at(line)->availableSlots; };
     const int freeBefore[] = {freeOf(first), freeOf(other)};
-    const int loaded = ShipData()->shipOrderLines.at(first)->productCount +
-                       ShipData()->shipOrderLines.at(other)->productCount;
+    const int loaded =
+        ShipData()->shipOrderLines.at(first)->productCount + ShipData()->shipOrderLines.at(other)->productCount;
+
+    // This player fills a slot of a third line, so that it has a score of its own.
+    const int own = 2;
+    const int ownFree = freeOf(own);
+    game.Tap(Format("harbor_Screen/lines/cell#{0}/load", own));
+    game.Play(0.5s);
+    if (game.Shows("buyRequirements_Popup/accept"))
+        game.Tap("buyRequirements_Popup/accept");
+    game.WaitUntil("this player's load", [&] { return freeOf(own) <= ownFree - 1; });
 
     // The other's loads reach this screen at its next refreshes: its score, and the slots that it filled.
     game.WaitUntil(
@@ -129,11 +139,12 @@ TEST(HarborTwoPlayersTest, TwoRealClientsLoadOneShipTogetherAndEachCollectsOnce)
 
     // After the deadline both see the results, and each collects once.
     second.Play({Format("play {0}", SecondsTo(ShipData()->deadline) + 8), "wait harbor_Screen/collect", "play 1",
-                 "shot harbor-two-players-results-fa_IR", "tap harbor_Screen/collect", "gone harbor_Screen",
-                 "play 2", "restart", "tap building harbor", "wait harbor_Popup/reachTime", "play 1",
+                 "shot harbor-two-players-results-fa_IR", "tap harbor_Screen/collect", "gone harbor_Screen", "play 2",
+                 "restart", "tap building harbor", "wait harbor_Popup/reachTime", "play 1",
                  "shot harbor-two-players-after-fa_IR"});
-    game.WaitUntil("the deadline", [] { return OwnShip().state == State::shipDeadlinePassed; },
-                   Seconds(SecondsTo(ShipData()->deadline) + 60));
+    game.WaitUntil(
+        "the deadline", [] { return OwnShip().state == State::shipDeadlinePassed; },
+        Seconds(SecondsTo(ShipData()->deadline) + 60));
     game.WaitFor("harbor_Screen/collect");
     game.Play(1s);
     Shot(game, "harbor-two-players-results");
@@ -156,8 +167,8 @@ TEST(HarborTwoPlayersTest, TwoRealClientsLoadOneShipTogetherAndEachCollectsOnce)
     EXPECT_EQ(second.Finish(), 0) << second.log();
 
     game.Restart();
-    game.WaitUntil("the harbor after a restart", [] { return OwnShip().GetCurrentState() == State::noShipWaiting; },
-                   60s);
+    game.WaitUntil(
+        "the harbor after a restart", [] { return OwnShip().GetCurrentState() == State::noShipWaiting; }, 60s);
     EXPECT_EQ(Player::instance()->leaguePoints(), leaguePoints + points);
     EXPECT_THAT(game.log().messages(Ulvlogger::LogLevel::Error), testing::ElementsAre());
 }
