@@ -166,9 +166,11 @@ TEST(HarborTwoPlayersTest, TwoRealClientsLoadOneShipTogetherAndEachCollectsOnce)
     EXPECT_EQ(Player::instance()->leaguePoints(), leaguePoints + points);
     EXPECT_EQ(second.Finish(), 0) << second.log();
 
+    // After a restart the harbor waits for the next enrolment, and the rewards are kept.
     game.Restart();
-    game.WaitUntil(
-        "the harbor after a restart", [] { return OwnShip().GetCurrentState() == State::noShipWaiting; }, 60s);
+    game.Tap(OwnHarbor());
+    game.WaitFor("harbor_Popup/reachTime");
+    EXPECT_EQ(OwnShip().state, State::noShipWaiting);
     EXPECT_EQ(Player::instance()->leaguePoints(), leaguePoints + points);
     EXPECT_THAT(game.log().messages(Ulvlogger::LogLevel::Error), testing::ElementsAre());
 }
