@@ -90,11 +90,18 @@ TEST_P(QuestPlaytest, BreadFillsItsQuestWhoseCurrencyIsCollectedOnceAndKeptByThe
     WaitUntilRowShows("bakeBread", "3/3");
     WaitUntilRowShows("bakeBread", "+30");
     EXPECT_TRUE(Shows(At("quests/bakeBread/ready")));
+    WaitUntilRowShows("collectQuests", "0/2");
     PointOf(At("quests/bakeBread/collect"));
     Shot("questReady");
     Tap(At("quests/bakeBread/collect"));
     WaitUntilGone(At("quests/bakeBread"));
     EXPECT_EQ(Currency(), had + 30);
+    // The collection itself counts for the quest of collections, whose bar moves while the tab is open.
+    WaitUntilRowShows("collectQuests", "1/2");
+    EXPECT_TRUE(Shows(screen));
+    Drag(PointOf(At("quests/serveOrders")), PointOf(At("quests/harvestWheat")));
+    Play(1s);
+    Shot("questMovedWhileOpen");
     Close();
     WaitUntilGone("SeasonPassIndicator/green");
 
@@ -102,6 +109,7 @@ TEST_P(QuestPlaytest, BreadFillsItsQuestWhoseCurrencyIsCollectedOnceAndKeptByThe
     EXPECT_EQ(Currency(), had + 30);
     OpenQuests();
     WaitUntilRowShows("harvestWheat", "/10");
+    WaitUntilRowShows("collectQuests", "1/2");
     EXPECT_FALSE(Shows(At("quests/bakeBread")));
     Close();
     ExpectSameAfterRestart();
