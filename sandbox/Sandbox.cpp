@@ -8,6 +8,7 @@
 #include "net/mqtt/MosquittoSession.h"
 #include "net/thrift/ChatRecords.h"
 #include "net/thrift/WireError.h"
+#include "sandbox/ChatTopics.h"
 #include "sandbox/Secrets.h"
 #include "sandbox/features/Features.h"
 
@@ -177,8 +178,12 @@ void Sandbox::ExchangeMessages() {
     try {
         for (const MqttMessage& message : brokerLink->Poll()) {
             const auto kept = chat.Record(message);
-            if (!kept)
+            if (!kept) {
+                if (IsChatTopic(message.Topic))
+                    Log(Format("A message of {0} bytes on {1} is no chat message, and was dropped",
+                               message.Payload.size(), message.Topic));
                 continue;
+            }
             // The sandbox hears its own messages too, and those of the simulated players.
             const std::int64_t sender = kept->player->id;
             if (sender == 0 || OtherPlayers::IsOne(sender))
