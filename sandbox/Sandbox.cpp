@@ -8,6 +8,7 @@
 #include "net/mqtt/MosquittoSession.h"
 #include "net/thrift/ChatRecords.h"
 #include "net/thrift/WireError.h"
+#include "sandbox/ChatTopics.h"
 #include "sandbox/Secrets.h"
 #include "sandbox/features/Features.h"
 
@@ -101,6 +102,12 @@ std::span<const char* const> SchemaSteps() {
         "time INTEGER NOT NULL, PRIMARY KEY (player, tribe))",
         // The players' table makes it too, as every city saved writes it.
         Players::standingsTable,
+        "CREATE TABLE coops (tribe INTEGER PRIMARY KEY, enrolled INTEGER NOT NULL, startAt INTEGER NOT NULL, "
+        "closeAt INTEGER NOT NULL, phase INTEGER NOT NULL, record BLOB NOT NULL)",
+        "CREATE TABLE coopShips (tribe INTEGER PRIMARY KEY, record BLOB NOT NULL)",
+        "CREATE TABLE coopRewards (player INTEGER NOT NULL, coop INTEGER NOT NULL, score INTEGER NOT NULL, "
+        "PRIMARY KEY (player, coop))",
+        "CREATE TABLE coopLoads (batch BLOB PRIMARY KEY)",
     };
     return steps;
 }
@@ -177,8 +184,12 @@ void Sandbox::ExchangeMessages() {
     try {
         for (const MqttMessage& message : brokerLink->Poll()) {
             const auto kept = chat.Record(message);
-            if (!kept)
+            if (!kept) {
+                if (IsChatTopic(message.Topic))
+                    Log(Format("A message of {0} bytes on {1} is no chat message, and was dropped",
+                               message.Payload.size(), message.Topic));
                 continue;
+            }
             // The sandbox hears its own messages too, and those of the simulated players.
             const std::int64_t sender = kept->player->id;
             if (sender == 0 || OtherPlayers::IsOne(sender))

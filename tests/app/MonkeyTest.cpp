@@ -2,6 +2,7 @@
 #include "base/Random.h"
 #include "base/Strings.h"
 #include "core/AppController.h"
+#include "model/Player.h"
 #include "progress/training/TrainingManager.h"
 #include "session/UserManager.h"
 #include "support/PlaytestFixture.h"
@@ -32,23 +33,53 @@ protected:
         return !PopupManager::instance()->openPopups().empty() || Navigator::instance()->IsAnyScreenOpen();
     }
 
+    // Presses back until the map is clear, unless a tutorial holds the game.
+    void ExpectMapReachable(int actions) {
+        Play(5s);
+        monkey.KeepPlaying();
+        if (TrainingManager::IsInputLocked())
+            return;
+        for (int presses = 0; presses < 20 && isMapCovered(); ++presses) {
+            Back();
+            Play(0.5s);
+        }
+        EXPECT_FALSE(isMapCovered()) << "after " << actions << " actions\n" << screen::Describe();
+    }
+
+    // A tribe of the player's own, which the sandbox's tribesmen join within its first minute, so that the chat, the
+    // donations and the members' lines are there to play with.
+    void FoundATribe() {
+        if (std::string_view(GetParam()) == "new")
+            return;
+        const std::string create = "tribe_Screen/pages/create";
+        Tap("TribeButton");
+        Tap("tribe_Screen/tabs/item_1");
+        Tap(create + "/name/input");
+        Type("Monkeys");
+        Tap(create + "/description/input");
+        Type("We tap everything");
+        Tap(create + "/create");
+        Tap("confirmRequirements_Popup/accept");
+        WaitUntil("the tribe", [] { return Player::instance()->hasTribe(); });
+        Back();
+    }
+
     Monkey monkey{*this};
 };
 
 TEST_P(MonkeyTest, BreaksNothing) {
     Start();
-    monkey.Play(Setting("MARNAVO_MONKEY_ACTIONS", 300));
-    Play(5s);
-    monkey.KeepPlaying();
-    if (TrainingManager::IsInputLocked())
-        return;
-
-    for (int presses = 0; presses < 20 && isMapCovered(); ++presses) {
-        Back();
-        Play(0.5s);
+    FoundATribe();
+    // The map is looked for every thousand actions of a long run, and at the end.
+    const int actions = Setting("MARNAVO_MONKEY_ACTIONS", 300);
+    for (int played = 0; played < actions;) {
+        const int run = std::min(1000, actions - played);
+        monkey.Play(run);
+        played += run;
+        ExpectMapReachable(played);
     }
-    EXPECT_FALSE(isMapCovered()) << screen::Describe();
-    ExpectSameAfterRestart();
+    if (!TrainingManager::IsInputLocked())
+        ExpectSameAfterRestart();
 }
 
 TEST_P(MonkeyTest, LosesNoStoredEventToKillsAndABadNetwork) {
@@ -80,7 +111,7 @@ TEST_P(MonkeyTest, LosesNoStoredEventToKillsAndABadNetwork) {
         EXPECT_EQ(std::ranges::count(server().appliedEvents(), event), 1) << event.ToString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cities, MonkeyTest, testing::Values("new", "grown"),
+INSTANTIATE_TEST_SUITE_P(Cities, MonkeyTest, testing::Values("new", "grown", "full"),
                          [](const auto& city) { return city.param; });
 
 } // namespace

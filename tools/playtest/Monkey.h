@@ -6,8 +6,8 @@ namespace marnavo {
 
 class Playtest;
 
-// Taps, drags, presses back and lets time pass at random, as a careless player would. The same seed plays the same
-// game.
+// Taps, drags, types, presses back and lets time pass at random, as a careless player would, and opens the doors to
+// the other players more often than a button picked at random would. The same seed plays the same game.
 class Monkey {
 public:
     explicit Monkey(Playtest& game, Seconds longestSkip = 600s) : game(game), longestSkip(longestSkip) {}

@@ -1,5 +1,6 @@
 #include "net/mqtt/MQTTManager.h"
 
+#include "base/Format.h"
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
 #include "core/config/ConfigController.h"
@@ -27,6 +28,19 @@ bool TryToRead(WireRecord& record, const MqttMessage& message, const std::string
         Ulvlogger::LogWarning("Can not read " + what + " data from mqtt channel.");
         return false;
     }
+}
+
+// Anyone on a chat topic chooses the text and the name, so a line break or another control character in them must not
+// start a line of the log file of its own.
+std::string ForTheLog(std::string_view outside) {
+    std::string text;
+    for (const char letter : outside) {
+        if (static_cast<unsigned char>(letter) < 0x20 || letter == 0x7f)
+            text += Format("\\x{0:x2}", static_cast<int>(static_cast<unsigned char>(letter)));
+        else
+            text += letter;
+    }
+    return text;
 }
 
 } // namespace
@@ -144,7 +158,8 @@ void MQTTManager::ReceiveChat(const MqttMessage& message) {
     const auto chat = std::make_shared<ChatMessageData>();
     if (!TryToRead(*chat, message, "chat message"))
         return;
-    Ulvlogger::LogInfo("handling chat message " + *chat->message + " from " + *chat->player->name);
+    Ulvlogger::LogInfo("handling chat message " + ForTheLog(*chat->message) + " from " +
+                       ForTheLog(*chat->player->name));
     if (const auto tribe = Player::instance()->tribe; tribe && chat->message == "[TRIBE_CHANGE_NOTIFICATION]")
         tribe->ScheduleTribeDataRequest();
     // Its age is later judged by this same clock.

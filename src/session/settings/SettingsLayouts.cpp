@@ -44,7 +44,7 @@ void BuildGamesAccountRow(Node& page) {
     Node& row = SettingRow(page, "gamesAccount", "icon-games", {});
     auto& view = row.Add<GoogleSettingsButtonView>();
     view.outsideText = row.Find("caption")->Get<TextLocalization>();
-    view.waitingImg = Spinner(row, "waiting");
+    view.waitingImg = Spinner(row, "waiting").Hidden();
     view.buttonImage = Icon(row, "light", "skin-circle", 36);
     view.connectColor = color::good;
     view.diconnectColor = color::bad;
@@ -78,7 +78,8 @@ Node& BuildContactPage(Node& pages, SettingsScreen& screen) {
 
     screen.BugReportButton = link("bug_report", Tone::green, [&screen] { screen.BugReport(); });
     screen.BugReportButtonInsideTextObj = LabelOf(screen.BugReportButton)->node();
-    screen.BugReportButtonWaitingImageObj = Spinner(screen.BugReportButton->node(), "waiting").At(Anchor::center);
+    screen.BugReportButtonWaitingImageObj =
+        Spinner(screen.BugReportButton->node(), "waiting").At(Anchor::center).Hidden();
     link("rate", Tone::gold, SettingsScreen::OnRateClicked);
     link("website", Tone::lapis, [] { SettingsScreen::NavigateToConfigURLsWithLanguagePart("website"); });
     editionLink("terms");

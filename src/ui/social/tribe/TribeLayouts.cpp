@@ -181,7 +181,7 @@ void BuildChat(Node& pages, TribeScreen& screen) {
     clock.frame = IconOf(&*request)->node();
     clock.hourHand = Icon(*clock.frame, "hand", "tribe-clock-hand", 60).At(Anchor::center);
     view.goToDonationRequest = TextButton(header, "goToRequest", "go_to_request_button", Tone::lapis).Hidden();
-    view.waitObject = Spinner(header, "waiting");
+    view.waitObject = Spinner(header, "waiting").Hidden();
 
     Node& area = Area(page, "chatBox").Grow();
     auto& box = area.Add<TribeChatBox>();
