@@ -3,6 +3,7 @@
 #include "engine/widgets/InputField.h"
 #include "map/SceneManager.h"
 #include "map/buildings/Ports.h"
+#include "map/camera/CameraPan.h"
 #include "model/Player.h"
 #include "net/thrift/FriendRecords.h"
 #include "net/thrift/InboxRecords.h"
@@ -207,6 +208,9 @@ TEST_P(LocaleClubPlaytest, TheNewcomersPhaseIsCollectedOnceAndStaysCollectedAfte
         Play(0.2s);
         return ShowsBalloon();
     });
+    club()._cameraPan()->Moveto(club().node().position());
+    Play(1s);
+    Shot("club-balloon");
     Tap("mentorConfirm_Popup/content/body/speaker/words/buttons/accept");
     const std::string row = std::string(invited) + "/results/column/invitees/rows/item_0";
     WaitFor(row);
