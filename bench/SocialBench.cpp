@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Strings.h"
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "net/mqtt/ChannelTopic.h"
 #include "net/mqtt/MosquittoSession.h"
@@ -100,24 +101,43 @@ void MeasureChatScroll() {
     for (int frame = 0; frame < 30; ++frame)
         arriving.push_back(TimedFrame(game));
 
-    RecyclerVerticalScroll& list = *World::current().FindAll<TribeChatBox>().at(0)->recyclerViewVertical;
+    TribeChatBox& box = *World::current().FindAll<TribeChatBox>().at(0);
+    RecyclerVerticalScroll& list = *box.recyclerViewVertical;
     std::vector<Seconds> scrolling;
     for (int frame = 0; frame < 600; ++frame) {
         list.velocity = {0, frame / 60 % 2 == 0 ? -3000.0f : 3000.0f};
         scrolling.push_back(TimedFrame(game));
     }
+    list.StopMovement();
+    box.ScrollDown();
+    game.Play(2s);
+    // Ten seconds of frames at the bottom of the open chat, quiet and then with 100 lines a second: what the lines
+    // add, as a share of one core.
+    const auto tenSeconds = [&](int firstLine) {
+        Seconds spent{};
+        for (int frame = 0; frame < 600; ++frame) {
+            for (int line = firstLine + frame * 100 / 60; firstLine > 0 && line < firstLine + (frame + 1) * 100 / 60;
+                 ++line)
+                game.server().Publish(topic, *Line(line, 1'800'001'000 + line));
+            spent += TimedFrame(game);
+        }
+        return spent;
+    };
+    const Seconds quiet = tenSeconds(0);
+    const Seconds busy = tenSeconds(2000);
     Print("chat_arrival_p99", Percentile99(arriving) / 1ms, "ms");
+    Print("chat_100_per_second_open_cpu", 100 * (busy - quiet) / 10s, "%");
     Print("chat_scroll_p99", Percentile99(scrolling) / 1ms, "ms");
     Print("chat_lines_kept", static_cast<double>(list.totalCount()), "lines");
 }
 
-// The leaderboard's answer has 10,000 rows, a hundred times what the server sends, and the worst frame from the touch
-// until they are shown must fit in one frame's budget.
-void MeasureRankingOpening() {
+// The leaderboard's answer has so many rows: the server sends 100 at most, and 10,000 is what a board must bear. The
+// worst frame from the touch until they are shown, and how many frames that took.
+void MeasureRankingOpening(int length) {
     Playtest game({.assetsFolder = MARNAVO_ASSETS_DIR});
     RankingData board;
     board.nearPlayers = {};
-    for (std::int32_t place = 0; place < 10'000; ++place) {
+    for (std::int32_t place = 0; place < length; ++place) {
         auto row = Member(200'000 + place, Format("Player {0}", place));
         row->rank = place + 1;
         row->score = 1'000'000 - place;
@@ -138,16 +158,17 @@ void MeasureRankingOpening() {
     game.WaitUntilGone("allrankings_Screen");
     game.Play(2s);
 
-    game.Press(game.PointOf("HUD/RankIndicator"));
-    game.Release();
+    const Vec2 rank = game.PointOf("HUD/RankIndicator");
+    for (const bool down : {true, false})
+        Input::instance().Post(MouseButtonChanged{rank, down});
     Seconds worst{};
     int frames = 0;
     for (; frames < 300 && !game.Shows("allrankings_Screen/board0/item_2"); ++frames)
         worst = std::max(worst, TimedFrame(game));
     for (int after = 0; after < 30; ++after)
         worst = std::max(worst, TimedFrame(game));
-    Print("ranking_10000_open", worst / 1ms, "ms");
-    Print("ranking_10000_frames", frames, "frames");
+    Print(Format("ranking_{0}_open", length).c_str(), worst / 1ms, "ms");
+    Print(Format("ranking_{0}_frames", length).c_str(), frames, "frames");
 }
 
 // User and system time of all its threads.
@@ -231,10 +252,19 @@ void MeasureBusyChat() {
 
 int main() {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // MARNAVO_BENCH=ranking measures that one alone, for a profiler.
+    const char* only = std::getenv("MARNAVO_BENCH");
+    const std::pair<const char*, void (*)()> measures[] = {{"chat", marnavo::MeasureChatScroll},
+                                                           {"ranking",
+                                                            [] {
+                                                                marnavo::MeasureRankingOpening(100);
+                                                                marnavo::MeasureRankingOpening(10'000);
+                                                            }},
+                                                           {"busy", marnavo::MeasureBusyChat}};
     try {
-        marnavo::MeasureChatScroll();
-        marnavo::MeasureRankingOpening();
-        marnavo::MeasureBusyChat();
+        for (const auto& [name, measure] : measures)
+            if (!only || std::string_view(only) == name)
+                measure();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_social: %s\n", error.what());
         return EXIT_FAILURE;
