@@ -63,8 +63,16 @@ const Shop = {
     bonusArrivalTime: () => ShopPacks.saleOpensAt(_timestamp()),
     bonusDeadLine: () => ShopPacks.saleOpensAt(_timestamp()) + SHOP_SALE.dailySale.length,
 
-    // A JSON text. The piggy bank and the season pass are sold only from their own popups.
-    getDisabledPackagesForUI: () => JSON.stringify([ShopPacks.keyOf("piggy_bank"), "season_pass"]),
+    // A JSON text of the bundles that the bundles tab leaves out: the piggy bank's, which only its own popup sells,
+    // and the season pass's whenever its own popup would not sell it either: before the player takes part in the
+    // running season, and once the pass is bought.
+    getDisabledPackagesForUI() {
+      const disabled = [ShopPacks.keyOf("piggy_bank")];
+      if (!SeasonPassController.isPlayerRegistered() || SeasonPassController.isSeasonPassPurchased()) {
+        disabled.push(ShopPacks.keyOf("season_pass"));
+      }
+      return JSON.stringify(disabled);
+    },
 
     checkConsumeExchangePack(key) {
       const row = SHOP_PACKS[key];

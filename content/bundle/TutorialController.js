@@ -16,6 +16,7 @@ const TutorialController = (() => {
         yield _tutorial.waitSeconds(1, true);
         yield _tutorial.showDialog(["warehouse_lesson_greeting", "warehouse_lesson_advice"], true);
         yield _tutorial.showPointer("point_first_storage");
+        _tutorial.showHint("warehouse_lesson_hint", 8);
       },
     },
     {

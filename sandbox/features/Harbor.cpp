@@ -1,7 +1,9 @@
 // The harbor's ships. Enrolment opens a while after the last ship; an enrolled ship arrives, loads until its deadline
 // and is then collected for the rewards of the player's rank. A ship is shared with a few simulated players, who fill
 // its slots and write in its chat while it loads. A ship that nobody else joined is cancelled at its arrival, and the
-// player confirms that to wait for the next enrolment. The cycle's numbers are in features/harborShips.table.
+// player confirms that to wait for the next enrolment. Players who enrol while another player's ship is coming sail
+// on that ship: each city keeps a copy of it, and whatever changes one copy is given to the others at once. The
+// cycle's numbers are in features/harborShips.table.
 
 #include "base/Format.h"
 #include "net/thrift/ChatRecords.h"
@@ -123,9 +125,68 @@ std::vector<std::int64_t> Crew(Sandbox& sandbox, Dice& dice) {
     return crew;
 }
 
+// A copy that shares nothing with the record.
+std::shared_ptr<HarborShipData> CopyOf(const HarborShipData& ship) {
+    return Decode<HarborShipData>(ship.Write());
+}
+
+// The ship of another real player that is still coming: the player sails on it too, so that the players who enrol
+// while one ship comes load it together. None while ships sail alone.
+std::shared_ptr<HarborShipData> ShipToJoin(Sandbox& sandbox, std::int64_t playerId, int now) {
+    if (sandbox.options().loneHarborShips)
+        return nullptr;
+    for (const std::int64_t other : sandbox.players().Ids()) {
+        if (other == playerId || OtherPlayers::IsOne(other))
+            continue;
+        City city = sandbox.OpenCity(other);
+        const PortData* port = HarborOf(city);
+        if (port && port->harborData && !*port->harborData->isCancelled && now < port->harborData->arrivalTime)
+            return CopyOf(*port->harborData);
+    }
+    return nullptr;
+}
+
+// Gives the other real players aboard the ship as the city now has it: its lines, its board and its members, each
+// copy ranked for its own player. Every copy is the same ship, so whatever changed it starts from the same record,
+// and an event that is applied once more gives the same copies again.
+void ShareShip(Sandbox& sandbox, City& from) {
+    const PortData* port = HarborOf(from);
+    if (!port || !port->harborData)
+        return;
+    const HarborShipData& ship = *port->harborData;
+    for (const auto& member : *ship.leaderBoard->topPlayers) {
+        if (member->id == from.data().id || OtherPlayers::IsOne(member->id) || !sandbox.players().Exists(member->id))
+            continue;
+        City city = sandbox.OpenCity(member->id);
+        PortData* theirs = HarborOf(city);
+        if (!theirs || !theirs->harborData || theirs->harborData->id != ship.id)
+            continue;
+        theirs->harborData = CopyOf(ship);
+        Rank(*theirs->harborData, member->id);
+        sandbox.players().Save(city.data());
+    }
+}
+
+// Aboard the ship, after those who are on it already.
+HarborShipData& Join(Sandbox& sandbox, City& city, std::shared_ptr<HarborShipData> ship) {
+    auto self = std::make_shared<PlayerRecord>(static_cast<std::int32_t>(city.data().id), *city.data().name);
+    self->score = 0;
+    self->level = city.data().level;
+    Board(*ship).push_back(std::move(self));
+    ship->members = CountOf(Board(*ship));
+    Rank(*ship, city.data().id);
+    PortData& port = *HarborOf(city);
+    port.harborData = ship;
+    port.nextHarborEnrollAt = decltype(port.nextHarborEnrollAt){};
+    ShareShip(sandbox, city);
+    return *ship;
+}
+
 HarborShipData& Enroll(Sandbox& sandbox, City& city, BuildingData& harbor, int now) {
     PortData& port = *HarborOf(city);
     const std::int64_t playerId = city.data().id;
+    if (auto shared = ShipToJoin(sandbox, playerId, now))
+        return Join(sandbox, city, std::move(shared));
     auto ship = std::make_shared<HarborShipData>();
     // The player's id in the high half, so that the chat topic, made of the low half, is the player's own.
     ship->id = (playerId << 32) + city.NewId();
@@ -282,6 +343,8 @@ void LoadSlot(City& city, const GameEvent& event) {
     if (PlayerRecord* self = MemberOf(ship, city.data().id))
         self->score = *self->score + loaded.productCount;
     Rank(ship, city.data().id);
+    if (event.sandbox)
+        ShareShip(*event.sandbox, city);
 }
 
 void ConfirmCancel(City& city, const GameEvent& event) {
@@ -352,6 +415,7 @@ void LoadAsMember(Deed& deed) {
             member->score = *member->score + line.productCount;
             Rank(ship, deed.subject);
             deed.sandbox.players().Save(voyage->city.data());
+            ShareShip(deed.sandbox, voyage->city);
         }
     }
     PlanNextTurn(deed, ship, "harborLoad", "Load");

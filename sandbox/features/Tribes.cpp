@@ -408,7 +408,7 @@ Response ReportFraud(Call& call) {
     const Parameters form = call.form();
     const std::int64_t playerId = call.playerId();
     const std::string& kind = form.Text("reportType");
-    if (kind != "tribe" && kind != "player")
+    if (kind != "tribe" && kind != "player" && kind != "chatMessage")
         throw Refusal(400, "no such kind of report");
     const std::string& data = form.Text("data");
     const std::string description = form.TextOr("description");

@@ -47,7 +47,7 @@ Color Background() {
 Engine::Engine(EngineOptions options) : _options(std::move(options)), _world(std::make_unique<World>()) {
     if (!_options.assetsFolder.empty())
         AssetStore::instance().Open(_options.assetsFolder);
-    AssetStore::instance().SetDecodingAhead(!_options.headless);
+    AssetStore::instance().SetDecodingAhead(_options.headless ? std::weak_ptr<TextureKeeper>() : textureKeeper());
     Display::SetSize(_options.headless ? _options.size : window().pixelSize());
     if (!_options.headless)
         Mixer::instance().Open();
@@ -228,6 +228,10 @@ Bitmap Engine::RenderToBitmap(const Camera& camera, Vec2 size) {
 
 std::size_t Engine::textureMemory() const {
     return _window ? _window->renderer().textureMemory() : 0;
+}
+
+std::weak_ptr<TextureKeeper> Engine::textureKeeper() {
+    return window().renderer().keeper();
 }
 
 } // namespace marnavo

@@ -14,6 +14,7 @@ union SDL_Event;
 namespace marnavo {
 
 class Camera;
+class TextureKeeper;
 class Window;
 class World;
 
@@ -62,6 +63,8 @@ public:
     Bitmap RenderToBitmap(const Camera& camera, Vec2 size);
     // The bytes that the textures drawn so far take on the graphics card.
     std::size_t textureMemory() const;
+    // The window's renderer, which keeps the textures' copies.
+    std::weak_ptr<TextureKeeper> textureKeeper();
 
 private:
     Window& window();

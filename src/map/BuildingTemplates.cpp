@@ -88,6 +88,11 @@ void BuildFactory(Node& root) {
         root.Add<FactoryBalloonTrigger>().owner = root.Get<MapElement>();
 }
 
+void BuildClub(Node& root) {
+    BuildBuilding<Club>(root);
+    root.Add<ClubBalloonTrigger>().owner = root.Get<MapElement>();
+}
+
 void BuildTownHall(Node& root) {
     BuildBuilding<TownHall>(root);
     root.Add<TownHallBalloonTrigger>().owner = root.Get<MapElement>();
@@ -182,7 +187,7 @@ const Template templates[] = {
     {kind, "StoragePrefab", BuildBuilding<Storage>},
     {kind, "TradeCenterPrefab", BuildBuilding<TradeCenter>},
     {kind, "ShopPrefab", BuildBuilding<Shop>},
-    {kind, "ClubPrefab", BuildBuilding<Club>},
+    {kind, "ClubPrefab", BuildClub},
     {kind, "CaravansaryPrefab", BuildBuilding<Caravansary>},
     {kind, "HarborPrefab", BuildBuilding<Harbor>},
     {kind, "BlockPrefab", BuildBlock},

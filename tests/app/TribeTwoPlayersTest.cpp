@@ -1,4 +1,3 @@
-#include "base/Files.h"
 #include "base/Format.h"
 #include "base/ScopeGuard.h"
 #include "engine/input/Input.h"
@@ -10,7 +9,7 @@
 #include "sandbox/OtherPlayers.h"
 #include "session/ServerMessageManager.h"
 #include "social/chat/TribeChatController.h"
-#include "support/ChildProcess.h"
+#include "support/SecondGame.h"
 #include "support/TribeSteps.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/Screen.h"
@@ -29,46 +28,6 @@ const std::string chat = "tribe_Screen/pages/chat";
 // An open tribe of the sandbox's world, which has room for two more.
 constexpr char openTribe[] = "Harvest Moon";
 constexpr Seconds patience = 120s;
-
-// The other player's game: a program of its own, which plays each line as it is given. It fails and ends at the first
-// step that it cannot play.
-class SecondGame {
-public:
-    SecondGame(const std::string& server, const std::string& folder)
-        : errors(folder + "/second.log"),
-          input(popen(Format("exec '{0}/marnavo-playtest' --server {1} --locale fa_IR --out '{2}' >/dev/null 2>'{3}'",
-                             MARNAVO_BIN_DIR, server, Shots().value_or(folder), errors)
-                          .c_str(),
-                      "w")) {}
-    SecondGame(const SecondGame&) = delete;
-    SecondGame& operator=(const SecondGame&) = delete;
-    ~SecondGame() {
-        if (input)
-            pclose(input);
-    }
-
-    void Play(const std::vector<std::string>& lines) {
-        for (const std::string& line : lines)
-            std::fputs((line + "\n").c_str(), input);
-        std::fflush(input);
-    }
-
-    // Ends the script and waits for the program: 0 when it played every line.
-    int Finish() {
-        const int status = pclose(std::exchange(input, nullptr));
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    }
-    std::string log() const { return ReadFile(errors).value_or(""); }
-
-    static std::optional<std::string> Shots() {
-        const char* folder = std::getenv("MARNAVO_SHOTS");
-        return folder ? std::optional<std::string>(folder) : std::nullopt;
-    }
-
-private:
-    std::string errors;
-    std::FILE* input;
-};
 
 // The lines that ask to join the open tribe through the search, and take the answer at the next start.
 std::vector<std::string> JoinLines() {
@@ -135,25 +94,6 @@ void OnProfile(Playtest& game, const std::function<void()>& act, const std::func
     }
     ASSERT_TRUE(done());
 }
-
-// A sandbox and its broker, each a program of its own on a free port.
-struct RealServers {
-    RealServers()
-        : folder(TemporaryFolder()),
-          port(FreePort()),
-          server(Format("--city grown --broker-port {0} --data '{1}/server'", port, folder)),
-          broker(BrokerCommand(port, folder)),
-          address(Format("http://127.0.0.1:{0}/", server.port)) {
-        std::signal(SIGPIPE, SIG_IGN);
-    }
-    ~RealServers() { std::filesystem::remove_all(folder); }
-
-    const std::string folder;
-    const int port;
-    const SandboxProgram server;
-    const ChildProcess broker;
-    const std::string address;
-};
 
 // Both players are real clients of one sandbox and one broker: this one in the test, the other in a program of its
 // own, in Persian. What one does in the tribe, the other sees.

@@ -110,6 +110,12 @@ TEST_F(LevelUpQueueTest, TheBundleTeachesTheWarehouseAtTheThirdLevel) {
     Tap(Element("storage"));
     WaitFor("storage_Screen");
     Play(1s);
+    // Its last word is a hint over the warehouse's screen, which goes by itself.
+    WaitForText("Sell what you can spare from here");
+    EXPECT_TRUE(Shows("Hints/LessonHint_Group/hint"));
+    Shot("lesson-hint");
+    Play(9s);
+    EXPECT_FALSE(Shows("Hints/LessonHint_Group/hint"));
 
     EXPECT_FALSE(TrainingManager::IsInputLocked());
     EXPECT_EQ(Sent("OnTraining2Proceed").size(), 1);

@@ -224,6 +224,52 @@ TEST_F(HarborTest, ALoneShipIsCancelledAtItsArrivalAndTheConfirmationStartsTheWa
     EXPECT_EQ(*Harbor().nextHarborEnrollAt, Now() + server.Rule("fastHarbor", "enrollWait").AsInt());
 }
 
+// A second real player who enrols while the first one's ship comes sails on it: each sees the other's loads and
+// place on the board, and the ship is not cancelled for want of members.
+TEST_F(HarborTest, APlayerWhoEnrolsWhileAnothersShipComesSailsOnItWithThem) {
+    server.options().loneHarborShips = true;
+    EnrollWhenOpen();
+    server.options().loneHarborShips = false;
+    Client second(server);
+    const auto harborOf = [](const Client& client) { return *HarborIn(client.city->ports); };
+    const std::string secondHarbor = ToString(*harborOf(second).baseData->id2);
+    Cargo(second.Post("harbor/skipDelayAndEnroll",
+                      Format("buildingId={0}&gems=1000&cgem={1}&", secondHarbor, second.city->pearl)));
+    second.Load();
+    player.Load();
+    const HarborShipData& theirs = *harborOf(second).harborData;
+    EXPECT_EQ(theirs.id, Ship().id);
+    EXPECT_EQ(Ship().members, 2);
+    EXPECT_EQ(theirs.members, 2);
+    EXPECT_EQ(theirs.localRank, 2) << "who came later ranks lower at an equal score";
+
+    // The second loads a slot, and the first sees it.
+    Wait(Ship().arrivalTime - Now());
+    const ShipOrderLine line = *theirs.shipOrderLines.back();
+    City city = server.OpenCity(second.city->id);
+    city.data().storage.Set(static_cast<int>(ItemNamed(*line.productType)), line.productCount);
+    server.players().Save(city.data());
+    second.Add("OnHarborLoadSlot", {{"buildingId", secondHarbor},
+                                    {"orderLineId", ToString(line.id)},
+                                    {"gems", "0"},
+                                    {"cgem", "0"},
+                                    {"shipType", "0"},
+                                    {"product", *line.productType}});
+    EXPECT_EQ(second.Fire(), 200);
+    player.Load();
+    EXPECT_FALSE(*Ship().isCancelled);
+    EXPECT_EQ(Ship().shipOrderLines.back()->availableSlots, line.availableSlots - 1);
+    EXPECT_EQ(Ship().localRank, 2);
+    EXPECT_EQ(Ship().leaderBoard->topPlayers.front()->id, second.city->id);
+    EXPECT_EQ(*Ship().leaderBoard->topPlayers.front()->score, line.productCount);
+
+    // Each collects its own rewards, once.
+    Wait(Ship().deadline - Now() + 1);
+    Cargo(Post("harbor/collectReward", {{"buildingId", BuildingId()}}));
+    EXPECT_EQ(second.Post("harbor/collectReward", "buildingId=" + secondHarbor + "&").code, 200);
+    EXPECT_EQ(second.Post("harbor/collectReward", "buildingId=" + secondHarbor + "&").code, 409);
+}
+
 TEST_F(HarborTest, PullDataAnswersWithThePorts) {
     const auto cargo = Cargo(Post("harbor/pullData"));
     EXPECT_TRUE(HarborIn(cargo->ports)->nextHarborEnrollAt.IsSet());

@@ -1,9 +1,13 @@
 #include "core/time/TimeManagerCore.h"
+#include "engine/scene/World.h"
 #include "model/Player.h"
 #include "model/ProfileKeyValueManager.h"
+#include "model/StorePack.h"
 #include "progress/seasonpass/PassRoadController.h"
 #include "progress/seasonpass/SeasonPassController.h"
 #include "shop/SeasonPassFixture.h"
+#include "shop/ui/PurchaseBundlesView.h"
+#include "ui/lists/ListUI.h"
 
 namespace marnavo {
 namespace {
@@ -96,6 +100,48 @@ TEST_F(SeasonPassPlaytest, TheBoughtPassEndsOnTheRoadOpensItsRewardsAndRaisesThe
     Shot("seasonPassStorage");
     ExpectSameAfterRestart();
     EXPECT_EQ(server().OpenCity(player().id()).stockCapacity(), capacity + 50);
+}
+
+// The shop's bundles tab sells the pass when its own popup would: while the player takes part in the season and has
+// not bought it. Bought there, it lands on the road as from the popup, and the tab no longer offers it.
+TEST_F(SeasonPassPlaytest, TheBundlesTabSellsThePassOnlyWhileThePlayerTakesPartAndHasNotBoughtIt) {
+    const auto bundleKeys = [&] {
+        Tap("GemIndicator");
+        Tap("new_purchase_Screen/tabs/item_1");
+        WaitFor("new_purchase_Screen/bundles/item_0");
+        Play(0.6s);
+        std::vector<std::string> keys;
+        for (const Any& row : *World::current().FindAll<PurchaseBundlesView>().front()->bundlesItemsList->data())
+            keys.push_back(row.GetOr<std::shared_ptr<StorePack>>()->key);
+        return keys;
+    };
+    const auto closeShop = [&] {
+        Tap("new_purchase_Screen/close");
+        WaitUntilGone("new_purchase_Screen");
+    };
+    Start();
+    EXPECT_THAT(bundleKeys(), testing::Not(testing::Contains("season_pass")));
+    closeShop();
+
+    Enrol();
+    const auto offered = bundleKeys();
+    ASSERT_THAT(offered, testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(offered.front(), "season_pass");
+    Shot("bundlesWithThePass");
+    Tap("new_purchase_Screen/bundles/item_0");
+    WaitFor("storeSheet_Popup/buy");
+    Tap("storeSheet_Popup/buy");
+    WaitFor("confirmList_Popup/buttons/item_0");
+    EXPECT_EQ(Stored("sandbox.seasonpass.purchased"), "2");
+    Tap("confirmList_Popup/buttons/item_0");
+    WaitUntilGone("confirmList_Popup");
+    EXPECT_TRUE(Shows(At("passRoadPanel")));
+    Close();
+
+    EXPECT_THAT(bundleKeys(), testing::Not(testing::Contains("season_pass")));
+    closeShop();
+    ExpectSameAfterRestart();
+    EXPECT_THAT(bundleKeys(), testing::Not(testing::Contains("season_pass")));
 }
 
 TEST_F(SeasonPassPlaytest, AtTheQuestsEndTheScreenTurnsToTheRoadAndAtTheSeasonsEndItCloses) {

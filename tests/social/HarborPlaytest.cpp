@@ -1,4 +1,6 @@
 #include "base/Strings.h"
+#include "core/AppController.h"
+#include "core/GameManager.h"
 #include "core/time/TimeManagerCore.h"
 #include "engine/render/Collider.h"
 #include "engine/scene/World.h"
@@ -14,6 +16,7 @@
 #include "net/thrift/PlayerRecords.h"
 #include "rules/ExecutionContext.h"
 #include "rules/ScriptEngine.h"
+#include "social/chat/ChatWatchdogHandler.h"
 #include "social/harbor/HarborChatController.h"
 #include "support/PlaytestFixture.h"
 #include "tools/playtest/Screen.h"
@@ -162,6 +165,7 @@ TEST_P(HarborJourney, AShipIsEnrolledLoadedTogetherAndItsRankRewardedOnce) {
     // It sails out, and its successor waits out of sight.
     EXPECT_EQ(shipsOnMap(), 2u);
     Play(1s);
+    EXPECT_TRUE(Shows("harbor_Screen/gathering/spinner"));
     Shot("screen-results");
     WaitFor("harbor_Screen/collect");
     Play(1s);
@@ -354,6 +358,46 @@ TEST_F(HarborPlaytest, ANewShipStartsItsChatEmpty) {
     Play(1s);
     EXPECT_NE(chat.GetChatTopic(), topic);
     EXPECT_THAT(chat.GetChatList(), testing::IsEmpty());
+}
+
+// A screen that stays open while the ship arrives goes on counting down to the deadline and refreshing the ship.
+TEST_F(HarborPlaytest, AScreenOpenWhileTheShipArrivesGoesOnFollowingIt) {
+    StartWithFastShips();
+    SkipToEnrolment();
+    SkipToArrival();
+    WaitFor("harbor_Screen/lines");
+    Play(2s);
+    EXPECT_THAT(TextOf("harbor_Screen/deadline"), testing::Not(testing::HasSubstr("00:00")));
+    const std::size_t pulls = Sent("OnHarborPullData").size();
+    const int period =
+        ScriptEngine::instance()->GetVariable("@modalOpenRefereshTimer", ExecutionContext("harbor")).AsInt();
+    Play(Seconds(period + 2));
+    EXPECT_GT(Sent("OnHarborPullData").size(), pulls);
+}
+
+// The harbor of a visited city shows its owner's ship, whose chat the visitor does not join.
+TEST_F(HarborPlaytest, AVisitJoinsNeitherTheHostsShipChatNorAnyOther) {
+    StartWithFastShips();
+    SkipToEnrolment();
+    Back();
+    const std::int64_t host = server().AddPlayer("full", "Bushehr");
+    sandbox::City city = server().OpenCity(host);
+    for (const auto& port : city.data().ports)
+        if (port->baseData->type == static_cast<int>(MapElementType::harbor)) {
+            port->harborData = CopyOfPort()->harborData;
+            port->harborData->id = port->harborData->id + 1;
+        }
+    server().players().Save(city.data());
+    SendEvents();
+
+    GameManager::instance()->VisitMap("Bushehr", true);
+    WaitUntil("the visit", [] { return AppController::MAP_VISIT() && AppController::isGameLoaded(); }, 30s);
+    Play(2s);
+    ASSERT_TRUE(ship().shipData()) << "the host's ship is at the harbor";
+    HarborChatController& chat = *HarborChatController::instance();
+    EXPECT_EQ(chat.connector().validChatID, 0);
+    EXPECT_EQ(chat.GetChatTopic(), ChatWatchdogHandler::notInitializedString);
+    EXPECT_FALSE(chat.IsSubscribeToChatChannel());
 }
 
 } // namespace

@@ -11,6 +11,9 @@ namespace marnavo {
 // its queue gives their turn. The training manager implements it.
 class Training : public LoadingStateHandler, public Singleton<Training> {
 public:
+    // Around reading the steps from the rules; LoadComplete also follows a check of the stored step.
+    Events::LoadStartHandler LoadStart;
+    Events::LoadCompleteHandler LoadComplete;
     // Carries only the key.
     Event<const TrainingStep&> OnFocusEvent;
     // The step, and whether another dialog follows it.

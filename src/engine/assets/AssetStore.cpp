@@ -60,11 +60,11 @@ std::shared_ptr<const Atlas> AssetStore::GetAtlas(const std::string& name) {
     if (!isNew)
         return entry->second;
     try {
+        std::vector<TexturePtr> pages;
         if (const auto text = GetFile("atlases/" + name + ".json"))
-            entry->second = std::make_shared<Atlas>(ParseAtlas(*text, _folder + "/atlases"));
-        if (entry->second && _decodingAhead)
-            for (const auto& [_, sprite] : *entry->second)
-                sprite->texture->LoadInBackground();
+            entry->second = std::make_shared<Atlas>(ParseAtlas(*text, _folder + "/atlases", &pages));
+        if (const auto renderer = _decodingAhead.lock(); renderer && !pages.empty())
+            renderer->Prepare(pages.front());
     } catch (const std::exception& error) {
         Ulvlogger::LogErrorFormat("The atlas {0} is damaged: {1}", name, error.what());
     }

@@ -11,6 +11,7 @@
 namespace marnavo {
 
 struct SkeletonData;
+class TextureKeeper;
 
 // Sprites by name.
 using Atlas = std::map<std::string, SpritePtr, std::less<>>;
@@ -26,9 +27,10 @@ public:
     void Open(const std::string& folder);
     const std::string& folder() const { return _folder; }
 
-    // With a window, what is read is soon drawn: the pages of an atlas are then decoded on the dispatcher's pool from
-    // the moment the atlas is read.
-    void SetDecodingAhead(bool ahead) { _decodingAhead = ahead; }
+    // With a window, what is read is soon drawn: the first page of an atlas, which holds what is shown most, is then
+    // handed to the window's renderer from the moment the atlas is read, to be decoded on the dispatcher's pool. The
+    // other pages hold what is seldom shown, and are decoded when first drawn. Empty without a window.
+    void SetDecodingAhead(std::weak_ptr<TextureKeeper> renderer) { _decodingAhead = std::move(renderer); }
 
     std::shared_ptr<const Atlas> GetAtlas(const std::string& name);
     SpritePtr GetSprite(const std::string& atlas, const std::string& name);
@@ -47,7 +49,7 @@ private:
     std::shared_ptr<const SkeletonData> LoadSkeleton(const std::string& path);
 
     std::string _folder;
-    bool _decodingAhead = false;
+    std::weak_ptr<TextureKeeper> _decodingAhead;
     std::map<std::string, std::shared_ptr<const Atlas>> _atlases;
     std::map<std::string, std::shared_ptr<const SkeletonData>> _skeletons;
 };

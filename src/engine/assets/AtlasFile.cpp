@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
@@ -26,9 +27,24 @@ struct PageFiles {
     int height = 0;
 };
 
+// The size in a picture's header, without reading the rest of it. Empty when there is no such header.
+std::optional<std::pair<int, int>> SizeInFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string header(64, '\0');
+    file.read(header.data(), static_cast<std::streamsize>(header.size()));
+    header.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+    return Bitmap::SizeInHeader(header);
+}
+
 PageFiles ReadPageFiles(const Json& entry, const std::string& folder) {
-    if (entry.is_string())
-        return {.bands = {folder + "/" + entry.get<std::string>()}};
+    if (entry.is_string()) {
+        PageFiles files{.bands = {folder + "/" + entry.get<std::string>()}};
+        if (const auto size = SizeInFile(files.bands.front());
+            size && size->first <= largestPageSide && size->second <= largestPageSide && size->first > 0 &&
+            size->second > 0 && files.bands.front().ends_with(".png"))
+            std::tie(files.width, files.height) = *size;
+        return files;
+    }
     const std::array<int, 2> size = entry.at("size");
     if (size[0] < 1 || size[1] < 1 || size[0] > largestPageSide || size[1] > largestPageSide)
         throw std::runtime_error("a page has an impossible size");
@@ -43,7 +59,7 @@ PageFiles ReadPageFiles(const Json& entry, const std::string& folder) {
 // The bands of one page, each decoded once, by whichever thread takes it first.
 class BandDecoding {
 public:
-    BandDecoding(const PageFiles& files, Bitmap& page) : _files(files), _page(page), _count(files.bands.size()) {}
+    BandDecoding(const PageFiles& files, BitmapView page) : _files(files), _page(page), _count(files.bands.size()) {}
 
     // Decodes bands until none is left to take. A helper that comes after the last has been taken touches nothing
     // but this object, so it may come after the page is gone.
@@ -72,13 +88,12 @@ private:
         if (!size)
             return false;
         const std::int64_t height = size->second;
-        const std::int64_t top =
-            band + 1 == _count ? _page.height() - height : static_cast<std::int64_t>(band) * height;
-        return top >= 0 && top < _page.height() && _page.DecodePngRows(bytes, static_cast<int>(top));
+        const std::int64_t top = band + 1 == _count ? _page.height - height : static_cast<std::int64_t>(band) * height;
+        return top >= 0 && top < _page.height && Bitmap::DecodePngRows(bytes, _page, static_cast<int>(top));
     }
 
-    const PageFiles& _files;
-    Bitmap& _page;
+    const PageFiles _files;
+    const BitmapView _page;
     const std::size_t _count;
     std::atomic<std::size_t> _next = 0;
     std::mutex _mutex;
@@ -87,26 +102,43 @@ private:
     bool _failed = false;
 };
 
+void ReportDamaged(const PageFiles& files) {
+    Ulvlogger::LogErrorFormat("The picture {0} is missing or damaged", files.bands.front());
+}
+
 // The pool helps with the bands, and this thread decodes those that no other has begun, so that it waits only for
 // bands under way: it finishes even when every thread of the pool is busy with pages of its own.
-std::optional<Bitmap> DecodeBands(const PageFiles& files) {
-    Bitmap page(files.width, files.height);
+bool FillBands(const PageFiles& files, BitmapView page) {
     const auto decoding = std::make_shared<BandDecoding>(files, page);
     for (std::size_t helper = 1; helper < files.bands.size(); ++helper)
         Loom::RunInPool([decoding] { decoding->Help(); });
     decoding->Help();
-    return decoding->Wait() ? std::optional(std::move(page)) : std::nullopt;
+    if (!decoding->Wait()) {
+        ReportDamaged(files);
+        return false;
+    }
+    SpreadEdgeColors(page);
+    return true;
 }
 
 Bitmap LoadPage(const PageFiles& files) {
-    std::optional<Bitmap> page =
-        files.width == 0 ? Bitmap::Decode(ReadFile(files.bands.front()).value_or("")) : DecodeBands(files);
+    std::optional<Bitmap> page = Bitmap::Decode(ReadFile(files.bands.front()).value_or(""));
     if (!page) {
-        Ulvlogger::LogErrorFormat("The picture {0} is missing or damaged", files.bands.front());
+        ReportDamaged(files);
         return {};
     }
-    SpreadEdgeColors(*page);
+    SpreadEdgeColors(page->view());
     return std::move(*page);
+}
+
+// A page whose size is known before it is decoded can be made straight into a renderer's texture.
+TexturePtr PageTexture(PageFiles files) {
+    if (files.width == 0)
+        return std::make_shared<Texture>([files] { return LoadPage(files); });
+    const int width = files.width;
+    const int height = files.height;
+    return std::make_shared<Texture>(width, height,
+                                     [files = std::move(files)](BitmapView page) { return FillBands(files, page); });
 }
 
 bool FitsOnAPage(const Rect& rect) {
@@ -134,16 +166,18 @@ SpritePtr ReadSprite(const std::string& name, const Json& json, const std::vecto
 
 } // namespace
 
-Atlas ParseAtlas(std::string_view json, const std::string& folder) {
+Atlas ParseAtlas(std::string_view json, const std::string& folder, std::vector<TexturePtr>* pagesRead) {
     const Json file = Json::parse(json);
     std::vector<TexturePtr> pages;
     for (const Json& entry : file.at("pages"))
-        pages.push_back(std::make_shared<Texture>([files = ReadPageFiles(entry, folder)] { return LoadPage(files); }));
+        pages.push_back(PageTexture(ReadPageFiles(entry, folder)));
 
     const float pixelsPerUnit = file.value("pixelsPerUnit", 100.0f);
     Atlas atlas;
     for (const auto& [name, sprite] : file.at("sprites").items())
         atlas[name] = ReadSprite(name, sprite, pages, pixelsPerUnit);
+    if (pagesRead)
+        *pagesRead = std::move(pages);
     return atlas;
 }
 

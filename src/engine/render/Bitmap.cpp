@@ -119,13 +119,13 @@ std::optional<std::pair<int, int>> Bitmap::SizeInHeader(std::string_view bytes) 
     return SizeInJpegHeader(bytes);
 }
 
-bool Bitmap::DecodePngRows(std::string_view bytes, int top) {
+bool Bitmap::DecodePngRows(std::string_view bytes, BitmapView into, int top) {
     if (!SizeInPngHeader(bytes))
         return false;
     PngReader reader(bytes);
-    if (reader.width() != _width || reader.height() == 0 || top < 0 || reader.height() > _height - top)
+    if (reader.width() != into.width || reader.height() == 0 || top < 0 || reader.height() > into.height - top)
         return false;
-    return reader.Read(&at(0, top));
+    return reader.Read(&into.at(0, top));
 }
 
 Bitmap::Bitmap(int width, int height, Pixel fill)

@@ -27,6 +27,16 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
+// Pixels in memory that another holds, such as a renderer's texture, one row right after the other. Row 0 is the top
+// one.
+struct BitmapView {
+    std::span<Pixel> pixels;
+    int width = 0;
+    int height = 0;
+
+    Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+
 // A picture in memory. Row 0 is the top one.
 class Bitmap {
 public:
@@ -38,9 +48,9 @@ public:
     // PNG or JPEG. Empty when the bytes are neither, are damaged, or describe a picture with a side longer than
     // `largest`, which is refused on the size in its header, before any pixel is decoded.
     static std::optional<Bitmap> Decode(std::string_view bytes, int largest = largestSide);
-    // Decodes a PNG as wide as this picture into its rows from `top` down. False, with those rows in any state, when
-    // the bytes are damaged or the picture is of another width or reaches below the bottom.
-    bool DecodePngRows(std::string_view bytes, int top);
+    // Decodes a PNG as wide as `into` into its rows from `top` down. False, with those rows in any state, when the
+    // bytes are damaged or the picture is of another width or reaches below the bottom.
+    static bool DecodePngRows(std::string_view bytes, BitmapView into, int top);
     // The width and height that a PNG or JPEG header gives. Empty when there is no such header.
     static std::optional<std::pair<int, int>> SizeInHeader(std::string_view bytes);
     std::string EncodePng() const;
@@ -49,6 +59,7 @@ public:
     int height() const { return _height; }
     std::span<Pixel> pixels() { return _pixels; }
     std::span<const Pixel> pixels() const { return _pixels; }
+    BitmapView view() { return {_pixels, _width, _height}; }
     Pixel& at(int x, int y) { return _pixels[static_cast<std::size_t>(y * _width + x)]; }
     const Pixel& at(int x, int y) const { return _pixels[static_cast<std::size_t>(y * _width + x)]; }
 

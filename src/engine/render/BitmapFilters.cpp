@@ -28,9 +28,9 @@ void StampDisc(Bitmap& bitmap, int centreX, int centreY, int radius) {
 
 } // namespace
 
-void SpreadEdgeColors(Bitmap& bitmap) {
-    const int width = bitmap.width();
-    for (int y = 1; y + 1 < bitmap.height(); ++y) {
+void SpreadEdgeColors(BitmapView bitmap) {
+    const int width = bitmap.width;
+    for (int y = 1; y + 1 < bitmap.height; ++y) {
         Pixel* pixel = &bitmap.at(0, y) + 1;
         for (int x = 1; x + 1 < width; ++x, ++pixel) {
             if (pixel->a == 0 || (pixel[-1].a && pixel[1].a && pixel[-width].a && pixel[width].a))

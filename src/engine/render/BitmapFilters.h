@@ -5,7 +5,7 @@
 namespace marnavo {
 
 // Gives each transparent pixel the colour of a visible neighbour, so that filtering leaves no dark fringe.
-void SpreadEdgeColors(Bitmap& bitmap);
+void SpreadEdgeColors(BitmapView bitmap);
 
 void RemoveColor(Bitmap& bitmap);
 

@@ -80,6 +80,8 @@ public:
     std::optional<Bitmap> ReadBack(const Texture& texture, int x, int y, int width, int height) override {
         return _renderer.ReadBack(texture, x, y, width, height);
     }
+    void Prepare(const std::shared_ptr<const Texture>& texture) override { _renderer.Prepare(texture); }
+    void Forget(const Texture& texture) override { _renderer.Forget(texture); }
 
 private:
     Renderer& _renderer;
@@ -91,7 +93,22 @@ Renderer::Renderer(SDL_Window& window, Kind kind)
     _isSoftware = SDL_GetRendererInfo(_device.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-Renderer::~Renderer() = default;
+// The pool may still be making pixels in a texture's memory.
+Renderer::~Renderer() {
+    ForgetTextures();
+}
+
+void Renderer::ForgetTextures() {
+    for (auto& [_, upload] : _uploads)
+        FinishFilling(upload);
+    _uploads.clear();
+    _picture.reset();
+    Refresh();
+}
+
+std::weak_ptr<TextureKeeper> Renderer::keeper() const {
+    return _keeper;
+}
 
 Vec2 Renderer::outputSize() const {
     int width = 0;
@@ -108,7 +125,11 @@ std::size_t Renderer::textureMemory() const {
 }
 
 bool Renderer::Present(const DrawList& list, Color background) {
-    const auto ready = [](const DrawList::Batch& batch) { return !batch.texture || batch.texture->ready(); };
+    const auto ready = [this](const DrawList::Batch& batch) {
+        if (batch.texture && batch.texture->plannedWidth() > 0)
+            Prepare(batch.texture);
+        return !batch.texture || batch.texture->ready();
+    };
     if (!std::ranges::all_of(list.batches(), ready))
         return false;
     const DriverCall drawing;
@@ -180,10 +201,61 @@ Renderer::DeviceTexture Renderer::CreateTexture(int width, int height, int acces
     return {SDL_CreateTexture(_device.get(), SDL_PIXELFORMAT_RGBA32, access, width, height), SDL_DestroyTexture};
 }
 
+// The software renderer's textures are memory of this process, and a large page is made straight into its own, so
+// that it is never held twice. A card's driver keeps another copy of what is locked, so there it is decoded apart and
+// copied, and let go at once.
+void Renderer::Prepare(const std::shared_ptr<const Texture>& texture) {
+    if (_uploads.contains(texture))
+        return;
+    if (!_isSoftware || texture->plannedWidth() == 0 || !BeginFilling(texture))
+        texture->LoadInBackground();
+}
+
+Renderer::Upload* Renderer::BeginFilling(const std::shared_ptr<const Texture>& texture) {
+    const int width = texture->plannedWidth();
+    const int height = texture->plannedHeight();
+    DeviceTexture copy = CreateTexture(width, height, SDL_TEXTUREACCESS_STREAMING);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!copy || SDL_LockTexture(copy.get(), nullptr, &pixels, &pitch) != 0)
+        return nullptr;
+    if (pitch != width * static_cast<int>(sizeof(Pixel))) {
+        SDL_UnlockTexture(copy.get());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
+    const auto size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    texture->FillInBackground({{static_cast<Pixel*>(pixels), size}, width, height});
+    texture->Release(_keeper);
+    const Vec2 extent{static_cast<float>(width), static_cast<float>(height)};
+    return &_uploads.insert_or_assign(texture, Upload{std::move(copy), extent, texture->revision(), texture})
+                .first->second;
+}
+
+void Renderer::FinishFilling(Upload& upload) {
+    if (!upload.filling)
+        return;
+    upload.filling->AwaitReady();
+    SDL_UnlockTexture(upload.texture.get());
+    upload.filling.reset();
+}
+
+void Renderer::Forget(const Texture& texture) {
+    const auto found = _uploads.find(texture.weak_from_this());
+    if (found == _uploads.end())
+        return;
+    FinishFilling(found->second);
+    _uploads.erase(found);
+}
+
 const Renderer::Upload& Renderer::UploadOf(const std::shared_ptr<const Texture>& texture) {
-    const auto found = _uploads.find(texture);
-    if (found != _uploads.end() && found->second.revision == texture->revision())
+    auto found = _uploads.find(texture);
+    if (found == _uploads.end() && _isSoftware && texture->plannedWidth() > 0 && BeginFilling(texture))
+        found = _uploads.find(texture);
+    if (found != _uploads.end() && found->second.revision == texture->revision()) {
+        FinishFilling(found->second);
         return found->second;
+    }
 
     const Bitmap& bitmap = texture->bitmap();
     DeviceTexture copy = CreateTexture(bitmap.width(), bitmap.height(), SDL_TEXTUREACCESS_STATIC);
@@ -203,6 +275,7 @@ std::optional<Bitmap> Renderer::ReadBack(const Texture& texture, int x, int y, i
     const auto found = _uploads.find(texture.weak_from_this());
     if (found == _uploads.end() || !found->second.texture || found->second.revision != texture.revision())
         return std::nullopt;
+    FinishFilling(found->second);
 
     Bitmap part(width, height);
     const SDL_Rect wanted{x, y, width, height};

@@ -13,6 +13,8 @@ struct SDL_Window;
 
 namespace marnavo {
 
+class TextureKeeper;
+
 // Turns draw lists into pixels, with the graphics card or without.
 class Renderer {
 public:
@@ -35,11 +37,9 @@ public:
     Bitmap Capture(const DrawList& list, Color background);
 
     // The card has lost what it held.
-    void ForgetTextures() {
-        _uploads.clear();
-        _picture.reset();
-        Refresh();
-    }
+    void ForgetTextures();
+    // Lets the asset store begin the copies of the pages that it reads.
+    std::weak_ptr<TextureKeeper> keeper() const;
     // The bytes that the textures take on the card.
     std::size_t textureMemory() const;
     Vec2 outputSize() const;
@@ -52,9 +52,16 @@ private:
         DeviceTexture texture;
         Vec2 size;
         unsigned revision = 0;
+        // Held while its pixels are made straight into the locked texture.
+        std::shared_ptr<const Texture> filling;
     };
 
     DeviceTexture CreateTexture(int width, int height, int access) const;
+    void Prepare(const std::shared_ptr<const Texture>& texture);
+    // Null when the texture cannot be locked.
+    Upload* BeginFilling(const std::shared_ptr<const Texture>& texture);
+    void FinishFilling(Upload& upload);
+    void Forget(const Texture& texture);
     const Upload& UploadOf(const std::shared_ptr<const Texture>& texture);
     std::optional<Bitmap> ReadBack(const Texture& texture, int x, int y, int width, int height);
     // Makes the picture of that size that the window's frames are drawn in, unless it is there. Gives whether it was.

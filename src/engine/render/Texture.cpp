@@ -15,12 +15,23 @@ namespace marnavo {
 struct Texture::Loading {
     std::mutex mutex;
     std::condition_variable done;
+    bool finished = false;
+    // Empty for pixels that were made elsewhere.
     std::optional<Bitmap> bitmap;
 };
 
 Texture::Texture(Bitmap bitmap) : _bitmap(std::move(bitmap)) {}
 
 Texture::Texture(std::function<Bitmap()> load) : _load(std::move(load)) {}
+
+Texture::Texture(int width, int height, std::function<bool(BitmapView)> fill)
+    : _load([width, height, fill] {
+          Bitmap bitmap(width, height);
+          return fill(bitmap.view()) ? bitmap : Bitmap();
+      }),
+      _fill(std::move(fill)),
+      _plannedWidth(width),
+      _plannedHeight(height) {}
 
 namespace {
 
@@ -69,18 +80,37 @@ void Decode(std::function<void()> load) {
 void Texture::LoadInBackground() const {
     if (!_load || _bitmap || _loading)
         return;
-    _loading = std::make_shared<Loading>();
-    Decode([loading = _loading, load = _load, texture = weak_from_this()] {
-        Bitmap bitmap;
+    Begin([load = _load]() -> std::optional<Bitmap> {
         try {
-            bitmap = load();
+            return load();
         } catch (const std::exception& error) {
             // An empty picture, as for a missing file.
             Ulvlogger::LogWarning(Describe(error));
+            return Bitmap();
         }
+    });
+}
+
+void Texture::FillInBackground(BitmapView target) const {
+    AwaitReady();
+    Begin([fill = _fill, target]() -> std::optional<Bitmap> {
+        try {
+            fill(target);
+        } catch (const std::exception& error) {
+            Ulvlogger::LogWarning(Describe(error));
+        }
+        return std::nullopt;
+    });
+}
+
+void Texture::Begin(std::function<std::optional<Bitmap>()> work) const {
+    _loading = std::make_shared<Loading>();
+    Decode([loading = _loading, work = std::move(work), texture = weak_from_this()] {
+        std::optional<Bitmap> made = work();
         {
             const std::scoped_lock lock(loading->mutex);
-            loading->bitmap = std::move(bitmap);
+            loading->bitmap = std::move(made);
+            loading->finished = true;
         }
         loading->done.notify_all();
         Loom::DispatchToMainThread([texture] {
@@ -94,11 +124,17 @@ void Texture::TakeLoaded() const {
     if (!_loading)
         return;
     std::unique_lock lock(_loading->mutex);
-    _loading->done.wait(lock, [&] { return _loading->bitmap.has_value(); });
-    _bitmap = std::move(*_loading->bitmap);
+    _loading->done.wait(lock, [&] { return _loading->finished; });
+    if (_loading->bitmap) {
+        _bitmap = std::move(*_loading->bitmap);
+        _keeper.reset();
+    }
     lock.unlock();
     _loading.reset();
-    _keeper.reset();
+}
+
+void Texture::AwaitReady() const {
+    TakeLoaded();
 }
 
 bool Texture::ready() const {
@@ -106,7 +142,7 @@ bool Texture::ready() const {
         return true;
     {
         const std::scoped_lock lock(_loading->mutex);
-        if (!_loading->bitmap)
+        if (!_loading->finished)
             return false;
     }
     TakeLoaded();
@@ -134,6 +170,8 @@ Bitmap Texture::Cropped(int x, int y, int width, int height) const {
 Bitmap& Texture::Edit() {
     bitmap();
     _load = nullptr;
+    _fill = nullptr;
+    _plannedWidth = _plannedHeight = 0;
     ++_revision;
     return *_bitmap;
 }
@@ -143,6 +181,15 @@ void Texture::Release(std::weak_ptr<TextureKeeper> keeper) const {
         return;
     _bitmap.reset();
     _keeper = std::move(keeper);
+}
+
+void Texture::Unload() const {
+    if (!_load)
+        return;
+    AwaitReady();
+    _bitmap.reset();
+    if (const auto keeper = std::exchange(_keeper, {}).lock())
+        keeper->Forget(*this);
 }
 
 } // namespace marnavo

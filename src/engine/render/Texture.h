@@ -16,6 +16,10 @@ public:
     virtual ~TextureKeeper() = default;
     // Empty when it has no current copy of that texture. Pixels outside the picture come out transparent.
     virtual std::optional<Bitmap> ReadBack(const Texture& texture, int x, int y, int width, int height) = 0;
+    // Begins its copy now, ahead of the texture's first draw.
+    virtual void Prepare(const std::shared_ptr<const Texture>& texture) = 0;
+    // Lets its copy go.
+    virtual void Forget(const Texture& texture) = 0;
 };
 
 // A picture that can be drawn. It belongs to no renderer, so it outlives windows and restarts; the renderer copies it
@@ -26,13 +30,24 @@ public:
     // `load` runs when the pixels are first needed, which in a game without a window may be never, and again whenever
     // they are needed after `Release`.
     explicit Texture(std::function<Bitmap()> load);
+    // A large picture whose size is known before its pixels: `fill` makes them straight into memory of that size that
+    // another holds, such as a renderer's texture, and gives false when it could not.
+    Texture(int width, int height, std::function<bool(BitmapView)> fill);
+
+    // Zero for a picture whose size is known only once its pixels are made.
+    int plannedWidth() const { return _plannedWidth; }
+    int plannedHeight() const { return _plannedHeight; }
 
     // Runs the load on the dispatcher's pool from now on, so that the pixels are ready, or nearly, when first needed.
     // Only for a load that touches nothing but what it holds. Does nothing while the pixels are there or on their way.
     void LoadInBackground() const;
+    // Makes the pixels of a picture of planned size on the pool, into `target`, which must stay until `ready()`. What
+    // could not be made is transparent.
+    void FillInBackground(BitmapView target) const;
 
     // False while a load in the background is under way.
     bool ready() const;
+    void AwaitReady() const;
     // Waits for a load in the background that is still under way.
     const Bitmap& bitmap() const;
     // A rectangle of the pixels, as `Bitmap::Cropped` gives it. While they are let go it comes from the keeper's copy,
@@ -46,14 +61,21 @@ public:
 
     // Lets the pixels go when they can be made again, once `keeper` holds a copy of them.
     void Release(std::weak_ptr<TextureKeeper> keeper) const;
+    // Lets the pixels go when they can be made again, and the keeper's copy too: a picture that will not be drawn
+    // for long, such as the loading page's, then takes no memory. The next draw makes it again.
+    void Unload() const;
 
 private:
     struct Loading;
 
+    void Begin(std::function<std::optional<Bitmap>()> work) const;
     void TakeLoaded() const;
 
     mutable std::optional<Bitmap> _bitmap;
     std::function<Bitmap()> _load;
+    std::function<bool(BitmapView)> _fill;
+    int _plannedWidth = 0;
+    int _plannedHeight = 0;
     mutable std::weak_ptr<TextureKeeper> _keeper;
     mutable std::shared_ptr<Loading> _loading;
     unsigned _revision = 0;

@@ -2,10 +2,14 @@
 
 #include "core/input/TouchGate.h"
 #include "core/resources/ResourceManager.h"
+#include "core/training/Training.h"
 #include "map/balloons/BalloonMotion.h"
 #include "map/balloons/ProductBalloonRenderer.h"
 #include "map/buildings/Factory2.h"
+#include "map/buildings/Ports.h"
+#include "model/Player.h"
 #include "model/Producer.h"
+#include "net/thrift/FriendRecords.h"
 #include "progress/achievements/AchievementController.h"
 
 namespace marnavo {
@@ -66,6 +70,40 @@ void FactoryBalloonTrigger::EnableBalloon() {
         InstantiateRenderer(thumbnails);
     else
         ShrinkRenderer();
+}
+
+void ClubBalloonTrigger::OnCreated() {
+    owner.As<Club>()->DataUpdate.Add(this, &ClubBalloonTrigger::Club_DataUpdate);
+    if (const auto training = Training::instance())
+        training->LoadComplete.Add(this, &ClubBalloonTrigger::Training_LoadComplete);
+}
+
+bool ClubBalloonTrigger::hasInviteeReward() const {
+    if (TouchGate::IsInputLocked())
+        return false;
+    return std::ranges::any_of(owner.As<Club>()->invitees, [](const auto& invitee) {
+        return *invitee->invitedPlayerPhase - *invitee->invitationRewardCollectPhase > 0;
+    });
+}
+
+void ClubBalloonTrigger::ShowBalloon() {
+    InstantiateRenderer({ResourceType::gem});
+}
+
+// Every update decides, not only the first: a reward collected in the club's screen takes the gem away.
+void ClubBalloonTrigger::Club_DataUpdate() {
+    if (_player()->level() < owner.As<Building>()->unlockLevel())
+        return;
+    if (hasInviteeReward())
+        ShowBalloon();
+    else
+        DestroyRenderer();
+}
+
+void ClubBalloonTrigger::Training_LoadComplete() {
+    Training::instance()->LoadComplete.Remove(this, &ClubBalloonTrigger::Training_LoadComplete);
+    if (_player()->level() >= owner.As<Building>()->unlockLevel() && hasInviteeReward())
+        ShowBalloon();
 }
 
 void TownHallBalloonTrigger::OnCreated() {

@@ -37,6 +37,20 @@ private:
     std::vector<ResourceType> thumbnails;
 };
 
+// A gem while a player who came by this one's invitation has a reward to collect.
+class ClubBalloonTrigger : public BaseBalloonTrigger {
+public:
+    bool hasInviteeReward() const;
+
+protected:
+    void OnCreated() override;
+
+private:
+    void ShowBalloon();
+    void Club_DataUpdate();
+    void Training_LoadComplete();
+};
+
 // An achievement has a reward to collect.
 class TownHallBalloonTrigger : public BaseBalloonTrigger {
 protected:

@@ -24,9 +24,6 @@ class TrainingManager : public Training, public Singleton<TrainingManager>, publ
 public:
     using Singleton<TrainingManager>::instance;
 
-    Events::LoadStartHandler LoadStart;
-    Events::LoadCompleteHandler LoadComplete;
-
     Ref<Node> tasksOverlayParent;
     // What dims the map behind the settings screen.
     Ref<Overlay> overlay;
@@ -108,6 +105,7 @@ private:
     void NetworkManager_EventAddedHandlerForSingleFactories(const NetEvent::NetworkEventAddedArgs& args);
     void SingleFactories_ConstructionStateChange(const BuildingEvent::StateArgs& args);
     void Hen_WorkingStateChange(const FactoryEvent::FactoryStateArgs& args);
+    void Navigator_OnPushHandler(const ScreenEvent::Args& args);
     void Navigator_OnPopHandler(const ScreenEvent::Args& args);
     void ReturnToProperStep();
     void PointAtNextFarmSoon();

@@ -3,6 +3,7 @@
 #include "base/PropertyTable.h"
 #include "base/Ulvlogger.h"
 #include "core/InputManager.h"
+#include "core/resources/ResourceManager.h"
 #include "core/time/TimeManager.h"
 #include "hud/UIController.h"
 #include "jshost/JsScript.h"
@@ -36,6 +37,7 @@ Task<> TrainingManager2::OnLoaderKilled() {
     if (!co_await isTutorial2Enabled())
         co_return;
     Ulvlogger::Log("TrainingManager2: TutorialV2 experience is enabled.");
+    ResourceManager::InstantiatePrefab("LessonHint_Group", PrefabType::others, false, hintsParent);
     _inputManager()->Began.Add(this, &TrainingManager2::ForwardTouchDown);
     _inputManager()->Ended.Add(this, &TrainingManager2::ForwardTouchUp);
     _timeManager()->SecondPulse.Add(this, &TrainingManager2::ForwardHeartbeat);

@@ -20,6 +20,8 @@ public:
     FocusEventHandler OnHintShowEvent;
     FocusEventHandler OnHintHideEvent;
     Event<TrainingManager2*, bool> OnBlockAllTouchChanged;
+    // Where the view of the hints goes.
+    Ref<Node> hintsParent;
 
     bool locked() const { return actionsLock.held || scriptLock.held; }
     bool Holds(TouchAct act) const override { return act == TouchAct::actFreely && locked(); }

@@ -76,6 +76,7 @@ bool ShowFactoryTrainingOnce(const std::string& flag, TrainingAnimationPopup::an
 void TrainingManager::ListenToCity() {
     const auto draggable = GUIUtils::_singleDraggable()->Get<BaseProductDraggable>();
     draggable->Removed.Add(this, &TrainingManager::PointAtNextFarmSoon);
+    _navigator()->OnPush.Add(this, &TrainingManager::Navigator_OnPushHandler);
     _navigator()->OnPop.Add(this, &TrainingManager::Navigator_OnPopHandler);
     _networkManager()->EventAdded.Add(this, &TrainingManager::NetworkManager_EventAddedHandlerForSingleFactories);
     _sceneManager()->mapElements.OnMapElementSelect.Add(this,
@@ -146,6 +147,11 @@ void TrainingManager::NetworkManager_EventAddedHandlerForSingleFactories(const N
 void TrainingManager::SingleFactories_ConstructionStateChange(const BuildingEvent::StateArgs& args) {
     if (args.newState == BuildingState::opening &&
         (TutorialCity::WaitsForSecondHen(stepKey) || TutorialCity::WaitsForFourthFarm(stepKey)))
+        FinishCurrentStep();
+}
+
+void TrainingManager::Navigator_OnPushHandler(const ScreenEvent::Args& args) {
+    if (args.type == ScreenType::harbor && TutorialCity::IsEndedByHarborScreen(stepKey))
         FinishCurrentStep();
 }
 

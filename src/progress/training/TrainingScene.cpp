@@ -27,7 +27,10 @@ void BuildTutorials(Node& scene) {
     // The banner shows over the map and the HUD; a screen or a popup that opens covers it.
     steps.tasksOverlayParent = AddCanvas(root, "Tasks", GuiLayer::hud);
     steps.overlay = scene.GetInChildren<Navigator>(true)->solidOverlay;
-    BuildTouchBlock(root, root.Add<TrainingManager2>());
+    auto& lessons = root.Add<TrainingManager2>();
+    BuildTouchBlock(root, lessons);
+    // Over the screens that a lesson opens, and under its popups.
+    lessons.hintsParent = AddCanvas(root, "Hints", GuiLayer::toasts);
 }
 
 } // namespace marnavo

@@ -1,9 +1,12 @@
 #include "progress/training/TutorialCity.h"
 
+#include "base/Ulvlogger.h"
 #include "map/SceneManager.h"
 #include "map/buildings/Factory2.h"
+#include "map/buildings/Ports.h"
 #include "map/caravans/CaravansaryController.h"
 #include "map/caravans/PortLine.h"
+#include "map/harbor/Ship.h"
 #include "model/Player.h"
 #include "model/Producer.h"
 #include "rules/ScriptEngine.h"
@@ -28,6 +31,22 @@ bool IsIn(const Building* building, BuildingState state) {
     return building && building->state() == state;
 }
 
+// Repaired and opened: its chapter has nothing left to show.
+bool IsInUse(const Building* building) {
+    return IsIn(building, BuildingState::normal) && building->level() > 0;
+}
+
+// The landmark that a step of its chapter speaks of; a city without it skips that chapter's rules.
+Ref<Building> Landmark(MapElementType kind, std::string_view key) {
+    Ref<Building> building = Nth(kind);
+    if (!building && key.find(EnumName(kind)) != std::string_view::npos) {
+        std::string name = EnumName(kind);
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        Ulvlogger::Log(name + " could not be found");
+    }
+    return building;
+}
+
 int PlayerLevel() {
     return Player::instance()->level();
 }
@@ -48,7 +67,7 @@ std::string UnlockedBy(std::string_view key) {
 bool HasJustBeenUnlocked(std::string_view key) {
     for (const MapElementType kind : {Kind::caravansary, Kind::harbor, Kind::tradeCenter, Kind::club, Kind::lighthouse})
         if (key == EnumName(kind) + "_unlock")
-            return Nth(kind) && UnlockLevel(UnlockedBy(key)) == PlayerLevel();
+            return Landmark(kind, key) && UnlockLevel(UnlockedBy(key)) == PlayerLevel();
     return false;
 }
 
@@ -78,14 +97,14 @@ bool TutorialCity::WaitsForFourthFarm(std::string_view key) {
 }
 
 bool TutorialCity::StepShouldBeSkipped(std::string_view key) {
-    if (key == "point_first_caravansary_second")
-        return IsIn(Nth(Kind::caravansary), BuildingState::normal);
     // Its construction may have ended before a restart that went back to the chapter's start.
-    if (key == "wait_construction_caravansary")
-        return IsIn(Nth(Kind::caravansary), BuildingState::opening) ||
-               (IsIn(Nth(Kind::caravansary), BuildingState::normal) && Nth(Kind::caravansary)->level() > 0);
-    if (key == "wait_construction_harbor")
-        return IsIn(Nth(Kind::harbor), BuildingState::opening);
+    for (const MapElementType kind : {Kind::caravansary, Kind::harbor}) {
+        const std::string name = EnumName(kind);
+        if (key == "point_first_" + name + "_second")
+            return IsIn(Landmark(kind, key), BuildingState::normal);
+        if (key == "wait_construction_" + name)
+            return IsIn(Landmark(kind, key), BuildingState::opening) || IsInUse(Landmark(kind, key));
+    }
     if (key == "point_first_hen_third")
         return hen() && hen()->selected();
     if (WaitsForFirstEgg(key))
@@ -115,6 +134,12 @@ bool TutorialCity::IsEndedByLevelUp(std::string_view key) {
     const std::vector<std::string> buildings = ScriptEngine::instance()->GetAllInstancesOfModel("building");
     const auto unlocked = std::ranges::find(buildings, UnlockedBy(key));
     return unlocked != buildings.end() && UnlockLevel(*unlocked) == PlayerLevel();
+}
+
+bool TutorialCity::IsEndedByHarborScreen(std::string_view key) {
+    const Ref<Harbor> harbor = Nth(Kind::harbor).As<Harbor>();
+    return key == "wait_harbor_modal_open" && harbor && harbor->harborShip &&
+           harbor->harborShip->state == ShipState::haveShipLoading;
 }
 
 void TutorialCity::DeselectEverything() {

@@ -30,6 +30,8 @@ public:
     // The player's level is the one that the step waits for: when it is shown, and at the end of a level-up.
     static bool IsEndedByLevel(std::string_view key);
     static bool IsEndedByLevelUp(std::string_view key);
+    // The step waits for the harbor's screen, and that screen now shows a ship to load.
+    static bool IsEndedByHarborScreen(std::string_view key);
 
     static void DeselectEverything();
 };

@@ -72,7 +72,7 @@ void BuildUserPass(Node& root) {
     popup.errorTextLocalization = Label(status, "result").Fill().node().Add<FadingText>();
     popup.errorColor = color::bad;
     popup.noticeColor = color::good;
-    popup.waitingImage = Spinner(status, "waiting");
+    popup.waitingImage = Spinner(status, "waiting").Hidden();
 
     Node& buttons = Row(dialog.body, "buttons");
     popup.cancelButton = RoundButton(buttons, "cancel", "skin-glyph-close", Tone::red);

@@ -10,7 +10,7 @@
 #include "ui/buttons/FeatureButtons.h"
 #include "ui/buttons/ToggleButton.h"
 #include "ui/localization/Localization.h"
-#include "ui/renderers/BaseTabButtonItemRenderer.h"
+#include "ui/renderers/SmallRenderers.h"
 #include "ui/skin/Skin.h"
 
 namespace marnavo {
@@ -44,7 +44,7 @@ void BuildGamesAccountRow(Node& page) {
     Node& row = SettingRow(page, "gamesAccount", "icon-games", {});
     auto& view = row.Add<GoogleSettingsButtonView>();
     view.outsideText = row.Find("caption")->Get<TextLocalization>();
-    view.waitingImg = Spinner(row, "waiting");
+    view.waitingImg = Spinner(row, "waiting").Hidden();
     view.buttonImage = Icon(row, "light", "skin-circle", 36);
     view.connectColor = color::good;
     view.diconnectColor = color::bad;
@@ -78,7 +78,8 @@ Node& BuildContactPage(Node& pages, SettingsScreen& screen) {
 
     screen.BugReportButton = link("bug_report", Tone::green, [&screen] { screen.BugReport(); });
     screen.BugReportButtonInsideTextObj = LabelOf(screen.BugReportButton)->node();
-    screen.BugReportButtonWaitingImageObj = Spinner(screen.BugReportButton->node(), "waiting").At(Anchor::center);
+    screen.BugReportButtonWaitingImageObj =
+        Spinner(screen.BugReportButton->node(), "waiting").At(Anchor::center).Hidden();
     link("rate", Tone::gold, SettingsScreen::OnRateClicked);
     link("website", Tone::lapis, [] { SettingsScreen::NavigateToConfigURLsWithLanguagePart("website"); });
     editionLink("terms");
@@ -90,7 +91,7 @@ Node& BuildContactPage(Node& pages, SettingsScreen& screen) {
 }
 
 void BuildTab(Node& cell) {
-    TabFace(cell.Add<BaseTabButtonItemRenderer>());
+    TabFace(cell.Add<SettingsTabButtonItemRenderer>());
 }
 
 void BuildSettings(Node& root) {

@@ -43,7 +43,8 @@ Task<StringMap> UploadLogsForReport() {
 void SettingsScreen::OnCreated() {
     tabsList->Change.Add(
         this, [this](const ListEvent::ListChangeEventArgs& args) { SetTab(static_cast<Tabs>(args.selectedIndex)); });
-    tabsList->SetData(AnyList{EnumName(Tabs::contact_us), EnumName(Tabs::profile), EnumName(Tabs::settings)});
+    tabsList->SetData(
+        AnyList{static_cast<int>(Tabs::contact_us), static_cast<int>(Tabs::profile), static_cast<int>(Tabs::settings)});
     ShowBugReportWaiting(false);
 }
 

@@ -1,6 +1,7 @@
 #include "social/harbor/HarborChatController.h"
 
 #include "base/Format.h"
+#include "core/AppController.h"
 #include "map/SceneManager.h"
 #include "map/buildings/Ports.h"
 #include "map/harbor/Ship.h"
@@ -26,9 +27,10 @@ Ref<HarborShip> HarborChatConnector::harborShip() {
     return building ? building->harborShip : nullptr;
 }
 
+// A visited city's harbor holds its owner's ship, whose chat is not the player's: a visit has none.
 bool HarborChatConnector::HasShip() const {
     const auto ship = harborShip();
-    return ship && ship->shipData();
+    return !AppController::MAP_VISIT() && ship && ship->shipData();
 }
 
 void HarborChatConnector::SceneManager_OnMapElementInitilized(MapElementType type) {

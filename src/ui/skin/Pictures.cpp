@@ -92,7 +92,7 @@ Widget<Image> Shine(Node& parent, float size) {
 }
 
 Widget<Image> Spinner(Node& parent, std::string name, float size) {
-    const Widget<Image> spinner = Icon(parent, std::move(name), "skin-spinner", size).Hidden();
+    const Widget<Image> spinner = Icon(parent, std::move(name), "skin-spinner", size);
     Tween::ScaleTo(spinner, {.x = 0.8f, .y = 0.8f}, 0.4s).Easing(Ease::inOutSine).PingPong();
     return spinner;
 }

@@ -23,7 +23,7 @@ void CatchTouches(Node& node);
 // Slowly turning rays, for behind a reward.
 Widget<Image> Shine(Node& parent, float size);
 
-// Pulses while something is under way. It starts hidden.
+// Pulses while something is under way.
 Widget<Image> Spinner(Node& parent, std::string name, float size = 64);
 
 // A turning star, for a wait.

@@ -86,7 +86,7 @@ TEST_F(AssetStoreTest, ADamagedPictureIsLoggedAndDrawsNothing) {
 }
 
 TEST_F(AssetStoreTest, PagesDecodedAheadAreDrawnAndADamagedOneIsLogged) {
-    assets.SetDecodingAhead(true);
+    assets.SetDecodingAhead(engine.textureKeeper());
     AddAsset("atlases/sea-0.png", page.substr(0, page.size() / 2));
     AddAsset("atlases/sea.json", R"({"pages": ["sea-0.png"], "sprites": {"wave": {"rect": [0, 0, 8, 8]}}})");
     AddNode().Add<Camera>();
@@ -95,6 +95,25 @@ TEST_F(AssetStoreTest, PagesDecodedAheadAreDrawnAndADamagedOneIsLogged) {
 
     EXPECT_EQ(engine.Screenshot().at(102, 48), (Pixel{200, 100, 0, 255}));
     EXPECT_THAT(errors(), ElementsAre(HasSubstr("sea-0.png")));
+}
+
+// Only the first page of an atlas is begun as soon as the atlas is read; the others hold what is seldom shown, and
+// take memory only once they are drawn.
+TEST_F(AssetStoreTest, OnlyTheFirstPageIsMadeAheadAndTheOthersWhenFirstDrawn) {
+    AddAsset("atlases/two-0.png", Bitmap(8, 8, {10, 20, 30, 255}).EncodePng());
+    AddAsset("atlases/two-1.png", Bitmap(4, 4, {40, 50, 60, 255}).EncodePng());
+    AddAsset("atlases/two.json", R"({"pages": ["two-0.png", "two-1.png"], "pixelsPerUnit": 4,
+                                     "sprites": {"often": {"rect": [0, 0, 8, 8]},
+                                                 "seldom": {"page": 1, "rect": [0, 0, 4, 4]}}})");
+    assets.SetDecodingAhead(engine.textureKeeper());
+    const SpritePtr seldom = assets.GetSprite("two", "seldom");
+    assets.SetDecodingAhead({});
+    EXPECT_EQ(engine.textureMemory(), 8 * 8 * 4);
+
+    AddNode().Add<Camera>();
+    AddNode().Add<WorldSprite>(seldom);
+    EXPECT_EQ(engine.Screenshot().at(100, 50), (Pixel{40, 50, 60, 255}));
+    EXPECT_EQ(engine.textureMemory(), 8 * 8 * 4 + 4 * 4 * 4);
 }
 
 // A tall page stored in bands comes together as one picture, decoded ahead or when first drawn; a band that is
@@ -111,7 +130,7 @@ TEST_F(AssetStoreTest, ABandedPageIsOnePictureAndABadBandSpoilsIt) {
         R"({"pages": [{"size": [6, 11], "bands": ["NAME.0.png", "NAME.1.png", "NAME.2.png"]}],
                                         "sprites": {"column": {"rect": [0, 0, 6, 11]}}})";
     for (const bool ahead : {false, true}) {
-        assets.SetDecodingAhead(ahead);
+        assets.SetDecodingAhead(ahead ? engine.textureKeeper() : std::weak_ptr<TextureKeeper>());
         const std::string name = ahead ? "ahead" : "drawn";
         for (int number = 0; number < 3; ++number)
             AddAsset(Format("atlases/{0}.{1}.png", name, number), good[number]);
@@ -123,7 +142,7 @@ TEST_F(AssetStoreTest, ABandedPageIsOnePictureAndABadBandSpoilsIt) {
         EXPECT_EQ(page.at(2, 6), (Pixel{20, 50, 0, 255})) << name;
         EXPECT_EQ(page.at(5, 10), (Pixel{30, 60, 0, 255})) << name;
     }
-    assets.SetDecodingAhead(false);
+    assets.SetDecodingAhead({});
     for (int spoilt = 0; spoilt < 3; ++spoilt) {
         const std::string name = Format("spoilt{0}", spoilt);
         for (int number = 0; number < 3; ++number)

@@ -305,6 +305,35 @@ TEST(Renderer, LetsGoOfPixelsThatCanBeMadeAgainUntilTheCardLosesItsCopy) {
     EXPECT_EQ(loads, 2);
 }
 
+// A picture whose size is known ahead is made straight into the software renderer's texture, begun before it is
+// first drawn; once unloaded it takes no memory until it is drawn again.
+TEST(Renderer, MakesAPageOfKnownSizeInItsOwnTextureAndLetsItGoWhenUnloaded) {
+    const auto window = OffscreenWindow({640, 360});
+    Renderer& renderer = window->renderer();
+    std::atomic<int> fills = 0;
+    const auto page = std::make_shared<Texture>(4, 4, [&](BitmapView pixels) {
+        ++fills;
+        std::ranges::fill(pixels.pixels, red);
+        return true;
+    });
+    const auto shown = [&] {
+        DrawList list({4, 4});
+        list.AddRect(page.get(), {0, 0, 4, 4}, {0, 0, 4, 4}, {}, {255, 255, 255, 255});
+        return renderer.Capture(list, {0, 0, 0, 1}).at(1, 1);
+    };
+
+    renderer.keeper().lock()->Prepare(page);
+    EXPECT_EQ(renderer.textureMemory(), 4 * 4 * 4) << "begun before it is drawn";
+    EXPECT_EQ(shown(), red);
+    EXPECT_EQ(page->Cropped(0, 0, 1, 1).at(0, 0), red) << "read back from the texture";
+    EXPECT_EQ(fills, 1);
+
+    page->Unload();
+    EXPECT_EQ(renderer.textureMemory(), 0);
+    EXPECT_EQ(shown(), red);
+    EXPECT_EQ(fills, 2);
+}
+
 // Ground pieces at a large zoom: a big turned quad shows, at every pixel, the texel that lies under it, and nothing
 // from elsewhere in its texture.
 TEST(Renderer, ALargeTurnedQuadShowsItsOwnTexelsInSoftware) {

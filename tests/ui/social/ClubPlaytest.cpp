@@ -38,6 +38,12 @@ struct ClubPlaytest : PlaytestFixture {
 
     static Club& club() { return *SceneManager::instance()->mapElements.Get<Club>(MapElementType::club); }
 
+    // The gem over the club while a newcomer's reward waits.
+    static bool ShowsBalloon() {
+        const Ref<Node> balloon = club().node().FindDescendant("ProductBalloon");
+        return balloon && balloon->activeInTree() && balloon->localScale().x > 0;
+    }
+
     static std::vector<std::string> FriendNames() {
         std::vector<std::string> names;
         for (const auto& record : club().friends)
@@ -177,11 +183,16 @@ TEST_P(LocaleClubPlaytest, TheNewcomersPhaseIsCollectedOnceAndStaysCollectedAfte
     WaitUntilTextOf(std::string(invited) + "/results/column/guideBand/guide", Text("invitation_empty_message"));
     Shot("club-invited-empty");
     Back();
+    EXPECT_FALSE(ShowsBalloon());
     // The newcomer signs up, and plays to the first phase.
     Skip(Seconds(sandbox::FriendLife(server(), "inviteeSignUp").second + 1));
     Skip(Seconds(sandbox::FriendLife(server(), "inviteePhase").second + 1));
     // The game offers to fetch the reward, and takes the player to the invited tab.
     Restart();
+    WaitUntil("the club's balloon", [&] {
+        Play(0.2s);
+        return ShowsBalloon();
+    });
     Tap("mentorConfirm_Popup/content/body/speaker/words/buttons/accept");
     const std::string row = std::string(invited) + "/results/column/invitees/rows/item_0";
     WaitFor(row);
@@ -214,12 +225,14 @@ TEST_P(LocaleClubPlaytest, TheNewcomersPhaseIsCollectedOnceAndStaysCollectedAfte
     Play(0.5s);
     EXPECT_EQ(Player::instance()->pearl(), gems + reward);
     EXPECT_EQ(Sent("OnInviteRewardCollect").size(), 1u);
+    EXPECT_FALSE(ShowsBalloon()) << "nothing is left to collect";
 
     Restart();
     OpenClub(1);
     WaitFor(row);
     Play(0.5s);
     EXPECT_TRUE(Shows(row + "/phase1/collected"));
+    EXPECT_FALSE(ShowsBalloon());
     EXPECT_EQ(Player::instance()->pearl(), gems + reward);
     ExpectSameAfterRestart();
 }

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "core/UserPrefs.h"
 #include "engine/input/Input.h"
 #include "model/Player.h"
@@ -69,6 +70,16 @@ struct TribePlaytest : PlaytestFixture {
                 return Player::instance()->tribe->tribeData->members.size() >= 2;
             },
             400s);
+    }
+
+    // The row of the chat that shows the line, found by its text.
+    std::string ChatRow(const std::string& text) {
+        for (int row = 0; row < 40; ++row)
+            if (const std::string path = Format("{0}/messages/viewport/rows/item_{1}", chat, row);
+                Shows(path + "/bubbleRow/bubble/message") && TextOf(path + "/bubbleRow/bubble/message") == text)
+                return path;
+        ADD_FAILURE() << "no row shows " << text;
+        return {};
     }
 
     void Send(const std::string& text) {
@@ -352,6 +363,53 @@ TEST_F(TribePlaytest, ABusyChatStoresWhatWasSeenOnceASecondAndAtOnceWhenClosed) 
     Tap("tribe_Screen/close");
     WaitUntilGone("tribe_Screen");
     EXPECT_EQ(lastSeen(), "busy-60");
+}
+
+TEST_P(LocaleTribePlaytest, AMembersLineIsReportedFromItsMenuAndTheOwnLinesOfferNone) {
+    options().locale = GetParam();
+    Start();
+    Found("Owls");
+    WaitFor(chat);
+    WaitForAMember();
+    const auto member = Player::instance()->tribe->tribeData->members[1];
+    const std::string topic = "unity/marnavo/tribe" + std::to_string(Player::instance()->tribe->tribeData->id);
+    ChatMessageData line(member, "Buy my wheat at tribe.example", static_cast<std::int32_t>(sandbox::Now()));
+    line.id = "line-to-report";
+    Deliver(topic, line);
+    WaitForText("Buy my wheat at tribe.example");
+    Send("Hello tribe");
+    Play(1s);
+
+    Tap(ChatRow("Hello tribe"));
+    Play(0.5s);
+    EXPECT_FALSE(Shows("ButtonListTooltip/buttons/item_0")) << "nothing to do with an own line";
+
+    Tap(ChatRow("Buy my wheat at tribe.example"));
+    WaitFor("ButtonListTooltip/buttons/item_0");
+    Play(0.5s);
+    Shot("tribe-chat-line-menu");
+    EXPECT_FALSE(Shows("ButtonListTooltip/buttons/item_1"));
+    Tap("ButtonListTooltip/buttons/item_0");
+    WaitFor("fraudReportConfirm_Popup");
+    Fill("fraudReportConfirm_Popup/description", "selling outside the game");
+    Tap("fraudReportConfirm_Popup/accept");
+    WaitUntilGone("fraudReportConfirm_Popup");
+    WaitUntil("the report to be stored", [&] {
+        Play(0.2s);
+        return !server().database().Run("SELECT data FROM reports WHERE kind = ?", {"chatMessage"}).empty();
+    });
+    const auto reports = server().database().Run("SELECT data FROM reports WHERE kind = ?", {"chatMessage"});
+    ASSERT_EQ(reports.size(), 1u);
+    const std::string data = reports[0][0].As<std::string>();
+    EXPECT_THAT(data, testing::HasSubstr("line-to-report"));
+    EXPECT_THAT(data, testing::HasSubstr(std::to_string(member->id)));
+
+    // The same line is reported once.
+    Tap(ChatRow("Buy my wheat at tribe.example"));
+    WaitFor("ButtonListTooltip/buttons/item_0");
+    Tap("ButtonListTooltip/buttons/item_0");
+    Play(1s);
+    EXPECT_FALSE(Shows("fraudReportConfirm_Popup"));
 }
 
 TEST_P(LocaleTribePlaytest, GivingToAMembersRequestTakesOneUnitAndARefusalGivesItBack) {

@@ -1,6 +1,7 @@
 #include "ui/effects/FlasherTweener.h"
 #include "ui/panels/CustomSlider.h"
 #include "ui/skin/Skin.h"
+#include "ui/social/chat/ChatItemButtonListTooltipTrigger.h"
 #include "ui/social/chat/ChatItemRenderer.h"
 
 namespace marnavo {
@@ -10,6 +11,7 @@ using namespace skin;
 // One line of the chat: a bubble between two indents, of which the one on the far side shows, or a notice.
 void BuildChatCell(Node& cell) {
     auto& line = cell.Add<ChatItemRenderer>();
+    cell.Add<ChatItemButtonListTooltipTrigger>();
     MakeColumn(cell, {.gap = 0, .padding = {0, 6}});
     Node& row = Row(cell, "bubbleRow", {.gap = 0});
     line.ownIndent = Area(row, "ownIndent").Size(260, 10);

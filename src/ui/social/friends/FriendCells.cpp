@@ -10,6 +10,8 @@
 #include "engine/widgets/GraphicGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "map/SceneManager.h"
+#include "map/buildings/Ports.h"
 #include "model/Player.h"
 #include "net/thrift/FriendRecords.h"
 #include "rules/ScriptEngine.h"
@@ -165,6 +167,10 @@ void InviteeListItemRenderer::Button_Collect(InviteeButtonRenderer* sender, cons
     }
     invitee.invitationRewardCollectPhase = pressed.buttonIndex;
     SetData(_data);
+    // The club's balloon and lists follow what is left to collect.
+    if (const Ref<SceneManager> scene = SceneManager::instance())
+        if (const Ref<Club> club = scene->mapElements.Get<Club>(MapElementType::club))
+            club->FireUpdateEvent();
 }
 
 } // namespace marnavo

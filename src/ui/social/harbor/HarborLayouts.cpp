@@ -116,6 +116,7 @@ void BuildSide(Node& body, HarborScreen& screen) {
     Node& chat = Column(panel, "column", {.gap = 8}).Fill();
     box.recyclerViewVertical =
         RecycledList(chat, "messages", {.cell = BuildChatCell, .gap = 4}).Size(sideWidth, chatHeight - 110);
+    box.recyclerViewVertical->listType = ListCustomFeatures::ListKinds::Tooltip;
     box.chatInputField = InputBox(chat, "input", "harbor_chat_placeholder");
 
     const auto toggle = TextButton(side, "chat", "harbor_chat", Tone::lapis).Width(sideWidth - 40);
@@ -140,10 +141,11 @@ void BuildHarborPopup(Node& root) {
     Node& content = Column(dialog.body, "content", {.gap = 20}).Height(300);
     popup.contentRect = content;
     popup.reachTimeText = Paragraph(content, "reachTime");
-    const auto skip = PriceButton(content, "finishReach", "gem", {}, Tone::gold).Width(360);
+    // The price begins with blanks, over which the gem stands.
+    const auto skip = TextButton(content, "finishReach", {}, Tone::gold).Width(360);
     popup.finishReachButton = skip;
     popup.reachGemText = LabelOf(&*skip);
-    popup.reachGemIcon = IconOf(&*skip);
+    popup.reachGemIcon = Icon(popup.reachGemText->node(), "gem", "gem", 62).At(Anchor::start);
     popup.enrollmentText = Paragraph(content, "enrollment", "harbor_enrollment_open");
     popup.arrivalTimeText = Paragraph(content, "arrival", "harbor_results_waiting");
     popup.cancelledCaption = Paragraph(content, "cancelled", "harbor_ship_cancelled").node();

@@ -208,7 +208,9 @@ void HarborScreen::Ship_TimeChangeHandler(Ship* /*shown*/, const ShipEvents::Shi
         deadlineText->SetText(true, "harbor_deadline_label", {remaining});
     else if (args.state == State::enrolledShipComing)
         deadlineText->SetText(true, "harbor_arrival_time", {remaining});
-    if (args.countdownRemaining <= 0)
+    // The arrival's last tick comes when the ship already loads, with its own countdown to the deadline: the screen
+    // stops following the ship only once it neither comes nor loads.
+    if (args.countdownRemaining <= 0 && !ComingOrLoading(args.state))
         FinishCargoLoad();
 }
 

@@ -181,13 +181,15 @@ void BuildChat(Node& pages, TribeScreen& screen) {
     clock.frame = IconOf(&*request)->node();
     clock.hourHand = Icon(*clock.frame, "hand", "tribe-clock-hand", 60).At(Anchor::center);
     view.goToDonationRequest = TextButton(header, "goToRequest", "go_to_request_button", Tone::lapis).Hidden();
-    view.waitObject = Spinner(header, "waiting");
+    view.waitObject = Spinner(header, "waiting").Hidden();
 
     Node& area = Area(page, "chatBox").Grow();
     auto& box = area.Add<TribeChatBox>();
     view.chatBox = box;
     Node& column = Column(area, "column", {.gap = 12}).Fill();
     const auto list = RecycledList(column, "messages", {.cell = BuildChatCell, .gap = 4}).Grow();
+    // A tap on a line opens its menu.
+    list->listType = ListCustomFeatures::ListKinds::Tooltip;
     box.recyclerViewVertical = list;
     box.chatInputField = InputBox(column, "input", "tribe_chat_placeholder");
     const auto down =
