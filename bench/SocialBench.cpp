@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Strings.h"
+#include "bench/Processes.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "net/mqtt/ChannelTopic.h"
@@ -171,21 +172,6 @@ void MeasureRankingOpening(int length) {
     Print(Format("ranking_{0}_frames", length).c_str(), frames, "frames");
 }
 
-// User and system time of all its threads.
-Seconds ProcessorTime(int process) {
-    const std::string stat = ReadFile(Format("/proc/{0}/stat", process)).value();
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::vector<double> numbers;
-    std::string field;
-    while (fields >> field)
-        numbers.push_back(std::atof(field.c_str()));
-    return Seconds((numbers.at(11) + numbers.at(12)) / static_cast<double>(sysconf(_SC_CLK_TCK)));
-}
-
-double ResidentMebibytes(int process) {
-    return std::stod(Split(ReadFile(Format("/proc/{0}/status", process)).value(), "VmRSS:").at(1)) / 1024;
-}
-
 // The real program, in a tribe that the driver has founded for it, hears 100 lines a second for a minute from the
 // real broker. The share of one core that it takes meanwhile, and how its resident memory moves between the
 // minute's first and last ten seconds.
@@ -237,13 +223,13 @@ void MeasureBusyChat() {
                           MqttQos::AtMostOnce);
         publisher.Poll();
         if (line == 1000)
-            firstResident = ResidentMebibytes(game.id());
+            firstResident = ResidentMebibytes(ToString(game.id()), "VmRSS");
         std::this_thread::sleep_until(start + (line + 1) * 10ms);
     }
     const Seconds spent = ProcessorTime(game.id()) - before;
     const Seconds span = std::chrono::steady_clock::now() - start;
     Print("chat_100_per_second_cpu", 100 * spent / span, "%");
-    Print("chat_100_per_second_growth", ResidentMebibytes(game.id()) - firstResident, "MiB");
+    Print("chat_100_per_second_growth", ResidentMebibytes(ToString(game.id()), "VmRSS") - firstResident, "MiB");
     std::filesystem::remove_all(folder);
 }
 
