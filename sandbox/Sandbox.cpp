@@ -102,6 +102,12 @@ std::span<const char* const> SchemaSteps() {
         "time INTEGER NOT NULL, PRIMARY KEY (player, tribe))",
         // The players' table makes it too, as every city saved writes it.
         Players::standingsTable,
+        "CREATE TABLE coops (tribe INTEGER PRIMARY KEY, enrolled INTEGER NOT NULL, startAt INTEGER NOT NULL, "
+        "closeAt INTEGER NOT NULL, phase INTEGER NOT NULL, record BLOB NOT NULL)",
+        "CREATE TABLE coopShips (tribe INTEGER PRIMARY KEY, record BLOB NOT NULL)",
+        "CREATE TABLE coopRewards (player INTEGER NOT NULL, coop INTEGER NOT NULL, score INTEGER NOT NULL, "
+        "PRIMARY KEY (player, coop))",
+        "CREATE TABLE coopLoads (batch BLOB PRIMARY KEY)",
     };
     return steps;
 }

@@ -27,6 +27,7 @@ Handlers AllFeatures() {
     AddQuests(handlers);
     AddRankings(handlers);
     AddSeasonPass(handlers);
+    AddCoop(handlers);
     return handlers;
 }
 

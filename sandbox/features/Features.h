@@ -32,6 +32,7 @@ void AddInbox(Handlers& handlers);
 void AddQuests(Handlers& handlers);
 void AddRankings(Handlers& handlers);
 void AddSeasonPass(Handlers& handlers);
+void AddCoop(Handlers& handlers);
 
 // What the features need of each other.
 
@@ -268,6 +269,15 @@ void FillCaravanLines(City& city);
 // Starts the wait for the next enrolment at an open harbor without a ship or a time, and cancels a ship that nobody
 // else has joined once it arrives.
 void FillHarbor(Sandbox& sandbox, City& city, int now);
+// The cooperative ship events
+
+// Whether the tribe has enrolled, and when its next event starts or, while one runs, the next enrolment opens.
+void FillCoopOfTribe(Sandbox& sandbox, TribeData& tribe);
+// The player's tribe's coop ship at the player's harbor, or none.
+void FillCoopShip(Sandbox& sandbox, City& city, PortData& harbor);
+// Moves the tribe's cycle on to its next phase now: the start, the closing marker, the reward, the end.
+void AdvanceCoop(Sandbox& sandbox, std::int64_t tribeId);
+
 // Finishes what the factory would have finished by `time`, and starts what waits.
 void AdvanceProduction(City& city, FactoryData& factory, int time);
 // Brings the city up to `time`, and replaces the client's temporary ids with real ones.

@@ -443,6 +443,7 @@ void FillHarbor(Sandbox& sandbox, City& city, int now) {
     PortData* port = HarborOf(city);
     if (!port || port->baseData->level < 1 || port->baseData->status != normal)
         return;
+    FillCoopShip(sandbox, city, *port);
     if (!port->harborData) {
         if (!port->nextHarborEnrollAt.IsSet())
             port->nextHarborEnrollAt = now + Cycle(sandbox, "enrollWait");

@@ -158,7 +158,9 @@ Response GetMyTribe(Call& call) {
     const auto mine = call.hasSession() ? MembershipOf(call.sandbox, call.playerId()) : std::nullopt;
     if (!mine)
         throw Refusal(404, "the player is in no tribe");
-    return Answer(RequireTribe(call.sandbox, mine->tribe));
+    const auto tribe = RequireTribe(call.sandbox, mine->tribe);
+    FillCoopOfTribe(call.sandbox, *tribe);
+    return Answer(tribe);
 }
 
 Response Search(Call& call) {

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <ranges>
 
 namespace marnavo::packer {
 namespace {
@@ -152,6 +153,7 @@ public:
         AddLevels();
         AddLineParams();
         AddTutorialSteps();
+        AddCoopChests();
         CopyDefaults();
         return tree;
     }
@@ -166,9 +168,12 @@ private:
         return Join(lines, "\n");
     }
 
+    // The name is set in the tree, as the text form has no digits in names.
     static void Set(Instance& instance, std::string_view attribute, const std::string& source) {
-        const auto compiled = ScriptCompiler::Compile(Format("instance row {{ set {0} = {1}; }}", attribute, source));
-        Append(instance.attributes, compiled->instances.front()->attributes);
+        const auto compiled = ScriptCompiler::Compile(Format("instance row {{ set value = {0}; }}", source));
+        const auto& attributes = compiled->instances.front()->attributes;
+        attributes.front()->name = std::string(attribute);
+        Append(instance.attributes, attributes);
     }
 
     void ForEachRow(const std::string& path, void (RulesPacker::*add)(const Row&)) {
@@ -265,6 +270,28 @@ private:
         for (const Row& row : ReadTable(content + "/rules/tutorial.table"))
             At(row.place, [&] { steps.push_back(TutorialStep(row)); });
         Set(InstanceNamed("tutorialLogic"), "tutorialSteps", "[" + Join(steps, ", ") + "]");
+    }
+
+    // The chests' scores, and the options of the highest chest that a tribe's points reach: each column of items that
+    // a row fills is one option. Nothing below the first chest.
+    void AddCoopChests() {
+        std::vector<std::string> scores;
+        std::vector<std::pair<int, std::string>> rewards;
+        for (const Row& row : ReadTable(content + "/rules/features/coopChests.table"))
+            At(row.place, [&] {
+                scores.push_back(Format("{0}: [score: {1}]", row.Text("name"), row.Int("score")));
+                std::vector<std::string> options;
+                for (const auto& [heading, cell] : row.cells)
+                    if (const auto [name, form] = Column(heading); form == "items" && !Trim(cell).empty())
+                        options.push_back(name + ": " + ItemList(cell));
+                rewards.emplace_back(row.Int("score"), "[" + Join(options, ", ") + "]");
+            });
+        std::string body = "formula { ";
+        for (const auto& [score, options] : std::views::reverse(rewards))
+            body += Format("if (coopPoint >= {0}) {{ return {1}; }} ", score, options);
+        Instance& coop = InstanceNamed("coop");
+        Set(coop, "checkpointsScore2", "[" + Join(scores, ", ") + "]");
+        Set(coop, "finalCoopReward2", body + "return []; }");
     }
 
     void CopyDefaults() {

@@ -4,7 +4,7 @@ from kit.palette import INK
 from kit.svg import document, group, outlined
 from pipeline.picture import Picture
 
-from . import achievements, balloons, caravans, crafts, foods, harbor, interface, seasonpass, shop, supplies
+from . import achievements, balloons, caravans, coop, crafts, foods, harbor, interface, seasonpass, shop, supplies
 
 ICON_PIXELS = 104
 ITEMS = {**foods.ICONS, **crafts.ICONS, **supplies.ICONS}
@@ -22,3 +22,4 @@ def artworks():
     yield from balloons.artworks()
     yield from shop.artworks()
     yield from seasonpass.artworks()
+    yield from coop.artworks()

@@ -8,6 +8,7 @@
 #include "core/net/ServerLink.h"
 #include "jshost/JsValue.h"
 #include "map/caravans/CaravansaryController.h"
+#include "map/harbor/CoopShip.h"
 #include "map/harbor/Ship.h"
 #include "net/thrift/FriendRecords.h"
 #include "net/thrift/HarborRecords.h"
@@ -68,6 +69,11 @@ void Harbor::OnInitCompleted() {
         ship = &node().Add<HarborShip>();
     harborShip = ship;
     ship->Init(portData);
+    auto coop = node().Get<CoopShip>();
+    if (!coop)
+        coop = &node().Add<CoopShip>();
+    coopShip = coop;
+    coop->Init(portData);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 namespace marnavo {
 
+class CoopShip;
 class HarborShip;
 struct NetworkResult;
 
@@ -42,6 +43,8 @@ public:
     static inline std::function<void()> pullDataReceiveCallback;
 
     Ref<HarborShip> harborShip;
+    // The tribe's ship of the cooperative event.
+    Ref<CoopShip> coopShip;
     // The ship's data channel, which the harbor's chat gives it.
     std::shared_ptr<Object> harborShipDataChatController;
 

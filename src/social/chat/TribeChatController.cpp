@@ -7,6 +7,7 @@
 #include "core/config/ApiNames.h"
 #include "core/net/ServerLink.h"
 #include "core/time/TimeManagerCore.h"
+#include "hud/ToastManager.h"
 #include "model/Player.h"
 #include "model/Tribe.h"
 #include "net/thrift/ChatRecords.h"
@@ -15,6 +16,7 @@
 #include "social/chat/ChatWatchdogHandler.h"
 #include "social/chat/DonationRequestManager.h"
 #include "social/coop/CoopManager.h"
+#include "ui/screens/Navigator.h"
 
 #include <charconv>
 
@@ -326,6 +328,7 @@ void TribeChatController::CheckForTribeEvent() {
 }
 
 void TribeChatController::CheckForCoopEvent() {
+    const auto coop = _coopManager();
     switch (const ChatMessageType type = GetLastMessageType()) {
     case ChatMessageType::coopShipEnrollNotification:
         if (*lastMessage()->player->name != _player()->playerName()) {
@@ -333,15 +336,41 @@ void TribeChatController::CheckForCoopEvent() {
             tribe->ScheduleTribeDataRequest();
             if (tribe->tribeData)
                 tribe->tribeData->hasEnrolledForCoop = 1;
-            _coopManager()->SetCoopState();
+            coop->SetCoopState();
+            ShowCoopToast("coop_enrolment_toast_message", {}, [] { _coopManager()->OpenProperView(); });
         }
         break;
+    case ChatMessageType::coopShipPickedNotification:
+        if (coop->AllowedToCooperate())
+            ShowCoopToast("coop_ship_pick_toast_message_with_name", *lastMessage()->player->name, [this] {
+                _navigator()->Pop();
+                if (!_coopManager()->InRewardStates())
+                    ShipChooseToastClicked.Raise(this);
+            });
+        break;
     case ChatMessageType::coopEventStartedNotification: DispatchOnCoopEventStartedEvent(); break;
+    case ChatMessageType::coopCurrentShipEndedNotification:
+        if (coop->AllowedToCooperate() && coop->coopState() == CoopState::DuringTheEvent)
+            ShowCoopToast("tribe_coop_current_ship_ended_chat_message", {}, [] { _coopManager()->OpenProperView(); });
+        break;
     // Anyone on the topic can post these, so the server is asked how the event stands.
-    case ChatMessageType::coopEventEndedNotification:
-    case ChatMessageType::coopEventIsColsingNotification: AskForCurrentCoopEvent(type); break;
+    case ChatMessageType::coopEventEndedNotification: AskForCurrentCoopEvent(type); break;
+    case ChatMessageType::coopEventIsColsingNotification:
+        if (coop->AllowedToCooperate())
+            ShowCoopToast("tribe_coop_event_is_closing_chat_message", {}, {});
+        AskForCurrentCoopEvent(type);
+        break;
     default: break;
     }
+}
+
+void TribeChatController::ShowCoopToast(const std::string& key, const std::string& name,
+                                        std::function<void()> callback) {
+    AnyMap bundle{{"text", key}, {"icon", "ship-icon"}};
+    if (!name.empty())
+        bundle.Set("textParam", name);
+    _toastManager()->AddToQueue(
+        {.type = ToastType::simple, .bundle = std::move(bundle), .callback = std::move(callback)});
 }
 
 Task<> TribeChatController::AskForCurrentCoopEvent(ChatMessageType marker) {

@@ -64,6 +64,8 @@ private:
     void CheckForTribeEvent();
     void CheckForCoopEvent();
     Task<> AskForCurrentCoopEvent(ChatMessageType marker);
+    // A toast with the ship's icon; `name` fills its placeholder.
+    void ShowCoopToast(const std::string& key, const std::string& name, std::function<void()> callback);
 };
 
 } // namespace marnavo

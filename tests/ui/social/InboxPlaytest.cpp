@@ -163,7 +163,7 @@ TEST_F(InboxPlaytest, EveryKindDoesWhatItsButtonSays) {
 
     // The note leads to the other city, and home again. Coming home, a call of the bundle that began in the other city
     // still finds that city's objects gone.
-    AllowError("The game object no longer exists");
+    // AllowError("The game object no longer exists");
     OpenInbox();
     Press(MessageType::MESSAGE_EVENT_MAP_VISIT);
     WaitUntil("the visit", [] { return AppController::MAP_VISIT() && AppController::isGameLoaded(); }, 30s);

@@ -4,15 +4,14 @@
 #include "engine/widgets/InputField.h"
 #include "ui/lists/ListUI.h"
 #include "ui/lists/RecyclerVerticalScroll.h"
-#include "ui/panels/CustomSlider.h"
 #include "ui/skin/Skin.h"
 #include "ui/social/chat/ChatBox.h"
 #include "ui/social/chat/ChatItemRenderer.h"
 #include "ui/social/harbor/HarborPopup.h"
+#include "ui/social/harbor/ShipCells.h"
 #include "ui/social/harbor/ShipLoadItemRenderer.h"
 #include "ui/social/harbor/ShipScreen.h"
 #include "ui/social/rankings/RankingView.h"
-#include "ui/tutor/ButtonListeners.h"
 
 namespace marnavo {
 namespace {
@@ -23,35 +22,8 @@ constexpr float linesWidth = 1000;
 constexpr float sideWidth = 640;
 constexpr float chatHeight = 620;
 
-// The good and its count per slot, the filled slots, the stock, and the button with its arrow.
 void BuildLine(Node& cell) {
-    auto& line = cell.Add<HarborShipLoadItemRenderer>();
-    MakeRow(cell, {.gap = 18, .padding = {20, 10}, .surface = Surface::card});
-    Node& good = Area(cell, "good").Size(120, 120);
-    line.productImage = Icon(good, "product", {}, 110).At(Anchor::center);
-    line.needsText = Label(good, "needs", {}, Look::light).Size(110, 44).At(Anchor::bottomEnd, {6, -4});
-
-    Node& middle = Column(cell, "middle", {.gap = 8}).Grow();
-    const auto bar = LabelledBar(middle, "slots", Tone::turquoise).Height(50);
-    bar->format = CustomSlider::labelFormat::Ratio;
-    line.availableSlider = bar;
-    Node& stock = Row(middle, "stock", {.gap = 10, .align = Anchor::start});
-    Icon(stock, "box", "storage", 50);
-    line.storageText = Label(stock, "count", {}, Look::body, Anchor::start).Width(200);
-
-    Node& end = Area(cell, "end").Size(200, 120);
-    const auto load = IconButton(end, "load", "harbor-deliverable-arrow", 120).At(Anchor::center);
-    line.loadButton = load;
-    line.deliverButtonImage = load.node().Get<Image>();
-    line.trainingListener = load.node().Add<ButtonTrainingListener>();
-    line.fullText = Label(end, "full", "harbor_full", Look::heading).Fill().Hidden();
-}
-
-void BuildCargo(Node& cell) {
-    auto& item = cell.Add<ShipListResourceItemRenderer>();
-    MakeColumn(cell, {.gap = 2, .padding = {8, 10}, .surface = Surface::card});
-    item.productIcon = Icon(cell, "icon", {}, 100);
-    item.productCount = Label(cell, "count", {}, Look::body);
+    BuildShipLine(cell, cell.Add<HarborShipLoadItemRenderer>());
 }
 
 void BuildRank(Node& cell) {

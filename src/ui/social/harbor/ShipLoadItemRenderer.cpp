@@ -8,6 +8,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "map/buildings/Ports.h"
+#include "map/harbor/CoopShip.h"
 #include "map/harbor/Ship.h"
 #include "map/harbor/ShipLineLoadController.h"
 #include "model/ListRecords.h"
@@ -219,6 +220,18 @@ void HarborShipLoadItemRenderer::FireShipLoadSlotEvent() {
 Ship* HarborShipLoadItemRenderer::ship() const {
     const auto harbor = Ship::harbor();
     return harbor && harbor->harborShip ? harbor->harborShip.get() : nullptr;
+}
+
+void CoopShipLoadItemRenderer::FireShipLoadSlotEvent() {
+    const auto harbor = Ship::harbor();
+    ExecutionContext context("harbor", harbor.get(), "OnCoopShipLoadSlot");
+    context.Arguments = {{"product", *shipLine->productType}, {"count", shipLine->productCount}};
+    _scriptEngine()->FireEvent(context);
+}
+
+Ship* CoopShipLoadItemRenderer::ship() const {
+    const auto harbor = Ship::harbor();
+    return harbor && harbor->coopShip ? harbor->coopShip.get() : nullptr;
 }
 
 // The gap between the top rows and those near the player has no player.

@@ -69,6 +69,14 @@ protected:
     int shipType() const override { return 0; }
 };
 
+// A line of the tribe's coop ship.
+class CoopShipLoadItemRenderer : public ShipLoadItemRenderer {
+protected:
+    void FireShipLoadSlotEvent() override;
+    Ship* ship() const override;
+    int shipType() const override { return 3; }
+};
+
 // One row of a ship's board: the rank, the name and the score of a member, the player's own row marked.
 class ShipRankItemRenderer : public BaseItemRenderer {
 public:

@@ -141,4 +141,16 @@ Task<> TribeItemButtonListTooltipTrigger::Report() {
         PopupManager::instance()->Add(PopupType::fraudReportConfirm, bundle);
 }
 
+void TribeTicketItemRenderer::SetData(const Any& data) {
+    ticketData = data.Get<TribeTicketItemData>();
+    SetAppearance();
+}
+
+void TribeTicketItemRenderer::SetAppearance() {
+    if (!ticketData)
+        return;
+    tribeName->SetText(false, ticketData->tribeName);
+    frame->SetColor(ticketData->color);
+}
+
 } // namespace marnavo

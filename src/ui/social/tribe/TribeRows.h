@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ListRecords.h"
 #include "ui/renderers/BaseTabButtonItemRenderer.h"
 #include "ui/tooltips/ButtonListTooltip.h"
 
@@ -49,6 +50,17 @@ private:
     Task<> Report();
 
     Ref<RecyclerEventHandler> recyclerEventHandler;
+};
+
+// A tribe of the coop event, on a ticket in the tribe's colour.
+class TribeTicketItemRenderer : public BaseItemRenderer {
+public:
+    Ref<TextLocalization> tribeName;
+    Ref<Image> frame;
+    std::optional<TribeTicketItemData> ticketData;
+
+    void SetData(const Any& data) override;
+    void SetAppearance();
 };
 
 } // namespace marnavo

@@ -1,0 +1,197 @@
+#include "map/harbor/CoopShip.h"
+
+#include "base/Format.h"
+#include "base/Strings.h"
+#include "base/Ulvlogger.h"
+#include "core/net/ServerLink.h"
+#include "core/time/InactivityWatcher.h"
+#include "jshost/JsScript.h"
+#include "map/buildings/Ports.h"
+#include "map/harbor/PortDataReader.h"
+#include "map/harbor/ShipLineLoadController.h"
+#include "model/Player.h"
+#include "net/thrift/HarborRecords.h"
+
+#include <nlohmann/json.hpp>
+
+namespace marnavo {
+namespace {
+
+// The kind of a coop line, as its record and the batch name it.
+constexpr int coopShipType = 3;
+constexpr char coopShipTypeName[] = "coop";
+
+} // namespace
+
+std::string ShipSingleLineLoadBatchData::ToString() const {
+    return Format("{0} x{1} ({2} gems)", ProductType, Count, GemsUsed);
+}
+
+CoopShip::CoopShip() {
+    extraDeadlineSafeTime = 5;
+}
+
+CoopShip::~CoopShip() = default;
+
+std::shared_ptr<HarborShipData> CoopShip::shipData() const {
+    const auto port = data();
+    return port ? port->coopShipData : nullptr;
+}
+
+void CoopShip::SetShipData(std::shared_ptr<HarborShipData> data) {
+    if (const auto port = this->data())
+        port->coopShipData = std::move(data);
+}
+
+void CoopShip::Init(std::shared_ptr<PortData> data) {
+    try {
+        dataReader = std::make_shared<CoopShipPortDataReader>(data);
+        Ship::Init(std::move(data));
+        ShipLineLoadController::OnShipLineLoad.Add(this, &CoopShip::ShipLineLoadController_OnShipLineLoad);
+        OnShipPortDataReceived.Add(this, &CoopShip::ShipDataChatController_OnShipPortDataReceivedHandler);
+        Harbor::CargoUpdated.Add(this, &CoopShip::Harbor_CargoUpdated);
+        // A load before the bundle has answered, or after it failed to, waits with the defaults.
+        MakeWatcher();
+        ReadLimits();
+    } catch (const std::exception& error) {
+        Ulvlogger::LogErrorFormat("Error in CoopShip Init: {0}", error.what());
+    }
+}
+
+Task<> CoopShip::ReadLimits() {
+    try {
+        coopLoadSlotInActivityMaxDuration =
+            (co_await JsScript::CoopController::CoopLoadSlotInActivityMaxDuration()).AsInt();
+        coopLoadSlotMaxBufferCount = (co_await JsScript::CoopController::CoopLoadSlotMaxBufferCount()).AsInt();
+        MakeWatcher();
+        // What gathered meanwhile goes as soon as the new limit says so.
+        if (bufferedCount() >= coopLoadSlotMaxBufferCount)
+            SendBufferedData();
+        else if (!lineLoadDataBuffer.empty())
+            loadShipInactivityWatcher->NotifyActivity();
+    } catch (const std::exception& error) {
+        Ulvlogger::LogErrorFormat("Error in CoopShip Init: {0}", error.what());
+    }
+}
+
+void CoopShip::MakeWatcher() {
+    loadShipInactivityWatcher = std::make_unique<InactivityWatcher>(
+        Seconds(static_cast<double>(std::max(coopLoadSlotInActivityMaxDuration, 0))), [this] { SendBufferedData(); });
+}
+
+void CoopShip::OnDestroyed() {
+    ShipLineLoadController::OnShipLineLoad.RemoveAll(this);
+    OnShipPortDataReceived.RemoveAll(this);
+    Harbor::CargoUpdated.RemoveAll(this);
+    Ship::OnDestroyed();
+}
+
+int CoopShip::bufferedCount() const {
+    int count = 0;
+    for (const auto& [line, loads] : lineLoadDataBuffer)
+        count += loads.Count;
+    return count;
+}
+
+void CoopShip::ShipLineLoadController_OnShipLineLoad(const ShipLineLoadData& load,
+                                                     const std::function<void()>& callback) {
+    try {
+        const std::shared_ptr<ShipOrderLine>& line = load.Sender;
+        if (!line || line->shipType != coopShipType)
+            return;
+        const auto ship = shipData();
+        if (!ship || std::ranges::none_of(ship->shipOrderLines, [&](const auto& each) { return each->id == line->id; }))
+            return;
+        if (callback)
+            loadCallbacks.push_back(callback);
+        if (loadShipInactivityWatcher)
+            loadShipInactivityWatcher->NotifyActivity();
+        const std::string key = marnavo::ToString(line->id);
+        if (ShipSingleLineLoadBatchData* held = lineLoadDataBuffer.Find(key)) {
+            ++held->Count;
+            held->GemsUsed += load.GemsUsed;
+        } else {
+            lineLoadDataBuffer.Set(key, {.ProductType = *line->productType, .Count = 1, .GemsUsed = load.GemsUsed});
+        }
+        if (bufferedCount() >= coopLoadSlotMaxBufferCount)
+            SendBufferedData();
+        dataReader->ShipLineLoad(line.get());
+    } catch (const std::exception& error) {
+        Ulvlogger::LogErrorFormat("Error in CoopShip ShipLineLoadController_OnShipLineLoad: {0}", error.what());
+    }
+}
+
+void CoopShip::SendBufferedData() {
+    if (lineLoadDataBuffer.empty())
+        return;
+    try {
+        std::vector<std::string> entries;
+        for (const auto& [line, loads] : lineLoadDataBuffer)
+            entries.push_back(loads.ToString());
+        Ulvlogger::Log("Sending ship buffer data with count: " + marnavo::ToString(lineLoadDataBuffer.size()) +
+                       " ,with data: " + Join(entries, ","));
+        nlohmann::ordered_json batch = nlohmann::ordered_json::array();
+        std::vector<std::int64_t> lines;
+        for (const auto& [line, loads] : lineLoadDataBuffer) {
+            batch.push_back({{"orderLineId", line},
+                             {"gems", marnavo::ToString(loads.GemsUsed)},
+                             {"cgem", marnavo::ToString(_player()->pearl())},
+                             {"shipType", coopShipTypeName},
+                             {"product", loads.ProductType},
+                             {"amount", marnavo::ToString(loads.Count)}});
+            for (int slot = 0; slot < loads.Count; ++slot)
+                lines.push_back(std::stoll(line));
+        }
+        auto sent = [callbacks = std::move(loadCallbacks)] {
+            for (const auto& callback : callbacks)
+                callback();
+        };
+        loadCallbacks.clear();
+        // Once the server has applied the loads, its records count them.
+        auto answered = [reader = dataReader, lines] {
+            for (const std::int64_t line : lines)
+                reader->LoadAnswered(line);
+        };
+        lineLoadDataBuffer.clear();
+        if (loadShipInactivityWatcher)
+            loadShipInactivityWatcher->Stop();
+        if (const auto link = ServerLink::instance())
+            link->AddEvent("OnCoopBatchedLoadSlot", {{"data", batch.dump(2)}, {"buildingId", BuildingId()}}, true,
+                           std::move(sent), std::move(answered));
+    } catch (const std::exception& error) {
+        Ulvlogger::LogErrorFormat("Error in CoopShip SendBufferedData for load slot: {0}", error.what());
+    }
+}
+
+void CoopShip::Harbor_CargoUpdated(const std::shared_ptr<CargoData>& cargo) {
+    if (!cargo || !cargo->success || !dataReader)
+        return;
+    std::shared_ptr<PortData> found;
+    for (const auto& port : cargo->ports) {
+        if (!port->coopShipData)
+            continue;
+        if (found) {
+            Ulvlogger::LogError("More than one coop ship received on HarborPullData. Will ignore.");
+            return;
+        }
+        found = port;
+    }
+    if (found)
+        dataReader->PortsUpdate(found);
+}
+
+void CoopShip::ShipDataChatController_OnShipPortDataReceivedHandler(const ChatEvent::ShipDataArgs& args) {
+    if (dataReader && args.portdata)
+        dataReader->PortsUpdate(args.portdata);
+}
+
+void CoopShip::OnApplicationPause(bool paused) {
+    if (paused)
+        SendBufferedData();
+}
+
+void CoopShip::OnApplicationQuit() {
+    SendBufferedData();
+}
+
+} // namespace marnavo

@@ -1,0 +1,241 @@
+#include "engine/widgets/GraphicGroup.h"
+#include "ui/renderers/ProgressbarChestItemRenderer.h"
+#include "ui/skin/Skin.h"
+#include "ui/social/coop/CoopChestTooltip.h"
+#include "ui/social/coop/CoopRenderers.h"
+#include "ui/social/coop/CoopRewardPopup.h"
+#include "ui/social/coop/CoopRewardProgressbar.h"
+#include "ui/social/coop/CoopScreen.h"
+#include "ui/social/coop/CoopShipScreen.h"
+#include "ui/social/harbor/ShipCells.h"
+#include "ui/social/harbor/ShipLoadItemRenderer.h"
+#include "ui/social/tribe/TribeRows.h"
+
+namespace marnavo {
+namespace {
+
+using namespace skin;
+
+constexpr float shipCellWidth = 380;
+constexpr float ticketsWidth = 400;
+
+// A ship that the event proposes: the picture, the tribe that holds it, its score and its cargo.
+void BuildShipCell(Node& cell) {
+    auto& ship = cell.Add<CoopShipItemRenderer>();
+    ship.shipAnimationHeight = 10;
+    MakeColumn(cell, {.gap = 6, .padding = {14, 12}, .surface = Surface::card});
+    Node& stage = Area(cell, "stage").Height(200);
+    ship.shipImage = Icon(stage, "ship", "coop-proposal-ship", 200);
+    ship.tribeTag = Icon(stage, "tag", "coop-tribe-tag", 80).At(Anchor::topEnd).Hidden();
+    ship.waitingImageObject = Spinner(stage, "waiting", 96).At(Anchor::center).Hidden().node();
+    ship.tribeName = Label(cell, "tribe", {}, Look::small).Height(40);
+    ship.tribeName->ownDirection = true;
+    Node& score = Row(cell, "score", {.gap = 8});
+    Icon(score, "icon", "cup", 52);
+    ship.score = Label(score, "value", {}, Look::heading, Anchor::start).Width(140);
+    ship.requirementsList = RowList(cell, "cargo", {.cellSize = {100, 112}, .cell = BuildCargo, .lines = 2, .gap = 6});
+}
+
+void BuildTicket(Node& cell) {
+    auto& ticket = cell.Add<TribeTicketItemRenderer>();
+    MakeArea(cell);
+    ticket.frame = Picture(cell, "frame", "coop-ticket").Fill();
+    ticket.tribeName = Label(cell, "name", {}, Look::heading).Fill(70, 14);
+    ticket.tribeName->ownDirection = true;
+}
+
+void BuildRankingRow(Node& cell) {
+    auto& row = cell.Add<CoopShipRankingItemRenderer>();
+    MakeRow(cell, {.gap = 14, .padding = {22, 6}, .surface = Surface::card});
+    row.playerName = Label(cell, "name", {}, Look::body, Anchor::start).Grow();
+    row.playerName->ownDirection = true;
+    Icon(cell, "icon", "cup", 52);
+    row.point = Number(cell, "point", Look::heading).Width(120);
+}
+
+void BuildRewardOption(Node& cell) {
+    auto& option = cell.Add<CoopRewardButtonItemRenderer>();
+    MakeColumn(cell, {.gap = 6, .padding = {16, 14}});
+    option.button = Back(cell, Surface::card);
+    option.resourceGrid = Row(cell, "items", {.gap = 8}).Height(110).node();
+    option.count = Label(cell, "count", {}, Look::heading);
+}
+
+// A chest on the bar; a press on it tells what the chests hold.
+void BuildChestMarker(Node& root) {
+    auto& marker = root.Add<ProgressbarChestItemRenderer>();
+    MakeColumn(root, {.gap = 0}).Size(120, 150);
+    Icon(root, "chest", "chest-1", 96);
+    Node& score = Row(root, "score", {.padding = {14, 2}, .surface = Surface::pill});
+    marker.scoreObject = score;
+    marker.scoreText = Number(score, "value", Look::lightSmall);
+    CatchTouches(root);
+    root.Add<CoopChestTooltipTrigger>();
+}
+
+// The tribe's points along a bar with a chest at each checkpoint above it, and the best chest reached at its end.
+CoopRewardProgressbar& BuildRewardBar(Node& parent) {
+    Node& holder = Row(parent, "rewardBar", {.gap = 24}).Fill();
+    auto& bar = holder.Add<CoopRewardProgressbar>();
+    Node& track = Column(holder, "track", {.gap = 4}).Grow();
+    bar.chestHolder = Area(track, "chests").Height(130).node();
+    const auto slider = Bar(track, "slider", Tone::gold).Height(48);
+    bar.slider = slider;
+    bar.score = Number(slider, "score", Look::light).Fill();
+    Node& big = Area(holder, "bigChest").Size(170, 170);
+    bar.chestImage = Icon(big, "chest", "chest-1", 160).At(Anchor::center);
+    CatchTouches(bar.chestImage->node());
+    bar.chestImage->node().Add<CoopChestTooltipTrigger>();
+    return bar;
+}
+
+void BuildEnrollView(Node& holder, CoopScreen& screen) {
+    Node& page = Column(holder, "enroll", {.gap = 30, .padding = {60, 40}}).Fill();
+    auto& view = page.Add<CoopEnrollView>();
+    screen.enrollView = view;
+    Icon(page, "ship", "coop-proposal-ship", 280);
+    view.message = Paragraph(page, "message", "coop_event_enrolment_message_for_owners", Look::heading);
+    Node& time = Row(page, "time", {.gap = 12});
+    Icon(time, "clock", "timer", 64);
+    view.timeText = Label(time, "value", {}, Look::heading, Anchor::start).Width(260);
+    view.enrollButton = TextButton(page, "enroll", "coop_event_enroll_button").Width(420);
+}
+
+void BuildEventView(Node& holder, CoopScreen& screen) {
+    Node& page = Column(holder, "event", {.gap = 14, .padding = {30, 10}}).Fill();
+    auto& view = page.Add<CoopEventView>();
+    screen.eventView = view;
+
+    Node& top = Row(page, "top", {.gap = 16});
+    Node& time = Row(top, "time", {.gap = 10});
+    Icon(time, "clock", "timer", 60);
+    Label(time, "caption", "coop_event_ends_in", Look::body, Anchor::start).Width(180);
+    view.timeText = Label(time, "value", {}, Look::heading, Anchor::start).Width(220);
+    Spacer(top);
+    view.goToShipButton = TextButton(top, "goToShip", "coop_event_go_to_ship", Tone::turquoise).Width(400);
+
+    Node& middle = Row(page, "middle", {.gap = 20}).Grow();
+    Node& ships = Column(middle, "ships", {.gap = 6}).Grow();
+    Label(ships, "caption", "coop_event_ships", Look::heading, Anchor::start);
+    view.shiplist =
+        HorizontalList(ships, "ships", {.cellSize = {shipCellWidth, 560}, .cell = BuildShipCell, .gap = 16});
+    Node& tribes = Column(middle, "tribes", {.gap = 10}).Width(ticketsWidth);
+    Label(tribes, "caption", "coop_event_tribes", Look::heading);
+    view.tribeTicketList =
+        ColumnList(tribes, "tickets", {.cellSize = {ticketsWidth - 20, 104}, .cell = BuildTicket, .gap = 10});
+
+    Node& points = Area(page, "points").Height(190);
+    view.rewardProgressbar = BuildRewardBar(points);
+    const auto waiting = Row(points, "shipLeaving", {.gap = 10, .padding = {20, 6}, .surface = Surface::pill})
+                             .At(Anchor::topStart)
+                             .Hidden();
+    Spinner(waiting, "spinner", 44).node().SetActive(true);
+    Label(waiting, "text", "coop_event_waiting_for_ship", Look::lightSmall).Width(420);
+    view.rewardWaitingImage = waiting.node().Get<Image>();
+}
+
+void BuildCoopScreen(Node& root) {
+    auto& screen = root.Add<CoopScreen>();
+    const Dialog dialog = ScreenDialog(screen, {.title = "coop_event_title", .width = 1800, .height = 960});
+    screen.helpButton = RoundButton(dialog.frame, "help", "skin-glyph-info").At(Anchor::topStart, {40, -30});
+    Node& content = Area(dialog.body, "content").Grow();
+    screen.waitingView = Spinner(content, "waiting", 128).At(Anchor::center).node();
+    screen.waitingView->SetActive(true);
+    screen.errorText = Paragraph(content, "error", "coop_event_no_tribe_message", Look::heading)
+                           .Width(1100)
+                           .At(Anchor::center)
+                           .Hidden();
+    Node& holder = Area(content, "views").Fill().Hidden();
+    screen.viewHolder = holder;
+    BuildEnrollView(holder, screen);
+    BuildEventView(holder, screen);
+    screen.enrollView->node().SetActive(false);
+    screen.eventView->node().SetActive(false);
+}
+
+void BuildCoopLine(Node& cell) {
+    BuildShipLine(cell, cell.Add<CoopShipLoadItemRenderer>());
+}
+
+void BuildCoopShipScreen(Node& root) {
+    auto& screen = root.Add<CoopShipScreen>();
+    screen.overlayMode = BaseScreen::OverlayMode::gradient;
+    const Dialog dialog = ScreenDialog(screen, {.title = "coop_ship_title", .width = 1800, .height = 960});
+    Node& body = Row(dialog.body, "body", {.gap = 24}).Grow();
+
+    Node& main = Area(body, "main").Width(1060).Grow();
+    Node& loading = Column(main, "loading", {.gap = 10}).Fill();
+    screen.loadingObjs = loading;
+    screen.linesListUI =
+        VerticalList(loading, "lines", {.cellSize = {1020, 150}, .cell = BuildCoopLine, .gap = 10}).Grow();
+    Node& coming = Column(main, "coming", {.gap = 24}).Fill();
+    screen.productsLabel = Paragraph(coming, "label", "coop_ship_coming_products").node();
+    screen.productList = RowList(coming, "products", {.cellSize = {170, 170}, .cell = BuildCargo, .gap = 16});
+
+    Node& side = Column(body, "side", {.gap = 12}).Size(600, 760);
+    Label(side, "caption", "coop_ship_ranking", Look::heading);
+    auto& ranking = side.Add<CoopShipRanking>();
+    ranking.list = VerticalList(side, "ranking", {.cellSize = {560, 84}, .cell = BuildRankingRow, .gap = 6}).Grow();
+    screen.ranking = ranking;
+    screen.shoutOutButton = TextButton(side, "shout", "coop_shout_button", Tone::gold).Width(480);
+}
+
+void BuildRewardPopup(Node& root) {
+    auto& popup = root.Add<CoopRewardPopup>();
+    const Dialog dialog = PopupDialog(popup, {.title = "coop_reward_title", .width = 1400});
+
+    Node& stage = Area(dialog.body, "stage").Height(560);
+    Node& waiting = Column(stage, "waiting", {.gap = 20}).Fill().Hidden();
+    Spinner(waiting, "spinner", 110).node().SetActive(true);
+    Paragraph(waiting, "text", "coop_reward_waiting_message", Look::heading);
+    popup.waitObjects.emplace_back(waiting);
+
+    Node& ready = Area(stage, "ready").Fill().Hidden();
+    popup.readyToCollectObjects.emplace_back(ready);
+    popup.bigChest = Icon(ready, "bigChest", "chest-1", 240).At(Anchor::top, {0, -10});
+    Node& options = Column(ready, "options", {.gap = 12}).At(Anchor::bottom, {0, 10});
+    popup.collectMessage =
+        Label(options, "collectMessage", "coop_reward_collect_message", Look::heading).Width(900).node().Get<Text>();
+    popup.rewardButtonList =
+        RowList(options, "options", {.cellSize = {300, 200}, .cell = BuildRewardOption, .gap = 20});
+    Node& none = Column(ready, "noReward", {.gap = 16}).At(Anchor::bottom, {0, 10});
+    const auto noChest = Paragraph(none, "message", "coop_reward_no_chest_message", Look::heading).Width(900);
+    popup.noRewardGraphics.emplace_back(noChest.node().Get<Text>());
+    popup.noRewardButton = TextButton(none, "ok", "ok").Width(360);
+
+    popup.noTribeMessage = Paragraph(stage, "noTribe", "coop_reward_no_tribe_message", Look::heading)
+                               .Width(1000)
+                               .At(Anchor::center)
+                               .Hidden();
+
+    Node& bar = Area(dialog.body, "bar").Height(190);
+    auto& progress = BuildRewardBar(bar);
+    popup.progressbar = progress;
+    popup.progressbarChest = progress.chestImage;
+}
+
+void BuildChestTooltip(Node& root) {
+    MakeColumn(root, {.gap = 10, .padding = {36, 28}, .surface = Surface::parchment}).Width(680);
+    root.Add<GraphicGroup>().takesTouches = false;
+    auto& tooltip = root.Add<CoopChestTooltip>();
+    const auto chest = [&](const std::string& name, const std::string& sprite, std::string_view key,
+                           Ref<TextLocalization>& title, Ref<TextLocalization>& body) {
+        Node& row = Row(root, name, {.gap = 14});
+        Icon(row, "chest", sprite, 72);
+        title = Label(row, "title", key, Look::heading, Anchor::start).Grow();
+        Icon(row, "coin", "money", 48);
+        body = Label(row, "amount", {}, Look::body, Anchor::start).Width(120);
+    };
+    chest("golden", "chest-3", "coop_golden_chest_tooltip_title", tooltip.goldenChestTitle, tooltip.goldenChestBody);
+    chest("silver", "chest-2", "coop_silver_chest_tooltip_title", tooltip.silverChestTitle, tooltip.silverChestBody);
+    chest("bronze", "chest-1", "coop_bronze_chest_tooltip_title", tooltip.bromzeChestTitle, tooltip.bromzeChestBody);
+}
+
+const Template templates[] = {
+    {"screens", "coop_Screen", BuildCoopScreen},         {"screens", "coopship_Screen", BuildCoopShipScreen},
+    {"popups", "coopReward_Popup", BuildRewardPopup},    {"others", "ProgressbarChest", BuildChestMarker},
+    {"tooltips", "CoopChestTooltip", BuildChestTooltip},
+};
+
+} // namespace
+} // namespace marnavo
