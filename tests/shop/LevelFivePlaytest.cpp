@@ -33,8 +33,7 @@ protected:
     // Fills the order of a customer who can be served, which brings experience.
     void FillAnOrder() {
         const auto waiting = [] {
-            for (const auto& customer :
-                 World::current().FindByName("Customers")->GetAllInChildren<CustomerCharacter>())
+            for (const auto& customer : World::current().FindByName("Customers")->GetAllInChildren<CustomerCharacter>())
                 if (customer->isWaitingToBeServed() && customer->order->feasible())
                     return customer;
             return Ref<CustomerCharacter>();
