@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Strings.h"
+#include "bench/Processes.h"
 #include "core/GameManager.h"
 #include "core/log/LogFileWriter.h"
 #include "engine/input/Input.h"
@@ -20,13 +21,9 @@
 namespace marnavo {
 namespace {
 
-void Print(const char* name, double value, const char* unit) {
-    std::printf("%s %.1f %s\n", name, value, unit);
-}
-
-// `field` is VmRSS for now, and VmHWM for the most so far.
-double ResidentMebibytes(const std::string& process, const std::string& field) {
-    return std::stod(Split(ReadFile("/proc/" + process + "/status").value(), field + ":").at(1)) / 1024;
+// Frame times are a fraction of a millisecond, and their ratios are compared.
+void Print(const char* name, double value, const char* unit, int decimals = 1) {
+    std::printf("%s %.*f %s\n", name, decimals, value, unit);
 }
 
 // Waits for that line of the log, and gives the time at which it was written.
@@ -86,18 +83,6 @@ WallTime AwaitPicture(const std::string& folder, WallTime after = {}) {
         }
     }
     throw std::runtime_error("The game never showed a picture");
-}
-
-// User and system time of all its threads.
-Seconds ProcessorTime(int process) {
-    // The fields after the name, which is in brackets and may hold spaces; utime and stime are the 12th and 13th.
-    const std::string stat = ReadFile(Format("/proc/{0}/stat", process)).value();
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::vector<double> numbers;
-    std::string field;
-    while (fields >> field)
-        numbers.push_back(std::atof(field.c_str()));
-    return Seconds((numbers.at(11) + numbers.at(12)) / static_cast<double>(sysconf(_SC_CLK_TCK)));
 }
 
 // The real program over real sockets, against a sandbox of its own. Each name is a player with a data folder of its
@@ -264,7 +249,7 @@ void MeasurePanning() {
         game.Start();
         game.Play(3s);
         const auto [p99, drawCalls] = PanFrames(game);
-        Print("frame_p99", p99 / 1ms, "ms");
+        Print("frame_p99", p99 / 1ms, "ms", 2);
         Print("draw_calls", static_cast<double>(drawCalls), "calls");
         // Textures are made when they are first drawn.
         game.app().engine().Screenshot();
@@ -274,7 +259,7 @@ void MeasurePanning() {
     Playtest game({.assetsFolder = MARNAVO_ASSETS_DIR, .city = "x4"});
     game.Start();
     game.Play(3s);
-    Print("frame_p99_x4", PanFrames(game).first / 1ms, "ms");
+    Print("frame_p99_x4", PanFrames(game).first / 1ms, "ms", 2);
 }
 
 // The worst frame over the first opening of each building's screen and of the HUD's.

@@ -2,14 +2,19 @@
 #include "base/Format.h"
 #include "base/Seconds.h"
 #include "base/Strings.h"
+#include "core/Toolbox.h"
 #include "core/UserPrefs.h"
+#include "net/mqtt/ChannelTopic.h"
+#include "net/thrift/ChatRecords.h"
 #include "net/thrift/EventRecords.h"
 #include "platform/storage/FileStore.h"
+#include "sandbox/Database.h"
 #include "support/ChildProcess.h"
 #include "support/Relay.h"
 
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <thread>
 
@@ -121,7 +126,27 @@ protected:
 
     // Kills the client at random moments while it plays against the server at that port, and checks what the
     // sandbox has applied against what the client had stored. Errors in the client's log must contain a complaint.
-    void PlayAndKill(int kills, int playedPort, const std::vector<std::string>& complaints);
+    // The first round plays `opening` before the monkey.
+    void PlayAndKill(int kills, int playedPort, const std::vector<std::string>& complaints,
+                     const std::string& opening = "");
+
+    // What the sandbox keeps of the chat of the tribe of that name.
+    std::vector<std::shared_ptr<ChatMessageData>> TribesHistory(const std::string& name) const {
+        const auto tribe = sandbox::Database(folder + "/server/sandbox.db")
+                               .Value("SELECT id FROM tribes WHERE name = ?", {name})
+                               .Get<std::int64_t>();
+        std::vector<std::shared_ptr<ChatMessageData>> lines;
+        EXPECT_TRUE(tribe) << "no tribe " << name;
+        if (!tribe)
+            return lines;
+        httplib::Client client("127.0.0.1", port);
+        const auto answer =
+            client.Get("/api/v1/history/?topic=" + GetChannelTopic(SubChannelType::TribeChat, ToString(*tribe)));
+        if (answer && answer->status == 200)
+            for (const auto& item : nlohmann::json::parse(answer->body))
+                lines.push_back(Decode<ChatMessageData>(Toolbox::Base64Decode(item.get<std::string>())));
+        return lines;
+    }
 
     // The driver, playing the script from the time when the game has loaded.
     std::unique_ptr<ChildProcess> Client(const std::string& script, int seed, int serverPort) {
@@ -172,12 +197,13 @@ protected:
     int port = 0;
 };
 
-void KillTest::PlayAndKill(int kills, int playedPort, const std::vector<std::string>& complaints) {
+void KillTest::PlayAndKill(int kills, int playedPort, const std::vector<std::string>& complaints,
+                           const std::string& opening) {
     std::mt19937 chance(Setting("MARNAVO_KILL_SEED", 1));
     std::map<std::int64_t, NetworkEvent> stored;
     int copiesWithEvents = 0;
     for (int round = 1; round <= kills; ++round) {
-        const auto client = Client("summary\nmonkey 1000000\n", round, playedPort);
+        const auto client = Client((round == 1 ? opening : "") + "summary\nmonkey 1000000\n", round, playedPort);
         ASSERT_NO_THROW(WaitFor(client->id(), folder + "/client.out", "city: ", 120s)) << "after kill " << round - 1;
         // Every other kill comes soon after an event, which most moments of play are not.
         const bool afterAnEvent = round % 2 == 0;
@@ -224,6 +250,26 @@ void KillTest::PlayAndKill(int kills, int playedPort, const std::vector<std::str
 
 TEST_F(KillTest, TheClientStartsAgainAndNoStoredEventIsLostOrAppliedTwice) {
     PlayAndKill(Setting("MARNAVO_KILLS", 3), port, {});
+}
+
+// In a tribe of its own, whose members chat and ask for goods, the monkey chats, donates, buys and loads the harbor's
+// ships when it is killed. What the sandbox kept of the chat holds each line once.
+TEST_F(KillTest, SoInTheSocialGame) {
+    const std::string create = "tribe_Screen/pages/create";
+    const std::string opening = Join(
+        std::vector<std::string>{"tap TribeButton", "tap tribe_Screen/tabs/item_1", "tap " + create + "/name/input",
+                                 "type Survivors", "tap " + create + "/description/input", "type We come back",
+                                 "tap " + create + "/create", "tap confirmRequirements_Popup/accept",
+                                 "wait tribe_Screen/pages/chat/input", "back", ""},
+        "\n");
+    PlayAndKill(Setting("MARNAVO_KILLS", 3), port, {}, opening);
+    std::map<std::string, int> copies;
+    const auto lines = TribesHistory("Survivors");
+    for (const auto& line : lines)
+        ++copies[line->chatMessageKey()];
+    for (const auto& [key, count] : copies)
+        EXPECT_EQ(count, 1) << key;
+    std::cout << Format("{0} lines in the tribe's history\n", lines.size());
 }
 
 TEST_F(KillTest, SoOnANetworkThatDelaysAndRefusesRequestsAndLosesAnswers) {

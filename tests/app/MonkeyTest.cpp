@@ -6,6 +6,7 @@
 #include "progress/training/TrainingManager.h"
 #include "session/UserManager.h"
 #include "support/PlaytestFixture.h"
+#include "support/TribeSteps.h"
 #include "tools/playtest/Screen.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
@@ -51,16 +52,7 @@ protected:
     void FoundATribe() {
         if (std::string_view(GetParam()) == "new")
             return;
-        const std::string create = "tribe_Screen/pages/create";
-        Tap("TribeButton");
-        Tap("tribe_Screen/tabs/item_1");
-        Tap(create + "/name/input");
-        Type("Monkeys");
-        Tap(create + "/description/input");
-        Type("We tap everything");
-        Tap(create + "/create");
-        Tap("confirmRequirements_Popup/accept");
-        WaitUntil("the tribe", [] { return Player::instance()->hasTribe(); });
+        FoundTribe(*this, "Monkeys", "We tap everything");
         Back();
     }
 

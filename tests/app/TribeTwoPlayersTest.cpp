@@ -10,6 +10,7 @@
 #include "session/ServerMessageManager.h"
 #include "social/chat/TribeChatController.h"
 #include "support/SecondGame.h"
+#include "support/TribeSteps.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/Screen.h"
 #include "ui/lists/ListUI.h"
@@ -67,11 +68,6 @@ std::shared_ptr<ChatMessageData> LineWhere(const std::function<bool(const ChatMe
         if (condition(**line))
             return *line;
     return nullptr;
-}
-
-void Shot(Playtest& game, const std::string& name) {
-    if (const auto folder = SecondGame::Shots())
-        game.SaveScreenshot(*folder + "/" + name + "-en_US.png");
 }
 
 // Acts on the profile tab and confirms, until it is done: the sandbox's members who join a new tribe turn the screen
@@ -197,17 +193,7 @@ TEST(TribeTwoPlayersTest, TheCreatorTakesInASecondRealClientKicksItAndLeaves) {
     SecondGame second(servers.address, servers.folder);
     Playtest game({.assetsFolder = MARNAVO_ASSETS_DIR, .server = servers.address});
     game.Start();
-    game.Tap("TribeButton");
-    game.WaitFor(search);
-    game.Tap("tribe_Screen/tabs/item_1");
-    const std::string create = "tribe_Screen/pages/create";
-    game.Tap(create + "/name/input");
-    game.Type("Twin Bakers");
-    game.Tap(create + "/description/input");
-    game.Type("Two cities, one oven");
-    game.Tap(create + "/create");
-    game.Tap("confirmRequirements_Popup/accept");
-    game.WaitFor(chat);
+    FoundTribe(game, "Twin Bakers", "Two cities, one oven");
     ASSERT_EQ(TribeName(), "Twin Bakers");
 
     // The second asks to join; its answer comes at its next start.

@@ -8,6 +8,7 @@
 #include "social/chat/TribeChatController.h"
 #include "support/HostileChat.h"
 #include "support/PlaytestFixture.h"
+#include "support/TribeSteps.h"
 #include "tools/playtest/CitySummary.h"
 #include "tools/playtest/SandboxTransport.h"
 
@@ -18,16 +19,7 @@ namespace {
 class HostileChatPlaytest : public PlaytestFixture, public testing::WithParamInterface<const char*> {
 protected:
     void FoundATribe() {
-        const std::string create = "tribe_Screen/pages/create";
-        Tap("TribeButton");
-        Tap("tribe_Screen/tabs/item_1");
-        Tap(create + "/name/input");
-        Type("Guarded");
-        Tap(create + "/description/input");
-        Type("Ours alone");
-        Tap(create + "/create");
-        Tap("confirmRequirements_Popup/accept");
-        WaitFor("tribe_Screen/pages/chat/input");
+        FoundTribe(*this, "Guarded", "Ours alone");
         WaitUntil("the tribe's topic", [] { return TribeChatController::instance()->IsSubscribeToChatChannel(); });
     }
 

@@ -1,10 +1,12 @@
 #include "base/Format.h"
 #include "core/UserPrefs.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/Text.h"
 #include "model/Player.h"
 #include "model/Tribe.h"
 #include "net/http/HttpTransport.h"
 #include "net/thrift/ChatRecords.h"
+#include "net/thrift/PlayerRecords.h"
 #include "sandbox/City.h"
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/Sandbox.h"
@@ -13,6 +15,7 @@
 #include "ui/GUIUtils.h"
 #include "ui/lists/ListUI.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/social/chat/SeenMessages.h"
 #include "ui/social/tribe/TribeChatView.h"
 
 namespace marnavo {
@@ -322,6 +325,47 @@ TEST_P(LocaleTribePlaytest, TheBadgeCountsAMembersLineWhileTheScreenIsClosedAndF
     EXPECT_FALSE(Shows("TribeButton/badge"));
 }
 
+// Each line that reaches the open chat is seen, but the stored ids, which are written to disk, follow a busy chat once
+// a second and not once a line; closing the chat stores them at once.
+TEST_F(TribePlaytest, ABusyChatStoresWhatWasSeenOnceASecondAndAtOnceWhenClosed) {
+    Start();
+    Found("Chatters");
+    WaitFor(chat);
+    Play(2s);
+    const std::string topic = "unity/marnavo/tribe" + std::to_string(Player::instance()->tribe->tribeData->id);
+    const auto sender = std::make_shared<PlayerRecord>(150, "Busy");
+    const auto say = [&](int number) {
+        ChatMessageData line(sender, "line " + std::to_string(number), static_cast<std::int32_t>(sandbox::Now()));
+        line.id = "busy-" + std::to_string(number);
+        Deliver(topic, line);
+    };
+    const auto lastSeen = [] {
+        const auto seen = SeenMessages::Read();
+        return seen.empty() ? std::string() : seen.back();
+    };
+
+    int stores = 0;
+    std::string stored = lastSeen();
+    for (int number = 0; number < 60; ++number) {
+        say(number);
+        Play(0.1s);
+        if (lastSeen() != stored) {
+            ++stores;
+            stored = lastSeen();
+        }
+    }
+    EXPECT_GE(stores, 4);
+    EXPECT_LE(stores, 7) << "six seconds of lines";
+    Play(1.1s);
+    EXPECT_EQ(lastSeen(), "busy-59");
+
+    say(60);
+    Play(0.1s);
+    Tap("tribe_Screen/close");
+    WaitUntilGone("tribe_Screen");
+    EXPECT_EQ(lastSeen(), "busy-60");
+}
+
 TEST_P(LocaleTribePlaytest, AMembersLineIsReportedFromItsMenuAndTheOwnLinesOfferNone) {
     options().locale = GetParam();
     Start();
@@ -455,6 +499,12 @@ TEST_P(LocaleTribePlaytest, ASearchRowShowsAnotherTribeAndALinkOpensATribeToLook
     EXPECT_EQ(TextOf("tribe_Screen/pages/tribeProfileView/header/about/name"), name);
     Play(1s);
     Shot("tribe-other-profile");
+    // "12/15" is written with the digits of the language, as the score beside it is.
+    const std::string members = WaitFor("tribe_Screen/pages/tribeProfileView/header/members/value").Get<Text>()->text();
+    EXPECT_THAT(members, testing::HasSubstr("/"));
+    EXPECT_EQ(std::ranges::any_of(members, [](char letter) { return letter >= '0' && letter <= '9'; }),
+              GetParam() == std::string("en_US"))
+        << members;
     Tap("tribe_Screen/pages/tribeProfileView/buttons/back");
     WaitFor(search);
     Tap("tribe_Screen/close");

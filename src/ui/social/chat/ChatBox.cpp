@@ -86,9 +86,18 @@ void ChatBox::RefreshChatMessageList() {
         recyclerViewVertical->RefillCellsFromEnd(0);
         recyclerViewVertical->ScrollPaddingBottom(chatBottomPadding);
         if (!isClosed)
-            UpdateLastMessageSeen();
+            SeeSoon();
     }
     CacheLastMessage();
+}
+
+void ChatBox::SeeSoon() {
+    if (seeing.pending())
+        return;
+    seeing = After(1s, [this] {
+        if (!isClosed)
+            UpdateLastMessageSeen();
+    });
 }
 
 void ChatBox::CacheLastMessage() {
@@ -109,7 +118,7 @@ void ChatBox::HandleChatMessage() {
         // The reader is taken down to the line just written.
         recyclerViewVertical->RefillCellsFromEnd(0);
         recyclerViewVertical->ScrollPaddingBottom(chatBottomPadding);
-        UpdateLastMessageSeen();
+        SeeSoon();
     } else if (newest != lastMessageCache) {
         recyclerViewVertical->ShowNewMessageBadge(true);
     }

@@ -56,6 +56,9 @@ protected:
     // The owner's live list, or null without an owner.
     std::vector<std::shared_ptr<ChatMessageData>>* ChatList() const;
 
+    // Marks what is shown as seen within a second: lines that keep coming write the stored ids once, not once each.
+    void SeeSoon();
+
 private:
     void CacheLastMessage();
     void GoDownButton_OnClick();
@@ -63,6 +66,7 @@ private:
 
     Ref<ChatController> ownerController;
     Task<> sending;
+    Timer seeing;
 };
 
 // The tribe's chat box: it remembers which lines were seen, and finds the player's last donation request.

@@ -1,0 +1,258 @@
+// The social game under load: a busy tribe chat, a long ranking, and a chat that never stops. Prints a line
+// "name value unit" for each figure, as bench_game does.
+
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/Strings.h"
+#include "bench/Processes.h"
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+#include "net/mqtt/ChannelTopic.h"
+#include "net/mqtt/MosquittoSession.h"
+#include "net/thrift/ChatRecords.h"
+#include "net/thrift/PlayerRecords.h"
+#include "sandbox/Database.h"
+#include "sandbox/Sandbox.h"
+#include "social/chat/TribeChatController.h"
+#include "tests/support/ChildProcess.h"
+#include "tools/playtest/Playtest.h"
+#include "ui/lists/RecyclerVerticalScroll.h"
+#include "ui/social/chat/ChatBox.h"
+
+#include <filesystem>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+namespace marnavo {
+namespace {
+
+constexpr std::int64_t tribeId = 12;
+
+void Print(const char* name, double value, const char* unit) {
+    std::printf("%s %.1f %s\n", name, value, unit);
+}
+
+std::shared_ptr<PlayerRecord> Member(std::int32_t id, const std::string& name) {
+    auto record = std::make_shared<PlayerRecord>(id, name);
+    record->level = 12;
+    return record;
+}
+
+std::shared_ptr<ChatMessageData> Line(int number, std::int32_t now) {
+    auto line = std::make_shared<ChatMessageData>(
+        Member(101 + number % 7, Format("Member {0}", number % 7)),
+        Format("Line {0}: who has wheat to spare for the bakery? سلام، گندم داری؟", number), now);
+    line->id = Format("bench-{0}", number);
+    return line;
+}
+
+// The real time of one frame with its draw list, since the playtest's clock stands still during it.
+Seconds TimedFrame(Playtest& game) {
+    const auto start = std::chrono::steady_clock::now();
+    game.Step(1.0s / 60);
+    game.app().engine().BuildDrawList();
+    return std::chrono::steady_clock::now() - start;
+}
+
+Seconds Percentile99(std::vector<Seconds> frames) {
+    std::ranges::sort(frames);
+    return frames[frames.size() * 99 / 100];
+}
+
+// The player is in tribe 12, whatever the sandbox says, with no open request.
+void JoinTribe(Playtest& game) {
+    game.network().intercept = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+        const std::string path = SandboxTransport::PathOf(request);
+        if (path == "tribe/getmytribe") {
+            TribeData tribe;
+            tribe.id = tribeId;
+            tribe.name = "Simorgh";
+            tribe.description = "";
+            for (std::int32_t id = 101; id < 108; ++id)
+                tribe.members.push_back(Member(id, Format("Member {0}", id - 101)));
+            return HttpResponse{.code = 200, .body = tribe.Write()};
+        }
+        if (path == "donation/getMyTribeActiveDonationRequests") {
+            DonationRequestList none;
+            none.donationRequests = {};
+            return HttpResponse{.code = 200, .body = none.Write()};
+        }
+        return std::nullopt;
+    };
+}
+
+// A thousand lines reach the open chat, ten a frame, and then the reader scrolls up and down through what it keeps.
+void MeasureChatScroll() {
+    Playtest game({.assetsFolder = MARNAVO_ASSETS_DIR});
+    JoinTribe(game);
+    game.Start();
+    game.WaitUntil("the tribe's topic", [] { return TribeChatController::instance()->IsSubscribeToChatChannel(); });
+    game.Tap("TribeButton");
+    game.WaitFor("tribe_Screen/pages/chat/input");
+    game.Play(1s);
+
+    const std::string topic = GetChannelTopic(SubChannelType::TribeChat, ToString(tribeId));
+    std::vector<Seconds> arriving;
+    for (int line = 0; line < 1000; ++line) {
+        game.server().Publish(topic, *Line(line, 1'800'000'000 + line));
+        if (line % 10 == 9)
+            arriving.push_back(TimedFrame(game));
+    }
+    for (int frame = 0; frame < 30; ++frame)
+        arriving.push_back(TimedFrame(game));
+
+    TribeChatBox& box = *World::current().FindAll<TribeChatBox>().at(0);
+    RecyclerVerticalScroll& list = *box.recyclerViewVertical;
+    std::vector<Seconds> scrolling;
+    for (int frame = 0; frame < 600; ++frame) {
+        list.velocity = {0, frame / 60 % 2 == 0 ? -3000.0f : 3000.0f};
+        scrolling.push_back(TimedFrame(game));
+    }
+    list.StopMovement();
+    box.ScrollDown();
+    game.Play(2s);
+    // Ten seconds of frames at the bottom of the open chat, quiet and then with 100 lines a second: what the lines
+    // add, as a share of one core.
+    const auto tenSeconds = [&](int firstLine) {
+        Seconds spent{};
+        for (int frame = 0; frame < 600; ++frame) {
+            for (int line = firstLine + frame * 100 / 60; firstLine > 0 && line < firstLine + (frame + 1) * 100 / 60;
+                 ++line)
+                game.server().Publish(topic, *Line(line, 1'800'001'000 + line));
+            spent += TimedFrame(game);
+        }
+        return spent;
+    };
+    const Seconds quiet = tenSeconds(0);
+    const Seconds busy = tenSeconds(2000);
+    Print("chat_arrival_p99", Percentile99(arriving) / 1ms, "ms");
+    Print("chat_100_per_second_open_cpu", 100 * (busy - quiet) / 10s, "%");
+    Print("chat_scroll_p99", Percentile99(scrolling) / 1ms, "ms");
+    Print("chat_lines_kept", static_cast<double>(list.totalCount()), "lines");
+}
+
+// The leaderboard's answer has so many rows: the server sends 100 at most, and 10,000 is what a board must bear. The
+// worst frame from the touch until they are shown, and how many frames that took.
+void MeasureRankingOpening(int length) {
+    Playtest game({.assetsFolder = MARNAVO_ASSETS_DIR});
+    RankingData board;
+    board.nearPlayers = {};
+    for (std::int32_t place = 0; place < length; ++place) {
+        auto row = Member(200'000 + place, Format("Player {0}", place));
+        row->rank = place + 1;
+        row->score = 1'000'000 - place;
+        board.topPlayers.push_back(row);
+    }
+    const std::string answer = board.Write();
+    game.network().intercept = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (SandboxTransport::PathOf(request) == "player/leaderboard")
+            return HttpResponse{.code = 200, .body = answer};
+        return std::nullopt;
+    };
+    game.Start();
+    game.Play(2s);
+    // A first opening loads the screen's pictures, which the figure is not about.
+    game.Tap("HUD/RankIndicator");
+    game.WaitFor("allrankings_Screen/board0/item_2");
+    game.Tap("allrankings_Screen/close");
+    game.WaitUntilGone("allrankings_Screen");
+    game.Play(2s);
+
+    const Vec2 rank = game.PointOf("HUD/RankIndicator");
+    for (const bool down : {true, false})
+        Input::instance().Post(MouseButtonChanged{rank, down});
+    Seconds worst{};
+    int frames = 0;
+    for (; frames < 300 && !game.Shows("allrankings_Screen/board0/item_2"); ++frames)
+        worst = std::max(worst, TimedFrame(game));
+    for (int after = 0; after < 30; ++after)
+        worst = std::max(worst, TimedFrame(game));
+    Print(Format("ranking_{0}_open", length).c_str(), worst / 1ms, "ms");
+    Print(Format("ranking_{0}_frames", length).c_str(), frames, "frames");
+}
+
+// The real program, in a tribe that the driver has founded for it, hears 100 lines a second for a minute from the
+// real broker. The share of one core that it takes meanwhile, and how its resident memory moves between the
+// minute's first and last ten seconds.
+void MeasureBusyChat() {
+    const std::string folder = TemporaryFolder();
+    const int brokerPort = FreePort();
+    const SandboxProgram sandbox(Format("--city grown --broker-port {0} --data '{1}/server'", brokerPort, folder));
+    const ChildProcess broker(BrokerCommand(brokerPort, folder));
+    const std::string server = Format("http://127.0.0.1:{0}/", sandbox.port);
+    const std::string create = "tribe_Screen/pages/create";
+    WriteFile(folder + "/found",
+              Join(std::vector<std::string>{"tap TribeButton", "tap tribe_Screen/tabs/item_1",
+                                            "tap " + create + "/name/input", "type Busy",
+                                            "tap " + create + "/description/input", "type We never stop",
+                                            "tap " + create + "/create", "tap confirmRequirements_Popup/accept",
+                                            "wait tribe_Screen/pages/chat/input", "play 3"},
+                   "\n") +
+                  "\n");
+    ChildProcess founding(Format("'" MARNAVO_BIN_DIR "/marnavo-playtest' --server {0} --data '{1}/player' '{1}/found' "
+                                 ">/dev/null 2>&1",
+                                 server, folder));
+    if (founding.Wait() != 0)
+        throw std::runtime_error("The tribe was not founded");
+    // The newest tribe is the player's.
+    const auto tribe = sandbox::Database(folder + "/server/sandbox.db")
+                           .Value("SELECT id FROM tribes ORDER BY id DESC LIMIT 1")
+                           .Get<std::int64_t>();
+    if (!tribe)
+        throw std::runtime_error("The sandbox has no tribe");
+    const std::string topic = GetChannelTopic(SubChannelType::TribeChat, ToString(*tribe));
+
+    WriteFile(folder + "/app-data.xml", Replace(ReadFile(MARNAVO_ASSETS_DIR "/texts/app-data.xml").value(), ":8470",
+                                                Format(":{0}", sandbox.port)));
+    const ChildProcess game(Format("env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" MARNAVO_BIN_DIR
+                                   "/marnavo' --data '{0}/player' --config '{0}/app-data.xml'",
+                                   folder));
+    std::this_thread::sleep_for(15s);
+
+    MosquittoSession publisher("127.0.0.1", MqttConnectionOptions{.ProperPort = brokerPort}, "bench-publisher", {});
+    for (int poll = 0; poll < 100 && publisher.state() != MqttSession::State::open; ++poll) {
+        publisher.Poll();
+        std::this_thread::sleep_for(20ms);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const Seconds before = ProcessorTime(game.id());
+    double firstResident = 0;
+    for (int line = 0; line < 6000; ++line) {
+        publisher.Publish({topic, Line(line, static_cast<std::int32_t>(std::time(nullptr)))->Write()},
+                          MqttQos::AtMostOnce);
+        publisher.Poll();
+        if (line == 1000)
+            firstResident = ResidentMebibytes(ToString(game.id()), "VmRSS");
+        std::this_thread::sleep_until(start + (line + 1) * 10ms);
+    }
+    const Seconds spent = ProcessorTime(game.id()) - before;
+    const Seconds span = std::chrono::steady_clock::now() - start;
+    Print("chat_100_per_second_cpu", 100 * spent / span, "%");
+    Print("chat_100_per_second_growth", ResidentMebibytes(ToString(game.id()), "VmRSS") - firstResident, "MiB");
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace marnavo
+
+int main() {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // MARNAVO_BENCH=ranking measures that one alone, for a profiler.
+    const char* only = std::getenv("MARNAVO_BENCH");
+    const std::pair<const char*, void (*)()> measures[] = {{"chat", marnavo::MeasureChatScroll},
+                                                           {"ranking",
+                                                            [] {
+                                                                marnavo::MeasureRankingOpening(100);
+                                                                marnavo::MeasureRankingOpening(10'000);
+                                                            }},
+                                                           {"busy", marnavo::MeasureBusyChat}};
+    try {
+        for (const auto& [name, measure] : measures)
+            if (!only || std::string_view(only) == name)
+                measure();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_social: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,259 @@
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/Strings.h"
+#include "core/Toolbox.h"
+#include "engine/input/Input.h"
+#include "model/Player.h"
+#include "model/Tribe.h"
+#include "net/mqtt/ChannelTopic.h"
+#include "net/mqtt/MosquittoSession.h"
+#include "net/thrift/ChatRecords.h"
+#include "session/UserManager.h"
+#include "social/chat/TribeChatController.h"
+#include "support/ChildProcess.h"
+#include "support/TribeSteps.h"
+#include "tools/playtest/CitySummary.h"
+#include "tools/playtest/Monkey.h"
+#include "tools/playtest/Playtest.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+namespace marnavo {
+namespace {
+
+constexpr Seconds patience = 60s;
+
+std::string Contents(const std::string& path) {
+    return ReadFile(path).value_or("");
+}
+
+// The sandbox and the broker, each a program of its own on a port that stays the same when the test kills it with
+// SIGKILL and starts it again, and the real client, in this process, playing against them in real time.
+class OutageTest : public testing::Test {
+protected:
+    OutageTest() {
+        std::signal(SIGPIPE, SIG_IGN);
+        StartSandbox();
+        StartBroker();
+    }
+    ~OutageTest() override {
+        game.reset();
+        broker.reset();
+        sandbox.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    void StartSandbox() {
+        const std::size_t logged = Contents(folder + "/sandbox.log").size();
+        sandbox = std::make_unique<ChildProcess>(
+            Format("'" MARNAVO_BIN_DIR "/marnavo-sandbox' --port {0} --broker-port {1} --city grown --social-pace fast "
+                   "--data '{2}/server' >>'{2}/sandbox.log' 2>&1",
+                   sandboxPort, brokerPort, folder));
+        for (const auto deadline = std::chrono::steady_clock::now() + 30s;
+             !Contains(Contents(folder + "/sandbox.log").substr(logged), "Listening on");)
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error("The sandbox did not start:\n" + Contents(folder + "/sandbox.log"));
+            else
+                std::this_thread::sleep_for(20ms);
+    }
+
+    // Until the sandbox has connected to the broker so many times since it started, and so hears the chat.
+    void AwaitSandboxOnBroker(int times) const {
+        const auto connections = [&] {
+            return std::ranges::count_if(Split(Contents(folder + "/sandbox.log"), "\n"), [](const std::string& line) {
+                return Contains(line, "Connected to the MQTT broker");
+            });
+        };
+        for (const auto deadline = std::chrono::steady_clock::now() + patience; connections() < times;) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error("The sandbox did not reach the broker:\n" + Contents(folder + "/sandbox.log"));
+            std::this_thread::sleep_for(20ms);
+        }
+    }
+
+    void StartBroker() { broker = std::make_unique<ChildProcess>(BrokerCommand(brokerPort, folder)); }
+
+    static void Kill(std::unique_ptr<ChildProcess>& process) {
+        kill(process->id(), SIGKILL);
+        process->Wait();
+        process.reset();
+    }
+
+    void Launch() {
+        game.emplace(PlaytestOptions{.assetsFolder = MARNAVO_ASSETS_DIR,
+                                     .server = Format("http://127.0.0.1:{0}/", sandboxPort),
+                                     .dataFolder = folder + "/client"});
+        game->Start();
+    }
+
+    // The lines of the player's tribe that the sandbox keeps for the history.
+    std::vector<std::string> HistoryTexts() const {
+        httplib::Client client("127.0.0.1", sandboxPort);
+        const auto answer = client.Get("/api/v1/history/?topic=" + topic);
+        std::vector<std::string> texts;
+        if (!answer || answer->status != 200)
+            return texts;
+        for (const auto& item : nlohmann::json::parse(answer->body)) {
+            const std::string bytes = Toolbox::Base64Decode(item.get<std::string>());
+            texts.push_back(*Decode<ChatMessageData>(bytes)->message);
+        }
+        return texts;
+    }
+
+    // Errors in the client's log must contain one of these complaints about the server or the broker being away.
+    void ExpectOnlyComplaints(const std::vector<std::string>& complaints) {
+        for (const std::string& error : game->log().messages(Ulvlogger::LogLevel::Error))
+            EXPECT_TRUE(std::ranges::any_of(complaints, [&](const std::string& text) { return Contains(error, text); }))
+                << "unexpected: " << error;
+    }
+
+    static int TimesShown(const std::string& text) {
+        return static_cast<int>(std::ranges::count_if(TribeChatController::instance()->GetChatList(),
+                                                      [&](const auto& line) { return *line->message == text; }));
+    }
+
+    void Say(const std::string& text) {
+        game->Tap("tribe_Screen/pages/chat/input");
+        game->Type(text);
+        game->PressKey(Key::enter);
+    }
+
+    const std::string folder = TemporaryFolder();
+    const int sandboxPort = FreePort();
+    const int brokerPort = FreePort();
+    std::unique_ptr<ChildProcess> sandbox;
+    std::unique_ptr<ChildProcess> broker;
+    std::optional<Playtest> game;
+    std::string topic;
+};
+
+// Another player, who writes straight to the broker as a simulated member of the tribe.
+class Neighbour {
+public:
+    Neighbour(int port, std::string topic)
+        : session("127.0.0.1", MqttConnectionOptions{.ProperPort = port}, "neighbour", {}), topic(std::move(topic)) {
+        for (int poll = 0; poll < 250 && session.state() != MqttSession::State::open; ++poll) {
+            session.Poll();
+            std::this_thread::sleep_for(20ms);
+        }
+    }
+
+    void Say(const std::string& text) {
+        ChatMessageData line(std::make_shared<PlayerRecord>(150, "Neighbour"), text,
+                             static_cast<std::int32_t>(std::time(nullptr)));
+        line.id = "neighbour-" + text;
+        session.Publish({topic, line.Write()}, MqttQos::AtLeastOnce);
+        for (int poll = 0; poll < 10; ++poll) {
+            session.Poll();
+            std::this_thread::sleep_for(20ms);
+        }
+    }
+
+private:
+    MosquittoSession session;
+    std::string topic;
+};
+
+TEST_F(OutageTest, AfterTheBrokerIsKilledAndStartedAgainTheChatFillsItsGapFromTheHistoryAndDoublesNothing) {
+    AwaitSandboxOnBroker(1);
+    Launch();
+    FoundTribe(*game, "Steadfast", "We wait out storms");
+    topic = GetChannelTopic(SubChannelType::TribeChat, ToString(Player::instance()->tribe->tribeData->id));
+    game->WaitUntil("the tribe's topic", [] { return TribeChatController::instance()->IsSubscribeToChatChannel(); });
+    Say("before");
+    {
+        Neighbour neighbour(brokerPort, topic);
+        neighbour.Say("first");
+    }
+    game->WaitUntil("both lines", [] { return TimesShown("before") == 1 && TimesShown("first") == 1; }, patience);
+
+    Kill(broker);
+    game->Play(2s);
+    Say("while away");
+    EXPECT_EQ(TimesShown("while away"), 1) << "shown at once, as not delivered yet";
+    StartBroker();
+    // Said once the sandbox is back on the broker, and perhaps before the client is.
+    AwaitSandboxOnBroker(2);
+    {
+        Neighbour neighbour(brokerPort, topic);
+        neighbour.Say("in the gap");
+        neighbour.Say("after the gap");
+    }
+    game->WaitUntil(
+        "every line",
+        [] {
+            return TimesShown("while away") == 1 && TimesShown("in the gap") == 1 && TimesShown("after the gap") == 1;
+        },
+        patience);
+    game->Play(5s);
+    for (const char* text : {"before", "first", "while away", "in the gap", "after the gap"}) {
+        EXPECT_EQ(TimesShown(text), 1) << text;
+        EXPECT_EQ(std::ranges::count(HistoryTexts(), text), 1) << text;
+    }
+    const auto& lines = TribeChatController::instance()->GetChatList();
+    EXPECT_TRUE(std::ranges::none_of(lines, &ChatMessageData::NotDeliveredYet));
+
+    game->Restart();
+    game->WaitUntil("the history", [] { return TimesShown("after the gap") == 1; }, patience);
+    for (const char* text : {"before", "first", "while away", "in the gap", "after the gap"})
+        EXPECT_EQ(TimesShown(text), 1) << text << " after a restart";
+    ExpectOnlyComplaints({});
+}
+
+// The number and the name of each event that the sandbox has applied, as it logs them.
+std::multimap<std::int64_t, std::string> AppliedEvents(const std::string& log) {
+    std::multimap<std::int64_t, std::string> applied;
+    for (const std::string& line : Split(log, "\n"))
+        if (line.starts_with("Player "))
+            for (const std::string& word : Split(Split(line, " applied ").back(), " "))
+                if (const auto parts = Split(word, ":"); parts.size() == 2)
+                    applied.emplace(ParseInt(parts[0]).value(), parts[1]);
+    return applied;
+}
+
+TEST_F(OutageTest, NoEventIsLostOrAppliedTwiceWhenTheSandboxIsKilledWhileABatchIsOnItsWay) {
+    Launch();
+    Monkey monkey(*game, 2s);
+    std::map<std::int64_t, NetworkEvent> stored;
+    // For a long run: MARNAVO_OUTAGES=100
+    const char* setting = std::getenv("MARNAVO_OUTAGES");
+    const int kills = setting ? ParseInt(setting).value() : 3;
+    for (int round = 0; round < kills; ++round) {
+        // Until an event waits to be sent, which is then on its way or about to be.
+        for (int actions = 0; actions < 200 && UserManager::GetRecoveryBatch()->events.empty(); ++actions)
+            monkey.Act();
+        const auto waiting = UserManager::GetRecoveryBatch();
+        for (const auto& event : waiting->events)
+            stored.emplace(event->sequenceNumber, *event);
+        Kill(sandbox);
+        game->Play(1s);
+        StartSandbox();
+        game->Play(3s);
+        monkey.KeepPlaying();
+    }
+    game->SendEvents();
+    const std::vector<std::string> before = SummariseCity();
+    game->Restart();
+    EXPECT_EQ(SummariseCity(), before);
+
+    const auto applied = AppliedEvents(Contents(folder + "/sandbox.log"));
+    for (auto number = applied.begin(); number != applied.end(); number = applied.upper_bound(number->first))
+        EXPECT_EQ(applied.count(number->first), 1) << "event " << number->first << " was applied again";
+    EXPECT_GE(stored.size(), static_cast<std::size_t>(kills));
+    for (const auto& [number, event] : stored) {
+        const auto found = applied.find(number);
+        EXPECT_TRUE(found != applied.end() && found->second == *event.type) << "lost: " << event.ToString();
+    }
+    ExpectOnlyComplaints({"HttpRequest", "Request failed", "ServerErrorCode", "ServerSelector", "FlushBatchList failed",
+                          "NetworkRequestException", "CrashMonitoringManager", "SendAttributionInfo"});
+    std::cout << Format("{0} kills of the sandbox, {1} events waiting at them, {2} applied\n", kills, stored.size(),
+                        applied.size());
+}
+
+} // namespace
+} // namespace marnavo
