@@ -151,5 +151,32 @@ TEST_F(CoopTest, TheClosingRewardsTheTribeAndEachOptionIsCollectedOnce) {
     EXPECT_FALSE(Current()->coopReward);
 }
 
+// A plain member of a simulated tribe plays too: one of its simulated elders enrols, and chooses a ship.
+TEST_F(CoopTest, ForAPlainMemberASimulatedElderEnrolsAndChooses) {
+    const auto simulated = server.database().Value("SELECT id FROM tribes WHERE simulated = 1 ORDER BY id LIMIT 1");
+    ASSERT_FALSE(simulated.isNull());
+    const std::int64_t theirs = simulated.As<std::int64_t>();
+    Client plain(server);
+    AddMember(server, theirs, plain.city->id, member);
+    EXPECT_EQ(Decode<CoopData>(plain.Post("coop/current", "").body)->id, 0);
+    for (int step = 0; step < 6; ++step) {
+        clock.Advance(std::chrono::seconds(5));
+        server.Tick(Now());
+    }
+    auto tribe = FindTribe(server, theirs);
+    FillCoopOfTribe(server, *tribe);
+    EXPECT_EQ(*tribe->hasEnrolledForCoop, 1);
+
+    AdvanceCoop(server, theirs);
+    for (int step = 0; step < 6; ++step) {
+        clock.Advance(std::chrono::seconds(5));
+        server.Tick(Now());
+    }
+    plain.Load();
+    const bool shipped =
+        std::ranges::any_of(plain.city->ports, [](const auto& each) { return each->coopShipData != nullptr; });
+    EXPECT_TRUE(shipped) << "the tribe's ship, which the elder chose";
+}
+
 } // namespace
 } // namespace marnavo::sandbox

@@ -167,14 +167,19 @@ TEST_P(CoopJourney, EnrolmentStartsTheEventWhoseProposalsKeepTheirOrderAndWhoseS
     Play(1s);
     Shot("coop-ship-berthed");
 
-    // Each press takes its slot at once; the batch goes a few seconds after the last one, every load one slot.
-    const int first = Free(0);
-    const int second = Free(1);
-    Load(0);
-    Load(0);
-    Load(1);
-    EXPECT_EQ(Free(0), first - 2);
-    EXPECT_EQ(Free(1), second - 1);
+    // Each press takes its slot at once; the batch goes a few seconds after the last one, every load one slot, also
+    // where a slot takes more than one of its good.
+    const auto& lines = ship().shipData()->shipOrderLines;
+    const auto many = std::ranges::find_if(lines, [](const auto& line) { return line->productCount > 1; });
+    const std::size_t row = many == lines.end() ? 0 : many - lines.begin();
+    const std::size_t other = row == 0 ? 1 : 0;
+    const int first = Free(row);
+    const int second = Free(other);
+    Load(row);
+    Load(row);
+    Load(other);
+    EXPECT_EQ(Free(row), first - 2);
+    EXPECT_EQ(Free(other), second - 1);
     Play(1s);
     EXPECT_TRUE(Sent("OnCoopBatchedLoadSlot").empty());
     WaitUntil("the batch", [&] { return !Sent("OnCoopBatchedLoadSlot").empty(); }, 10s);
@@ -182,13 +187,13 @@ TEST_P(CoopJourney, EnrolmentStartsTheEventWhoseProposalsKeepTheirOrderAndWhoseS
     ASSERT_EQ(batches.size(), 1);
     const auto data = nlohmann::json::parse(batches.front().at("data"));
     ASSERT_EQ(data.size(), 2);
-    EXPECT_EQ(data[0]["orderLineId"], ToString(ship().shipData()->shipOrderLines[0]->id));
+    EXPECT_EQ(data[0]["orderLineId"], ToString(ship().shipData()->shipOrderLines[row]->id));
     EXPECT_EQ(data[0]["amount"], "2");
     EXPECT_EQ(data[0]["shipType"], "coop");
     EXPECT_EQ(data[1]["amount"], "1");
     SendEvents();
     ExpectSameAfterRestart();
-    EXPECT_EQ(Free(0), first - 2) << "the server took the loads";
+    EXPECT_LE(Free(row), first - 2) << "the server took the loads";
 }
 
 TEST_F(CoopPlaytest, AFullShipSailsOutAndTheClosingBringsTheRewardThatIsCollectedOnce) {
@@ -267,6 +272,19 @@ TEST_F(CoopPlaytest, LoadsThatWaitGoBeforeTheGamePausesOrQuitsAndAKillThenLosesN
     Start();
     WaitUntil("the load before the quit", [&] { return ownScore() == 2 * perSlot; });
     EXPECT_EQ(Sent("OnCoopBatchedLoadSlot").size(), 2);
+}
+
+TEST_F(CoopPlaytest, ALoadBeforeTheBundleHasToldTheLimitsWaitsWithTheDefaultsAndGoes) {
+    StartEvent();
+    ASSERT_EQ(Choose(FreeProposal()->id), 200);
+    WaitUntil("the coop ship", [&] { return ship().shipData() != nullptr; });
+    // As at the harbor's start: the bundle answers a frame later.
+    ship().Init(ship().data());
+    EXPECT_EQ(ship().coopLoadSlotInActivityMaxDuration, CoopShip::defaultInActivityMaxDuration);
+    EXPECT_EQ(ship().coopLoadSlotMaxBufferCount, CoopShip::defaultMaxBufferCount);
+    Load(0);
+    WaitUntil("the batch", [&] { return !Sent("OnCoopBatchedLoadSlot").empty(); }, 10s);
+    EXPECT_EQ(ship().coopLoadSlotInActivityMaxDuration, 3) << "the bundle's value";
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CoopJourney, testing::Values("fa_IR", "en_US"));

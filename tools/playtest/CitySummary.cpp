@@ -142,14 +142,14 @@ void SummariseSeasonPass(std::vector<std::string>& lines) {
             lines.push_back(Format("{0} = {1}", key, value));
 }
 
-// The player's part in the tribes' event, and the lines of the tribe's ship: the others go on loading meanwhile.
+// The event and the reward as the server keeps them, and the lines of the tribe's ship: the others go on loading
+// meanwhile. The player's state is worked out again from these and the tribe's record.
 void SummariseCoop(std::vector<std::string>& lines) {
     const auto manager = CoopManager::instance();
     if (!manager)
         return;
     Coop& coop = *manager->coop;
-    lines.push_back(Format("coop {0}, event {1}, reward waiting {2}", manager->coopState(), coop.data->id,
-                           coop.HasUncollectedCoopReward()));
+    lines.push_back(Format("coop event {0}, reward waiting {1}", coop.data->id, coop.HasUncollectedCoopReward()));
     const auto ship = CoopManager::coopShip();
     if (!ship || !ship->shipData())
         return;

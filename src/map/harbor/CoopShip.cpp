@@ -53,11 +53,13 @@ void CoopShip::Init(std::shared_ptr<PortData> data) {
         OnShipPortDataReceived.Add(this, &CoopShip::ShipDataChatController_OnShipPortDataReceivedHandler);
         Harbor::CargoUpdated.Add(this, &CoopShip::Harbor_CargoUpdated);
         if (const auto link = ServerLink::instance())
-            link->EventsReceived.Add(this, &CoopShip::NetworkManager_EventsReceived);
+            link->EventsReceived.AddIfAbsent(this, &CoopShip::NetworkManager_EventsReceived);
         // Before the clock is suspended, which would hold the batch back until the game comes back.
         if (const auto game = GameManager::instance())
             game->OnEnteringBackground.AddIfAbsent(this, &CoopShip::SendBufferedData);
         // A load before the bundle has answered, or after it failed to, waits with the defaults.
+        coopLoadSlotInActivityMaxDuration = defaultInActivityMaxDuration;
+        coopLoadSlotMaxBufferCount = defaultMaxBufferCount;
         MakeWatcher();
         ReadLimits();
     } catch (const std::exception& error) {

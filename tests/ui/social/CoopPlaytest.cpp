@@ -413,6 +413,8 @@ TEST_F(CoopPlaytest, NoPointsLeaveOnlyTheButtonThatReportsNoReward) {
     WaitUntilGone("coopReward_Popup");
     Play(1s);
     EXPECT_THAT(Bodies("coop/collectreward"), testing::ElementsAre("chosenRewardType=0&"));
+    // The event's end follows the reward within seconds, and the tribe may enrol again.
+    WaitForState(State::NotEnrolled);
     ExpectSameAfterRestart();
     Play(2s);
     EXPECT_FALSE(Shows("coopReward_Popup"));

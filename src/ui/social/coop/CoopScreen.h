@@ -62,8 +62,9 @@ public:
     std::int64_t selectedShipId = -1;
     Seconds delay = 1s;
 
+    using GoToShipButtonClick = Event<CoopEventView*>;
     // Raised before the view leaves for the coop ship's screen.
-    static inline Event<CoopEventView*> GoToShipButtonClicked;
+    static inline GoToShipButtonClick GoToShipButtonClicked;
 
     void SetData() override;
     static Ref<Harbor> harbor();
@@ -125,8 +126,9 @@ public:
     Ref<TextLocalization> errorText;
     Ref<Node> waitingView;
 
+    using CoopSetStateHandler = Event<>;
     // Asks the coop manager to work its state out again.
-    static inline Event<> OnSetState;
+    static inline CoopSetStateHandler OnSetState;
 
     void Set(const ScreenArgs* args) override;
     void OnPushTransitionCompleted() override;

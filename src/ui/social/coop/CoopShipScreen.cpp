@@ -124,18 +124,8 @@ Task<> CoopShipScreen::SetAppearance(ShipState /*state*/) {
     return {};
 }
 
-void CoopShipScreen::SetListeners(bool add) {
-    CoopShip* shown = ship();
-    if (!shown || add == listenersSet)
-        return;
-    listenersSet = add;
-    if (add) {
-        shown->Update.Add(this, &CoopShipScreen::Ship_UpdateHandler);
-        shown->TimeChange.Add(this, &CoopShipScreen::Ship_TimeChangeHandler);
-    } else {
-        shown->Update.RemoveAll(this);
-        shown->TimeChange.RemoveAll(this);
-    }
+Ship* CoopShipScreen::followedShip() const {
+    return ship();
 }
 
 void CoopShipScreen::Ship_UpdateHandler(Ship* shown) {

@@ -38,7 +38,7 @@ protected:
     void OnDestroyed() override;
     void SendRefereshRequestEvent() override;
     Task<> SetAppearance(ShipState state) override;
-    void SetListeners(bool add) override;
+    Ship* followedShip() const override;
     void Ship_UpdateHandler(Ship* ship) override;
     void Ship_TimeChangeHandler(Ship* ship, const ShipEvents::ShipTimeChangeArgs& args) override;
 

@@ -210,11 +210,15 @@ void ShipLoadItemRenderer::Ship_Update(Ship* sender) {
     }
 }
 
-void HarborShipLoadItemRenderer::FireShipLoadSlotEvent() {
+void ShipLoadItemRenderer::FireLoadScriptEvent(const char* eventName) const {
     const auto harbor = Ship::harbor();
-    ExecutionContext context("harbor", harbor.get(), "OnHarborLoadSlot");
+    ExecutionContext context("harbor", harbor.get(), eventName);
     context.Arguments = {{"product", *shipLine->productType}, {"count", shipLine->productCount}};
     _scriptEngine()->FireEvent(context);
+}
+
+void HarborShipLoadItemRenderer::FireShipLoadSlotEvent() {
+    FireLoadScriptEvent("OnHarborLoadSlot");
 }
 
 Ship* HarborShipLoadItemRenderer::ship() const {
@@ -223,10 +227,7 @@ Ship* HarborShipLoadItemRenderer::ship() const {
 }
 
 void CoopShipLoadItemRenderer::FireShipLoadSlotEvent() {
-    const auto harbor = Ship::harbor();
-    ExecutionContext context("harbor", harbor.get(), "OnCoopShipLoadSlot");
-    context.Arguments = {{"product", *shipLine->productType}, {"count", shipLine->productCount}};
-    _scriptEngine()->FireEvent(context);
+    FireLoadScriptEvent("OnCoopShipLoadSlot");
 }
 
 Ship* CoopShipLoadItemRenderer::ship() const {

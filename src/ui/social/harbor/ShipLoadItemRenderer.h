@@ -51,6 +51,8 @@ protected:
 
     void RefereshElements();
     void SetView();
+    // Applies the load's effects locally through the harbor's script event of that name.
+    void FireLoadScriptEvent(const char* eventName) const;
 
 private:
     void Ship_Update(Ship* sender);

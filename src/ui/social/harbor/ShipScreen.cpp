@@ -68,6 +68,20 @@ void ShipScreen::FinishCargoLoad() {
     refreshTimer.Cancel();
 }
 
+void ShipScreen::SetListeners(bool add) {
+    Ship* shown = followedShip();
+    if (!shown || add == listenersSet)
+        return;
+    listenersSet = add;
+    if (add) {
+        shown->Update.Add(this, &ShipScreen::Ship_UpdateHandler);
+        shown->TimeChange.Add(this, &ShipScreen::Ship_TimeChangeHandler);
+    } else {
+        shown->Update.RemoveAll(this);
+        shown->TimeChange.RemoveAll(this);
+    }
+}
+
 void ShipScreen::ScheduleRefresh() {
     refreshTimer.Cancel();
     refreshTimer = After(Seconds(refereshTimer), [this] { SendRefereshRequestEvent(); });
@@ -162,20 +176,6 @@ void HarborScreen::SetInProgressData(int value) {
     ShipScreen::SetInProgressData(value);
     if (leaderBoardClock)
         leaderBoardClock->SetActive(value > 0 && !leaderBoard->waitingToFetchData());
-}
-
-void HarborScreen::SetListeners(bool add) {
-    Ship* shown = ship();
-    if (!shown || add == listenersSet)
-        return;
-    listenersSet = add;
-    if (add) {
-        shown->Update.Add(this, &HarborScreen::Ship_UpdateHandler);
-        shown->TimeChange.Add(this, &HarborScreen::Ship_TimeChangeHandler);
-    } else {
-        shown->Update.RemoveAll(this);
-        shown->TimeChange.RemoveAll(this);
-    }
 }
 
 void HarborScreen::Ship_UpdateHandler(Ship* shown) {

@@ -41,7 +41,10 @@ protected:
     void OnCreated() override;
     virtual void SendRefereshRequestEvent() {}
     virtual Task<> SetAppearance(ShipState /*state*/) { return {}; }
-    virtual void SetListeners(bool /*add*/) {}
+    // Follows the ship's updates and countdown, or stops.
+    virtual void SetListeners(bool add);
+    // The ship that the screen shows; none without a harbor.
+    virtual Ship* followedShip() const { return nullptr; }
     virtual void Ship_UpdateHandler(Ship* /*ship*/) {}
     virtual void Ship_TimeChangeHandler(Ship* /*ship*/, const ShipEvents::ShipTimeChangeArgs& /*args*/) {}
     virtual void FinishCargoLoad();
@@ -107,7 +110,7 @@ protected:
     void OnCreated() override;
     void SendRefereshRequestEvent() override;
     Task<> SetAppearance(ShipState state) override;
-    void SetListeners(bool add) override;
+    Ship* followedShip() const override { return ship(); }
     void Ship_UpdateHandler(Ship* ship) override;
     void Ship_TimeChangeHandler(Ship* ship, const ShipEvents::ShipTimeChangeArgs& args) override;
     void FinishCargoLoad() override;
