@@ -191,7 +191,8 @@ void CoopManager::CountdownCallback(int remaining) {
 // The record
 
 void CoopManager::GetCurrentCoop() {
-    if (isRequestedCurrentCoopAPI)
+    // The built-in city has no server to ask.
+    if (isRequestedCurrentCoopAPI || AppController::connection() == Connection::serverLess)
         return;
     isRequestedCurrentCoopAPI = true;
     SendGetCurrentCoopRequest([this](const NetworkResult& result) { GetCurrentCoop_CallBack(result); },
