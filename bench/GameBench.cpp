@@ -21,8 +21,9 @@
 namespace marnavo {
 namespace {
 
-void Print(const char* name, double value, const char* unit) {
-    std::printf("%s %.1f %s\n", name, value, unit);
+// Frame times are a fraction of a millisecond, and their ratios are compared.
+void Print(const char* name, double value, const char* unit, int decimals = 1) {
+    std::printf("%s %.*f %s\n", name, decimals, value, unit);
 }
 
 // Waits for that line of the log, and gives the time at which it was written.
@@ -248,7 +249,7 @@ void MeasurePanning() {
         game.Start();
         game.Play(3s);
         const auto [p99, drawCalls] = PanFrames(game);
-        Print("frame_p99", p99 / 1ms, "ms");
+        Print("frame_p99", p99 / 1ms, "ms", 2);
         Print("draw_calls", static_cast<double>(drawCalls), "calls");
         // Textures are made when they are first drawn.
         game.app().engine().Screenshot();
@@ -258,7 +259,7 @@ void MeasurePanning() {
     Playtest game({.assetsFolder = MARNAVO_ASSETS_DIR, .city = "x4"});
     game.Start();
     game.Play(3s);
-    Print("frame_p99_x4", PanFrames(game).first / 1ms, "ms");
+    Print("frame_p99_x4", PanFrames(game).first / 1ms, "ms", 2);
 }
 
 // The worst frame over the first opening of each building's screen and of the HUD's.

@@ -5,7 +5,7 @@ from city.rigging import painted
 from kit.motion import When
 from kit.palette import GOLD, GRASS, INK, LAPIS, LIME, SAND, SKY, WATER, WHITE, YELLOW, dark, light, mix
 from kit.svg import box, define, document, dot, element, glow, gradient, group, oval, stops, stroke
-from pipeline.picture import Picture
+from pipeline.picture import SPLASH_PAGE, Picture
 
 WIDTH, HEIGHT = 1920, 1080
 RESOLUTION = 2 / 3
@@ -94,4 +94,4 @@ def _lettering(text, y, family, size):
 def artworks():
     title = _lettering("مارناوو", 178, "Noto Kufi Arabic", 128) + _lettering("Marnavo", 300, "Noto Serif", 84)
     svg = document(_backdrop() + _town() + title, (0, 0, WIDTH, HEIGHT), RESOLUTION)
-    return [Picture("splash", "gui", svg, pixels_per_unit=100 * RESOLUTION, page=1)]
+    return [Picture("splash", "gui", svg, pixels_per_unit=100 * RESOLUTION, page=SPLASH_PAGE)]

@@ -27,6 +27,9 @@ constexpr char closingMarker[] = "[COOP_EVENT_IS_CLOSING]";
 constexpr char endedMarker[] = "[COOP_EVENT_ENDED]";
 constexpr char shoutedMarker[] = "[COOP_SHOUTED]";
 
+// How many batches of coop loads the player's city has had applied.
+constexpr std::string_view batchesKey = "sandbox.coopBatches";
+
 // The kind of a coop ship and of its lines, as the clients know it.
 constexpr int coopShipType = 3;
 
@@ -186,9 +189,9 @@ LightTribeRecord* TribeIn(CoopData& record, std::int64_t tribe) {
     return nullptr;
 }
 
-// A proposal's good in slots of up to three, at most four slots.
+// A proposal's good in as many slots as it takes of up to four, each of up to three.
 std::pair<int, int> SlotsOf(int count) {
-    for (const int perSlot : {3, 2, 1})
+    for (const int perSlot : {1, 2, 3})
         if (count % perSlot == 0 && count / perSlot <= 4)
             return {perSlot, count / perSlot};
     return {1, count};
@@ -629,8 +632,11 @@ void LoadBatch(City& city, const GameEvent& event) {
     Require(ship != nullptr, "the tribe has no coop ship");
     const nlohmann::json entries = nlohmann::json::parse(event.Text("data"), nullptr, false);
     Require(entries.is_array(), "the data is no list");
-    // A batch that is applied again after a refusal of a later event changes the tribe's ship once.
-    const std::string applied = Format("{0}:{1}:{2}", playerId, event.time, event.Text("data"));
+    // A batch that is applied again, after a later event of its batch was refused, changes the tribe's ship once: the
+    // city that it is applied to again counts the batches as it did the first time.
+    const int counted = ParseInt(city.profile().GetOr(std::string(batchesKey))).value_or(0);
+    city.profile().Set(std::string(batchesKey), ToString(counted + 1));
+    const std::string applied = Format("{0}:{1}", playerId, counted);
     const bool again = !sandbox.database().Value("SELECT 1 FROM coopLoads WHERE batch = ?", {applied}).isNull();
     PlayerRecord& loader = Loader(sandbox, *ship, playerId);
     for (const auto& entry : entries) {

@@ -25,21 +25,24 @@ struct NeighbourCast {
     int progress;
     int leaguePoints;
     int likes;
+    // Delivered so far, as the friends' list and the profile show them.
+    int orders;
+    int caravans;
 };
 
 constexpr NeighbourCast neighbourCast[] = {
-    {"مهرداد", "full", 38, 40, 2150, 57},
-    {"Sophia", "grown", 21, 75, 1320, 23},
-    {"نگار", "grown", 17, 10, 640, 9},
-    {"Kian", "full", 33, 55, 1780, 31},
-    {"player-58213", "grown", 14, 30, 120, 0},
-    {"sunflower", "grown", 19, 90, 910, 14},
-    {"Sara&Ali=Farm", "grown", 23, 20, 1050, 18},
-    {"شهرزاد", "full", 40, 5, 2600, 88},
-    {"Lucas", "grown", 16, 65, 480, 4},
-    {"آناهیتا", "grown", 25, 45, 1460, 27},
-    {"Mina Rose", "full", 31, 85, 1590, 35},
-    {"زال", "grown", 20, 50, 760, 11},
+    {"مهرداد", "full", 38, 40, 2150, 57, 1240, 96},
+    {"Sophia", "grown", 21, 75, 1320, 23, 415, 22},
+    {"نگار", "grown", 17, 10, 640, 9, 188, 8},
+    {"Kian", "full", 33, 55, 1780, 31, 960, 71},
+    {"player-58213", "grown", 14, 30, 120, 0, 64, 3},
+    {"sunflower", "grown", 19, 90, 910, 14, 302, 15},
+    {"Sara&Ali=Farm", "grown", 23, 20, 1050, 18, 530, 31},
+    {"شهرزاد", "full", 40, 5, 2600, 88, 1575, 120},
+    {"Lucas", "grown", 16, 65, 480, 4, 143, 6},
+    {"آناهیتا", "grown", 25, 45, 1460, 27, 688, 40},
+    {"Mina Rose", "full", 31, 85, 1590, 35, 870, 58},
+    {"زال", "grown", 20, 50, 760, 11, 256, 12},
 };
 
 // The experience at which the city's level ends.
@@ -55,6 +58,8 @@ void Settle(Sandbox& sandbox, std::int64_t id, const NeighbourCast& cast) {
     city.data().xp = start + static_cast<int>(static_cast<std::int64_t>(end - start) * cast.progress / 100);
     city.data().leaguePoints = cast.leaguePoints;
     city.data().likesReceivedTotal = cast.likes;
+    city.AddToCounter("totalDelivered.orders", cast.orders);
+    city.AddToCounter("totalDelivered.caravans", cast.caravans);
     sandbox.players().Save(city.data());
 }
 

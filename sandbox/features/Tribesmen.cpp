@@ -183,6 +183,71 @@ void PopulateTribes(Sandbox& sandbox, int now) {
     }
 }
 
+// Whether the turn that the mark names has come: none was taken, or the last one `pause` seconds or more ago.
+bool TurnHasCome(Sandbox& sandbox, const std::string& mark, int pause, int now) {
+    const auto last = sandbox.database().Value("SELECT last FROM serials WHERE name = ?", {mark}).Get<std::int64_t>();
+    return !last || now - *last >= pause;
+}
+
+void TakeTurn(Sandbox& sandbox, const std::string& mark, int now) {
+    sandbox.database().Run("INSERT INTO serials VALUES (?, ?) ON CONFLICT (name) DO UPDATE SET last = excluded.last",
+                           {mark, now});
+}
+
+bool MayHaveATribe(Sandbox& sandbox, std::int64_t playerId) {
+    return sandbox.players().Load(playerId)->level >= sandbox.Rule("tribe", "unlockLevel").AsInt();
+}
+
+// A creator or an elder of a simulated tribe with room asks a player who plays just now and has no tribe to join it:
+// a player has one invitation at a time, at most one in tribeInvitation seconds, and never two of one tribe.
+void InviteAPlayer(Deed& deed) {
+    Sandbox& sandbox = deed.sandbox;
+    const auto mine = MembershipOf(sandbox, deed.actor);
+    if (!mine || mine->role < elder || IsFull(sandbox, mine->tribe))
+        return;
+    const int pause = TribeLife(sandbox, "tribeInvitation").first;
+    std::vector<std::int64_t> players;
+    for (const std::int64_t id : sandbox.players().Ids())
+        if (!OtherPlayers::IsOne(id) && IsActive(sandbox, id) && !MembershipOf(sandbox, id) &&
+            MayHaveATribe(sandbox, id) && TurnHasCome(sandbox, Format("invitation{0}", id), pause, deed.time) &&
+            sandbox.database()
+                .Value("SELECT 1 FROM invitations WHERE player = ? AND tribe = ?", {id, mine->tribe})
+                .isNull() &&
+            sandbox.database()
+                .Value("SELECT 1 FROM inbox WHERE player = ? AND kind = ?",
+                       {id, static_cast<std::int64_t>(InboxKind::inviteToTribe)})
+                .isNull())
+            players.push_back(id);
+    if (players.empty())
+        return;
+    const std::int64_t invited = players[deed.Pick(CountOf(players))];
+    TakeTurn(sandbox, Format("invitation{0}", invited), deed.time);
+    InviteToTribe(sandbox, deed.actor, invited);
+    sandbox.Log(Format("{0} invites {1} to a tribe", *deed.city().data().name, *sandbox.players().Load(invited)->name));
+}
+
+// A simulated player without a tribe asks to join a tribe with room whose creator or elder is a player who plays just
+// now; such a tribe hears one in tribeJoinAsk seconds at most.
+void AskToJoinAPlayersTribe(Deed& deed) {
+    Sandbox& sandbox = deed.sandbox;
+    if (MembershipOf(sandbox, deed.actor) || !MayHaveATribe(sandbox, deed.actor))
+        return;
+    const int pause = TribeLife(sandbox, "tribeJoinAsk").first;
+    std::vector<std::int64_t> tribes;
+    for (const auto& row :
+         sandbox.database().Run("SELECT tribe, player FROM members WHERE role >= ? ORDER BY tribe, player", {elder}))
+        if (const std::int64_t tribeId = row[0].As<std::int64_t>(), decider = row[1].As<std::int64_t>();
+            !OtherPlayers::IsOne(decider) && IsActive(sandbox, decider) && std::ranges::count(tribes, tribeId) == 0 &&
+            !IsFull(sandbox, tribeId) && TurnHasCome(sandbox, Format("joinAsk{0}", tribeId), pause, deed.time))
+            tribes.push_back(tribeId);
+    if (tribes.empty())
+        return;
+    const std::int64_t tribeId = tribes[deed.Pick(CountOf(tribes))];
+    TakeTurn(sandbox, Format("joinAsk{0}", tribeId), deed.time);
+    AskToJoin(sandbox, deed.actor, tribeId);
+    sandbox.Log(Format("{0} asks to join {1}", *deed.city().data().name, *FindTribe(sandbox, tribeId)->name));
+}
+
 // A free simulated player joins the player's new tribe.
 void JoinNewTribe(Deed& deed) {
     if (MembershipOf(deed.sandbox, deed.actor) || IsFull(deed.sandbox, deed.subject))
@@ -258,14 +323,11 @@ void HearLine(Sandbox& sandbox, const std::string& topic, const ChatMessageData&
     if (!speaker || topic != TribeTopic(speaker->tribe) ||
         sandbox.otherPlayers().IsPlanned("tribeGreeting", speaker->tribe))
         return;
-    Database& database = sandbox.database();
     const std::string mark = Format("greeting{0}", speaker->tribe);
     const int now = Now();
-    if (const auto last = database.Value("SELECT last FROM serials WHERE name = ?", {mark}).Get<std::int64_t>();
-        last && now - *last < greetingPause)
+    if (!TurnHasCome(sandbox, mark, greetingPause, now))
         return;
-    database.Run("INSERT INTO serials VALUES (?, ?) ON CONFLICT (name) DO UPDATE SET last = excluded.last",
-                 {mark, now});
+    TakeTurn(sandbox, mark, now);
     auto chance = Chance(sandbox, speaker->tribe, now);
     if (const auto actor = AnyMember(sandbox, chance, speaker->tribe))
         sandbox.otherPlayers().Plan(*actor, "tribeGreeting", now + Between(chance, TribeLife(sandbox, "tribeGreeting")),
@@ -352,6 +414,8 @@ void AddTribesmen(Handlers& handlers) {
     handlers.reactions["tribeLine"] = WriteALine;
     handlers.reactions["tribeGreeting"] = Greet;
     handlers.reactions["tribeRequest"] = AskForGoods;
+    handlers.acts["tribeInvite"] = InviteAPlayer;
+    handlers.acts["tribeJoinAsk"] = AskToJoinAPlayersTribe;
     handlers.heard.push_back(HearLine);
 }
 

@@ -199,6 +199,7 @@ void GameManager::OnApplicationPause(bool paused) {
 }
 
 void GameManager::EnterBackground() {
+    OnEnteringBackground.Raise();
     if (!TouchGate::IsInputLocked())
         ServerLink::instance()->StartFlushingBatchList();
     ScheduleLocalNotifications();

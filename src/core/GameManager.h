@@ -23,6 +23,8 @@ public:
     StartingRestartGameHandler OnStartingGameRestart;
     // The start-up scene is about to be loaded.
     RestartGameHandler OnGameRestarted;
+    // The game goes to the background: what waits to be sent joins the event queue now, while the clock is trusted.
+    Event<> OnEnteringBackground;
 
     // A status code that counts as a lost connection.
     int InternetConnectionErrorResponseCode = 0;

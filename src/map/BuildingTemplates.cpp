@@ -116,6 +116,13 @@ void BuildHarborShip(Node& root) {
     root.Add<MapElementTouchHandler>().mapElement = ship;
 }
 
+void BuildCoopShip(Node& root) {
+    auto& ship = root.Add<CoopShipElement>();
+    AddBody<CoopShipDecorator>(ship, "coopShip");
+    root.Add<Collider>(Vec3{1.2f, 0.9f, 1.2f}, Vec3{0, 0.45f, 0});
+    root.Add<MapElementTouchHandler>().mapElement = ship;
+}
+
 void BuildLightHouse(Node& root) {
     auto& lightHouse = root.Add<LightHouse>();
     AddBody<LightHouseDecorator>(lightHouse, "lighthouse");
@@ -194,6 +201,7 @@ const Template templates[] = {
     {kind, "ExtensionPrefab", BuildExtension},
     {kind, "LightHousePrefab", BuildLightHouse},
     {kind, "HarborShipPrefab", BuildHarborShip},
+    {kind, "CoopShipPrefab", BuildCoopShip},
     {kind, "_OutlinePrefab", BuildOutline<ResidencyDecorator>},
     {kind, "_OutlineFactoryPrefab", BuildOutline<FactoryDecorator>},
     {kind, "_OutlineAgriculturePrefab", BuildOutline<AgricultureDecorator>},

@@ -67,6 +67,7 @@ void BuildCity(Node& city) {
     city.AddChild("ExtensionAnimationManager").Add<ExtensionAnimationManager>();
     city.AddChild("AnimatedMapElementsContainer").Add<AnimatedMapElementsManager>();
     city.AddChild("HarborShips").Add<HarborShipMovementManager>();
+    city.AddChild("CoopShips").Add<CoopShipMovementManager>();
 }
 
 } // namespace

@@ -30,6 +30,15 @@ std::string RankingTab::ToString() const {
                   board, icon);
 }
 
+TribeRankingTab::TribeRankingTab() {
+    type = Types::tribe;
+    minLength = 3;
+    length = 20;
+    nears = 2;
+    board = "tribe";
+    icon = "tribe-ranking-icon";
+}
+
 int& PlayerRankingItemData::ALL_OPPONENTS_COUNT() {
     return ProcessState<RankingSize>().ALL_OPPONENTS_COUNT;
 }

@@ -51,6 +51,11 @@ struct RankingTab {
     std::string icon;
 };
 
+// The tribes' board as a tab of its own numbers, without a map of the rules.
+struct TribeRankingTab : RankingTab {
+    TribeRankingTab();
+};
+
 struct PlayerRankingItemData {
     // The size of the ranking, and how many rise or fall at each end. The screen sets them before it makes rows.
     static int& ALL_OPPONENTS_COUNT();

@@ -50,11 +50,6 @@ int SecondsTo(int time) {
     return std::max(time - TimeManagerCore::UtcNowTimestamp(), 0);
 }
 
-void Shot(Playtest& game, const std::string& name) {
-    if (const auto folder = SecondGame::Shots())
-        game.SaveScreenshot(*folder + "/" + name + "-en_US.png");
-}
-
 // Whether a city as full as this one has what the line asks for, or must buy the rest.
 bool Stocked(const ShipOrderLine& line) {
     const Requirement good(*line.productType, line.productCount);
@@ -108,6 +103,15 @@ TEST(HarborTwoPlayersTest, TwoRealClientsLoadOneShipTogetherAndEachCollectsOnce)
     const int loaded =
         ShipData()->shipOrderLines.at(first)->productCount + ShipData()->shipOrderLines.at(other)->productCount;
 
+    // This player fills a slot of a third line, so that it has a score of its own.
+    const int own = 2;
+    const int ownFree = freeOf(own);
+    game.Tap(Format("harbor_Screen/lines/cell#{0}/load", own));
+    game.Play(0.5s);
+    if (game.Shows("buyRequirements_Popup/accept"))
+        game.Tap("buyRequirements_Popup/accept");
+    game.WaitUntil("this player's load", [&] { return freeOf(own) <= ownFree - 1; });
+
     // The other's loads reach this screen at its next refreshes: its score, and the slots that it filled.
     game.WaitUntil(
         "the other player's loads", [&] { return OtherRealMember() && *OtherRealMember()->score == loaded; }, 90s);
@@ -157,9 +161,11 @@ TEST(HarborTwoPlayersTest, TwoRealClientsLoadOneShipTogetherAndEachCollectsOnce)
     EXPECT_EQ(Player::instance()->leaguePoints(), leaguePoints + points);
     EXPECT_EQ(second.Finish(), 0) << second.log();
 
+    // After a restart the harbor waits for the next enrolment, and the rewards are kept.
     game.Restart();
-    game.WaitUntil(
-        "the harbor after a restart", [] { return OwnShip().GetCurrentState() == State::noShipWaiting; }, 60s);
+    game.Tap(OwnHarbor());
+    game.WaitFor("harbor_Popup/reachTime");
+    EXPECT_EQ(OwnShip().state, State::noShipWaiting);
     EXPECT_EQ(Player::instance()->leaguePoints(), leaguePoints + points);
     EXPECT_THAT(game.log().messages(Ulvlogger::LogLevel::Error), testing::ElementsAre());
 }

@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The driver plays each script in a game of its own; a step that fails names its line and ends with status 1.
-TEST(PlaytestDriverTest, AScriptNamesABuildingByItsKindAndNumber) {
+TEST(PlaytestDriverTest, AScriptNamesABuildingByItsKindAndNumberAndARowByTheTextThatItShows) {
     const struct {
         std::string script;
         int status;
@@ -23,6 +23,11 @@ TEST(PlaytestDriverTest, AScriptNamesABuildingByItsKindAndNumber) {
          0, ""},
         {"tap building farm 99\n", 1, "line 1: tap building farm 99: The map has "},
         {"tap building farm -1\n", 1, "a building's number counts from 0"},
+        // The name typed into the search field is no row.
+        {"tap building club\ntap club_Screen/tabs/item_2\ntap club_Screen/pages/discovery/bar/query\ntype Sophia\n"
+         "tap club_Screen/pages/discovery/bar/search\ntap text Sophia\nwait ButtonListTooltip\n",
+         0, ""},
+        {"tap building club\ntap text Nobody\n", 1, "line 2: tap text Nobody: Waited in vain for \"Nobody\""},
     };
     const fs::path folder = fs::temp_directory_path() / ("marnavo-driver-" + std::to_string(getpid()));
     fs::create_directories(folder);

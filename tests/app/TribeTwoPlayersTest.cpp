@@ -70,11 +70,6 @@ std::shared_ptr<ChatMessageData> LineWhere(const std::function<bool(const ChatMe
     return nullptr;
 }
 
-void Shot(Playtest& game, const std::string& name) {
-    if (const auto folder = SecondGame::Shots())
-        game.SaveScreenshot(*folder + "/" + name + "-en_US.png");
-}
-
 // Acts on the profile tab and confirms, until it is done: the sandbox's members who join a new tribe turn the screen
 // back to its chat, and close its popups, whenever they come.
 void OnProfile(Playtest& game, const std::function<void()>& act, const std::function<bool()>& done) {

@@ -1,6 +1,7 @@
 #include "net/thrift/EventRecords.h"
 #include "net/thrift/FriendRecords.h"
 #include "net/thrift/InboxRecords.h"
+#include "net/thrift/PlayerRecords.h"
 #include "sandbox/features/Features.h"
 #include "tests/sandbox/SandboxFixture.h"
 
@@ -96,6 +97,17 @@ TEST_F(FriendsTest, TheNeighboursAreADozenStoredCitiesWithNamesToTestWhatANameMa
         EXPECT_TRUE(names.contains(name)) << name;
     // A sign-up after them still gets the first id of the accounts.
     EXPECT_EQ(player.city->id, 1001);
+    // Each has delivered orders and caravans of its own, which the friends' list sorts by and the profile shows.
+    const auto found = Decode<PlayerRecordList>(player.Post("relation/search", "query=recentplayers").body);
+    std::set<int> orders;
+    for (const auto& record : found->players)
+        if (OtherPlayers::IsOne(record->id))
+            orders.insert(*record->orderCount);
+    EXPECT_EQ(orders.size(), neighbours.size());
+    EXPECT_FALSE(orders.contains(0));
+    const auto profile = Decode<PlayerRecord>(player.Post("player/playerExtendedRecordByName", "playername=Kian").body);
+    EXPECT_GT(*profile->totalOrdersCompleted, 0);
+    EXPECT_GT(*profile->totalCaravansariesCompleted, 0);
 }
 
 TEST_F(FriendsTest, APlayerFoundBySearchTakesTheRequestAFewSecondsLaterAndBothAreFriends) {

@@ -63,6 +63,7 @@ TEST_F(QuestsTest, BreadCountsFromTheRegistrationToTheTargetAndItsRewardIsGrante
     EXPECT_EQ(Collect("bakeBread"), 200);
     EXPECT_EQ(Profile("ts.temp.seasonpass2.currency"), "30");
     EXPECT_EQ(Profile("sandbox.quests.2.bakeBread.collected"), "1");
+    EXPECT_EQ(Profile("sandbox.quests.2.collectQuests.progress"), "1") << "a collection counts for the collections";
     BakeBread();
     EXPECT_EQ(Profile("sandbox.quests.2.bakeBread.progress"), "3");
 
@@ -74,6 +75,7 @@ TEST_F(QuestsTest, BreadCountsFromTheRegistrationToTheTargetAndItsRewardIsGrante
     player.batch->events.clear();
     player.Load();
     EXPECT_EQ(Profile("ts.temp.seasonpass2.currency"), "30");
+    EXPECT_EQ(Profile("sandbox.quests.2.collectQuests.progress"), "1") << "a refused collection counts for nothing";
 }
 
 TEST_F(QuestsTest, NothingCountsOnceTheQuestPeriodIsOver) {

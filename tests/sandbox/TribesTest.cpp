@@ -358,6 +358,68 @@ TEST_F(TribesTest, MembersGreetThePlayersLineAndWriteNowAndThenInThePlayersLangu
     EXPECT_EQ(Published(tribe->id).size(), quiet);
 }
 
+// Now and then, with no player asking: a simulated tribe invites a player who plays and has no tribe, and a simulated
+// player asks to join a player's tribe. Neither comes again before its pause, nor while the player is away.
+TEST_F(TribesTest, SimulatedTribesInviteAnActivePlayerAndSimulatedPlayersAskToJoinThePlayersTribeNowAndThen) {
+    Found(founder, "Open Doors");
+    Client guest(server);
+    guest.Post("inbox/list", "");
+    const auto inbox = [&](const Client& who, InboxKind kind) {
+        return server.database().Run("SELECT id, url FROM inbox WHERE player = ? AND kind = ? ORDER BY id",
+                                     {who.city->id, static_cast<std::int64_t>(kind)});
+    };
+    // An elder or the creator of each simulated tribe with room.
+    std::vector<std::int64_t> inviters;
+    for (const auto& row : server.database().Run("SELECT members.player, members.tribe FROM members JOIN tribes ON "
+                                                 "tribes.id = members.tribe WHERE tribes.simulated = 1 AND role >= 2 "
+                                                 "ORDER BY members.tribe, role DESC"))
+        if (const std::int64_t tribe = row[1].As<std::int64_t>();
+            !IsFull(server, tribe) &&
+            std::ranges::none_of(inviters, [&](std::int64_t id) { return MembershipOf(server, id)->tribe == tribe; }))
+            inviters.push_back(row[0].As<std::int64_t>());
+    ASSERT_GE(inviters.size(), 2u);
+    const int invitationPause = TribeLife(server, "tribeInvitation").first;
+
+    // One invitation at a time, and to the player without a tribe.
+    server.ActNow(inviters[0], "tribeInvite");
+    server.ActNow(inviters[1], "tribeInvite");
+    const auto invited = inbox(guest, InboxKind::inviteToTribe);
+    ASSERT_EQ(invited.size(), 1u);
+    EXPECT_EQ(invited[0][1].As<std::string>(), Format("?tribeId={0}", MembershipOf(server, inviters[0])->tribe));
+    EXPECT_THAT(inbox(founder, InboxKind::inviteToTribe), IsEmpty());
+    const std::int64_t first = invited[0][0].As<std::int64_t>();
+    ASSERT_EQ(guest
+                  .Post("tribe/decideinvite", Format("inboxMessageId={0}&tribeId={1}&decision=reject", first,
+                                                     MembershipOf(server, inviters[0])->tribe))
+                  .code,
+              200);
+    server.ActNow(inviters[1], "tribeInvite");
+    EXPECT_THAT(inbox(guest, InboxKind::inviteToTribe), IsEmpty()) << "within the pause";
+    clock.Advance(std::chrono::seconds(invitationPause));
+    guest.Post("inbox/list", "");
+    server.ActNow(inviters[0], "tribeInvite");
+    EXPECT_THAT(inbox(guest, InboxKind::inviteToTribe), IsEmpty()) << "a tribe invites once";
+    server.ActNow(inviters[1], "tribeInvite");
+    EXPECT_EQ(inbox(guest, InboxKind::inviteToTribe).size(), 1u);
+
+    // A free neighbour asks to join the founder's tribe, which takes no one unasked.
+    const std::vector<std::int64_t> neighbours = Neighbours(server);
+    founder.Post("inbox/list", "");
+    server.ActNow(neighbours[0], "tribeJoinAsk");
+    server.ActNow(neighbours[1], "tribeJoinAsk");
+    const auto asked = inbox(founder, InboxKind::joinRequest);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(server.database().Value("SELECT sender FROM inbox WHERE id = ?", {asked[0][0]}), Any(neighbours[0]));
+    // The founder is away once the pause is over, and hears nothing until it plays again.
+    clock.Advance(std::chrono::seconds(
+        std::max(TribeLife(server, "tribeJoinAsk").first, TribeLife(server, "tribeActiveWindow").second + 1)));
+    server.ActNow(neighbours[1], "tribeJoinAsk");
+    EXPECT_EQ(inbox(founder, InboxKind::joinRequest).size(), 1u);
+    founder.Post("inbox/list", "");
+    server.ActNow(neighbours[1], "tribeJoinAsk");
+    EXPECT_EQ(inbox(founder, InboxKind::joinRequest).size(), 2u);
+}
+
 TEST_F(TribesTest, AReportIsStored) {
     EXPECT_EQ(founder.Post("player/reportFraud", "reportType=tribe&data=%7B%22id%22%3A1%7D&description=rude").code,
               200);

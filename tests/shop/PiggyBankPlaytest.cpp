@@ -1,8 +1,10 @@
 #include "base/Format.h"
 #include "core/time/TimeManagerCore.h"
+#include "engine/widgets/GraphicGroup.h"
 #include "jshost/JsScriptEngine.h"
 #include "model/Player.h"
 #include "progress/piggybank/PiggyBankController.h"
+#include "progress/piggybank/PiggyBankIndicator.h"
 #include "support/PlaytestFixture.h"
 
 namespace marnavo {
@@ -135,6 +137,23 @@ TEST_F(PiggyBankPlaytest, ThePopupCountsDownAgainInALaterFullPeriod) {
     OpenPopup();
     Play(1.5s);
     EXPECT_THAT(TextOf("piggyBank_Popup/time/remaining"), HasSubstr("01:02:0"));
+}
+
+// The look of the shop's counters while the store is busy: hidden and deaf to taps, and back once it ends.
+TEST_F(PiggyBankPlaytest, WhileWaitingTheBankIsHiddenAndIgnoresTaps) {
+    StartWithBank(State::filling);
+    PiggyBankIndicator& indicator = *PiggyBankIndicator::instance();
+    const auto group = [&] { return indicator.node().Get<GraphicGroup>(); };
+    indicator.SetWaiting(true);
+    ASSERT_TRUE(group());
+    EXPECT_EQ(group()->alpha(), 0);
+    Tap("PiggyBankIndicator/button");
+    Play(1s);
+    EXPECT_FALSE(Shows("piggyBank_Popup"));
+
+    indicator.SetWaiting(false);
+    EXPECT_EQ(group()->alpha(), 1);
+    OpenPopup();
 }
 
 TEST_F(PiggyBankPlaytest, TheFormerPriceShowsAgainForADiscountedPackAfterOneWithout) {

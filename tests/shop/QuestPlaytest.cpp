@@ -1,10 +1,13 @@
 #include "core/UserPrefs.h"
 #include "engine/scene/World.h"
+#include "jshost/JsScriptEngine.h"
 #include "model/Player.h"
 #include "model/ProfileKeyValueManager.h"
 #include "net/NetworkManager.h"
 #include "net/thrift/LoadRecords.h"
+#include "progress/quests/QuestController.h"
 #include "support/PlaytestFixture.h"
+#include "ui/localization/Localization.h"
 
 namespace marnavo {
 namespace {
@@ -90,11 +93,18 @@ TEST_P(QuestPlaytest, BreadFillsItsQuestWhoseCurrencyIsCollectedOnceAndKeptByThe
     WaitUntilRowShows("bakeBread", "3/3");
     WaitUntilRowShows("bakeBread", "+30");
     EXPECT_TRUE(Shows(At("quests/bakeBread/ready")));
+    WaitUntilRowShows("collectQuests", "0/2");
     PointOf(At("quests/bakeBread/collect"));
     Shot("questReady");
     Tap(At("quests/bakeBread/collect"));
     WaitUntilGone(At("quests/bakeBread"));
     EXPECT_EQ(Currency(), had + 30);
+    // The collection itself counts for the quest of collections, whose bar moves while the tab is open.
+    WaitUntilRowShows("collectQuests", "1/2");
+    EXPECT_TRUE(Shows(screen));
+    Drag(PointOf(At("quests/serveOrders")), PointOf(At("quests/harvestWheat")));
+    Play(1s);
+    Shot("questMovedWhileOpen");
     Close();
     WaitUntilGone("SeasonPassIndicator/green");
 
@@ -102,6 +112,7 @@ TEST_P(QuestPlaytest, BreadFillsItsQuestWhoseCurrencyIsCollectedOnceAndKeptByThe
     EXPECT_EQ(Currency(), had + 30);
     OpenQuests();
     WaitUntilRowShows("harvestWheat", "/10");
+    WaitUntilRowShows("collectQuests", "1/2");
     EXPECT_FALSE(Shows(At("quests/bakeBread")));
     Close();
     ExpectSameAfterRestart();
@@ -117,6 +128,45 @@ TEST_P(QuestPlaytest, BreadFillsItsQuestWhoseCurrencyIsCollectedOnceAndKeptByThe
         });
     });
     EXPECT_EQ(server().OpenCity(player().id()).profile().GetOr("ts.temp.seasonpass2.currency"), ToString(had + 30));
+}
+
+// With a bundle whose quests may be timed or locked: a running timed quest counts down to its end, a locked one offers
+// to be unlocked and counts down to when it can be, and a locked quest of another kind shows nothing of itself.
+TEST_P(QuestPlaytest, TimedAndLockedQuestsShowTheirCountdownsAndTheirLock) {
+    Begin();
+    JsScriptEngine::ExecuteRawJsSync(R"(
+        const sample = QuestController.getQuest;
+        const changes = {
+          harvestWheat: {type: "TimedQuest", getDeadline: () => (_timestamp() + 7200) * 1000,
+                         getMinUnlockTime: () => _timestamp() - 60},
+          serveOrders: {type: "TimedQuest", getState: () => "Locked", getDeadline: () => (_timestamp() + 7200) * 1000,
+                        getMinUnlockTime: () => _timestamp() + 90},
+          collectQuests: {getState: () => "Locked"},
+        };
+        QuestController.getQuest = (id) => Object.assign(sample(id) || {}, changes[id] || {});)");
+    QuestController::instance()->OnSeasonPassRegistered();
+    OpenQuests();
+    WaitUntilRowShows("harvestWheat", "0/10");
+    const std::string timed = Localization::instance()->GetString("quest_remaining_time_countdown_text_to_end");
+    const std::string locked = Localization::instance()->GetString("quest_remaining_time_countdown_text_to_begin");
+    const auto before = [](const std::string& text) { return text.substr(0, text.find('{')); };
+    WaitUntilRowShows("harvestWheat", before(timed));
+    EXPECT_TRUE(Shows(At("quests/harvestWheat/timed")));
+    EXPECT_FALSE(Shows(At("quests/harvestWheat/unlock")));
+    WaitUntilRowShows("serveOrders", before(locked));
+    EXPECT_TRUE(Shows(At("quests/serveOrders/unlock")));
+    EXPECT_FALSE(Shows(At("quests/serveOrders/collect")));
+    EXPECT_FALSE(Shows(At("quests/serveOrders/amount"))) << "a locked quest shows no reward";
+    EXPECT_FALSE(Shows(At("quests/collectQuests/unlock")));
+    EXPECT_FALSE(Shows(At("quests/collectQuests/collect")));
+    Drag(PointOf(At("quests/serveOrders")), PointOf(At("quests/bakeBread")));
+    Play(1s);
+    Shot("questsTimedAndLocked");
+
+    // Once it may be unlocked, the locked one stops counting.
+    Skip(2min);
+    Play(1.5s);
+    EXPECT_THAT(TextOf(At("quests/serveOrders")), testing::Not(testing::HasSubstr(before(locked))));
 }
 
 INSTANTIATE_TEST_SUITE_P(, QuestPlaytest, testing::Values("fa_IR", "en_US"),

@@ -3,18 +3,23 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
+#include "jshost/JsScriptClientEvents.h"
 #include "jshost/JsScriptEngine.h"
 #include "model/Player.h"
 #include "model/ProfileKeyValueManager.h"
+#include "progress/quests/QuestController.h"
 #include "progress/seasonpass/PassRoadController.h"
 #include "progress/seasonpass/SeasonPassController.h"
+#include "progress/seasonpass/SeasonPassIndicator.h"
 #include "progress/seasonpass/SeasonPassPerkController.h"
+#include "shop/PurchaseManager.h"
 #include "shop/SeasonPassFixture.h"
 #include "shop/seasonpass/SeasonPassPopups.h"
 #include "shop/seasonpass/SeasonPassRenderers.h"
 #include "shop/seasonpass/SeasonPassScreen.h"
 #include "ui/lists/ListUI.h"
 #include "ui/localization/Localization.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
 #include "ui/text/TextLocalization.h"
 
@@ -145,6 +150,54 @@ TEST_F(SeasonPassFaultsPlaytest, ThePurchaseScreenWithoutAPackBuysNothing) {
     EXPECT_FALSE(Shows("storeSheet_Popup"));
 }
 
+// Without a season pass among the shop's bundles the purchase popup closes again, and nothing is bought.
+TEST_F(SeasonPassFaultsPlaytest, ThePurchasePopupWithoutABundleClosesAndBuysNothing) {
+    Start();
+    PurchaseManager& shop = *PurchaseManager::instance();
+    JsScriptEngine::ExecuteRawJsSync("Shop.ShopController.getBundles = () => [];");
+    shop.CreateAndInitPacks();
+    WaitUntil("the bundles", [&] { return shop.bundles().empty(); });
+    PopupManager::instance()->Add(PopupType::seasonPassPurchase);
+    WaitUntilGone("seasonPassPurchase_Popup");
+    Play(1s);
+    EXPECT_FALSE(Shows("storeSheet_Popup"));
+    EXPECT_FALSE(Shows("confirmList_Popup"));
+}
+
+// A road without goals leaves the HUD's bar empty instead of dividing by nothing.
+TEST_F(SeasonPassFaultsPlaytest, TheHudsBarIsEmptyWhenTheRoadHasNoGoal) {
+    Start();
+    Enrol();
+    RefreshCurrency(25);
+    player().UpdatePassCurrencyGUI(false);
+    const std::string label = std::string(button) + "/slider/label";
+    WaitUntilTextOf(label, "25/280");
+    const Ref<Slider> bar = SeasonPassIndicator::instance()->slider;
+    EXPECT_NEAR(bar->value(), 25.0f / 280, 1e-4);
+
+    road().AllPassRoadPackGoalCache.clear();
+    player().UpdatePassCurrencyGUI(false);
+    WaitUntilTextOf(label, "25/0");
+    EXPECT_EQ(bar->value(), 0);
+}
+
+// Five updates of a shown quest in a burst, while the screen is closed, queue one notification: one pulse.
+TEST_F(SeasonPassFaultsPlaytest, ABurstOfQuestUpdatesQueuesOneNotification) {
+    Start();
+    Enrol();
+    const auto count = [&](std::string_view text) {
+        return std::ranges::count_if(log().messages(),
+                                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    const Any update =
+        OrderedMap<std::string, Any>{{"id", std::string("bakeBread")}, {"newState", std::string("RewardReady")}};
+    for (int burst = 0; burst < 5; ++burst)
+        JsScriptClientEvents::QuestStateUpdated.Raise(nullptr, update);
+    WaitUntil("the five updates", [&] { return count("QuestState RewardReady notification: ") == 5; });
+    EXPECT_EQ(count("QuestState RewardReady notification: adding to queue..."), 1);
+    EXPECT_EQ(count("QuestState RewardReady notification: already in the queue."), 4);
+}
+
 // A row that the list gives another pack shows that pack whole, and drops what it was still filling in.
 TEST_F(SeasonPassFaultsPlaytest, AReusedRowShowsItsNewPackAndNothingOfTheOldOne) {
     Start();
@@ -158,17 +211,17 @@ TEST_F(SeasonPassFaultsPlaytest, AReusedRowShowsItsNewPackAndNothingOfTheOldOne)
     startRow.SetData(first);
     Play(1s);
     EXPECT_TRUE(startRow.barSilderGO->switchedOn());
-    EXPECT_TRUE(startRow.free.button->node().switchedOn());
-    EXPECT_TRUE(startRow.pricy.button->node().switchedOn());
-    EXPECT_TRUE(startRow.free.collect->switchedOn()) << "its goal is reached";
+    EXPECT_TRUE(startRow.freePassRoadButton->node().switchedOn());
+    EXPECT_TRUE(startRow.pricyPassRoadButton->node().switchedOn());
+    EXPECT_TRUE(startRow.freeCollect->switchedOn()) << "its goal is reached";
 
     PassRoadItemRenderer& firstRow = Row(1);
     firstRow.SetData(first);
     firstRow.SetData(start);
     Play(1s);
     EXPECT_EQ(firstRow.passRoadGoal->text().text(), Localization::GetNumbers("0"));
-    EXPECT_FALSE(firstRow.free.collect->switchedOn());
-    EXPECT_FALSE(firstRow.pricy.lock[1]->node().switchedOn());
+    EXPECT_FALSE(firstRow.freeCollect->switchedOn());
+    EXPECT_FALSE(firstRow.pricyLock[1]->node().switchedOn());
 }
 
 // An item without rewards shows none and is collected all the same.

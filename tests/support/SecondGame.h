@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "support/ChildProcess.h"
+#include "tools/playtest/Playtest.h"
 
 #include <cstdlib>
 #include <optional>
@@ -51,6 +52,12 @@ private:
     std::string errors;
     std::FILE* input;
 };
+
+// A screenshot of the game in the test, which plays in English, when MARNAVO_SHOTS names a folder.
+inline void Shot(Playtest& game, const std::string& name) {
+    if (const auto folder = SecondGame::Shots())
+        game.SaveScreenshot(*folder + "/" + name + "-en_US.png");
+}
 
 // A sandbox and its broker, each a program of its own on a free port, for games in programs of their own.
 struct RealServers {

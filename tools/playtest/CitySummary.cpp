@@ -7,15 +7,19 @@
 #include "map/buildings/Ports.h"
 #include "map/caravans/CaravansaryController.h"
 #include "map/caravans/PortLine.h"
+#include "map/harbor/CoopShip.h"
 #include "map/harbor/Ship.h"
 #include "map/tiles/TileManager2.h"
 #include "model/Order.h"
 #include "model/Player.h"
 #include "model/Producer.h"
 #include "model/ProfileKeyValueManager.h"
+#include "net/thrift/CoopRecords.h"
 #include "net/thrift/HarborRecords.h"
 #include "net/thrift/PlayerRecords.h"
 #include "progress/piggybank/PiggyBankController.h"
+#include "social/coop/Coop.h"
+#include "social/coop/CoopManager.h"
 
 #include <set>
 
@@ -138,10 +142,26 @@ void SummariseSeasonPass(std::vector<std::string>& lines) {
             lines.push_back(Format("{0} = {1}", key, value));
 }
 
+// The player's part in the tribes' event, and the lines of the tribe's ship: the others go on loading meanwhile.
+void SummariseCoop(std::vector<std::string>& lines) {
+    const auto manager = CoopManager::instance();
+    if (!manager)
+        return;
+    Coop& coop = *manager->coop;
+    lines.push_back(Format("coop {0}, event {1}, reward waiting {2}", manager->coopState(), coop.data->id,
+                           coop.HasUncollectedCoopReward()));
+    const auto ship = CoopManager::coopShip();
+    if (!ship || !ship->shipData())
+        return;
+    for (const auto& line : ship->shipData()->shipOrderLines)
+        lines.push_back(Format("coop ship {0} line {1} wants {2}:{3} in {4} slots", ship->shipData()->id, line->id,
+                               *line->productType, line->productCount, line->totalSlots));
+}
+
 // A feature that keeps state on the server adds its part here.
-constexpr CitySummaryPart parts[] = {SummarisePlayer,    SummariseStock,    SummariseOrders,
-                                     SummariseBuildings, SummariseCaravans, SummariseFriends,
-                                     SummarisePiggyBank, SummariseHarbor,   SummariseSeasonPass};
+constexpr CitySummaryPart parts[] = {SummarisePlayer,     SummariseStock,   SummariseOrders,    SummariseBuildings,
+                                     SummariseCaravans,   SummariseFriends, SummarisePiggyBank, SummariseHarbor,
+                                     SummariseSeasonPass, SummariseCoop};
 
 } // namespace
 

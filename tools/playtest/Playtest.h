@@ -82,6 +82,8 @@ public:
     // Waits until the node can be touched and stands still, scrolling its list to it if need be.
     Vec2 PointOf(const std::string& path);
     void Tap(const std::string& path) { Tap(PointOf(path)); }
+    // Of the node that takes the touches for a text that reads just this, such as a row by the name that it shows.
+    Vec2 PointOfText(const std::string& text);
     // Into the field that has the caret.
     void Type(const std::string& text);
     // Down and up.
@@ -130,6 +132,8 @@ private:
     void Step(Seconds length, bool othersAct);
     std::string Configuration() const;
     void ScrollTowards(Node& node);
+    // Of the first node that `find` gives, once it can be touched and stands still.
+    Vec2 PointOfFirst(const std::string& what, const std::function<std::vector<Ref<Node>>()>& find);
 
     PlaytestOptions settings;
     LogRecorder recorder;

@@ -13,10 +13,18 @@
 namespace marnavo {
 
 Vec2 Playtest::PointOf(const std::string& path) {
+    return PointOfFirst(path + " to be touchable", [&] { return screen::Find(path); });
+}
+
+Vec2 Playtest::PointOfText(const std::string& text) {
+    return PointOfFirst(Format("\"{0}\" to be touchable", text), [&] { return screen::FindText(text); });
+}
+
+Vec2 Playtest::PointOfFirst(const std::string& what, const std::function<std::vector<Ref<Node>>()>& find) {
     std::optional<Vec2> point;
     int framesOutOfReach = 0;
-    WaitUntil(path + " to be touchable", [&] {
-        const auto nodes = screen::Find(path);
+    WaitUntil(what, [&] {
+        const auto nodes = find();
         const auto before = std::exchange(point, nodes.empty() ? std::nullopt : screen::TouchPoint(*nodes.front()));
         // Not at once: a screen that is sliding in puts its nodes out of reach too.
         if (!point && !nodes.empty() && ++framesOutOfReach % 20 == 0)

@@ -7,6 +7,7 @@
 #include "engine/render/Display.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/InputField.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/UiRect.h"
 #include "ui/text/TextLocalization.h"
@@ -61,6 +62,22 @@ std::vector<Ref<Node>> Find(std::string_view path) {
     std::vector<Ref<Node>> found{World::current().root()};
     for (const std::string& step : Split(path, "/"))
         found = Below(found, step);
+    std::ranges::stable_partition(found, [](Node* node) { return TouchPoint(*node).has_value(); });
+    return found;
+}
+
+std::vector<Ref<Node>> FindText(std::string_view text) {
+    std::vector<Ref<Node>> found;
+    VisitActive(World::current().root(), [&](Node& node) {
+        // What was typed into a field names nothing.
+        if (!IsShown(node) || TextOf(node) != text || node.GetInParents<InputField>())
+            return;
+        Node* taker = &node;
+        while (taker && !TakesTouches(*taker))
+            taker = taker->parent();
+        if (taker && std::ranges::none_of(found, [&](const Ref<Node>& each) { return each == taker; }))
+            found.emplace_back(*taker);
+    });
     std::ranges::stable_partition(found, [](Node* node) { return TouchPoint(*node).has_value(); });
     return found;
 }

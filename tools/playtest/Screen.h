@@ -11,6 +11,10 @@ namespace marnavo::screen {
 // "#2" for its third match. The foremost visible node comes first.
 std::vector<Ref<Node>> Find(std::string_view path);
 
+// For each visible node whose own text reads just this, but for what was typed into a field, the nearest node at or
+// above it that takes touches: a row found by the name that it shows. The ones that can be touched come first.
+std::vector<Ref<Node>> FindText(std::string_view text);
+
 // A pixel at which a touch reaches the node.
 std::optional<Vec2> TouchPoint(Node& node);
 

@@ -39,7 +39,8 @@ The game is loaded before the first line. One command a line; "#" begins a comme
   monkey COUNT        so many random taps, drags, backs and skips; a skip lasts 2 s at most with --server
 
 A NODE is a name, or names from the outside in: simpleConfirm_Popup/accept. NAME#2 is the third of that name.
-A PLACE is a NODE, a BUILDING, "tile X Z" or "pixel X Y" (from the bottom left).
+A PLACE is a NODE, a BUILDING, "tile X Z", "pixel X Y" (from the bottom left) or "text TEXT", what takes the
+touches for a text that reads just TEXT: "tap text Sophia" opens the menu of the row that shows her name.
 A BUILDING is "building KIND [N]", the one at place N (from 0) among those of its kind in the city's file:
 "building farm 2" is the third farm wherever the city puts it, and "tap building smallHut" opens the first house.
 A failed step names its line, saves failure.png and ends with status 1. So does an error in the game's log.
@@ -102,6 +103,8 @@ Vec2 Locate(Playtest& game, const std::string& place) {
         return game.PointOfTile(Number(words[1]), Number(words[2]));
     if (words.size() == 3 && words[0] == "pixel")
         return {static_cast<float>(Number(words[1])), static_cast<float>(Number(words[2]))};
+    if (words.size() >= 2 && words[0] == "text")
+        return game.PointOfText(Trim(Trim(place).substr(words[0].size())));
     return game.PointOf(Trim(place));
 }
 

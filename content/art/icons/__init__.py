@@ -2,7 +2,7 @@
 
 from kit.palette import INK
 from kit.svg import document, group, outlined
-from pipeline.picture import Picture
+from pipeline.picture import ACHIEVEMENTS_PAGE, BUILD_MENU_PAGE, Picture
 
 from . import achievements, balloons, caravans, coop, crafts, foods, harbor, interface, seasonpass, shop, supplies
 
@@ -10,10 +10,16 @@ ICON_PIXELS = 104
 ITEMS = {**foods.ICONS, **crafts.ICONS, **supplies.ICONS}
 
 
+# The icons of screens that have a page of their own, by the start of their names.
+SCREEN_PAGES = {"achievement-": ACHIEVEMENTS_PAGE, "menu-": BUILD_MENU_PAGE, "subbuildingscreen4-": BUILD_MENU_PAGE}
+
+
 def icon(name, drawing):
     """One world unit, or 100 canvas units, wide."""
     content = outlined(group(drawing, scale=0.97), INK, 2)
-    return Picture(name, "gui", document(content, (-50, -50, 100, 100), ICON_PIXELS / 100), pixels_per_unit=ICON_PIXELS)
+    page = next((page for start, page in SCREEN_PAGES.items() if name.startswith(start)), 0)
+    return Picture(name, "gui", document(content, (-50, -50, 100, 100), ICON_PIXELS / 100), pixels_per_unit=ICON_PIXELS,
+                   page=page)
 
 
 def artworks():

@@ -4,6 +4,7 @@ colour. The ticket and the tag are drawn pale, for the colour to tint them."""
 from kit.palette import GOLD, LAPIS, RED, SAND, SLATE, WALNUT, WHITE, WOOD, dark, light
 from kit.props import crate
 from kit.svg import box, fill, gleam, group, rod, solid, star
+from pipeline.picture import COOP_PAGE
 
 from .seasonpass import picture
 
@@ -42,4 +43,4 @@ PICTURES = {
 
 def artworks():
     for name, (drawing, pixels) in PICTURES.items():
-        yield picture(name, drawing, pixels)
+        yield picture(name, drawing, pixels, page=COOP_PAGE)

@@ -4,7 +4,7 @@ offers for download, each an atlas of its own so that its one page is the pictur
 from kit.emoji import emoji
 from kit.palette import GOLD, INK, LAPIS, SLATE, TURQUOISE, VIOLET, dark, light
 from kit.svg import ball, box, document, edged, fill, gleam, group, outlined, solid, star
-from pipeline.picture import Picture
+from pipeline.picture import SEASON_PASS_PAGE, Picture
 
 from .supplies import coin
 
@@ -34,10 +34,11 @@ def frame(content, color):
     return edged(box(-46, -46, 92, 92, 14), light(color, 0.35), 3) + group(content, scale=0.75)
 
 
-def picture(name, drawing, pixels, atlas="gui"):
-    """In the `gui` atlas, or with an atlas name alone for a download."""
+def picture(name, drawing, pixels, atlas="gui", page=SEASON_PASS_PAGE):
+    """On a page of the `gui` atlas, the season pass's unless told, or with an atlas name alone for a download."""
     content = outlined(group(drawing, scale=0.97), INK, 2)
-    return Picture(name, atlas, document(content, (-50, -50, 100, 100), pixels / 100), pixels_per_unit=100)
+    page = page if atlas == "gui" else 0
+    return Picture(name, atlas, document(content, (-50, -50, 100, 100), pixels / 100), pixels_per_unit=100, page=page)
 
 
 def wide(name, drawing, size):

@@ -5,7 +5,7 @@ from kit.emoji import emoji
 from kit.palette import GOLD, INK, LAPIS, RED, TURQUOISE, VIOLET, light
 from kit.svg import ball, document, fill, group, outlined, scatter, star
 from kit.vessels import badge, pouch
-from pipeline.picture import Picture
+from pipeline.picture import SHOP_PAGE, Picture
 
 from .interface import COINS, GEMS, chest
 from .supplies import coin, crate, gem
@@ -51,9 +51,14 @@ PIGGY = glow(RED) + group(emoji("PIG"), scale=0.85) + badge(gem(), (24, -24), 0.
 TABS = {0: GEMS, 1: crate() + badge(coin()), 2: emoji("SPIRAL CALENDAR PAD")}
 
 
-def picture(name, drawing, pixels):
+def picture(name, drawing, pixels, page=SHOP_PAGE):
+    """On the shop's page of the `gui` atlas, unless the HUD shows it."""
     content = outlined(group(drawing, scale=0.97), INK, 2)
-    return Picture(name, "gui", document(content, (-50, -50, 100, 100), pixels / 100), pixels_per_unit=100)
+    return Picture(name, "gui", document(content, (-50, -50, 100, 100), pixels / 100), pixels_per_unit=100, page=page)
+
+
+# On the HUD's buttons.
+HUD_PICTURES = {"offer-button"}
 
 
 def artworks():
@@ -61,8 +66,8 @@ def artworks():
         yield picture(f"pack-{name}", drawing, SMALL_PIXELS)
         yield picture(f"pack-new-{name}", drawing, LARGE_PIXELS)
     for name, drawing in BUNDLES.items():
-        yield picture(name, drawing, BUNDLE_PIXELS)
-    yield picture("piggy-bank", PIGGY, SMALL_PIXELS)
+        yield picture(name, drawing, BUNDLE_PIXELS, 0 if name in HUD_PICTURES else SHOP_PAGE)
+    yield picture("piggy-bank", PIGGY, SMALL_PIXELS, 0)
     yield picture("piggy-bank-large", PIGGY, 180)
     for index, drawing in TABS.items():
         yield picture(f"purchasescreen-tab{index}-normal", group(drawing, opacity=0.75), 64)

@@ -6,6 +6,23 @@ from xml.etree import ElementTree
 # Folders that are not named after their atlas.
 FOLDER_ATLASES = {"skin": "gui"}
 
+# The pages of the `gui` atlas after its first, which holds what the city and the HUD show. Each of these holds a
+# screen that is seldom open, and takes memory only once that screen has been.
+SPLASH_PAGE = 1
+SHOP_PAGE = 2
+SEASON_PASS_PAGE = 3
+ACHIEVEMENTS_PAGE = 4
+BUILD_MENU_PAGE = 5
+COOP_PAGE = 6
+PAGES = {
+    "splash": SPLASH_PAGE,
+    "shop": SHOP_PAGE,
+    "seasonpass": SEASON_PASS_PAGE,
+    "achievements": ACHIEVEMENTS_PAGE,
+    "buildmenu": BUILD_MENU_PAGE,
+    "coop": COOP_PAGE,
+}
+
 
 @dataclass(frozen=True)
 class Picture:
@@ -34,7 +51,10 @@ def read_svg_file(path):
             pivot=_numbers(root, "data-pivot", float, 2) or (0.5, 0.5),
             border=_numbers(root, "data-border", int, 4),
             pixels_per_unit=float(root.get("data-pixels-per-unit", 100)),
+            page=PAGES[root.get("data-page")] if "data-page" in root.attrib else 0,
         )
+    except KeyError as error:
+        raise ValueError(f"{path}: no page is named {error}") from error
     except (ElementTree.ParseError, ValueError) as error:
         raise ValueError(f"{path}: {error}") from error
 

@@ -83,13 +83,13 @@ public:
 private:
     // The bands are of equal height but for the last.
     bool Decode(std::size_t band) {
-        const std::string bytes = ReadFile(_files.bands[band]).value_or("");
-        const auto size = Bitmap::SizeInHeader(bytes);
+        const auto size = SizeInFile(_files.bands[band]);
         if (!size)
             return false;
         const std::int64_t height = size->second;
         const std::int64_t top = band + 1 == _count ? _page.height - height : static_cast<std::int64_t>(band) * height;
-        return top >= 0 && top < _page.height && Bitmap::DecodePngRows(bytes, _page, static_cast<int>(top));
+        return top >= 0 && top < _page.height &&
+               Bitmap::DecodePngFileRows(_files.bands[band], _page, static_cast<int>(top));
     }
 
     const PageFiles _files;

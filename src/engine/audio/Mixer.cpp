@@ -14,8 +14,12 @@
 namespace marnavo {
 namespace {
 
-constexpr int sampleRate = 44100;
-constexpr int bufferSamples = 1024;
+// The format of every sound that the game ships (content/sound), in which a sound decoded whole takes the least memory:
+// at CD quality in stereo the ambient loop alone would take 4 MiB. Nothing is panned.
+constexpr int sampleRate = 32000;
+constexpr int channels = 1;
+// About 24 ms.
+constexpr int bufferSamples = 768;
 
 // Whether the kernel knows a sound card. Without one the ALSA library writes a dozen lines of errors to the terminal
 // before it fails, so SDL is not let to try it, nor sndio, which goes through it.
@@ -43,7 +47,7 @@ bool OpenDevice() {
     const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (opened) {
-        if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0)
+        if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, channels, bufferSamples) == 0)
             return true;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }

@@ -82,6 +82,13 @@ public:
         _opened = png_image_begin_read_from_memory(&_image, bytes.data(), bytes.size()) != 0;
         _image.format = PNG_FORMAT_RGBA;
     }
+    // Reads the file as it decodes, so that its bytes are never held whole.
+    struct FromFile {};
+    PngReader(FromFile, const std::string& path) {
+        _image.version = PNG_IMAGE_VERSION;
+        _opened = png_image_begin_read_from_file(&_image, path.c_str()) != 0;
+        _image.format = PNG_FORMAT_RGBA;
+    }
     PngReader(const PngReader&) = delete;
     PngReader& operator=(const PngReader&) = delete;
     ~PngReader() { png_image_free(&_image); }
@@ -119,10 +126,8 @@ std::optional<std::pair<int, int>> Bitmap::SizeInHeader(std::string_view bytes) 
     return SizeInJpegHeader(bytes);
 }
 
-bool Bitmap::DecodePngRows(std::string_view bytes, BitmapView into, int top) {
-    if (!SizeInPngHeader(bytes))
-        return false;
-    PngReader reader(bytes);
+bool Bitmap::DecodePngFileRows(const std::string& path, BitmapView into, int top) {
+    PngReader reader(PngReader::FromFile{}, path);
     if (reader.width() != into.width || reader.height() == 0 || top < 0 || reader.height() > into.height - top)
         return false;
     return reader.Read(&into.at(0, top));

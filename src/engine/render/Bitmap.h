@@ -48,9 +48,10 @@ public:
     // PNG or JPEG. Empty when the bytes are neither, are damaged, or describe a picture with a side longer than
     // `largest`, which is refused on the size in its header, before any pixel is decoded.
     static std::optional<Bitmap> Decode(std::string_view bytes, int largest = largestSide);
-    // Decodes a PNG as wide as `into` into its rows from `top` down. False, with those rows in any state, when the
-    // bytes are damaged or the picture is of another width or reaches below the bottom.
-    static bool DecodePngRows(std::string_view bytes, BitmapView into, int top);
+    // Decodes a PNG file as wide as `into` into its rows from `top` down, reading the file as it goes, so that its
+    // bytes are never held whole. False, with those rows in any state, when the file is missing or damaged or the
+    // picture is of another width or reaches below the bottom.
+    static bool DecodePngFileRows(const std::string& path, BitmapView into, int top);
     // The width and height that a PNG or JPEG header gives. Empty when there is no such header.
     static std::optional<std::pair<int, int>> SizeInHeader(std::string_view bytes);
     std::string EncodePng() const;

@@ -80,7 +80,7 @@ public:
     std::optional<Bitmap> ReadBack(const Texture& texture, int x, int y, int width, int height) override {
         return _renderer.ReadBack(texture, x, y, width, height);
     }
-    void Prepare(const std::shared_ptr<const Texture>& texture) override { _renderer.Prepare(texture); }
+    void Prepare(const std::shared_ptr<const Texture>& texture) override { _renderer.Prepare(texture, false); }
     void Forget(const Texture& texture) override { _renderer.Forget(texture); }
 
 private:
@@ -127,7 +127,7 @@ std::size_t Renderer::textureMemory() const {
 bool Renderer::Present(const DrawList& list, Color background) {
     const auto ready = [this](const DrawList::Batch& batch) {
         if (batch.texture && batch.texture->plannedWidth() > 0)
-            Prepare(batch.texture);
+            Prepare(batch.texture, true);
         return !batch.texture || batch.texture->ready();
     };
     if (!std::ranges::all_of(list.batches(), ready))
@@ -161,10 +161,16 @@ bool Renderer::Present(const DrawList& list, Color background) {
 }
 
 bool Renderer::Keep(Vec2 size) {
-    if (_picture && _pictureSize == size)
+    // The software renderer draws in the window's own memory, which keeps its picture from frame to frame: a copy
+    // would cost as much memory again, and a copy to the window each frame.
+    const bool windowKeeps = _isSoftware && size == outputSize();
+    if ((_picture || windowKeeps) && _pictureSize == size)
         return true;
-    _picture = CreateTexture(static_cast<int>(size.x), static_cast<int>(size.y), SDL_TEXTUREACCESS_TARGET);
     _pictureSize = size;
+    _picture.reset();
+    if (windowKeeps)
+        return false;
+    _picture = CreateTexture(static_cast<int>(size.x), static_cast<int>(size.y), SDL_TEXTUREACCESS_TARGET);
     if (_picture) {
         SDL_SetTextureBlendMode(_picture.get(), SDL_BLENDMODE_NONE);
         // It goes to the window pixel for pixel, each frame: a filter would only cost.
@@ -174,7 +180,7 @@ bool Renderer::Keep(Vec2 size) {
 }
 
 Bitmap Renderer::Shown() {
-    if (!_picture || !_shownBackground)
+    if ((!_picture && !(_isSoftware && _pictureSize == outputSize())) || !_shownBackground)
         return {};
     const DriverCall reading;
     Bitmap picture(static_cast<int>(_pictureSize.x), static_cast<int>(_pictureSize.y));
@@ -204,14 +210,14 @@ Renderer::DeviceTexture Renderer::CreateTexture(int width, int height, int acces
 // The software renderer's textures are memory of this process, and a large page is made straight into its own, so
 // that it is never held twice. A card's driver keeps another copy of what is locked, so there it is decoded apart and
 // copied, and let go at once.
-void Renderer::Prepare(const std::shared_ptr<const Texture>& texture) {
+void Renderer::Prepare(const std::shared_ptr<const Texture>& texture, bool needed) {
     if (_uploads.contains(texture))
         return;
-    if (!_isSoftware || texture->plannedWidth() == 0 || !BeginFilling(texture))
-        texture->LoadInBackground();
+    if (!_isSoftware || texture->plannedWidth() == 0 || !BeginFilling(texture, needed))
+        texture->LoadInBackground(needed);
 }
 
-Renderer::Upload* Renderer::BeginFilling(const std::shared_ptr<const Texture>& texture) {
+Renderer::Upload* Renderer::BeginFilling(const std::shared_ptr<const Texture>& texture, bool needed) {
     const int width = texture->plannedWidth();
     const int height = texture->plannedHeight();
     DeviceTexture copy = CreateTexture(width, height, SDL_TEXTUREACCESS_STREAMING);
@@ -225,7 +231,7 @@ Renderer::Upload* Renderer::BeginFilling(const std::shared_ptr<const Texture>& t
     }
     SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
     const auto size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    texture->FillInBackground({{static_cast<Pixel*>(pixels), size}, width, height});
+    texture->FillInBackground({{static_cast<Pixel*>(pixels), size}, width, height}, needed);
     texture->Release(_keeper);
     const Vec2 extent{static_cast<float>(width), static_cast<float>(height)};
     return &_uploads.insert_or_assign(texture, Upload{std::move(copy), extent, texture->revision(), texture})
@@ -250,7 +256,7 @@ void Renderer::Forget(const Texture& texture) {
 
 const Renderer::Upload& Renderer::UploadOf(const std::shared_ptr<const Texture>& texture) {
     auto found = _uploads.find(texture);
-    if (found == _uploads.end() && _isSoftware && texture->plannedWidth() > 0 && BeginFilling(texture))
+    if (found == _uploads.end() && _isSoftware && texture->plannedWidth() > 0 && BeginFilling(texture, true))
         found = _uploads.find(texture);
     if (found != _uploads.end() && found->second.revision == texture->revision()) {
         FinishFilling(found->second);

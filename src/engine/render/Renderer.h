@@ -31,7 +31,7 @@ public:
     bool Present(const DrawList& list, Color background);
     // The window has lost its picture, and the next one is drawn whatever it shows.
     void Refresh() { _shownBackground.reset(); }
-    // What the window shows now, as it was drawn; empty when each frame is drawn in the window itself.
+    // What the window shows now, as it was drawn; empty when each frame is drawn whole.
     Bitmap Shown();
     // Draws into a picture of the list's target size, and leaves the window alone.
     Bitmap Capture(const DrawList& list, Color background);
@@ -57,9 +57,10 @@ private:
     };
 
     DeviceTexture CreateTexture(int width, int height, int access) const;
-    void Prepare(const std::shared_ptr<const Texture>& texture);
+    // `needed` for the next frame, or ahead of it.
+    void Prepare(const std::shared_ptr<const Texture>& texture, bool needed);
     // Null when the texture cannot be locked.
-    Upload* BeginFilling(const std::shared_ptr<const Texture>& texture);
+    Upload* BeginFilling(const std::shared_ptr<const Texture>& texture, bool needed);
     void FinishFilling(Upload& upload);
     void Forget(const Texture& texture);
     const Upload& UploadOf(const std::shared_ptr<const Texture>& texture);
@@ -77,7 +78,8 @@ private:
     // What the window shows, unless the background is missing.
     std::vector<DrawList::Batch> _shown;
     std::optional<Color> _shownBackground;
-    // What the window shows, kept from frame to frame. Without one, each frame is drawn whole in the window.
+    // What the window shows, kept from frame to frame, where the window itself does not keep it. Without either,
+    // each frame is drawn whole in the window.
     DeviceTexture _picture{nullptr, nullptr};
     Vec2 _pictureSize;
     // Its rasteriser takes only quads of a bounded size.

@@ -35,8 +35,8 @@ Texture::Texture(int width, int height, std::function<bool(BitmapView)> fill)
 
 namespace {
 
-// Loads run in the order asked for, two at a time: the first pictures asked for are the first needed, and side by
-// side with all the others they would take longer.
+// Loads made ahead run two at a time, in the order asked for: the first pictures asked for are the first needed, and
+// side by side with all the others they would take longer. What the next frame needs waits for none of them.
 constexpr int decodingAtOnce = 2;
 
 struct Decoding {
@@ -66,7 +66,9 @@ void DecodeWaiting() {
     }
 }
 
-void Decode(std::function<void()> load) {
+void Decode(std::function<void()> load, bool needed) {
+    if (needed)
+        return Loom::RunInPool(std::move(load));
     const std::scoped_lock lock(decoding().mutex);
     decoding().waiting.push_back(std::move(load));
     if (decoding().running < decodingAtOnce) {
@@ -77,47 +79,53 @@ void Decode(std::function<void()> load) {
 
 } // namespace
 
-void Texture::LoadInBackground() const {
+void Texture::LoadInBackground(bool needed) const {
     if (!_load || _bitmap || _loading)
         return;
-    Begin([load = _load]() -> std::optional<Bitmap> {
-        try {
-            return load();
-        } catch (const std::exception& error) {
-            // An empty picture, as for a missing file.
-            Ulvlogger::LogWarning(Describe(error));
-            return Bitmap();
-        }
-    });
+    Begin(
+        [load = _load]() -> std::optional<Bitmap> {
+            try {
+                return load();
+            } catch (const std::exception& error) {
+                // An empty picture, as for a missing file.
+                Ulvlogger::LogWarning(Describe(error));
+                return Bitmap();
+            }
+        },
+        needed);
 }
 
-void Texture::FillInBackground(BitmapView target) const {
+void Texture::FillInBackground(BitmapView target, bool needed) const {
     AwaitReady();
-    Begin([fill = _fill, target]() -> std::optional<Bitmap> {
-        try {
-            fill(target);
-        } catch (const std::exception& error) {
-            Ulvlogger::LogWarning(Describe(error));
-        }
-        return std::nullopt;
-    });
+    Begin(
+        [fill = _fill, target]() -> std::optional<Bitmap> {
+            try {
+                fill(target);
+            } catch (const std::exception& error) {
+                Ulvlogger::LogWarning(Describe(error));
+            }
+            return std::nullopt;
+        },
+        needed);
 }
 
-void Texture::Begin(std::function<std::optional<Bitmap>()> work) const {
+void Texture::Begin(std::function<std::optional<Bitmap>()> work, bool needed) const {
     _loading = std::make_shared<Loading>();
-    Decode([loading = _loading, work = std::move(work), texture = weak_from_this()] {
-        std::optional<Bitmap> made = work();
-        {
-            const std::scoped_lock lock(loading->mutex);
-            loading->bitmap = std::move(made);
-            loading->finished = true;
-        }
-        loading->done.notify_all();
-        Loom::DispatchToMainThread([texture] {
-            if (const auto loaded = texture.lock())
-                loaded->TakeLoaded();
-        });
-    });
+    Decode(
+        [loading = _loading, work = std::move(work), texture = weak_from_this()] {
+            std::optional<Bitmap> made = work();
+            {
+                const std::scoped_lock lock(loading->mutex);
+                loading->bitmap = std::move(made);
+                loading->finished = true;
+            }
+            loading->done.notify_all();
+            Loom::DispatchToMainThread([texture] {
+                if (const auto loaded = texture.lock())
+                    loaded->TakeLoaded();
+            });
+        },
+        needed);
 }
 
 void Texture::TakeLoaded() const {

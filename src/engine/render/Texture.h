@@ -40,10 +40,11 @@ public:
 
     // Runs the load on the dispatcher's pool from now on, so that the pixels are ready, or nearly, when first needed.
     // Only for a load that touches nothing but what it holds. Does nothing while the pixels are there or on their way.
-    void LoadInBackground() const;
+    // Pixels `needed` for the next frame are begun at once, beside those made ahead.
+    void LoadInBackground(bool needed = false) const;
     // Makes the pixels of a picture of planned size on the pool, into `target`, which must stay until `ready()`. What
     // could not be made is transparent.
-    void FillInBackground(BitmapView target) const;
+    void FillInBackground(BitmapView target, bool needed) const;
 
     // False while a load in the background is under way.
     bool ready() const;
@@ -68,7 +69,7 @@ public:
 private:
     struct Loading;
 
-    void Begin(std::function<std::optional<Bitmap>()> work) const;
+    void Begin(std::function<std::optional<Bitmap>()> work, bool needed) const;
     void TakeLoaded() const;
 
     mutable std::optional<Bitmap> _bitmap;

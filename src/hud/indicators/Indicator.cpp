@@ -3,6 +3,8 @@
 #include "base/Format.h"
 #include "core/training/Training.h"
 #include "engine/tween/Tween.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/GraphicGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "model/Player.h"
@@ -22,6 +24,16 @@ Task<> Indicator::OnMapLoaded() {
 
 void Indicator::Indicator_OnLevelupCheck() {
     node().SetActive(IsInLevelWindow());
+}
+
+void Indicator::SetWaiting(bool value) {
+    if (std::exchange(_waiting, value) == value)
+        return;
+    if (!canvasGroup)
+        canvasGroup = node().GetOrAdd<GraphicGroup>();
+    canvasGroup->SetAlpha(value ? 0 : 1);
+    for (const Ref<Button>& button : node().GetAllInChildren<Button>(true))
+        button->SetEnabled(!value);
 }
 
 bool Indicator::IsInLevelWindow() const {

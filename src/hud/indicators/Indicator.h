@@ -6,6 +6,7 @@
 
 namespace marnavo {
 
+class GraphicGroup;
 class Image;
 class Text;
 
@@ -22,6 +23,10 @@ public:
     // Something needs attention.
     void ShakeAnimation();
 
+    // While the store is busy an indicator of the shop is hidden and ignores taps, until the store says it is done.
+    bool waiting() const { return _waiting; }
+    void SetWaiting(bool value);
+
 protected:
     Task<> OnMapLoaded() override;
     virtual void Indicator_OnLevelupCheck();
@@ -34,6 +39,8 @@ protected:
     int showLevel = 0;
     // The first level at which it is hidden again.
     int hideLevel = 0;
+    // The group of the own node, taken when first needed.
+    Ref<GraphicGroup> canvasGroup;
 
 private:
     void SettleIcon();
@@ -41,6 +48,7 @@ private:
 
     // Where the icon rests, since a shake that is cut short leaves it elsewhere.
     std::optional<Vec2> iconPlace;
+    bool _waiting = false;
 };
 
 } // namespace marnavo

@@ -1,5 +1,6 @@
 #include "map/balloons/BalloonTriggers.h"
 
+#include "core/AppController.h"
 #include "core/input/TouchGate.h"
 #include "core/resources/ResourceManager.h"
 #include "core/training/Training.h"
@@ -79,7 +80,8 @@ void ClubBalloonTrigger::OnCreated() {
 }
 
 bool ClubBalloonTrigger::hasInviteeReward() const {
-    if (TouchGate::IsInputLocked())
+    // A visited city's club shows the lists of the visitor.
+    if (TouchGate::IsInputLocked() || AppController::MAP_VISIT())
         return false;
     return std::ranges::any_of(owner.As<Club>()->invitees, [](const auto& invitee) {
         return *invitee->invitedPlayerPhase - *invitee->invitationRewardCollectPhase > 0;

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "base/Ulvlogger.h"
+#include "core/GameManager.h"
 #include "core/net/ServerLink.h"
 #include "core/time/InactivityWatcher.h"
 #include "jshost/JsScript.h"
@@ -10,6 +11,7 @@
 #include "map/harbor/PortDataReader.h"
 #include "map/harbor/ShipLineLoadController.h"
 #include "model/Player.h"
+#include "net/thrift/EventRecords.h"
 #include "net/thrift/HarborRecords.h"
 
 #include <nlohmann/json.hpp>
@@ -50,6 +52,11 @@ void CoopShip::Init(std::shared_ptr<PortData> data) {
         ShipLineLoadController::OnShipLineLoad.Add(this, &CoopShip::ShipLineLoadController_OnShipLineLoad);
         OnShipPortDataReceived.Add(this, &CoopShip::ShipDataChatController_OnShipPortDataReceivedHandler);
         Harbor::CargoUpdated.Add(this, &CoopShip::Harbor_CargoUpdated);
+        if (const auto link = ServerLink::instance())
+            link->EventsReceived.Add(this, &CoopShip::NetworkManager_EventsReceived);
+        // Before the clock is suspended, which would hold the batch back until the game comes back.
+        if (const auto game = GameManager::instance())
+            game->OnEnteringBackground.AddIfAbsent(this, &CoopShip::SendBufferedData);
         // A load before the bundle has answered, or after it failed to, waits with the defaults.
         MakeWatcher();
         ReadLimits();
@@ -164,10 +171,21 @@ void CoopShip::SendBufferedData() {
 }
 
 void CoopShip::Harbor_CargoUpdated(const std::shared_ptr<CargoData>& cargo) {
-    if (!cargo || !cargo->success || !dataReader)
+    if (cargo && cargo->success)
+        PortsUpdated(cargo->ports);
+}
+
+// The answer to a batch of events carries the ports as the server has them after it.
+void CoopShip::NetworkManager_EventsReceived(const NetEvent::NetworkReceivedEventArgs& args) {
+    if (args.data && args.data->ports.IsSet())
+        PortsUpdated(args.data->ports);
+}
+
+void CoopShip::PortsUpdated(const std::vector<std::shared_ptr<PortData>>& ports) {
+    if (!dataReader)
         return;
     std::shared_ptr<PortData> found;
-    for (const auto& port : cargo->ports) {
+    for (const auto& port : ports) {
         if (!port->coopShipData)
             continue;
         if (found) {
@@ -183,11 +201,6 @@ void CoopShip::Harbor_CargoUpdated(const std::shared_ptr<CargoData>& cargo) {
 void CoopShip::ShipDataChatController_OnShipPortDataReceivedHandler(const ChatEvent::ShipDataArgs& args) {
     if (dataReader && args.portdata)
         dataReader->PortsUpdate(args.portdata);
-}
-
-void CoopShip::OnApplicationPause(bool paused) {
-    if (paused)
-        SendBufferedData();
 }
 
 void CoopShip::OnApplicationQuit() {

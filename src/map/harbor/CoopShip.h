@@ -2,6 +2,7 @@
 
 #include "base/OrderedMap.h"
 #include "core/events/ChatEvent.h"
+#include "core/events/NetEvent.h"
 #include "core/events/UniqueEvent.h"
 #include "map/harbor/Ship.h"
 
@@ -49,8 +50,9 @@ public:
 
 protected:
     void OnDestroyed() override;
-    // What waits goes before the game pauses or quits.
-    void OnApplicationPause(bool paused) override;
+    // The tribe's ship sails with whoever loads it: nothing to wait for.
+    bool CheckForCancelation() override { return false; }
+    // What waits goes before the game quits; the game manager tells of a pause.
     void OnApplicationQuit() override;
 
 private:
@@ -58,6 +60,9 @@ private:
     void MakeWatcher();
     void ShipLineLoadController_OnShipLineLoad(const ShipLineLoadData& load, const std::function<void()>& callback);
     void Harbor_CargoUpdated(const std::shared_ptr<CargoData>& cargo);
+    void NetworkManager_EventsReceived(const NetEvent::NetworkReceivedEventArgs& args);
+    // Of a harbor's answer: the one port with a coop ship.
+    void PortsUpdated(const std::vector<std::shared_ptr<PortData>>& ports);
     void ShipDataChatController_OnShipPortDataReceivedHandler(const ChatEvent::ShipDataArgs& args);
 
     std::unique_ptr<InactivityWatcher> loadShipInactivityWatcher;

@@ -66,7 +66,7 @@ protected:
     void OnDestroyed() override;
     void UpdateState();
     // Whether the ship waits for the server to cancel it or to give it members.
-    bool CheckForCancelation();
+    virtual bool CheckForCancelation();
     void ResetCountDown();
     void StartCountdownTo(int target);
     void DataReader_UpdateHandler();

@@ -1,5 +1,6 @@
 #include "map/harbor/ShipElement.h"
 
+#include "base/Format.h"
 #include "core/AppController.h"
 #include "core/resources/ResourceManager.h"
 #include "core/resources/SoundManager.h"
@@ -9,6 +10,7 @@
 #include "map/ambient/AnimatedMapElementsManager.h"
 #include "map/buildings/Ports.h"
 #include "map/decorators/FixedSkeletonAnimation.h"
+#include "map/harbor/CoopShip.h"
 #include "map/harbor/Ship.h"
 #include "rules/ExecutionContext.h"
 #include "rules/ScriptEngine.h"
@@ -93,6 +95,26 @@ bool HarborShipElement::Select(bool holdSelect) {
     return true;
 }
 
+void CoopShipElement::OnCreated() {
+    SetType(Type::coopShip);
+    ShipElement::OnCreated();
+}
+
+void CoopShipElement::RefreshData() {
+    if (const auto harbor = Ship::harbor(); harbor && harbor->coopShip)
+        harbor->coopShip->RefreshData();
+}
+
+bool CoopShipElement::Select(bool holdSelect) {
+    if (!ShipElement::Select(holdSelect))
+        return false;
+    const auto harbor = Ship::harbor();
+    if (!harbor || !IsShipInArrivingStates())
+        return false;
+    _navigator()->Push(ScreenType::coopship, {.owner = harbor.get()});
+    return true;
+}
+
 // The decorator
 
 ShipElement* ShipDecorator::shipElement() const {
@@ -118,17 +140,19 @@ void ShipDecorator::Refresh() {
         ship->RefreshData();
 }
 
-void ShipDecorator::ReadPathCoordinates(const PathNames& names) {
+void ShipDecorator::GetPathCoordinates() {
     if (initialized)
         return;
-    ExecutionContext context(names.instance);
-    const auto read = [&](const char* name) { return _scriptEngine()->GetVariable(name, context).AsInt(); };
-    commingPathOrigin = {read(names.commingOriginX), read(names.commingOriginZ)};
-    commingPathDestination = {read(names.commingDestinationX), read(names.commingDestinationZ)};
-    goingPathOrigin = {read(names.goingOriginX), read(names.goingOriginZ)};
-    goingPathDestination = {read(names.goingDestinationX), read(names.goingDestinationZ)};
-    _stepsCount = read("@stepsCount");
-    animationTime = read("@animationTime");
+    ExecutionContext context(instance());
+    const auto read = [&](std::string_view name) {
+        return _scriptEngine()->GetVariable(Format("@{0}{1}", instance(), name), context).AsInt();
+    };
+    commingPathOrigin = {read("CommingPathOriginX"), read("CommingPathOriginZ")};
+    commingPathDestination = {read("CommingPathDestinationX"), read("CommingPathDestinationZ")};
+    goingPathOrigin = {read("GoingPathOriginX"), read("GoingPathOriginZ")};
+    goingPathDestination = {read("GoingPathDestinationX"), read("GoingPathDestinationZ")};
+    _stepsCount = _scriptEngine()->GetVariable("@stepsCount", context).AsInt();
+    animationTime = _scriptEngine()->GetVariable("@animationTime", context).AsInt();
     initialized = true;
     // Drawn as the berth's row of tiles is, on the way too.
     if (skeletonAnimation)
@@ -159,6 +183,9 @@ void ShipDecorator::ShipElement_StateChangeHandler(ShipElement* /*sender*/,
     }
     ShowWhileAfloat();
     SetAnimationToMoving();
+    if (args.newState == State::arriving || args.newState == State::leaving)
+        if (const auto sound = _soundManager())
+            sound->Play(std::string(hornSound()), AudioType::mapElements, 0.8f, true);
 }
 
 void ShipDecorator::Sail(std::vector<Vec3> path, ShipAnimationState end) {
@@ -185,32 +212,6 @@ void ShipDecorator::SetAnimationToMoving() {
         return;
     const bool moving = ship->state == State::arriving || ship->state == State::leaving;
     skeletonAnimation->SetAnimation(moving ? "moving" : "idle", true);
-}
-
-void HarborShipDecorator::GetPathCoordinates() {
-    ReadPathCoordinates({.instance = "harborShip",
-                         .commingOriginX = "@harborShipCommingPathOriginX",
-                         .commingOriginZ = "@harborShipCommingPathOriginZ",
-                         .commingDestinationX = "@harborShipCommingPathDestinationX",
-                         .commingDestinationZ = "@harborShipCommingPathDestinationZ",
-                         .goingOriginX = "@harborShipGoingPathOriginX",
-                         .goingOriginZ = "@harborShipGoingPathOriginZ",
-                         .goingDestinationX = "@harborShipGoingPathDestinationX",
-                         .goingDestinationZ = "@harborShipGoingPathDestinationZ"});
-}
-
-void HarborShipDecorator::AddOwnerListeners() {
-    ShipDecorator::AddOwnerListeners();
-    OwnerListenerAdded.Raise(this);
-}
-
-void HarborShipDecorator::ShipElement_StateChangeHandler(ShipElement* sender,
-                                                         const ShipEvents::ShipElementStateChangeArgs& args) {
-    ShipDecorator::ShipElement_StateChangeHandler(sender, args);
-    const ShipElement* ship = shipElement();
-    if (ship && (ship->state == State::arriving || ship->state == State::leaving))
-        if (const auto sound = _soundManager())
-            sound->Play("ship-horn-high-pitch", AudioType::mapElements, 0.8f, true);
 }
 
 // The movement managers
@@ -282,6 +283,37 @@ void HarborShipMovementManager::HarborShip_TimeChange(Ship* /*ship*/, const Ship
     if (args.state == ShipState::haveShipLoading)
         current->StateChange(State::arriving);
     else if (current->state != State::none)
+        current->StateChange(State::leaving);
+}
+
+void CoopShipMovementManager::AddListeners() {
+    CoopShipDecorator::OwnerListenerAdded.Add(this, &CoopShipMovementManager::CoopShipDecorator_OwnerListenerAdded);
+}
+
+// A ship that is loading when the map opens is at its berth already.
+void CoopShipMovementManager::CoopShipDecorator_OwnerListenerAdded() {
+    CoopShipDecorator::OwnerListenerAdded.RemoveAll(this);
+    const auto harbor = Ship::harbor();
+    const auto ship = CurrentShip();
+    if (harbor && harbor->coopShip && ship && harbor->coopShip->shipData() && ship->state == State::none)
+        ship->StateChange(State::arrived);
+}
+
+// One that leaves is followed at once by the next, which waits out of sight.
+void CoopShipMovementManager::Ship_StateChangedHandler(ShipElement* sender,
+                                                       const ShipEvents::ShipElementStateChangeArgs& args) {
+    ShipMovementManager::Ship_StateChangedHandler(sender, args);
+    if (args.newState == State::leaving)
+        InitiateFirstShip();
+}
+
+void CoopShipMovementManager::CoopElementAnimationState(ShipAnimationState state) {
+    const auto current = CurrentShip();
+    if (!current)
+        return;
+    if (state == State::arriving && !current->IsShipInArrivingStates())
+        current->StateChange(State::arriving);
+    else if (state == State::leaving && current->IsShipInArrivingStates())
         current->StateChange(State::leaving);
 }
 

@@ -47,6 +47,16 @@ protected:
     void OnCreated() override;
 };
 
+// The tribe's ship of the cooperative event: a tap while it comes in or waits opens its screen.
+class CoopShipElement : public ShipElement {
+public:
+    void RefreshData() override;
+    bool Select(bool holdSelect) override;
+
+protected:
+    void OnCreated() override;
+};
+
 // Moves its ship along the coming and the going path with the tween engine, as the ship's state changes.
 class ShipDecorator : public MapElementDecorator {
 public:
@@ -77,37 +87,41 @@ protected:
     virtual void SetAnimationToMoving();
     // A ship that has not come or has gone is neither seen nor touched.
     void ShowWhileAfloat();
-    // The rules' numbers of a kind's paths, by their names in its instance.
-    struct PathNames {
-        const char* instance;
-        const char* commingOriginX;
-        const char* commingOriginZ;
-        const char* commingDestinationX;
-        const char* commingDestinationZ;
-        const char* goingOriginX;
-        const char* goingOriginZ;
-        const char* goingDestinationX;
-        const char* goingDestinationZ;
-    };
-
+    // The kind's instance in the rules, whose path numbers are named after it: "@harborShipCommingPathOriginX".
+    virtual std::string_view instance() const = 0;
+    // Played as the ship sets out, in or out.
+    virtual std::string_view hornSound() const = 0;
     // Read once.
-    virtual void GetPathCoordinates() = 0;
-    void ReadPathCoordinates(const PathNames& names);
+    void GetPathCoordinates();
 
 private:
     void Sail(std::vector<Vec3> path, ShipAnimationState end);
 };
 
-class HarborShipDecorator : public ShipDecorator {
+// A kind of ship with its rules' instance and horn. Tells each of its decorators that has subscribed to its ship.
+template <class Self>
+class ShipDecoratorOf : public ShipDecorator {
 public:
-    // Each decorator that has subscribed to its ship.
-    static inline UniqueEvent<HarborShipDecorator*> OwnerListenerAdded;
+    static inline UniqueEvent<Self*> OwnerListenerAdded;
 
 protected:
-    void AddOwnerListeners() override;
-    void ShipElement_StateChangeHandler(ShipElement* sender,
-                                        const ShipEvents::ShipElementStateChangeArgs& args) override;
-    void GetPathCoordinates() override;
+    void AddOwnerListeners() override {
+        ShipDecorator::AddOwnerListeners();
+        OwnerListenerAdded.Raise(static_cast<Self*>(this));
+    }
+};
+
+class HarborShipDecorator : public ShipDecoratorOf<HarborShipDecorator> {
+protected:
+    std::string_view instance() const override { return "harborShip"; }
+    std::string_view hornSound() const override { return "ship-horn-high-pitch"; }
+};
+
+// The tribe's ship, with the low horn.
+class CoopShipDecorator : public ShipDecoratorOf<CoopShipDecorator> {
+protected:
+    std::string_view instance() const override { return "coopShip"; }
+    std::string_view hornSound() const override { return "ship-horn-low-pitch"; }
 };
 
 // Keeps the ships of one kind: the last of its list is the current one, and one that leaves is followed at once by
@@ -138,6 +152,21 @@ protected:
 private:
     void HarborShipDecorator_OwnerListenerAdded();
     void HarborShip_TimeChange(Ship* ship, const ShipEvents::ShipTimeChangeArgs& args);
+};
+
+// The tribe's ship comes when the tribe has chosen one, and leaves when it is full or the event closes; the coop
+// manager says when.
+class CoopShipMovementManager : public ShipMovementManager, public Singleton<CoopShipMovementManager> {
+public:
+    void CoopElementAnimationState(ShipAnimationState state);
+
+protected:
+    void AddListeners() override;
+    std::string prefabName() const override { return "CoopShipPrefab"; }
+    void Ship_StateChangedHandler(ShipElement* sender, const ShipEvents::ShipElementStateChangeArgs& args) override;
+
+private:
+    void CoopShipDecorator_OwnerListenerAdded();
 };
 
 } // namespace marnavo

@@ -6,7 +6,6 @@
 namespace marnavo {
 
 class Button;
-class GraphicGroup;
 class Slider;
 class TextLocalization;
 
@@ -41,8 +40,6 @@ private:
     void PiggyBankStateChangedHandler();
     void PiggyBankCurrencyChangedHandler();
     void ApplyLook(bool gray, bool green);
-
-    Ref<GraphicGroup> canvasGroup;
 };
 
 } // namespace marnavo

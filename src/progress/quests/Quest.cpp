@@ -79,9 +79,13 @@ Task<std::string> Quest::GetDescription() {
     co_return (co_await Evaluate("').getDescriptionText()")).ToString();
 }
 
+Quest::QuestState Quest::ParseState(const std::string& text) {
+    return ParseStrict<QuestState>(text);
+}
+
 Task<Quest::QuestState> Quest::GetState() {
     const auto self = shared_from_this();
-    co_return ParseStrict<QuestState>((co_await Evaluate("').getState()")).ToString());
+    co_return ParseState((co_await Evaluate("').getState()")).ToString());
 }
 
 Task<double> Quest::GetProgress() {

@@ -26,6 +26,9 @@ public:
     explicit Quest(std::string id) : id(std::move(id)) {}
     virtual ~Quest() = default;
 
+    // A state as the bundle writes it, by its name or its number; anything else throws.
+    static QuestState ParseState(const std::string& text);
+
     // Fails when the bundle gives no value at all; any other answer, null too, makes a quest.
     static Task<std::shared_ptr<Quest>> GetQuest(std::string questId);
 

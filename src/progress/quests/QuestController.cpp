@@ -58,16 +58,16 @@ Task<std::vector<std::string>> QuestController::GetAllQuestIdsToShow() {
     co_return Ids(co_await JsScript::QuestController::getAllQuestIdsToShowAsync());
 }
 
-Task<std::vector<std::string>> QuestController::GetAllQuestIdsWithState(QuestState questState) {
+Task<std::vector<std::string>> QuestController::GetAllQuestIdsWithState(Quest::QuestState questState) {
     co_return Ids(co_await JsScript::QuestController::getAllQuestIdsWithStateAsync(Name(questState)));
 }
 
-Task<std::vector<std::string>> QuestController::GetAllVisibleQuestIdsWithState(QuestState questState) {
+Task<std::vector<std::string>> QuestController::GetAllVisibleQuestIdsWithState(Quest::QuestState questState) {
     co_return Ids(co_await JsScript::QuestController::getAllVisibleQuestIdsWithStateAsync(Name(questState)));
 }
 
-Task<std::vector<std::string>> QuestController::getAllQuestIdsWithStateAndType(QuestState questState,
-                                                                               QuestType questType) {
+Task<std::vector<std::string>> QuestController::getAllQuestIdsWithStateAndType(Quest::QuestState questState,
+                                                                               Quest::QuestType questType) {
     co_return Ids(
         co_await JsScript::QuestController::getAllQuestIdsWithStateAndTypeAsync(Name(questState), Name(questType)));
 }
@@ -95,16 +95,16 @@ Task<std::vector<std::shared_ptr<Quest>>> QuestController::GetAllQuestsToShow() 
     co_return quests;
 }
 
-Task<std::vector<std::shared_ptr<Quest>>> QuestController::GetAllQuestsWithState(QuestState questState) {
+Task<std::vector<std::shared_ptr<Quest>>> QuestController::GetAllQuestsWithState(Quest::QuestState questState) {
     co_return co_await LookUp(co_await GetAllQuestIdsWithState(questState));
 }
 
-Task<std::vector<std::shared_ptr<Quest>>> QuestController::GetAllVisibleQuestsWithState(QuestState questState) {
+Task<std::vector<std::shared_ptr<Quest>>> QuestController::GetAllVisibleQuestsWithState(Quest::QuestState questState) {
     co_return co_await LookUp(co_await GetAllVisibleQuestIdsWithState(questState));
 }
 
-Task<std::vector<std::shared_ptr<Quest>>> QuestController::getAllQuestsWithStateAndType(QuestState questState,
-                                                                                        QuestType questType) {
+Task<std::vector<std::shared_ptr<Quest>>> QuestController::getAllQuestsWithStateAndType(Quest::QuestState questState,
+                                                                                        Quest::QuestType questType) {
     co_return co_await LookUp(co_await getAllQuestIdsWithStateAndType(questState, questType));
 }
 
@@ -114,7 +114,7 @@ Task<std::shared_ptr<Quest>> QuestController::GetQuest(std::string questId) {
     if (const auto* cached = questsCache.Find(questId))
         co_return *cached;
     std::shared_ptr<Quest> quest = co_await Quest::GetQuest(questId);
-    if (co_await quest->GetType() == QuestType::TimedQuest)
+    if (co_await quest->GetType() == Quest::QuestType::TimedQuest)
         quest = co_await TimedQuest::GetQuest(questId);
     questsCache.Set(questId, quest);
     co_return quest;
@@ -135,8 +135,8 @@ Task<> QuestController::OnQuestStateUpdatedHandler(Object*, Any e) {
                 throw std::invalid_argument("The notification names no quest: " + e.ToString());
             const std::string id = e["id"].ToString();
             const std::shared_ptr<Quest> quest = co_await GetQuest(id);
-            const QuestState state = co_await quest->GetState();
-            if (state == QuestState::Done) {
+            const Quest::QuestState state = co_await quest->GetState();
+            if (state == Quest::QuestState::Done) {
                 allQuestsCached = false;
                 questsCache.erase(id);
                 ReloadQuestsToShow();
@@ -144,7 +144,8 @@ Task<> QuestController::OnQuestStateUpdatedHandler(Object*, Any e) {
             Analytics::LogEvent(Format("Quest:{0}:StateUpdated:{1}", id, EnumName(state)));
         }
         anyActiveTimedQuestsPresent =
-            !(co_await getAllQuestsWithStateAndType(QuestState::InProgress, QuestType::TimedQuest)).empty();
+            !(co_await getAllQuestsWithStateAndType(Quest::QuestState::InProgress, Quest::QuestType::TimedQuest))
+                 .empty();
         OnQuestStateUpdated.Raise(this, e);
     } catch (const std::exception& error) {
         Ulvlogger::LogError(std::string("QuestController: A quest's notification failed: ") + error.what());
@@ -175,7 +176,7 @@ Task<> QuestController::SetQuestState(Any id, Any state) {
 
 Task<bool> QuestController::IsAnyQuestToShowRewardReady() {
     const std::vector<std::string> shown = co_await GetAllQuestIdsToShow();
-    for (const std::string& id : co_await GetAllQuestIdsWithState(QuestState::RewardReady))
+    for (const std::string& id : co_await GetAllQuestIdsWithState(Quest::QuestState::RewardReady))
         if (std::ranges::find(shown, id) != shown.end())
             co_return true;
     co_return false;

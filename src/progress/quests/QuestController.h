@@ -15,8 +15,6 @@ struct Vec3;
 // player's registration for the running season on.
 class QuestController : public LoadingStateHandler, public Singleton<QuestController> {
 public:
-    using QuestState = Quest::QuestState;
-    using QuestType = Quest::QuestType;
     using QuestStateUpdatedHandler = UniqueEvent<QuestController*, const Any&>;
 
     // Raised after each notification that the controller has taken in; the data is a map with the quest's "id", or
@@ -27,16 +25,18 @@ public:
 
     Task<std::vector<std::string>> GetAllQuestIds();
     Task<std::vector<std::string>> GetAllQuestIdsToShow();
-    Task<std::vector<std::string>> GetAllQuestIdsWithState(QuestState questState);
-    Task<std::vector<std::string>> GetAllVisibleQuestIdsWithState(QuestState questState);
-    Task<std::vector<std::string>> getAllQuestIdsWithStateAndType(QuestState questState, QuestType questType);
+    Task<std::vector<std::string>> GetAllQuestIdsWithState(Quest::QuestState questState);
+    Task<std::vector<std::string>> GetAllVisibleQuestIdsWithState(Quest::QuestState questState);
+    Task<std::vector<std::string>> getAllQuestIdsWithStateAndType(Quest::QuestState questState,
+                                                                  Quest::QuestType questType);
 
     Task<std::vector<std::shared_ptr<Quest>>> GetAllQuests();
     // Once loaded whole, the answer is every quest that the controller holds, without asking the bundle.
     Task<std::vector<std::shared_ptr<Quest>>> GetAllQuestsToShow();
-    Task<std::vector<std::shared_ptr<Quest>>> GetAllQuestsWithState(QuestState questState);
-    Task<std::vector<std::shared_ptr<Quest>>> GetAllVisibleQuestsWithState(QuestState questState);
-    Task<std::vector<std::shared_ptr<Quest>>> getAllQuestsWithStateAndType(QuestState questState, QuestType questType);
+    Task<std::vector<std::shared_ptr<Quest>>> GetAllQuestsWithState(Quest::QuestState questState);
+    Task<std::vector<std::shared_ptr<Quest>>> GetAllVisibleQuestsWithState(Quest::QuestState questState);
+    Task<std::vector<std::shared_ptr<Quest>>> getAllQuestsWithStateAndType(Quest::QuestState questState,
+                                                                           Quest::QuestType questType);
 
     // The one object of the id. Lookups run one at a time.
     Task<std::shared_ptr<Quest>> GetQuest(std::string questId);

@@ -63,7 +63,7 @@ Task<> SeasonPassIndicator::SeasonPassEnrollment() {
 }
 
 void SeasonPassIndicator::OnSeasonPassRegistered() {
-    JsScriptClientEvents::QuestStateUpdated.Add(this, &SeasonPassIndicator::QuestStateUpdated);
+    JsScriptClientEvents::QuestStateUpdated.Add(this, &SeasonPassIndicator::OnQuestStateUpdated);
     JsScriptClientEvents::QuestButtonVisibilityUpdated.Add(this, &SeasonPassIndicator::QuestButtonVisibilityUpdated);
     _player()->PassCurrencyGUIUpdate.AddIfAbsent(this, &SeasonPassIndicator::HandleOnPassCurrencyGUIUpdate);
     PassRoadController::instance()->FillPassRoadCacheFinished.Add(this,
@@ -130,20 +130,18 @@ Task<> SeasonPassIndicator::OnQuestStateUpdated(Any data) {
         UpdateIndicatorBackground();
         if (!co_await IsButtonVisible() || _navigator()->GetLastScreenType() == ScreenType::seasonpass)
             co_return;
-        const auto state = ParseEnum<QuestState>(data["newState"].ToString());
-        if (!state)
-            throw std::invalid_argument("'" + data["newState"].ToString() + "' is no quest state");
+        const Quest::QuestState state = Quest::ParseState(data["newState"].ToString());
         const std::string id = data["id"].ToString();
         const auto shown = co_await QuestController::instance()->GetAllQuestIdsToShow();
         if (std::ranges::find(shown, id) != shown.end())
-            RequestShowNotification(*state);
+            RequestShowNotification(state);
     } catch (const std::exception& error) {
         Ulvlogger::LogError("SeasonPassIndicator.OnQuestStateUpdated: " + std::string(error.what()));
     }
 }
 
-void SeasonPassIndicator::RequestShowNotification(QuestState state) {
-    if (state != QuestState::InProgress && state != QuestState::RewardReady)
+void SeasonPassIndicator::RequestShowNotification(Quest::QuestState state) {
+    if (state != Quest::QuestState::InProgress && state != Quest::QuestState::RewardReady)
         return;
     if (std::ranges::find(viewQueue, state) != viewQueue.end()) {
         Ulvlogger::LogFormat("QuestState {0} notification: already in the queue.", EnumName(state));
@@ -154,14 +152,17 @@ void SeasonPassIndicator::RequestShowNotification(QuestState state) {
     EnsureAnimationLoop();
 }
 
+// The loop drains the queue a frame after it has the lock, so that the rest of a burst of updates finds its state
+// already queued and gives no pulse of its own.
 Task<> SeasonPassIndicator::EnsureAnimationLoop() {
     try {
         const auto slot = co_await animationLoopSemaphore.WaitAsync();
+        co_await NextFrame();
         if (viewQueue.empty())
             co_return;
         SetExpandedState();
         while (!viewQueue.empty()) {
-            const QuestState state = viewQueue.front();
+            const Quest::QuestState state = viewQueue.front();
             viewQueue.pop_front();
             co_await ShowNotification(state);
         }
@@ -175,8 +176,8 @@ void SeasonPassIndicator::SetExpandedState() {
     Tween::PunchScale(node(), {.x = 0.3f, .y = 0.3f}, 2s).Easing(Ease::outBack);
 }
 
-Task<> SeasonPassIndicator::ShowNotification(QuestState state) {
-    if (state == QuestState::InProgress || state == QuestState::RewardReady)
+Task<> SeasonPassIndicator::ShowNotification(Quest::QuestState state) {
+    if (state == Quest::QuestState::InProgress || state == Quest::QuestState::RewardReady)
         UpdateIndicatorBackground();
     else
         Ulvlogger::LogErrorFormat("Unknown quest notification for state: {0}", EnumName(state));

@@ -18,7 +18,6 @@ class Slider;
 class SeasonPassIndicator : public Indicator, public Singleton<SeasonPassIndicator> {
 public:
     using Singleton<SeasonPassIndicator>::instance;
-    using QuestState = Quest::QuestState;
 
     Ref<Button> seasonPassButton;
     Ref<Node> giftBadge;
@@ -28,7 +27,7 @@ public:
     Ref<Image> greenFrame;
     Ref<Slider> slider;
     Ref<Text> lable;
-    std::deque<QuestState> viewQueue;
+    std::deque<Quest::QuestState> viewQueue;
     Seconds questNotificationDuration = 3s;
 
     void CancelAllNotifications();
@@ -43,7 +42,6 @@ protected:
 private:
     void OnSeasonPassRegistered();
     Task<> OnQuestStateUpdated(Any data);
-    void QuestStateUpdated(const Any& data) { OnQuestStateUpdated(data); }
     Task<> SetQuestButtonVisibility();
     void QuestButtonVisibilityUpdated() { SetQuestButtonVisibility(); }
     Task<> UpdateIndicatorBackground();
@@ -55,9 +53,9 @@ private:
     void OnCompletionTimePassed();
     void OnQuestTimePassed();
     void OnPassRoadCollected();
-    void RequestShowNotification(QuestState state);
+    void RequestShowNotification(Quest::QuestState state);
     Task<> EnsureAnimationLoop();
-    Task<> ShowNotification(QuestState state);
+    Task<> ShowNotification(Quest::QuestState state);
     void SetExpandedState();
 
     SemaphoreQueue animationLoopSemaphore{1};

@@ -38,12 +38,17 @@ bool IsInUse(const Building* building) {
 
 // The landmark that a step of its chapter speaks of; a city without it skips that chapter's rules.
 Ref<Building> Landmark(MapElementType kind, std::string_view key) {
+    constexpr std::pair<MapElementType, std::string_view> missing[] = {
+        {Kind::caravansary, "Caravansary could not be found"},
+        {Kind::harbor, "Harbor could not be found"},
+        {Kind::tradeCenter, "TradeCenter could not be found"},
+        {Kind::club, "Club could not be found"},
+        {Kind::lighthouse, "Lighthouse could not be found"}};
     Ref<Building> building = Nth(kind);
-    if (!building && key.find(EnumName(kind)) != std::string_view::npos) {
-        std::string name = EnumName(kind);
-        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-        Ulvlogger::Log(name + " could not be found");
-    }
+    if (!building && key.find(EnumName(kind)) != std::string_view::npos)
+        for (const auto& [landmark, complaint] : missing)
+            if (landmark == kind)
+                Ulvlogger::Log(std::string(complaint));
     return building;
 }
 
@@ -97,13 +102,15 @@ bool TutorialCity::WaitsForFourthFarm(std::string_view key) {
 }
 
 bool TutorialCity::StepShouldBeSkipped(std::string_view key) {
+    if (key == "point_first_caravansary_second")
+        return IsIn(Landmark(Kind::caravansary, key), BuildingState::normal);
+    if (key == "point_first_harbor_second")
+        return IsIn(Landmark(Kind::harbor, key), BuildingState::normal);
     // Its construction may have ended before a restart that went back to the chapter's start.
-    for (const MapElementType kind : {Kind::caravansary, Kind::harbor}) {
-        const std::string name = EnumName(kind);
-        if (key == "point_first_" + name + "_second")
-            return IsIn(Landmark(kind, key), BuildingState::normal);
-        if (key == "wait_construction_" + name)
-            return IsIn(Landmark(kind, key), BuildingState::opening) || IsInUse(Landmark(kind, key));
+    if (key == "wait_construction_caravansary" || key == "wait_construction_harbor") {
+        const Ref<Building> landmark =
+            Landmark(key == "wait_construction_harbor" ? Kind::harbor : Kind::caravansary, key);
+        return IsIn(landmark, BuildingState::opening) || IsInUse(landmark);
     }
     if (key == "point_first_hen_third")
         return hen() && hen()->selected();

@@ -79,7 +79,10 @@ void QuestItemRenderer::OnDestroy() {
     hint = nullptr;
 }
 
+// The reward's display goes too: a locked quest shows none, and a pooled cell must not show its last quest's.
 void QuestItemRenderer::Reset() {
+    Show(rewardGameObject, false);
+    Show(rewardDefaultText, false);
     Show(hintIcon, false);
     Show(hintGameObject, false);
     Show(greenImageOverlay, false);

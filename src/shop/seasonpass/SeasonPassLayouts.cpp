@@ -30,9 +30,19 @@ void BuildTab(Node& cell) {
     cell.Add<TabTrainingListener>();
 }
 
-// The shade covers the reward, the lock stands on it.
-PassRoadItemRenderer::Line BuildLine(Node& row, const std::string& name, Tone tone) {
-    PassRoadItemRenderer::Line line;
+// The parts of one line of a road row. The shade covers the reward, the lock stands on it.
+struct RoadLine {
+    Ref<Button> button;
+    Ref<Node> gameObject;
+    Ref<Image> icon;
+    Ref<TextLocalization> count;
+    Ref<Node> collect;
+    Ref<Image> claimImg;
+    std::vector<Ref<Image>> lock;
+};
+
+RoadLine BuildLine(Node& row, const std::string& name, Tone tone) {
+    RoadLine line;
     Node& face = Row(row, name, {.gap = 8, .padding = {16, 8}, .surface = Surface::card}).Size(480, 160);
     line.button = &MakeButton(face);
     line.gameObject = Row(face, "reward", {.gap = 8});
@@ -63,9 +73,23 @@ void BuildRoadRow(Node& cell) {
                          .Hidden();
     row.currencyImage = Icon(*row.currencyGO, "icon", "seasonPassCurrency", 36);
     Label(*row.currencyGO, "value", {}, Look::lightSmall);
-    row.free = BuildLine(cell, "free", Tone::green);
+    RoadLine free = BuildLine(cell, "free", Tone::green);
+    row.freePassRoadButton = free.button;
+    row.freePassRoadGameObject = free.gameObject;
+    row.freePassRoadIcon = free.icon;
+    row.freePassRoadCount = free.count;
+    row.freeCollect = free.collect;
+    row.freeClaimImg = free.claimImg;
+    row.freeLock = free.lock;
     Node& paid = Area(cell, "paid").Size(480, 160);
-    row.pricy = BuildLine(paid, "pricy", Tone::gold);
+    RoadLine pricy = BuildLine(paid, "pricy", Tone::gold);
+    row.pricyPassRoadButton = pricy.button;
+    row.pricyPassRoadGameObject = pricy.gameObject;
+    row.pricyPassRoadIcon = pricy.icon;
+    row.pricyPassRoadCount = pricy.count;
+    row.pricyCollect = pricy.collect;
+    row.pricyClaimImg = pricy.claimImg;
+    row.pricyLock = pricy.lock;
     // A ribbon over the paid reward, which stays in sight.
     Node& cover = Row(paid, "premium", {.gap = 8, .padding = {12, 2}, .surface = Surface::night})
                       .Height(54)
@@ -73,7 +97,7 @@ void BuildRoadRow(Node& cell) {
     row.premiumPreview = cover;
     Icon(cover, "ticket", "seasonPassBundle", 44);
     Label(cover, "label", "seasonpass_premium_cover", Look::lightSmall);
-    row.icon = row.pricy.icon;
+    row.icon = row.pricyPassRoadIcon;
 }
 
 void BuildPerkRow(Node& cell) {

@@ -82,8 +82,8 @@ void PerkItemRenderer::SetData(const Any& data) {
 
 void PassRoadItemRenderer::OnCreated() {
     BaseItemRenderer::OnCreated();
-    pricy.button->Clicked.Add(this, [this] { OnPricyPassRoadButtonClickedHandler(); });
-    free.button->Clicked.Add(this, [this] { OnFreePassRoadButtonClickedHandler(); });
+    pricyPassRoadButton->Clicked.Add(this, [this] { OnPricyPassRoadButtonClickedHandler(); });
+    freePassRoadButton->Clicked.Add(this, [this] { OnFreePassRoadButtonClickedHandler(); });
     DynamicAssetsManager::Instance()->setTexture(*currencyImage, "sp-icon");
 }
 
@@ -92,12 +92,12 @@ void PassRoadItemRenderer::SetData(const Any& data) {
     const int fill = ++filling;
     collecting = false;
     currencyGO->SetActive(false);
-    pricy.collect->SetActive(false);
-    free.collect->SetActive(false);
+    pricyCollect->SetActive(false);
+    freeCollect->SetActive(false);
     barSilderGO->SetActive(true);
     premiumPreview->SetActive(true);
-    pricy.button->node().SetActive(true);
-    free.button->node().SetActive(true);
+    pricyPassRoadButton->node().SetActive(true);
+    freePassRoadButton->node().SetActive(true);
     if (data.isNull()) {
         passRoadPack = nullptr;
         Ulvlogger::LogWarning("PassRoadItemRenderer.SetData: passRoadPack data is null");
@@ -122,8 +122,8 @@ Task<> PassRoadItemRenderer::Fill(std::shared_ptr<PassRoadPack> pack, int fill) 
         if (pack->id == PassRoadController::startPackId) {
             barSilderGO->SetActive(false);
             passRoadGoal->SetText(false, Localization::GetNumbers("0"));
-            free.button->node().SetActive(false);
-            pricy.button->node().SetActive(false);
+            freePassRoadButton->node().SetActive(false);
+            pricyPassRoadButton->node().SetActive(false);
             premiumPreview->SetActive(false);
         }
         const PassRoadItemType freeType = co_await freeItem->GetType();
@@ -137,16 +137,16 @@ Task<> PassRoadItemRenderer::Fill(std::shared_ptr<PassRoadPack> pack, int fill) 
         passRoadGoal->text().SetColor(passRoadGoalColorFont[reached]);
 
         if (pricyType != PassRoadItemType::Invisible) {
-            InitPassRoads(pricyItem, PassRoadItemType::Pricy, fill);
+            InitLine(pricyItem, PassRoadItemType::Pricy, fill);
             const bool purchased = co_await road.isSeasonPassPurchased();
             if (!Current(fill))
                 co_return;
             premiumPreview->SetActive(!purchased);
         }
         if (freeType != PassRoadItemType::Invisible)
-            co_await InitPassRoads(freeItem, PassRoadItemType::Free, fill);
+            co_await InitLine(freeItem, PassRoadItemType::Free, fill);
         else
-            free.button->node().SetActive(false);
+            freePassRoadButton->node().SetActive(false);
         if (!Current(fill))
             co_return;
         GoalData goals;
@@ -157,34 +157,47 @@ Task<> PassRoadItemRenderer::Fill(std::shared_ptr<PassRoadPack> pack, int fill) 
     }
 }
 
-Task<> PassRoadItemRenderer::InitPassRoads(std::shared_ptr<PassRoadItem> passRoad, PassRoadItemType type, int fill) {
-    Line& line = LineOf(type);
+Task<> PassRoadItemRenderer::InitLine(std::shared_ptr<PassRoadItem> passRoad, PassRoadItemType type, int fill) {
+    if (type == PassRoadItemType::Pricy)
+        co_await InitPassRoads(std::move(passRoad), type, pricyLock, pricyClaimImg, pricyPassRoadButton, pricyCollect,
+                               fill);
+    else
+        co_await InitPassRoads(std::move(passRoad), type, freeLock, freeClaimImg, freePassRoadButton, freeCollect,
+                               fill);
+}
+
+Task<> PassRoadItemRenderer::InitPassRoads(std::shared_ptr<PassRoadItem> passRoad, PassRoadItemType type,
+                                           std::vector<Ref<Image>> lockBtn, Ref<Image> claimImg, Ref<Button> btn,
+                                           Ref<Node> collect, int fill) {
     try {
-        for (const Ref<Image>& lock : line.lock)
+        for (const Ref<Image>& lock : lockBtn)
             lock->node().SetActive(false);
-        line.claimImg->node().SetActive(false);
-        line.button->SetInteractable(true);
-        co_await SetPassRoadButtonData(passRoad, type, fill);
+        claimImg->node().SetActive(false);
+        btn->SetInteractable(true);
+        if (type == PassRoadItemType::Pricy)
+            co_await SetPassRoadButtonData(passRoad, pricyPassRoadGameObject, pricyPassRoadIcon, pricyPassRoadCount,
+                                           fill);
+        else
+            co_await SetPassRoadButtonData(passRoad, freePassRoadGameObject, freePassRoadIcon, freePassRoadCount, fill);
         const PassRoadItemState state = co_await passRoad->GetState();
         if (!Current(fill))
             co_return;
-        (void)type;
         switch (state) {
         case PassRoadItemState::Locked:
-            line.collect->SetActive(false);
-            for (const Ref<Image>& lock : line.lock)
+            collect->SetActive(false);
+            for (const Ref<Image>& lock : lockBtn)
                 lock->node().SetActive(true);
             break;
         case PassRoadItemState::RewardReady:
-            line.collect->SetActive(true);
-            if (const auto label = line.collect->GetInChildren<TextLocalization>(true))
+            collect->SetActive(true);
+            if (const auto label = collect->GetInChildren<TextLocalization>(true))
                 label->SetText(true, "Collect");
             break;
         case PassRoadItemState::Done:
-            line.collect->SetActive(false);
-            line.claimImg->node().SetActive(true);
-            line.lock[0]->node().SetActive(true);
-            line.button->SetInteractable(false);
+            collect->SetActive(false);
+            claimImg->node().SetActive(true);
+            lockBtn[0]->node().SetActive(true);
+            btn->SetInteractable(false);
             break;
         case PassRoadItemState::Invisible: break;
         }
@@ -193,21 +206,21 @@ Task<> PassRoadItemRenderer::InitPassRoads(std::shared_ptr<PassRoadItem> passRoa
     }
 }
 
-Task<> PassRoadItemRenderer::SetPassRoadButtonData(std::shared_ptr<PassRoadItem> passRoad, PassRoadItemType type,
+Task<> PassRoadItemRenderer::SetPassRoadButtonData(std::shared_ptr<PassRoadItem> passRoad, Ref<Node> passRoadGameObject,
+                                                   Ref<Image> passRoadIcon, Ref<TextLocalization> passRoadCount,
                                                    int fill) {
-    Line& line = LineOf(type);
     const std::vector<Requirement> rewards = co_await passRoad->GetRewards();
     if (!Current(fill))
         co_return;
     if (rewards.empty() || !rewards.front().product) {
         Ulvlogger::LogWarning("PassRoadItemRenderer.SetData: passRoad.Rewards is null");
-        line.gameObject->SetActive(false);
+        passRoadGameObject->SetActive(false);
         co_return;
     }
-    line.gameObject->SetActive(true);
-    line.icon->node().SetActive(true);
-    line.icon->SetSprite(ResourceManager::GetSprite(rewards.front().product->name));
-    line.count->SetText(false, Localization::GetNumbers("+" + ToString(rewards.front().count)));
+    passRoadGameObject->SetActive(true);
+    passRoadIcon->node().SetActive(true);
+    passRoadIcon->SetSprite(ResourceManager::GetSprite(rewards.front().product->name));
+    passRoadCount->SetText(false, Localization::GetNumbers("+" + ToString(rewards.front().count)));
 }
 
 Task<> PassRoadItemRenderer::OnFreePassRoadButtonClickedHandler() {
@@ -250,7 +263,7 @@ Task<> PassRoadItemRenderer::Collect(std::shared_ptr<PassRoadItem> item, PassRoa
     co_await PassRoadController::instance()->RewardCollected(item->Id, node().position());
     if (!Current(fill))
         co_return;
-    co_await InitPassRoads(item, type, fill);
+    co_await InitLine(item, type, fill);
     if (Current(fill))
         collecting = false;
 }

@@ -41,21 +41,23 @@ public:
     using PassRoadItemState = PassRoadItem::PassRoadItemState;
     using PassRoadItemType = PassRoadItem::PassRoadItemType;
 
-    // One line of the row: the free or the paid reward.
-    struct Line {
-        Ref<Image> icon;
-        Ref<Node> gameObject;
-        Ref<Image> claimImg;
-        Ref<Node> collect;
-        Ref<TextLocalization> count;
-        Ref<Button> button;
-        // The shade, then the lock.
-        std::vector<Ref<Image>> lock;
-    };
-
     Ref<Image> icon;
-    Line pricy;
-    Line free;
+    Ref<Image> pricyPassRoadIcon;
+    Ref<Node> pricyPassRoadGameObject;
+    Ref<Image> pricyClaimImg;
+    // Holds the "Collect" label.
+    Ref<Node> pricyCollect;
+    Ref<TextLocalization> pricyPassRoadCount;
+    Ref<Button> pricyPassRoadButton;
+    // The shade, then the lock.
+    std::vector<Ref<Image>> pricyLock;
+    Ref<Image> freePassRoadIcon;
+    Ref<Node> freePassRoadGameObject;
+    Ref<Image> freeClaimImg;
+    Ref<Node> freeCollect;
+    Ref<TextLocalization> freePassRoadCount;
+    Ref<Button> freePassRoadButton;
+    std::vector<Ref<Image>> freeLock;
     Ref<Node> premiumPreview;
     std::shared_ptr<PassRoadItem> pricyPassRoad;
     std::shared_ptr<PassRoadItem> freePassRoad;
@@ -77,12 +79,16 @@ public:
 private:
     void OnCreated() override;
     Task<> Fill(std::shared_ptr<PassRoadPack> pack, int fill);
-    Task<> InitPassRoads(std::shared_ptr<PassRoadItem> passRoad, PassRoadItemType type, int fill);
-    Task<> SetPassRoadButtonData(std::shared_ptr<PassRoadItem> passRoad, PassRoadItemType type, int fill);
+    // One line of the row, the free or the paid one, from the parts that show it.
+    Task<> InitPassRoads(std::shared_ptr<PassRoadItem> passRoad, PassRoadItemType type, std::vector<Ref<Image>> lockBtn,
+                         Ref<Image> claimImg, Ref<Button> btn, Ref<Node> collect, int fill);
+    Task<> SetPassRoadButtonData(std::shared_ptr<PassRoadItem> passRoad, Ref<Node> passRoadGameObject,
+                                 Ref<Image> passRoadIcon, Ref<TextLocalization> passRoadCount, int fill);
+    // The line of the item's type, filled anew.
+    Task<> InitLine(std::shared_ptr<PassRoadItem> passRoad, PassRoadItemType type, int fill);
     Task<> OnPricyPassRoadButtonClickedHandler();
     Task<> OnFreePassRoadButtonClickedHandler();
     Task<> Collect(std::shared_ptr<PassRoadItem> item, PassRoadItemType type);
-    Line& LineOf(PassRoadItemType type) { return type == PassRoadItemType::Pricy ? pricy : free; }
     // Whether the fill is still the cell's: a cell that the list has given another row, or taken back, drops the rest.
     bool Current(int fill) const { return fill == filling; }
 

@@ -58,15 +58,8 @@ void SpecialOfferIndicator::Countdown(int remaining, int, int) {
 }
 
 void SpecialOfferIndicator::OpenSpecialOfferPurchasePopup(bool, bool) {
-    if (!_waiting)
+    if (!waiting())
         _popupManager()->Add(PopupType::specialOfferPurchase);
-}
-
-void SpecialOfferIndicator::SetWaiting(bool value) {
-    _waiting = value;
-    if (canvasGroup)
-        canvasGroup->SetAlpha(value ? 0 : 1);
-    specialOfferButton->SetEnabled(!value);
 }
 
 namespace {

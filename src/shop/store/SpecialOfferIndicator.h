@@ -6,7 +6,6 @@
 namespace marnavo {
 
 class Button;
-class GraphicGroup;
 class TextLocalization;
 
 // The HUD's button of the special offer that the shop advertises, with the time that it has left. It hides itself
@@ -16,10 +15,6 @@ public:
     Ref<Button> specialOfferButton;
     Ref<TextLocalization> timerText;
     Events::TimeChangeHandler SpecialOfferpackTimeChange;
-
-    // Hidden and deaf to taps while the store is busy.
-    bool waiting() const { return _waiting; }
-    void SetWaiting(bool value);
 
     // Called by the shop once it has its special offers.
     void StartPackCountDown();
@@ -33,9 +28,6 @@ protected:
 
 private:
     void Countdown(int remaining, int elapsed, int total);
-
-    bool _waiting = false;
-    Ref<GraphicGroup> canvasGroup;
 };
 
 } // namespace marnavo

@@ -149,10 +149,11 @@ std::vector<Requirements> Coop::GetCoopReward(int score) {
         context.Arguments.Set("coopTribesSumLevels", sum);
         variable = "@finalCoopReward";
     } else if (version() == 2) {
-        if (!data || !data->coopReward)
+        // While an event runs and no reward waits, its chests' tooltip asks what this event's reward would be.
+        if (!data || (!data->coopReward && !HasValidId()))
             return {};
         context.Arguments.Set("coopPoint", score);
-        context.Arguments.Set("assignedToCoopId", data->coopReward->assignedToCoopId);
+        context.Arguments.Set("assignedToCoopId", data->coopReward ? data->coopReward->assignedToCoopId : data->id);
         variable = "@finalCoopReward2";
     } else {
         return {};

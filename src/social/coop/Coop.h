@@ -16,6 +16,8 @@ struct CoopRewardData;
 class Coop : public IContext, public Exposed {
 public:
     std::shared_ptr<CoopData> data;
+    // The rules' version, read on first use; negative until then.
+    int coopVersion = -1;
 
     Coop();
 
@@ -52,7 +54,6 @@ private:
     // The reward that waits, which the record may lack.
     CoopRewardData* UncollectedReward();
 
-    int coopVersion = -1;
     int unlockLevel = -1;
     std::vector<int> rewardCheckpoints;
 };

@@ -58,19 +58,33 @@ void CoopDataChatController::ProcessChatMessage(const std::shared_ptr<CoopMQTTNo
     if (!notification)
         return;
     if (notification->coopReward) {
-        OnCoopRewardReceived.Raise(this, {notification, {}});
+        HandleCoopRewardNotificationReceived(notification);
         Ulvlogger::Log("coop notification = > reward = " + Text(notification->coopReward));
     }
     if (notification->newChosenShipProposal) {
-        OnNewChosenShipProposalReceived.Raise(this, {notification, {}});
+        HandleNewChosenShipProposalNotificationReceived(notification);
         Ulvlogger::Log(" coop new chosen ship proposal = " + Text(notification->newChosenShipProposal) +
                        " new chosen ship data = " + Text(notification->newChosenShipData) +
                        " accomplished proposal = " + Text(notification->accomplishedShipProposal));
     }
     if (notification->accomplishedShipProposal) {
-        OnAccomplishedShipProposalReceived.Raise(this, {notification, {}});
+        HandleAccomplishedShipProposalNotificationReceived(notification);
         Ulvlogger::Log(" accomplished proposal = " + Text(notification->accomplishedShipProposal));
     }
+}
+
+void CoopDataChatController::HandleCoopRewardNotificationReceived(std::shared_ptr<CoopMQTTNotification> notification) {
+    OnCoopRewardReceived.Raise(this, {std::move(notification), {}});
+}
+
+void CoopDataChatController::HandleNewChosenShipProposalNotificationReceived(
+    std::shared_ptr<CoopMQTTNotification> notification) {
+    OnNewChosenShipProposalReceived.Raise(this, {std::move(notification), {}});
+}
+
+void CoopDataChatController::HandleAccomplishedShipProposalNotificationReceived(
+    std::shared_ptr<CoopMQTTNotification> notification) {
+    OnAccomplishedShipProposalReceived.Raise(this, {std::move(notification), {}});
 }
 
 // What changed while the connection was down is asked for again.
@@ -138,7 +152,11 @@ Task<> CoopShipDataChatController::UnsubscribeFromChatTopic() {
 
 void CoopShipDataChatController::OnShipDataReceived(const ChatEvent::ShipDataArgs& args) {
     if (HaveCoopShip() && IsCurrentTopic(args))
-        CoopShip::OnShipPortDataReceived.Raise(this, args);
+        DispatchShipDataReceivedEvent(args);
+}
+
+void CoopShipDataChatController::DispatchShipDataReceivedEvent(const ChatEvent::ShipDataArgs& args) {
+    CoopShip::OnShipPortDataReceived.Raise(this, args);
 }
 
 bool CoopShipDataChatController::IsCurrentTopic(const ChatEvent::ShipDataArgs& args) const {

@@ -22,6 +22,10 @@ public:
     // A notification may carry several parts; each raises its event, the reward first.
     void ProcessChatMessage(const std::shared_ptr<CoopMQTTNotification>& notification);
 
+    void HandleCoopRewardNotificationReceived(std::shared_ptr<CoopMQTTNotification> notification);
+    void HandleNewChosenShipProposalNotificationReceived(std::shared_ptr<CoopMQTTNotification> notification);
+    void HandleAccomplishedShipProposalNotificationReceived(std::shared_ptr<CoopMQTTNotification> notification);
+
 private:
     void Manager_Changed();
 };
@@ -41,6 +45,7 @@ public:
     Task<> UnsubscribeFromChatTopic() override;
     void OnShipDataReceived(const ChatEvent::ShipDataArgs& args) override;
     bool IsCurrentTopic(const ChatEvent::ShipDataArgs& args) const;
+    void DispatchShipDataReceivedEvent(const ChatEvent::ShipDataArgs& args);
 
 private:
     void CoopShip_Update();

@@ -12,6 +12,7 @@
 #include "map/SceneManager.h"
 #include "map/buildings/Ports.h"
 #include "map/harbor/CoopShip.h"
+#include "map/harbor/ShipElement.h"
 #include "model/Player.h"
 #include "model/Tribe.h"
 #include "net/thrift/CoopRecords.h"
@@ -73,9 +74,12 @@ void CoopManager::Initialize() {
     if (const auto player = Player::instance(); player && player->tribe)
         player->tribe->DataChanged.AddIfAbsent(this, &CoopManager::Tribe_DataChangedHandler);
     if (const auto chat = TribeChatController::instance()) {
-        chat->OnCoopEventStartedNotificationReceived.AddIfAbsent(this, &CoopManager::TribeChat_OnCoopEventStarted);
-        chat->OnCoopEventClosingNotificationReceived.AddIfAbsent(this, &CoopManager::TribeChat_OnCoopEventClosing);
-        chat->OnCoopEventEndedNotificationReceived.AddIfAbsent(this, &CoopManager::TribeChat_OnCoopEventEnded);
+        chat->OnCoopEventStartedNotificationReceived.AddIfAbsent(
+            this, &CoopManager::TribeChatController_OnCoopEventStartedHandler);
+        chat->OnCoopEventClosingNotificationReceived.AddIfAbsent(
+            this, &CoopManager::_tribeChatController_OnCoopEventClosingNotificationReceivedHanlder);
+        chat->OnCoopEventEndedNotificationReceived.AddIfAbsent(
+            this, &CoopManager::_tribeChatController_OnCoopEventEndedNotificationReceivedHandler);
     }
     dataChatController->OnCoopRewardReceived.Add(this, &CoopManager::DataChatController_OnCoopRewardReceivedhandler);
     dataChatController->OnNewChosenShipProposalReceived.Add(
@@ -84,6 +88,8 @@ void CoopManager::Initialize() {
         this, &CoopManager::DataChatController_OnAccomplishedShipProposalReceivedHandler);
     if (const auto ship = coopShip())
         ship->Update.AddIfAbsent(this, &CoopManager::CoopShip_UpdateHanler);
+    if (const auto movement = CoopShipMovementManager::instance())
+        OnCoopElementAnimationState.Add(movement.get(), &CoopShipMovementManager::CoopElementAnimationState);
     dataChatController->Initialize();
     shipDataChatController->Initialize();
     GetCurrentCoop();
@@ -99,13 +105,10 @@ Ref<Harbor> CoopManager::harbor() {
     return Ship::harbor();
 }
 
+// A city may have no harbor yet, which is no fault: the steps that need the ship then do nothing.
 Ref<CoopShip> CoopManager::coopShip() {
     const auto building = harbor();
-    if (!building) {
-        Ulvlogger::LogError("Harbor building could not be found.");
-        return nullptr;
-    }
-    return building->coopShip;
+    return building ? building->coopShip : nullptr;
 }
 
 int CoopManager::GetUnlockLevel() {
@@ -212,10 +215,13 @@ void CoopManager::GetCurrentCoop_Failed(const NetworkResult& /*result*/) {
 
 void CoopManager::GetCurrentCoopAfterEventStarted() {
     Ulvlogger::LogFormat(" Coop state after event started is  = {0}", EnumName(_coopState));
-    SendGetCurrentCoopRequest([this](const NetworkResult& result) {
-        UpdateCoopData(result);
-        ShowCoopToast("coop_event_started_toast_message");
-    });
+    SendGetCurrentCoopRequest(
+        [this](const NetworkResult& result) { GetCurrentCoopAfterEventStarted_CallBack(result); });
+}
+
+void CoopManager::GetCurrentCoopAfterEventStarted_CallBack(const NetworkResult& result) {
+    UpdateCoopData(result);
+    ShowCoopToast("coop_event_started_toast_message");
 }
 
 void CoopManager::UpdateCoopData(const NetworkResult& result) {
@@ -277,19 +283,19 @@ void CoopManager::Tribe_DataChangedHandler() {
     GetCurrentCoop();
 }
 
-void CoopManager::TribeChat_OnCoopEventStarted() {
+void CoopManager::TribeChatController_OnCoopEventStartedHandler() {
     GetCurrentCoopAfterEventStarted();
     CloseCoopShipScreen();
     CloseCoopScreen();
 }
 
-void CoopManager::TribeChat_OnCoopEventClosing() {
+void CoopManager::_tribeChatController_OnCoopEventClosingNotificationReceivedHanlder() {
     HandleShipFullyDelivered();
     waitingForPlayerInfo = true;
     CloseCoopScreen();
 }
 
-void CoopManager::TribeChat_OnCoopEventEnded() {
+void CoopManager::_tribeChatController_OnCoopEventEndedNotificationReceivedHandler() {
     EndCurrentCoop();
     ShowCoopToast("coop_event_result_gathering_ended_message");
 }

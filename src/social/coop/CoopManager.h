@@ -56,7 +56,7 @@ public:
     void SetCoopStateValue(CoopState state);
     const std::shared_ptr<CoopData>& GetCoopData() const;
     static Ref<Harbor> harbor();
-    // Null without a harbor, which is logged.
+    // Null without a harbor.
     static Ref<CoopShip> coopShip();
 
     // The player's level from which the lighthouse opens the event.
@@ -121,9 +121,11 @@ private:
     void GetCurrentCoop_Failed(const NetworkResult& result);
     void CoopEnrollController_OnCoopEnroll(const NetworkResult& result);
     void Tribe_DataChangedHandler();
-    void TribeChat_OnCoopEventStarted();
-    void TribeChat_OnCoopEventClosing();
-    void TribeChat_OnCoopEventEnded();
+    void TribeChatController_OnCoopEventStartedHandler();
+    void _tribeChatController_OnCoopEventClosingNotificationReceivedHanlder();
+    void _tribeChatController_OnCoopEventEndedNotificationReceivedHandler();
+    void GetCurrentCoopAfterEventStarted_CallBack(const NetworkResult& result);
+    void CoopEventToast_CallbackHandler();
     void DataChatController_OnCoopRewardReceivedhandler(const ChatEvent::CoopDataArgs& args);
     void DataChatController_OnNewChosenShipProposalReceivedHandler(const ChatEvent::CoopDataArgs& args);
     void DataChatController_OnAccomplishedShipProposalReceivedHandler(const ChatEvent::CoopDataArgs& args);

@@ -12,15 +12,16 @@ namespace marnavo {
 void CoopEnrollController::SendCoopEnrollRequest() {
     Ulvlogger::Log(">>>>> Coop enroll request sent <<<<<");
     ServerLink::SendAPIRequest(nullptr, {.url = AppController::baseURL() + AppConfig::DEF_COOP_ENROLL},
-                               [](const NetworkResult& result) {
-                                   if (!result.ok()) {
-                                       Ulvlogger::LogWarning("Could not enroll coop event. Network response is: " +
-                                                             HttpStatus::Name(result.response));
-                                       return;
-                                   }
-                                   Ulvlogger::Log(">>>>> Coop enroll request accepted <<<<<");
-                                   OnCoopEnroll.Raise(result);
-                               });
+                               CoopEnrollDataRequest_CallBack);
+}
+
+void CoopEnrollController::CoopEnrollDataRequest_CallBack(const NetworkResult& result) {
+    if (!result.ok()) {
+        Ulvlogger::LogWarning("Could not enroll coop event. Network response is: " + HttpStatus::Name(result.response));
+        return;
+    }
+    Ulvlogger::Log(">>>>> Coop enroll request accepted <<<<<");
+    OnCoopEnroll.Raise(result);
 }
 
 Task<> CoopShipChooseController::SendShipChooseRequest(std::string proposalId) {

@@ -19,6 +19,9 @@ public:
     static inline CoopEnrollHandler OnCoopEnroll;
 
     static void SendCoopEnrollRequest();
+
+private:
+    static void CoopEnrollDataRequest_CallBack(const NetworkResult& result);
 };
 
 // Takes a ship of the event's proposals for the player's tribe.

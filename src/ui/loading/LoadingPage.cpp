@@ -7,6 +7,7 @@
 #include "core/resources/DynamicAssetsManager.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
@@ -109,6 +110,9 @@ void LoadingPage::LoadingComplete() {
 }
 
 void LoadingPage::Killed() {
+    // The splash has a page of its own, which nothing else shows until the next loading.
+    if (splash && splash->sprite())
+        splash->sprite()->texture->Unload();
     World::current().UnloadScene("loading");
     if (const Ref<AppController> controller = _appController())
         controller->ChangeState(LoadingStates::loaderKilled);

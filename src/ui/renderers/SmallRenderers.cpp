@@ -38,6 +38,10 @@ void PlayerProfileExtensionItemRenderer::SetData(const Any& data) {
     Value->SetText(Localization::GetNumbers(item.Value));
 }
 
+void ConfirmListItemRenderer::SetData(const Any& data) {
+    labelText->SetText(true, data.ToString());
+}
+
 void ClubTabButtonItemRenderer::SetData(const Any& data) {
     BaseTabButtonItemRenderer::SetData(data);
     ShowTab(*this, clubTabs, data);

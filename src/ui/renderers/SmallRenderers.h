@@ -21,6 +21,14 @@ public:
     void SetData(const Any& data) override;
 };
 
+// An answer of a confirmation list; its row is the answer's key.
+class ConfirmListItemRenderer : public BaseItemRenderer {
+public:
+    Ref<TextLocalization> labelText;
+
+    void SetData(const Any& data) override;
+};
+
 // For both, the row is the tab's number.
 class ClubTabButtonItemRenderer : public BaseTabButtonItemRenderer {
 public:

@@ -41,8 +41,10 @@ Vec2 ButtonListTooltip::PlaceBeside(Vec2 trigger, Vec2 size, Vec2) const {
 }
 
 void ButtonListTooltipTrigger::OnEnabled() {
-    if (const Ref<InputManager> input = _inputManager())
+    if (const Ref<InputManager> input = _inputManager()) {
+        input->Began.Add(this, &ButtonListTooltipTrigger::TouchBeginHandler);
         input->Ended.Add(this, &ButtonListTooltipTrigger::TouchEndHandler);
+    }
     _tooltipManager()->OnTooltipShow.Add(this, &ButtonListTooltipTrigger::ToolTipManager_OnTooltipShow);
     _tooltipManager()->OnTooltipHide.Add(this, &ButtonListTooltipTrigger::StopListeningToMenu);
     SetData();
@@ -68,6 +70,10 @@ void ButtonListTooltipTrigger::SetData() {
 void ButtonListTooltipTrigger::OnPointerUp(const PointerEvent&) {
     TriggerUp();
     ProcessState<MenuTouch>().listHit = true;
+}
+
+void ButtonListTooltipTrigger::TouchBeginHandler() {
+    ProcessState<MenuTouch>().listHit = false;
 }
 
 void ButtonListTooltipTrigger::TouchEndHandler() {

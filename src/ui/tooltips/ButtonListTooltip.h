@@ -34,6 +34,8 @@ protected:
     virtual void SetData();
 
 private:
+    // A touch that begins after the one that opened the menu closes it as it ends, however soon it follows.
+    void TouchBeginHandler();
     void TouchEndHandler();
     void ToolTipManager_OnTooltipShow(BaseTooltip* tooltip);
     void StopListeningToMenu();

@@ -381,48 +381,52 @@ TEST(Renderer, ALargeTurnedQuadShowsItsOwnTexelsInSoftware) {
 TEST(Renderer, DrawsOnlyWhatChangedAndShowsWhatAWholeFrameWould) {
     const auto window = OffscreenWindow({320, 180});
     Renderer& renderer = window->renderer();
-    const auto page = std::make_shared<Texture>(Bitmap(2, 2, green));
-    const Color dark{0, 0, 0.2f, 1};
-    const auto frame = [&](float movingX, bool swapped, Color background) {
-        DrawList list({320, 180});
-        for (int column = 0; column < 6; ++column)
-            list.AddRect(nullptr, {column * 50.0f, 20, 30, 30}, {}, {}, blue);
-        const auto moving = [&] {
-            list.AddRect(page.get(), {movingX, 30, 40, 40}, {0, 0, 2, 2}, {}, {255, 255, 255, 200});
+    // Smaller than the window, the frames are kept in a picture of their own; as large, the software renderer's
+    // window keeps them.
+    for (const Vec2 target : {Vec2{320, 180}, renderer.outputSize()}) {
+        const auto page = std::make_shared<Texture>(Bitmap(2, 2, green));
+        const Color dark{0, 0, 0.2f, 1};
+        const auto frame = [&](float movingX, bool swapped, Color background) {
+            DrawList list(target);
+            for (int column = 0; column < 6; ++column)
+                list.AddRect(nullptr, {column * 50.0f, 20, 30, 30}, {}, {}, blue);
+            const auto moving = [&] {
+                list.AddRect(page.get(), {movingX, 30, 40, 40}, {0, 0, 2, 2}, {}, {255, 255, 255, 200});
+            };
+            const auto still = [&] { list.AddRect(nullptr, {150, 40, 40, 40}, {}, {}, red); };
+            swapped ? (still(), moving()) : (moving(), still());
+            list.AddRect(nullptr, {290, 150, 20, 20}, {}, {}, Pixel{255, 255, 0, 255});
+            return std::pair{std::move(list), background};
         };
-        const auto still = [&] { list.AddRect(nullptr, {150, 40, 40, 40}, {}, {}, red); };
-        swapped ? (still(), moving()) : (moving(), still());
-        list.AddRect(nullptr, {290, 150, 20, 20}, {}, {}, Pixel{255, 255, 0, 255});
-        return std::pair{std::move(list), background};
-    };
 
-    // The last frame is shown whole, since a capture makes the next frame whole; then this one in parts, and then
-    // it is drawn whole elsewhere.
-    auto previous = frame(-100, false, dark);
-    int drawn = 0;
-    const auto present = [&](std::pair<DrawList, Color> shown, const std::function<void()>& between = {}) {
+        // The last frame is shown whole, since a capture makes the next frame whole; then this one in parts, and then
+        // it is drawn whole elsewhere.
+        auto previous = frame(-100, false, dark);
+        int drawn = 0;
+        const auto present = [&](std::pair<DrawList, Color> shown, const std::function<void()>& between = {}) {
+            renderer.Present(previous.first, previous.second);
+            if (between)
+                between();
+            drawn += renderer.Present(shown.first, shown.second) ? 1 : 0;
+            const Bitmap parts = renderer.Shown();
+            const Bitmap whole = renderer.Capture(shown.first, shown.second);
+            ASSERT_EQ(parts.width(), whole.width());
+            int astray = 0;
+            for (int y = 0; y < whole.height(); ++y)
+                for (int x = 0; x < whole.width(); ++x)
+                    astray += parts.at(x, y) == whole.at(x, y) ? 0 : 1;
+            EXPECT_EQ(astray, 0);
+            previous = std::move(shown);
+        };
+        for (const float x : {0.0f, 7.5f, 60.0f, 140.0f, 145.0f})
+            present(frame(x, false, dark));
+        present(frame(145, true, dark));
+        present(frame(145, true, dark), [&] { page->Edit().at(0, 0) = red; });
+        present(frame(145, true, {0.3f, 0.3f, 0.3f, 1}));
+        EXPECT_EQ(drawn, 8);
         renderer.Present(previous.first, previous.second);
-        if (between)
-            between();
-        drawn += renderer.Present(shown.first, shown.second) ? 1 : 0;
-        const Bitmap parts = renderer.Shown();
-        const Bitmap whole = renderer.Capture(shown.first, shown.second);
-        ASSERT_EQ(parts.width(), whole.width());
-        int astray = 0;
-        for (int y = 0; y < whole.height(); ++y)
-            for (int x = 0; x < whole.width(); ++x)
-                astray += parts.at(x, y) == whole.at(x, y) ? 0 : 1;
-        EXPECT_EQ(astray, 0);
-        previous = std::move(shown);
-    };
-    for (const float x : {0.0f, 7.5f, 60.0f, 140.0f, 145.0f})
-        present(frame(x, false, dark));
-    present(frame(145, true, dark));
-    present(frame(145, true, dark), [&] { page->Edit().at(0, 0) = red; });
-    present(frame(145, true, {0.3f, 0.3f, 0.3f, 1}));
-    EXPECT_EQ(drawn, 8);
-    renderer.Present(previous.first, previous.second);
-    EXPECT_FALSE(renderer.Present(previous.first, previous.second)) << "the same again";
+        EXPECT_FALSE(renderer.Present(previous.first, previous.second)) << "the same again";
+    }
 }
 
 TEST(DrawList, AQuadJoinsAnEarlierCallOnlyWhenNothingLiesBetween) {

@@ -3,18 +3,22 @@
 #include "engine/widgets/InputField.h"
 #include "map/SceneManager.h"
 #include "map/buildings/Ports.h"
+#include "map/camera/CameraPan.h"
 #include "model/Player.h"
 #include "net/thrift/FriendRecords.h"
+#include "net/thrift/InboxRecords.h"
 #include "net/thrift/LoadRecords.h"
 #include "platform/recording/RecordingPlatform.h"
 #include "rules/ScriptEngine.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/features/Features.h"
+#include "session/ServerMessageManager.h"
 #include "support/PlaytestFixture.h"
 #include "tools/playtest/SandboxTransport.h"
 #include "ui/localization/Localization.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/social/friends/FriendListViews.h"
+#include "ui/social/inbox/InboxIndicator.h"
 
 namespace marnavo {
 namespace {
@@ -110,6 +114,13 @@ struct LocaleClubPlaytest : ClubPlaytest, testing::WithParamInterface<const char
 TEST_P(LocaleClubPlaytest, ANeighbourFoundInDiscoveryTakesTheRequestAndStaysAFriendAfterARestart) {
     options().locale = GetParam();
     Start();
+    // The welcome messages are read, and the badge goes.
+    WaitUntil("the inbox", [] { return InboxIndicator::instance()->data != nullptr; }, 20s);
+    Tap("InboxButton");
+    WaitFor("inbox_Screen/list/rows/item_0");
+    WaitUntil("the badge to clear", [] { return InboxIndicator::instance()->numUnreads == 0; });
+    Back();
+    WaitUntilGone("inbox_Screen");
     OpenClub(0);
     WaitFor(std::string(friends) + "/results/friends/rows/item_0");
     Shot("club-friends-alone");
@@ -138,6 +149,10 @@ TEST_P(LocaleClubPlaytest, ANeighbourFoundInDiscoveryTakesTheRequestAndStaysAFri
             return FriendNames() == std::vector<std::string>{"Sophia"};
         },
         20s);
+    // Her acceptance is the one new message.
+    WaitUntilTextOf("InboxButton/badge/count", Localization::GetNumbers(1));
+    EXPECT_EQ(InboxIndicator::instance()->messages.front()->type,
+              static_cast<int>(ServerMessageManager::MessageType::MESSAGE_EVENT_FRIEND_ACCEPTED));
     OpenClub(0);
     WaitUntilTextOf(FriendRow("Sophia") + "/name", "Sophia");
     Shot("club-friends");
@@ -193,6 +208,9 @@ TEST_P(LocaleClubPlaytest, TheNewcomersPhaseIsCollectedOnceAndStaysCollectedAfte
         Play(0.2s);
         return ShowsBalloon();
     });
+    club()._cameraPan()->Moveto(club().node().position());
+    Play(1s);
+    Shot("club-balloon");
     Tap("mentorConfirm_Popup/content/body/speaker/words/buttons/accept");
     const std::string row = std::string(invited) + "/results/column/invitees/rows/item_0";
     WaitFor(row);

@@ -161,9 +161,7 @@ TEST_F(InboxPlaytest, EveryKindDoesWhatItsButtonSays) {
     // Its row goes, though its id does not fit the reply's rank.
     EXPECT_FALSE(Holds(MessageType::MESSAGE_EVENT_BROADCAST_GIFT));
 
-    // The note leads to the other city, and home again. Coming home, a call of the bundle that began in the other city
-    // still finds that city's objects gone.
-    // AllowError("The game object no longer exists");
+    // The note leads to the other city, and home again.
     OpenInbox();
     Press(MessageType::MESSAGE_EVENT_MAP_VISIT);
     WaitUntil("the visit", [] { return AppController::MAP_VISIT() && AppController::isGameLoaded(); }, 30s);
@@ -247,6 +245,11 @@ TEST_F(InboxPlaytest, ARowShowsOnlyTheButtonsOfItsMessageAndAPlayersNameAsItStan
         return std::make_shared<InboxMessage>(77, sender, name, static_cast<std::int16_t>(kind), "?tribeId=3",
                                               "no-such-sprite", body, 0, 0);
     };
+
+    // An English sentence keeps its order around a Persian name, which comes first as it does in the catalog.
+    item.SetData(message(11, 305, "زال"));
+    Play(0.2s);
+    EXPECT_TRUE(item.bodyText->text().ends_with("friend.")) << item.bodyText->text();
 
     // A neighbour called after a text key is shown by that name.
     item.SetData(message(11, 305, "sunflower"));
@@ -442,6 +445,58 @@ TEST_F(InboxPlaytest, AnAnsweredJoinRequestReadsNoTribeThatThePlayerNoLongerHas)
     Play(1s);
     EXPECT_FALSE(Player::instance()->hasTribe());
     EXPECT_EQ(changes, 0);
+}
+
+// With nobody poking the world: a simulated tribe invites the player while it plays, and once the player leads a
+// tribe that takes no one unasked, a simulated player asks to join it. Each is one more unread message.
+TEST_F(InboxPlaytest, TheWorldsTribesInviteThePlayerAndItsPlayersAskToJoinThePlayersTribeOnTheirOwn) {
+    Start();
+    WaitForList();
+    OpenInbox();
+    WaitUntil("the badge to clear", [] { return InboxIndicator::instance()->numUnreads == 0; });
+    CloseInbox();
+    // The neighbours' friend requests come too, so the badge is counted from just before the message. Only a player
+    // who plays is asked, so this one looks at the rankings now and then.
+    const auto comes = [this](const std::string& what, MessageType kind) {
+        int before = 0;
+        int turns = 0;
+        WaitUntil(
+            what,
+            [&] {
+                if (++turns % 10 == 0) {
+                    Tap("RankIndicator");
+                    WaitFor("allrankings_Screen");
+                    Back();
+                    WaitUntilGone("allrankings_Screen");
+                }
+                before = InboxIndicator::instance()->numUnreads;
+                Skip(20s);
+                return Holds(kind);
+            },
+            3600s);
+        EXPECT_EQ(InboxIndicator::instance()->numUnreads, before + 1);
+        EXPECT_EQ(Messages().front()->type, static_cast<int>(kind));
+    };
+    comes("an invitation", MessageType::MESSAGE_EVENT_INVITE_TO_TRIBE);
+    Shot("inbox-world-invitation");
+    OpenInbox();
+    Press(MessageType::MESSAGE_EVENT_INVITE_TO_TRIBE, "acceptReject/accept");
+    WaitUntil("the tribe", [] { return Player::instance()->hasTribe(); }, 20s);
+    CloseInbox();
+
+    const std::int64_t tribeId = Player::instance()->tribe->tribeData->id;
+    server().database().Run("UPDATE members SET role = 2 WHERE player = ?", {me()});
+    server().database().Run("UPDATE tribes SET status = 1 WHERE id = ?", {tribeId});
+    comes("a request to join", MessageType::MESSAGE_EVENT_JOIN_REQUEST);
+    const std::int64_t applicant = Messages().front()->senderId;
+    EXPECT_TRUE(sandbox::OtherPlayers::IsOne(applicant));
+    OpenInbox();
+    Shot("inbox-world-join-request");
+    Press(MessageType::MESSAGE_EVENT_JOIN_REQUEST, "acceptReject/accept");
+    WaitUntil("the new member", [&] { return sandbox::MembershipOf(server(), applicant).has_value(); });
+    EXPECT_EQ(sandbox::MembershipOf(server(), applicant)->tribe, tribeId);
+    CloseInbox();
+    ExpectSameAfterRestart();
 }
 
 struct LocaleInboxPlaytest : InboxPlaytest, testing::WithParamInterface<const char*> {};

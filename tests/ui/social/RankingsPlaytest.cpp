@@ -186,6 +186,7 @@ TEST_P(LocaleRankingsPlaytest, ALikeOfASimulatedPlayerShowsAmongTheLikersWithHer
     server().ActNow(likerId, "like");
     WaitUntil("her row", [&] { return Shows("likersList_Popup/item_0"); });
     EXPECT_EQ(TextOf("likersList_Popup/item_0/name"), liker);
+    EXPECT_EQ(TextOf("likersList_Popup/item_0/time"), Localization::instance()->GetString("recently"));
     EXPECT_FALSE(Shows("likersList_Popup/noOne"));
     EXPECT_EQ(Player::instance()->likesReceivedTotal(), 1);
     Shot("likers");
@@ -193,6 +194,7 @@ TEST_P(LocaleRankingsPlaytest, ALikeOfASimulatedPlayerShowsAmongTheLikersWithHer
     Tap("likersList_Popup/item_0");
     Tap("ButtonListTooltip/buttons/item_0");
     WaitUntil("her profile", [&] { return Shows("playerProfile_Popup/profile/name"); });
+    EXPECT_FALSE(Shows("ButtonListTooltip")) << "the tap on its button closes the menu, however quick";
     EXPECT_EQ(TextOf("playerProfile_Popup/profile/name"), liker);
     Play(1s);
     Shot("profile");

@@ -1,6 +1,7 @@
 #include "base/Format.h"
 #include "core/UserPrefs.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/Text.h"
 #include "model/Player.h"
 #include "model/Tribe.h"
 #include "net/http/HttpTransport.h"
@@ -498,6 +499,12 @@ TEST_P(LocaleTribePlaytest, ASearchRowShowsAnotherTribeAndALinkOpensATribeToLook
     EXPECT_EQ(TextOf("tribe_Screen/pages/tribeProfileView/header/about/name"), name);
     Play(1s);
     Shot("tribe-other-profile");
+    // "12/15" is written with the digits of the language, as the score beside it is.
+    const std::string members = WaitFor("tribe_Screen/pages/tribeProfileView/header/members/value").Get<Text>()->text();
+    EXPECT_THAT(members, testing::HasSubstr("/"));
+    EXPECT_EQ(std::ranges::any_of(members, [](char letter) { return letter >= '0' && letter <= '9'; }),
+              GetParam() == std::string("en_US"))
+        << members;
     Tap("tribe_Screen/pages/tribeProfileView/buttons/back");
     WaitFor(search);
     Tap("tribe_Screen/close");

@@ -3,7 +3,7 @@
 #include "ui/popups/stock/SimpleConfirmPopup.h"
 #include "ui/popups/stock/WaitedConfirmPopup.h"
 #include "ui/popups/stock/WaitingPopup.h"
-#include "ui/renderers/BaseButtonRenderer.h"
+#include "ui/renderers/SmallRenderers.h"
 #include "ui/skin/Skin.h"
 
 namespace marnavo {
@@ -23,7 +23,7 @@ void BuildSimpleConfirm(Node& root) {
 }
 
 void BuildAnswer(Node& cell) {
-    cell.Add<BaseButtonRenderer>().text = MakeButtonFace(cell, {}, Tone::green);
+    cell.Add<ConfirmListItemRenderer>().labelText = MakeButtonFace(cell, {}, Tone::green);
 }
 
 void BuildConfirmList(Node& root) {

@@ -16,31 +16,32 @@ namespace {
 
 using namespace skin;
 
-constexpr float shipCellWidth = 380;
+constexpr float shipCellWidth = 360;
+constexpr float shipCellHeight = 410;
 constexpr float ticketsWidth = 400;
 
 // A ship that the event proposes: the picture, the tribe that holds it, its score and its cargo.
 void BuildShipCell(Node& cell) {
     auto& ship = cell.Add<CoopShipItemRenderer>();
     ship.shipAnimationHeight = 10;
-    MakeColumn(cell, {.gap = 6, .padding = {14, 12}, .surface = Surface::card});
-    Node& stage = Area(cell, "stage").Height(200);
-    ship.shipImage = Icon(stage, "ship", "coop-proposal-ship", 200);
-    ship.tribeTag = Icon(stage, "tag", "coop-tribe-tag", 80).At(Anchor::topEnd).Hidden();
-    ship.waitingImageObject = Spinner(stage, "waiting", 96).At(Anchor::center).Hidden().node();
-    ship.tribeName = Label(cell, "tribe", {}, Look::small).Height(40);
+    MakeColumn(cell, {.gap = 4, .padding = {12, 10}, .surface = Surface::card});
+    Node& stage = Area(cell, "stage").Height(160);
+    ship.shipImage = Icon(stage, "ship", "coop-proposal-ship", 160);
+    ship.tribeTag = Icon(stage, "tag", "coop-tribe-tag", 72).At(Anchor::topEnd).Hidden();
+    ship.waitingImageObject = Spinner(stage, "waiting", 90).At(Anchor::center).Hidden().node();
+    ship.tribeName = Label(cell, "tribe", {}, Look::small).Height(36);
     ship.tribeName->ownDirection = true;
     Node& score = Row(cell, "score", {.gap = 8});
-    Icon(score, "icon", "cup", 52);
-    ship.score = Label(score, "value", {}, Look::heading, Anchor::start).Width(140);
-    ship.requirementsList = RowList(cell, "cargo", {.cellSize = {100, 112}, .cell = BuildCargo, .lines = 2, .gap = 6});
+    Icon(score, "icon", "cup", 48);
+    ship.score = Label(score, "value", {}, Look::heading, Anchor::start).Size(140, 48);
+    ship.requirementsList = RowList(cell, "cargo", {.cellSize = {76, 100}, .cell = BuildCargo, .gap = 6});
 }
 
 void BuildTicket(Node& cell) {
     auto& ticket = cell.Add<TribeTicketItemRenderer>();
     MakeArea(cell);
     ticket.frame = Picture(cell, "frame", "coop-ticket").Fill();
-    ticket.tribeName = Label(cell, "name", {}, Look::heading).Fill(70, 14);
+    ticket.tribeName = Label(cell, "name", {}, Look::light).Fill(64, 10);
     ticket.tribeName->ownDirection = true;
 }
 
@@ -64,8 +65,8 @@ void BuildRewardOption(Node& cell) {
 // A chest on the bar; a press on it tells what the chests hold.
 void BuildChestMarker(Node& root) {
     auto& marker = root.Add<ProgressbarChestItemRenderer>();
-    MakeColumn(root, {.gap = 0}).Size(120, 150);
-    Icon(root, "chest", "chest-1", 96);
+    MakeColumn(root, {.gap = 0}).Size(110, 112);
+    Icon(root, "chest", "chest-1", 76);
     Node& score = Row(root, "score", {.padding = {14, 2}, .surface = Surface::pill});
     marker.scoreObject = score;
     marker.scoreText = Number(score, "value", Look::lightSmall);
@@ -78,12 +79,12 @@ CoopRewardProgressbar& BuildRewardBar(Node& parent) {
     Node& holder = Row(parent, "rewardBar", {.gap = 24}).Fill();
     auto& bar = holder.Add<CoopRewardProgressbar>();
     Node& track = Column(holder, "track", {.gap = 4}).Grow();
-    bar.chestHolder = Area(track, "chests").Height(130).node();
+    bar.chestHolder = Area(track, "chests").Height(112).node();
     const auto slider = Bar(track, "slider", Tone::gold).Height(48);
     bar.slider = slider;
     bar.score = Number(slider, "score", Look::light).Fill();
-    Node& big = Area(holder, "bigChest").Size(170, 170);
-    bar.chestImage = Icon(big, "chest", "chest-1", 160).At(Anchor::center);
+    Node& big = Area(holder, "bigChest").Size(150, 150);
+    bar.chestImage = Icon(big, "chest", "chest-1", 140).At(Anchor::center);
     CatchTouches(bar.chestImage->node());
     bar.chestImage->node().Add<CoopChestTooltipTrigger>();
     return bar;
@@ -102,7 +103,7 @@ void BuildEnrollView(Node& holder, CoopScreen& screen) {
 }
 
 void BuildEventView(Node& holder, CoopScreen& screen) {
-    Node& page = Column(holder, "event", {.gap = 14, .padding = {30, 10}}).Fill();
+    Node& page = Column(holder, "event", {.gap = 8, .padding = {24, 4}}).Fill();
     auto& view = page.Add<CoopEventView>();
     screen.eventView = view;
 
@@ -112,19 +113,19 @@ void BuildEventView(Node& holder, CoopScreen& screen) {
     Label(time, "caption", "coop_event_ends_in", Look::body, Anchor::start).Width(180);
     view.timeText = Label(time, "value", {}, Look::heading, Anchor::start).Width(220);
     Spacer(top);
-    view.goToShipButton = TextButton(top, "goToShip", "coop_event_go_to_ship", Tone::turquoise).Width(400);
+    view.goToShipButton = TextButton(top, "goToShip", "coop_event_go_to_ship", Tone::turquoise).Size(400, 96);
 
     Node& middle = Row(page, "middle", {.gap = 20}).Grow();
     Node& ships = Column(middle, "ships", {.gap = 6}).Grow();
-    Label(ships, "caption", "coop_event_ships", Look::heading, Anchor::start);
+    Label(ships, "caption", "coop_event_ships", Look::heading, Anchor::start).Height(48);
     view.shiplist =
-        HorizontalList(ships, "ships", {.cellSize = {shipCellWidth, 560}, .cell = BuildShipCell, .gap = 16});
+        HorizontalList(ships, "ships", {.cellSize = {shipCellWidth, shipCellHeight}, .cell = BuildShipCell, .gap = 14});
     Node& tribes = Column(middle, "tribes", {.gap = 10}).Width(ticketsWidth);
-    Label(tribes, "caption", "coop_event_tribes", Look::heading);
+    Label(tribes, "caption", "coop_event_tribes", Look::heading).Height(48);
     view.tribeTicketList =
-        ColumnList(tribes, "tickets", {.cellSize = {ticketsWidth - 20, 104}, .cell = BuildTicket, .gap = 10});
+        ColumnList(tribes, "tickets", {.cellSize = {ticketsWidth - 20, 76}, .cell = BuildTicket, .gap = 8});
 
-    Node& points = Area(page, "points").Height(190);
+    Node& points = Area(page, "points").Height(170);
     view.rewardProgressbar = BuildRewardBar(points);
     const auto waiting = Row(points, "shipLeaving", {.gap = 10, .padding = {20, 6}, .surface = Surface::pill})
                              .At(Anchor::topStart)
@@ -190,18 +191,22 @@ void BuildRewardPopup(Node& root) {
     Paragraph(waiting, "text", "coop_reward_waiting_message", Look::heading);
     popup.waitObjects.emplace_back(waiting);
 
-    Node& ready = Area(stage, "ready").Fill().Hidden();
+    // The chest pops up over the options that it offers, or over the word that none was reached.
+    Node& ready = Column(stage, "ready", {.gap = 10}).Fill().Hidden();
     popup.readyToCollectObjects.emplace_back(ready);
-    popup.bigChest = Icon(ready, "bigChest", "chest-1", 240).At(Anchor::top, {0, -10});
-    Node& options = Column(ready, "options", {.gap = 12}).At(Anchor::bottom, {0, 10});
+    popup.bigChest = Icon(ready, "bigChest", "chest-1", 200);
+    Node& options = Column(ready, "options", {.gap = 10});
     popup.collectMessage =
-        Label(options, "collectMessage", "coop_reward_collect_message", Look::heading).Width(900).node().Get<Text>();
+        Label(options, "collectMessage", "coop_reward_collect_message", Look::heading).Size(900, 60).node().Get<Text>();
     popup.rewardButtonList =
-        RowList(options, "options", {.cellSize = {300, 200}, .cell = BuildRewardOption, .gap = 20});
-    Node& none = Column(ready, "noReward", {.gap = 16}).At(Anchor::bottom, {0, 10});
+        RowList(options, "options", {.cellSize = {300, 190}, .cell = BuildRewardOption, .gap = 20});
+    Node& none = Column(ready, "noReward", {.gap = 12});
     const auto noChest = Paragraph(none, "message", "coop_reward_no_chest_message", Look::heading).Width(900);
     popup.noRewardGraphics.emplace_back(noChest.node().Get<Text>());
-    popup.noRewardButton = TextButton(none, "ok", "ok").Width(360);
+    const auto ok = TextButton(none, "ok", "ok").Width(360);
+    popup.noRewardButton = ok;
+    popup.noRewardGraphics.emplace_back(ok.node().Get<Image>());
+    popup.noRewardGraphics.emplace_back(LabelOf(&*ok)->node().Get<Text>());
 
     popup.noTribeMessage = Paragraph(stage, "noTribe", "coop_reward_no_tribe_message", Look::heading)
                                .Width(1000)

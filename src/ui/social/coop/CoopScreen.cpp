@@ -370,8 +370,9 @@ void CoopShipRanking::OnDestroyed() {
     QovrelObject::OnDestroyed();
 }
 
+// The ship that leaves full drops its data before its state has moved on: that update has no board to show.
 void CoopShipRanking::Ship_Update(Ship* ship) {
-    if (ship->state == ShipState::haveShipLoading)
+    if (ship->state == ShipState::haveShipLoading && ship->shipData())
         SetData();
 }
 

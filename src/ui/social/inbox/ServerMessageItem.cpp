@@ -20,7 +20,9 @@
 #include "ui/localization/Localization.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
+#include "ui/shaping/TableShaper.h"
 #include "ui/text/PersianText.h"
+#include "ui/text/TextExtensions.h"
 #include "ui/text/TextLocalization.h"
 
 namespace marnavo {
@@ -172,6 +174,7 @@ void ServerMessageItem::ShowBodyAndButtons(const InboxMessage& message) {
         break;
     default: break;
     }
+    bodyIsSentence = !bodyString.empty() && bodyString != body;
     // A recycled row shows another message next: whatever this kind has no use for is hidden.
     SetShown(moreButton ? Ref<Node>(moreButton->node()) : Ref<Node>(), look.moreLabel.has_value());
     if (look.moreLabel && buttonText)
@@ -185,6 +188,12 @@ void ServerMessageItem::ShowBodyAndButtons(const InboxMessage& message) {
 void ServerMessageItem::UpdateBodyText() {
     if (bodyString.empty())
         return;
+    // A sentence of a left-to-right language keeps its direction around a name written right to left.
+    if (bodyIsSentence && !Localization::isRTL() && IsTextPersian(bodyString)) {
+        static_cast<Text&>(*bodyText).SetText(TextExtensions::EmbedRightToLeft(bodyString));
+        retriesLeft = 0;
+        return;
+    }
     bodyText->SetText(bodyString, Localization::isRTL());
     if (!bodyText->text().empty() || retriesLeft <= 0) {
         retriesLeft = 0;

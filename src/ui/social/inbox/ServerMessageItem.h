@@ -38,6 +38,8 @@ public:
     int recentTimePeriod = 60;
     std::shared_ptr<InboxMessage> messageData;
     std::string bodyString;
+    // A sentence of the catalog, rather than the message's own text, which the server wrote in any language.
+    bool bodyIsSentence = false;
 
     void SetData(const std::shared_ptr<InboxMessage>& data);
     // The form of the request that the pressed button asks for: "inboxMessageId", then what the kind needs, with

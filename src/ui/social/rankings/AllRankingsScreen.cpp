@@ -203,18 +203,19 @@ void BoardLeaguesPopup::Scroll_DragBegan() {
 void BoardLeaguesPopup::Scroll_ValueChanged(Vec2 position) {
     if (!isScrollDetecting)
         return;
-    const float delta = position.x - reservedScrollX;
-    if (delta > 0)
+    scrollDeltaX = position.x - reservedScrollX;
+    if (scrollDeltaX > 0)
         scrollDirection = 1;
-    else if (delta < 0)
+    else if (scrollDeltaX < 0)
         scrollDirection = -1;
-    ScrollChanged.Raise(&*scrollRect, {delta, reservedScrollX, position.x, scrollDirection});
+    ScrollChanged.Raise(&*scrollRect, {scrollDeltaX, reservedScrollX, position.x, scrollDirection});
     reservedScrollX = position.x;
 }
 
 void BoardLeaguesPopup::Scroll_DragEnded() {
     isScrollDetecting = false;
     scrollDirection = 0;
+    scrollDeltaX = 0;
     ScrollChanged.Raise(&*scrollRect, {0, reservedScrollX, reservedScrollX, 0});
 }
 

@@ -66,6 +66,8 @@ public:
     int scrollDirection = 0;
     bool listCreated = false;
     bool isScrollDetecting = false;
+    // The last move of the drag, and the position that it came to.
+    float scrollDeltaX = 0;
     float reservedScrollX = 0;
 
     ScrollEvent::ScrollMovementEventHandler ScrollChanged;

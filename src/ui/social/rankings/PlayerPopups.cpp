@@ -19,6 +19,7 @@
 #include "ui/localization/Localization.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/renderers/SmallRenderers.h"
+#include "ui/social/chat/ChatItemRenderer.h"
 #include "ui/text/TextLocalization.h"
 
 namespace marnavo {
@@ -26,6 +27,7 @@ namespace {
 
 constexpr Seconds openingDelay = 0.3s;
 constexpr int noStatistic = -1;
+constexpr int recentLike = 60;
 
 using NotifType = UserMQTTNotificationManager::UserMQTTNotifType;
 
@@ -36,9 +38,10 @@ void LikersListItemRenderer::SetData(const Any& data) {
     if (!playerRecord)
         return;
     playerName->SetText(false, *playerRecord->name);
-    time->SetText(
-        true, "message_time",
-        Toolbox::ConvertToChatTimeFormat(TimeManagerCore::UtcNowTimestamp() - *playerRecord->lastGiftReceivedAt));
+    // A like of the last minute reads "recently", as a chat line does: whole minutes would show nothing.
+    const auto [key, args] = ChatItemRenderer::AgeText(
+        static_cast<int>(TimeManagerCore::UtcNowTimestamp() - *playerRecord->lastGiftReceivedAt), recentLike);
+    time->SetText(true, key, args);
     playerLevel->SetText(Localization::GetNumbers(static_cast<int>(*playerRecord->level)));
 }
 

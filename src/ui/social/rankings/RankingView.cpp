@@ -149,6 +149,7 @@ int RankingView::IndexOfPlayer(const AnyList& rows) const {
     return -1;
 }
 
+// The list measures a row's place from its own middle, whatever its pivot, so the row needs no pivot moved for it.
 void RankingView::ScrollToPlayer() {
     list->InitializeCompeleted.Remove(this, &RankingView::ScrollToPlayer);
     list->scrollTo(std::max(playerDataIndex, 0), 0.5s);
@@ -165,7 +166,11 @@ void RankingView::SetWaitingToFetchData(bool value) {
     _waiting = value;
     waitingElement->SetActive(value);
     if (value)
-        waitingReset = After(waitingLimit, [this] { SetWaitingToFetchData(false); });
+        waitingReset = After(waitingLimit, [this] { RemoveWaitingFlag(); });
+}
+
+void RankingView::RemoveWaitingFlag() {
+    SetWaitingToFetchData(false);
 }
 
 } // namespace marnavo

@@ -32,8 +32,9 @@ public:
     void SetRankingData(const RankingData& data);
 
     bool waitingToFetchData() const { return _waiting; }
-    // A true that nobody resets turns false by itself 5 s later.
+    // A true that nobody resets turns false by itself 5 s later, through RemoveWaitingFlag.
     void SetWaitingToFetchData(bool value);
+    void RemoveWaitingFlag();
 
     // The records that are players, and not empty slots.
     static int CountShown(const std::vector<std::shared_ptr<PlayerRecord>>& records);

@@ -92,7 +92,7 @@ Node& BuildProfileHeader(Node& page, View& view) {
     view.totalScore = Label(stat("score", "cup"), "value", {}, Look::body, Anchor::start).Width(130);
     view.tribeDonationNumber =
         Label(stat("donations", "tribe-donation"), "value", {}, Look::body, Anchor::start).Width(130);
-    view.memberCount = Number(stat("members", "population"), "value", Look::body).Width(130);
+    view.memberCount = Label(stat("members", "population"), "value", {}, Look::body, Anchor::start).Width(130);
     return header;
 }
 

@@ -47,7 +47,8 @@ void TribeProfileScreen::UpdateView(const NetworkResult& result) {
     }
     membersList->AddDataToSource(rows);
     membersList->RefillCells();
-    memberCount->SetText(ToString(tribeData->memberCount) + "/" + ToString(Tribe::MaxMemberCount(tribeData->level)));
+    memberCount->SetText(false,
+                         ToString(tribeData->memberCount) + "/" + ToString(Tribe::MaxMemberCount(tribeData->level)));
     tribeDescription->SetText(false, *tribeData->description);
     tribeName->SetText(false, *tribeData->name);
     totalScore->SetText(false, ToString(tribeData->score));

@@ -5,7 +5,6 @@
 namespace marnavo {
 
 class RecyclerVerticalScroll;
-class Text;
 class TextLocalization;
 struct NetworkResult;
 struct TribeData;
@@ -15,7 +14,7 @@ class TribeProfileScreen : public BaseScreen {
 public:
     Ref<Node> waitObject;
     Ref<Node> tribeProfileContents;
-    Ref<Text> memberCount;
+    Ref<TextLocalization> memberCount;
     Ref<RecyclerVerticalScroll> membersList;
     Ref<TextLocalization> tribeDescription;
     Ref<TextLocalization> tribeName;

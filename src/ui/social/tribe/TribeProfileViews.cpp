@@ -86,7 +86,8 @@ void TribeProfileView::UpdateView() {
 }
 
 void TribeProfileView::SetTribeMemberCount() {
-    memberCount->SetText(ToString(tribeData->memberCount) + "/" + ToString(Tribe::MaxMemberCount(tribeData->level)));
+    memberCount->SetText(false,
+                         ToString(tribeData->memberCount) + "/" + ToString(Tribe::MaxMemberCount(tribeData->level)));
 }
 
 int TribeProfileView::SetTribeMembersRelationType() const {

@@ -15,7 +15,7 @@ struct TribeData;
 // A tribe's name, description, score, donations and members.
 class TribeProfileView : public TribeBaseView {
 public:
-    Ref<Text> memberCount;
+    Ref<TextLocalization> memberCount;
     Ref<RecyclerVerticalScroll> membersRecycler;
     Ref<TextLocalization> tribeDescription;
     Ref<TextLocalization> tribeName;

@@ -1,0 +1,155 @@
+#include "net/thrift/CoopRecords.h"
+#include "net/thrift/EventRecords.h"
+#include "net/thrift/HarborRecords.h"
+#include "net/thrift/PlayerRecords.h"
+#include "sandbox/features/Features.h"
+#include "tests/sandbox/SandboxFixture.h"
+
+#include <nlohmann/json.hpp>
+
+namespace marnavo::sandbox {
+namespace {
+
+// The full city, whose harbor is open, founds a tribe; the events come at the fast pace.
+class CoopTest : public testing::Test {
+protected:
+    CoopTest() {
+        server.options().socialPace = SocialPace::fast;
+        EXPECT_EQ(Post("tribe/create", "name=Simorgh&description=&status=0&gems=0&cgem=0").code, 200);
+        tribeId = MembershipOf(server, player.city->id)->tribe;
+        // Enough of every good that a ship may ask for.
+        City city = server.OpenCity(player.city->id);
+        for (const std::string& good : GoodsToAskFor(city))
+            city.Add(ItemNamed(good), 100);
+        server.players().Save(city.data());
+        player.Load();
+    }
+
+    Response Post(const std::string& path, const std::string& form = {}) { return player.Post(path, form); }
+
+    std::shared_ptr<CoopData> Current() {
+        const Response reply = Post("coop/current");
+        EXPECT_EQ(reply.code, 200);
+        return Decode<CoopData>(reply.body);
+    }
+
+    void StartEvent() {
+        ASSERT_EQ(Post("coop/enroll").code, 200);
+        AdvanceCoop(server, tribeId);
+        ASSERT_NE(Current()->id, 0);
+    }
+
+    std::shared_ptr<HarborShipData> Ship() {
+        player.Load();
+        for (const auto& port : player.city->ports)
+            if (port->coopShipData)
+                return port->coopShipData;
+        return nullptr;
+    }
+
+    std::string HarborId() const {
+        for (const auto& port : player.city->ports)
+            if (port->baseData->type == static_cast<int>(MapElementType::harbor))
+                return ToString(*port->baseData->id2);
+        return {};
+    }
+
+    // One batch of loads: each entry a line and its slots.
+    int LoadBatch(const std::vector<std::tuple<std::int64_t, std::string, int>>& entries) {
+        nlohmann::ordered_json data = nlohmann::ordered_json::array();
+        for (const auto& [line, product, amount] : entries)
+            data.push_back({{"orderLineId", ToString(line)},
+                            {"gems", "0"},
+                            {"cgem", ToString(player.city->pearl)},
+                            {"shipType", "coop"},
+                            {"product", product},
+                            {"amount", ToString(amount)}});
+        player.Add("OnCoopBatchedLoadSlot", {{"data", data.dump(2)}, {"buildingId", HarborId()}});
+        const int code = player.Fire();
+        player.batch->events = {};
+        return code;
+    }
+
+    ManualClock clock;
+    std::vector<std::string> log;
+    Sandbox server{
+        {.assetsFolder = MARNAVO_ASSETS_DIR, .city = "full", .log = [this](auto line) { log.push_back(line); }}};
+    Client player{server};
+    std::int64_t tribeId = 0;
+};
+
+TEST_F(CoopTest, TheCreatorEnrolsOnceAndAPlainMemberNot) {
+    const Response enrolled = Post("coop/enroll");
+    ASSERT_EQ(enrolled.code, 200);
+    const auto tribe = Decode<TribeData>(enrolled.body);
+    EXPECT_EQ(*tribe->hasEnrolledForCoop, 1);
+    EXPECT_GT(*tribe->nextCoopEnrollAt, Now()) << "the start";
+    EXPECT_EQ(Post("coop/enroll").code, 409);
+    EXPECT_EQ(Current()->id, 0) << "no event before the start";
+
+    Client plain(server);
+    AddMember(server, tribeId, plain.city->id, member);
+    EXPECT_EQ(plain.Post("coop/enroll", "").code, 403);
+    EXPECT_EQ(plain.Post("coop/shout", "").code, 403);
+}
+
+TEST_F(CoopTest, AChosenShipIsTheTribesAndItsLoadsComeInSlotsUntilItSailsFull) {
+    StartEvent();
+    const auto event = Current();
+    EXPECT_GE(event->tribesInvolved.size(), 3);
+    const auto& proposal = event->shipProposals.front();
+    EXPECT_EQ(Post("coop/choose", Format("proposalId={0}&", proposal->id)).code, 200);
+    EXPECT_EQ(Post("coop/choose", Format("proposalId={0}&", event->shipProposals[1]->id)).code, 406);
+    EXPECT_EQ(Post("coop/choose", "proposalId=1&").code, 404);
+
+    auto ship = Ship();
+    ASSERT_TRUE(ship);
+    const ShipOrderLine line = *ship->shipOrderLines.front();
+    const int stock = player.Stock(ParseEnum<ResourceType>(*line.productType).value());
+    ASSERT_EQ(LoadBatch({{line.id, *line.productType, 2}}), 200);
+    ship = Ship();
+    EXPECT_EQ(ship->shipOrderLines.front()->availableSlots, line.availableSlots - 2) << "amount counts slots";
+    EXPECT_EQ(player.Stock(ParseEnum<ResourceType>(*line.productType).value()), stock - 2 * line.productCount);
+    EXPECT_EQ(LoadBatch({{line.id, "nothingOfThat", 1}}), 409) << "the line asks for another good";
+
+    std::vector<std::tuple<std::int64_t, std::string, int>> rest;
+    for (const auto& each : ship->shipOrderLines)
+        if (each->availableSlots > 0)
+            rest.emplace_back(each->id, *each->productType, each->availableSlots);
+    ASSERT_EQ(LoadBatch(rest), 200);
+    EXPECT_FALSE(Ship()) << "a full ship sails";
+    const auto after = Current();
+    EXPECT_EQ(after->tribesInvolved.front()->score, proposal->finishScore);
+    EXPECT_EQ(Post("coop/choose", Format("proposalId={0}&", proposal->id)).code, 409) << "it is taken";
+}
+
+TEST_F(CoopTest, AShoutWaitsOutItsTimeLimit) {
+    StartEvent();
+    EXPECT_EQ(Post("coop/shout").code, 200);
+    EXPECT_EQ(Post("coop/shout").code, 409);
+    clock.Advance(std::chrono::seconds(server.Rule("coop", "timelimitBetweenShouts").AsInt() + 1));
+    EXPECT_EQ(Post("coop/shout").code, 200);
+}
+
+TEST_F(CoopTest, TheClosingRewardsTheTribeAndEachOptionIsCollectedOnce) {
+    StartEvent();
+    const auto event = Current();
+    const int endTime = event->endTime;
+    AdvanceCoop(server, tribeId);
+    EXPECT_EQ(Current()->id, event->id) << "closing, the event still runs until its end";
+    AdvanceCoop(server, tribeId);
+    const auto rewarded = Current();
+    EXPECT_EQ(rewarded->id, 0);
+    ASSERT_TRUE(rewarded->coopReward);
+    EXPECT_EQ(rewarded->coopReward->assignedToCoopId, event->id);
+    EXPECT_LE(Now(), endTime);
+    AdvanceCoop(server, tribeId);
+    EXPECT_TRUE(Current()->coopReward) << "the reward waits after the end";
+
+    EXPECT_EQ(Post("coop/collectreward", "chosenRewardType=0&").code, 200);
+    EXPECT_EQ(Post("coop/collectreward", "chosenRewardType=0&").code, 409);
+    EXPECT_FALSE(Current()->coopReward);
+}
+
+} // namespace
+} // namespace marnavo::sandbox

@@ -1,0 +1,422 @@
+#include "base/Strings.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
+#include "map/buildings/LightHouse.h"
+#include "map/buildings/Ports.h"
+#include "map/harbor/CoopShip.h"
+#include "model/Player.h"
+#include "model/Product.h"
+#include "model/Tribe.h"
+#include "net/thrift/CoopRecords.h"
+#include "net/thrift/HarborRecords.h"
+#include "net/thrift/PlayerRecords.h"
+#include "sandbox/features/Features.h"
+#include "social/coop/Coop.h"
+#include "social/coop/CoopManager.h"
+#include "support/PlaytestFixture.h"
+#include "tools/playtest/Screen.h"
+#include "ui/alerts/LogManager.h"
+#include "ui/lists/ListUI.h"
+#include "ui/localization/Localization.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/social/coop/CoopRenderers.h"
+#include "ui/social/coop/CoopRewardPopup.h"
+#include "ui/social/coop/CoopRewardProgressbar.h"
+#include "ui/social/coop/CoopScreen.h"
+#include "ui/social/coop/CoopShipScreen.h"
+#include "ui/text/TextLocalization.h"
+
+namespace marnavo {
+namespace {
+
+using State = CoopState;
+
+constexpr char eventView[] = "coop_Screen/event";
+constexpr char enrollView[] = "coop_Screen/enroll";
+
+// The full city's harbor is restored. The player joins one of the sandbox's tribes, whose members are simulated, and
+// the event's phases come when the test moves them on.
+class CoopPlaytest : public PlaytestFixture {
+protected:
+    CoopPlaytest() : PlaytestFixture("full") {}
+
+    std::int64_t me() { return Player::instance()->id(); }
+    static std::int64_t myTribe() { return Player::instance()->tribe->tribeData->id; }
+    static CoopManager& manager() { return *CoopManager::instance(); }
+
+    void StartInTribe(sandbox::TribeRole role) {
+        Launch();
+        server().options().socialPace = sandbox::SocialPace::fast;
+        WaitUntilLoaded();
+        const auto tribes = server().database().Run("SELECT id FROM tribes WHERE simulated = 1 ORDER BY id");
+        ASSERT_FALSE(tribes.empty());
+        sandbox::AddMember(server(), tribes[0][0].As<std::int64_t>(), me(), role);
+        Restart();
+        WaitUntil("the tribe", [&] { return Player::instance()->hasTribe(); });
+        WaitUntil("the coop state", [&] { return manager().GetCoopState() != State::None; });
+    }
+
+    void WaitForState(State state, Seconds patience = 30s) {
+        WaitUntil(Format("the coop state {0}", state), [&] { return manager().GetCoopState() == state; }, patience);
+    }
+
+    void OpenLighthouse(const std::string& expected) {
+        WaitUntil("the lighthouse", [] { return !World::current().FindAll<LightHouse>().empty(); });
+        Tap(*World::current().FindAll<LightHouse>().front());
+        WaitFor(expected);
+        Play(1s);
+    }
+
+    // The last alert's key.
+    static std::string Alerted() { return LogManager::instance()->textLocalization->localizationKey(); }
+
+    void Enroll() {
+        OpenLighthouse(std::string(enrollView) + "/enroll");
+        Tap(std::string(enrollView) + "/enroll");
+        WaitUntil("the enrolment", [&] { return manager().GetCoopState() == State::WaitingForStart; });
+        Play(0.5s);
+    }
+
+    // The tribe enrols, and its event begins.
+    void StartEvent() {
+        Enroll();
+        Back();
+        sandbox::AdvanceCoop(server(), myTribe());
+        WaitForEventStart();
+    }
+
+    // The state may come with another request before the start's marker, which closes the coop's screens.
+    void WaitForEventStart() {
+        WaitForState(State::DuringTheEvent);
+        Play(3s);
+    }
+
+    static CoopEventView& view() { return *World::current().FindAll<CoopEventView>().front(); }
+    static const std::vector<std::shared_ptr<CoopShipProposal>>& proposals() {
+        return *manager().GetCoopData()->shipProposals;
+    }
+
+    // The row of the first proposal that no tribe holds, or of one that another tribe holds.
+    static int RowOf(bool heldByAnother) {
+        for (int row = 0; row < CountOf(proposals()); ++row) {
+            const int holder = proposals()[row]->assignedToTribeId;
+            if (heldByAnother ? holder != 0 && holder != static_cast<int>(myTribe()) : holder == 0)
+                return row;
+        }
+        return -1;
+    }
+
+    // The bodies of the requests of that path, oldest first.
+    std::vector<std::string> Bodies(std::string_view path) {
+        std::vector<std::string> bodies;
+        for (const HttpRequest& request : network().requests)
+            if (SandboxTransport::PathOf(request) == path)
+                bodies.push_back(request.body);
+        return bodies;
+    }
+
+    std::string ShipCell(int row) { return Format("{0}/ships/item_{1}", eventView, row); }
+
+    // The list brings the ship into view first, as a swipe would.
+    void TapShip(int row) {
+        view().shiplist->scrollTo(row, 0s);
+        Play(0.5s);
+        Tap(ShipCell(row));
+    }
+
+    // Chooses a free proposal through the confirmation, and waits for the tribe's ship.
+    void ChooseFreeShip() {
+        const int row = RowOf(false);
+        ASSERT_GE(row, 0);
+        TapShip(row);
+        Tap("simpleConfirm_Popup/accept");
+        WaitUntil("the coop ship", [&] {
+            const auto ship = CoopManager::coopShip();
+            return ship && ship->shipData() != nullptr;
+        });
+        Play(1s);
+    }
+};
+
+class LocaleCoopPlaytest : public CoopPlaytest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LocaleCoopPlaytest, AnElderEnrolsChoosesLoadsShoutsAndTakesTheChestsRewardOnce) {
+    options().locale = GetParam();
+    StartInTribe(sandbox::elder);
+
+    // Before the event: the message for the tribe's elders and creator, the countdown and the enrolment.
+    OpenLighthouse(std::string(enrollView) + "/enroll");
+    Shot("coop-enrol-elder");
+    EXPECT_EQ(manager().GetCoopState(), State::NotEnrolled);
+    EXPECT_FALSE(TextOf(std::string(enrollView) + "/time").empty());
+    Tap(std::string(enrollView) + "/enroll");
+    WaitForState(State::WaitingForStart);
+    Play(0.3s);
+    EXPECT_EQ(Alerted(), "coop_event_enrolled_successfully_alert");
+    EXPECT_FALSE(Shows(std::string(enrollView) + "/enroll"));
+    Shot("coop-enrolled");
+    Back();
+
+    // The event: the proposals, the tickets with the own tribe first, the bar with its three chests.
+    sandbox::AdvanceCoop(server(), myTribe());
+    WaitForEventStart();
+    OpenLighthouse(ShipCell(0));
+    const auto& tribes = *manager().GetCoopData()->tribesInvolved;
+    ASSERT_GE(tribes.size(), 3u);
+    EXPECT_EQ(TextOf(Format("{0}/tickets/item_0", eventView)), *Player::instance()->tribe->tribeData->name);
+    EXPECT_EQ(view().rewardProgressbar->chests.size(), 3u);
+    Shot("coop-event");
+
+    // A press on a chest tells the coins of the three.
+    Press(PointOf(Format("{0}/rewardBar/track/chests/ProgressbarChest", eventView)));
+    WaitFor("CoopChestTooltip/golden/amount");
+    EXPECT_EQ(TextOf("CoopChestTooltip/bronze/amount"), Localization::GetNumbers(500));
+    EXPECT_EQ(TextOf("CoopChestTooltip/golden/amount"), Localization::GetNumbers(2500));
+    Shot("coop-chest-tooltip");
+    Release();
+    WaitUntilGone("CoopChestTooltip");
+
+    // A rival tribe takes ships now and then; a tap on one of them says so, and the list stays open.
+    WaitUntil(
+        "a ship held by a rival",
+        [&] {
+            Skip(5s);
+            return RowOf(true) >= 0;
+        },
+        300s);
+    Play(1s);
+    TapShip(RowOf(true));
+    Play(0.3s);
+    EXPECT_EQ(Alerted(), "coop_event_this_ship_is_reserved");
+    Shot("coop-ship-reserved");
+
+    const int row = RowOf(false);
+    TapShip(row);
+    WaitFor("simpleConfirm_Popup/accept");
+    Play(1s);
+    Shot("coop-choose-confirm");
+    Tap("simpleConfirm_Popup/accept");
+    WaitUntil("the coop ship", [&] { return CoopManager::coopShip()->shipData() != nullptr; });
+    EXPECT_TRUE(view().shipChooseInteractable);
+    EXPECT_EQ(view().selectedShipId, -1);
+
+    // The warehouse gets what the ship asks for, so that the tribe can fill it without gems.
+    SendEvents();
+    {
+        sandbox::City city = server().OpenCity(me());
+        for (const auto& line : CoopManager::coopShip()->shipData()->shipOrderLines)
+            city.Add(Resource::GetType(*line->productType), line->productCount * line->availableSlots);
+        server().players().Save(city.data());
+    }
+    Restart();
+    WaitUntil("the coop ship again", [&] {
+        const auto ship = CoopManager::coopShip();
+        return ship && ship->shipData() != nullptr && manager().GetCoopState() == State::DuringTheEvent;
+    });
+    Play(2s);
+    OpenLighthouse(std::string(eventView) + "/top/goToShip");
+
+    // To the ship: the screen closes, and the ship's screen follows.
+    Tap(std::string(eventView) + "/top/goToShip");
+    WaitFor("coopship_Screen/lines/item_0");
+    Play(1s);
+    EXPECT_FALSE(Shows("coop_Screen"));
+    EXPECT_TRUE(Shows("coopship_Screen/shout"));
+
+    // The shout is confirmed, told of, and not offered again for a while.
+    Tap("coopship_Screen/shout");
+    Tap("simpleConfirm_Popup/accept");
+    WaitUntil("the shout", [&] { return Alerted() == "coop_shout_seccess"; });
+    EXPECT_FALSE(Shows("coopship_Screen/shout"));
+
+    // A press fills its slot at once.
+    CoopShip& ship = *CoopManager::coopShip();
+    const auto& line = ship.shipData()->shipOrderLines.front();
+    const int free = line->availableSlots;
+    Tap("coopship_Screen/lines/item_0/end/load");
+    Play(0.3s);
+    WaitUntil("the slot", [&] { return ship.shipData()->shipOrderLines.front()->availableSlots == free - 1; });
+    WaitUntil("the player on the ship's board", [&] { return Shows("coopship_Screen/ranking/item_0"); });
+    Play(1s);
+    Shot("coop-ship-screen");
+    // The rest of the ship, so that it sails full and scores.
+    const int lines = CountOf(ship.shipData()->shipOrderLines);
+    for (int row = 0; row < lines && ship.shipData(); ++row)
+        while (ship.shipData() && ship.shipData()->shipOrderLines[row]->availableSlots > 0) {
+            const int left = ship.shipData()->shipOrderLines[row]->availableSlots;
+            Tap(Format("coopship_Screen/lines/item_{0}/end/load", row));
+            Play(0.3s);
+            WaitUntil("the slot", [&] {
+                return !ship.shipData() || ship.shipData()->shipOrderLines[row]->availableSlots == left - 1;
+            });
+        }
+    // The last slot closes the screen, and the ship's batch goes out as it sails.
+    WaitUntil("the ship to sail out full", [&] { return !Shows("coopship_Screen"); });
+    EXPECT_EQ(ship.bufferedCount(), 0);
+    SendEvents();
+    WaitUntil("the tribe's points", [&] { return manager().coop->coopPoint() > 0; }, 30s);
+    // A slot that a teammate filled in the same moment is not charged by the server: the restart takes its stock.
+    Restart();
+    WaitForState(State::DuringTheEvent);
+    Play(2s);
+
+    // The close: the player waits for the result, which then fills the bar and opens a chest.
+    sandbox::AdvanceCoop(server(), myTribe());
+    WaitUntil("the closing", [&] { return manager().waitingForPlayerInfo; });
+    manager().SetCoopState();
+    OpenLighthouse("coopReward_Popup/stage/waiting");
+    Shot("coop-reward-waiting");
+    sandbox::AdvanceCoop(server(), myTribe());
+    WaitForState(State::CollectReward);
+    const int points = manager().coop->coopPoint();
+    WaitUntil("the chest's options", [&] { return Shows("coopReward_Popup/options/item_0"); }, 30s);
+    Play(2s);
+    Shot("coop-reward");
+
+    const int coins = Player::instance()->money();
+    const int gems = Player::instance()->pearl();
+    const auto rewards = manager().coop->GetCoopReward(points);
+    ASSERT_FALSE(rewards.empty());
+    Tap("coopReward_Popup/options/item_0");
+    WaitUntilGone("coopReward_Popup");
+    int coinsGained = 0;
+    for (const Requirement& item : rewards.front())
+        if (item.type() == ResourceType::money)
+            coinsGained += item.count;
+    EXPECT_EQ(Player::instance()->money(), coins + coinsGained);
+    EXPECT_EQ(Player::instance()->pearl(), gems);
+    EXPECT_NE(manager().GetCoopState(), State::CollectReward);
+    Play(5s);
+
+    ExpectSameAfterRestart();
+    Play(3s);
+    EXPECT_FALSE(Shows("coopReward_Popup"));
+    EXPECT_EQ(Player::instance()->money(), coins + coinsGained);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleCoopPlaytest, testing::Values("fa_IR", "en_US"));
+
+TEST_P(LocaleCoopPlaytest, APlainMemberSeesTheMembersMessageAndCanChooseNoShip) {
+    options().locale = GetParam();
+    StartInTribe(sandbox::member);
+    OpenLighthouse(std::string(enrollView) + "/message");
+    EXPECT_FALSE(Shows(std::string(enrollView) + "/enroll"));
+    EXPECT_EQ(World::current().FindAll<CoopEnrollView>().front()->message->localizationKey(),
+              "coop_event_enrolment_message_for_members");
+    Shot("coop-enrol-member");
+    Back();
+
+    // The simulated elder enrols; the event starts.
+    WaitForState(State::WaitingForStart, 120s);
+    sandbox::AdvanceCoop(server(), myTribe());
+    WaitForEventStart();
+    OpenLighthouse(ShipCell(0));
+    // The authority test comes before the reserved one.
+    TapShip(0);
+    Play(0.3s);
+    EXPECT_EQ(Alerted(), "coop_event_only_owners_can_choose_a_ship");
+    EXPECT_FALSE(Shows("simpleConfirm_Popup"));
+}
+
+TEST_F(CoopPlaytest, WithoutATribeTheScreenShowsOnlyItsError) {
+    Start();
+    ASSERT_FALSE(Player::instance()->hasTribe());
+    OpenLighthouse("coop_Screen/error");
+    EXPECT_FALSE(Shows("coop_Screen/views"));
+    Shot("coop-no-tribe");
+}
+
+// A refused enrolment shows neither its alert nor the look of an enrolled tribe.
+TEST_F(CoopPlaytest, AFailedEnrolmentSaysNothingOfSuccess) {
+    StartInTribe(sandbox::elder);
+    network().intercept = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (SandboxTransport::PathOf(request) == "coop/enroll")
+            return HttpResponse{.code = 409};
+        return std::nullopt;
+    };
+    AllowError("coop/enroll");
+    OpenLighthouse(std::string(enrollView) + "/enroll");
+    Tap(std::string(enrollView) + "/enroll");
+    Play(2s);
+    EXPECT_NE(Alerted(), "coop_event_enrolled_successfully_alert");
+    EXPECT_EQ(World::current().FindAll<CoopEnrollView>().front()->message->localizationKey(),
+              "coop_event_enrolment_message_for_owners");
+    EXPECT_TRUE(Shows(std::string(enrollView) + "/enroll"));
+}
+
+// After a refusal, and after the confirmation is left by the back key, another ship can be chosen; the choice sends
+// the proposal that was tapped, even when its pooled cell shows another by the time of the answer.
+TEST_F(CoopPlaytest, TheShipListTakesChoicesAgainAfterARefusalOrTheBackKeyAndSendsTheTappedProposal) {
+    StartInTribe(sandbox::elder);
+    StartEvent();
+    OpenLighthouse(ShipCell(0));
+
+    TapShip(RowOf(false));
+    WaitFor("simpleConfirm_Popup/accept");
+    Back();
+    WaitUntilGone("simpleConfirm_Popup");
+    EXPECT_TRUE(view().shipChooseInteractable);
+
+    network().intercept = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (SandboxTransport::PathOf(request) == "coop/choose")
+            return HttpResponse{.code = 409};
+        return std::nullopt;
+    };
+    AllowError("coop/choose");
+    TapShip(RowOf(false));
+    Tap("simpleConfirm_Popup/accept");
+    WaitUntil("the refusal", [&] { return Alerted() == "coop_event_this_ship_is_reserved"; });
+    EXPECT_TRUE(view().shipChooseInteractable);
+    EXPECT_EQ(view().selectedShipId, -1);
+    network().intercept = {};
+
+    // The list is given its rows again in another order while the confirmation is open.
+    const int row = RowOf(false);
+    const std::int64_t tapped = proposals()[row]->id;
+    TapShip(row);
+    WaitFor("simpleConfirm_Popup/accept");
+    const Ref<CoopShipItemRenderer> cell = view().shiplist->GetRenderer(row).As<CoopShipItemRenderer>();
+    std::vector<Any> reversed;
+    for (auto proposal = proposals().rbegin(); proposal != proposals().rend(); ++proposal)
+        reversed.push_back(Any::Box(ShipItemRendererData{*proposal, false}));
+    view().shiplist->SetData(reversed);
+    Play(0.5s);
+    ASSERT_TRUE(cell);
+    EXPECT_NE(cell->GetShipProposal()->id, tapped);
+    Tap("simpleConfirm_Popup/accept");
+    Play(0.5s);
+    const std::vector<std::string> choices = Bodies("coop/choose");
+    ASSERT_FALSE(choices.empty());
+    EXPECT_EQ(choices.back(), Format("proposalId={0}&", tapped));
+    WaitUntil("the coop ship", [&] { return CoopManager::coopShip()->shipData() != nullptr; });
+    EXPECT_EQ(CoopManager::coopShip()->shipData()->id, tapped);
+}
+
+// A tribe that delivered nothing reaches no chest: the fill lasts no time, and the button that closes the popup
+// becomes usable and reports option "0".
+TEST_F(CoopPlaytest, NoPointsLeaveOnlyTheButtonThatReportsNoReward) {
+    StartInTribe(sandbox::elder);
+    StartEvent();
+    sandbox::AdvanceCoop(server(), myTribe());
+    WaitUntil("the closing", [&] { return manager().waitingForPlayerInfo; });
+    sandbox::AdvanceCoop(server(), myTribe());
+    WaitForState(State::CollectReward);
+    ASSERT_EQ(manager().coop->coopPoint(), 0);
+    OpenLighthouse("coopReward_Popup/stage/ready");
+    WaitUntil("the no-reward button", [&] {
+        const auto button = WaitFor("coopReward_Popup/noReward/ok").Get<Button>();
+        return button && button->interactable();
+    });
+    EXPECT_FALSE(Shows("coopReward_Popup/options/item_0"));
+    Shot("coop-no-reward");
+    Tap("coopReward_Popup/noReward/ok");
+    WaitUntilGone("coopReward_Popup");
+    Play(1s);
+    EXPECT_THAT(Bodies("coop/collectreward"), testing::ElementsAre("chosenRewardType=0&"));
+    ExpectSameAfterRestart();
+    Play(2s);
+    EXPECT_FALSE(Shows("coopReward_Popup"));
+}
+
+} // namespace
+} // namespace marnavo
