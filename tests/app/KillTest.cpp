@@ -99,16 +99,19 @@ class KillTest : public testing::Test {
 protected:
     KillTest() {
         fs::create_directories(folder);
-        sandbox.emplace(Format("'{0}/marnavo-sandbox' --port 0 --broker-port 1 --city grown --data '{1}/server' "
+        sandbox.emplace(Format("'{0}/marnavo-sandbox' --port 0 --broker-port {2} --city grown --data '{1}/server' "
                                ">'{1}/sandbox.log' 2>&1",
-                               ProgramsFolder(), folder));
+                               ProgramsFolder(), folder, brokerPort));
         WaitFor(sandbox->id(), folder + "/sandbox.log", "Listening on", 30s);
+        // The chat's broker, once the sandbox has made its password.
+        broker.emplace(BrokerCommand(brokerPort, folder));
         const std::string log = Contents(folder + "/sandbox.log");
         // The broker's address may come first in the log.
         port = ParseInt(Split(Split(log, "Listening on http://127.0.0.1:").at(1), "/").front()).value();
     }
 
     ~KillTest() override {
+        broker.reset();
         sandbox.reset();
         std::error_code ignored;
         fs::remove_all(folder, ignored);
@@ -193,7 +196,9 @@ protected:
     }
 
     const std::string folder = (fs::temp_directory_path() / Format("marnavo-kill-{0}", getpid())).string();
+    const int brokerPort = FreePort();
     std::optional<ChildProcess> sandbox;
+    std::optional<ChildProcess> broker;
     int port = 0;
 };
 

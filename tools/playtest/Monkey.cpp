@@ -9,6 +9,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "map/MapElement.h"
+#include "map/buildings/LightHouse.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/Screen.h"
 
@@ -16,7 +17,8 @@ namespace marnavo {
 namespace {
 
 // The doors of the social game and the shop, which a careless player opens more often than any one button among a
-// city's hundred. A new screen of the HUD that leads to other players joins this table.
+// city's hundred. A new screen of the HUD that leads to other players joins this table; the lighthouse, which opens
+// the tribes' ship event, is a door on the map.
 constexpr const char* doors[] = {
     "TribeButton",
     "InboxButton",
@@ -69,6 +71,13 @@ Vec2 SomeControl() {
     return points.empty() ? Anywhere() : AnyOf(points);
 }
 
+std::optional<Vec2> InView(const MapElement& element) {
+    const Vec3 seen = Camera::main()->WorldToScreen(element.node().position());
+    if (!Rect{0, 0, Display::size().x, Display::size().y}.Contains({seen.x, seen.y}))
+        return std::nullopt;
+    return Vec2{seen.x, seen.y};
+}
+
 // One of the doors that can be touched now, or any control.
 Vec2 SomeDoor() {
     std::vector<Vec2> points;
@@ -76,6 +85,9 @@ Vec2 SomeDoor() {
         for (const auto& node : screen::Find(door))
             if (const auto point = screen::TouchPoint(*node))
                 points.push_back(*point);
+    for (const auto& lighthouse : World::current().FindAll<LightHouse>())
+        if (const auto point = InView(*lighthouse))
+            points.push_back(*point);
     return points.empty() ? SomeControl() : AnyOf(points);
 }
 
@@ -87,12 +99,10 @@ bool IsTyping() {
 }
 
 Vec2 SomeBuilding() {
-    const Rect view{0, 0, Display::size().x, Display::size().y};
     std::vector<Vec2> points;
     for (const auto& element : World::current().FindAll<MapElement>())
-        if (const Vec3 seen = Camera::main()->WorldToScreen(element->node().position());
-            view.Contains({seen.x, seen.y}))
-            points.push_back({seen.x, seen.y});
+        if (const auto point = InView(*element))
+            points.push_back(*point);
     return points.empty() ? Anywhere() : AnyOf(points);
 }
 
