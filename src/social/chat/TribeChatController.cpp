@@ -330,13 +330,11 @@ void TribeChatController::CheckForTribeEvent() {
 void TribeChatController::CheckForCoopEvent() {
     const auto coop = _coopManager();
     switch (const ChatMessageType type = GetLastMessageType()) {
+    // Anyone on the topic can post this too: whether the tribe has enrolled comes with the tribe's record from the
+    // server, which the coop manager follows.
     case ChatMessageType::coopShipEnrollNotification:
         if (*lastMessage()->player->name != _player()->playerName()) {
-            const auto tribe = _player()->tribe;
-            tribe->ScheduleTribeDataRequest();
-            if (tribe->tribeData)
-                tribe->tribeData->hasEnrolledForCoop = 1;
-            coop->SetCoopState();
+            _player()->tribe->ScheduleTribeDataRequest();
             ShowCoopToast("coop_enrolment_toast_message", {}, [] { _coopManager()->OpenProperView(); });
         }
         break;
