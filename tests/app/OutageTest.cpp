@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Strings.h"
+#include "core/AppController.h"
 #include "core/Toolbox.h"
 #include "engine/input/Input.h"
 #include "model/Player.h"
@@ -89,6 +90,18 @@ protected:
                                      .server = Format("http://127.0.0.1:{0}/", sandboxPort),
                                      .dataFolder = folder + "/client"});
         game->Start();
+    }
+
+    // A request that met the sandbox away leaves the no-connection popup; a player presses its button, which loads the
+    // game again and sends what waits.
+    void TryAgainIfAsked() {
+        const std::string popup = "noInternetConnection_Popup";
+        if (!game->Shows(popup))
+            return;
+        const Ref<AppController> before = AppController::instance();
+        game->Tap(popup + "/item_0");
+        game->WaitUntil("the reload", [&] { return !before; }, 30s);
+        game->WaitUntilLoaded();
     }
 
     // The lines of the player's tribe that the sandbox keeps for the history.
@@ -234,8 +247,10 @@ TEST_F(OutageTest, NoEventIsLostOrAppliedTwiceWhenTheSandboxIsKilledWhileABatchI
         game->Play(1s);
         StartSandbox();
         game->Play(3s);
+        TryAgainIfAsked();
         monkey.KeepPlaying();
     }
+    TryAgainIfAsked();
     game->SendEvents();
     const std::vector<std::string> before = SummariseCity();
     game->Restart();
@@ -249,8 +264,10 @@ TEST_F(OutageTest, NoEventIsLostOrAppliedTwiceWhenTheSandboxIsKilledWhileABatchI
         const auto found = applied.find(number);
         EXPECT_TRUE(found != applied.end() && found->second == *event.type) << "lost: " << event.ToString();
     }
+    // A load that meets the sandbox away finds no store to sell from.
     ExpectOnlyComplaints({"HttpRequest", "Request failed", "ServerErrorCode", "ServerSelector", "FlushBatchList failed",
-                          "NetworkRequestException", "CrashMonitoringManager", "SendAttributionInfo"});
+                          "NetworkRequestException", "CrashMonitoringManager", "SendAttributionInfo",
+                          "It didn't initialize any Store Properly"});
     std::cout << Format("{0} kills of the sandbox, {1} events waiting at them, {2} applied\n", kills, stored.size(),
                         applied.size());
 }
