@@ -7,11 +7,13 @@ namespace {
 
 using namespace skin;
 
+// The line stands on a dark plate of its own, so that it can be read over whatever lies below.
 void BuildAlert(Node& root) {
     auto& alert = root.Add<LogManager>();
-    MakeArea(root);
+    MakeRow(root, {.padding = {48, 20}, .surface = Surface::night});
     alert.logCanvasGroup = root.Add<GraphicGroup>();
-    alert.textLocalization = Paragraph(root, "alert", {}, Look::lightLarge).Width(1500);
+    alert.textLocalization = Paragraph(root, "alert", {}, Look::lightLarge);
+    alert.widestLine = 1600;
 }
 
 const Template alert("others", "LogManager", BuildAlert);

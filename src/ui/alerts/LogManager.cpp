@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/GraphicGroup.h"
 #include "engine/widgets/Text.h"
+#include "ui/skin/Widget.h"
 #include "ui/text/TextLocalization.h"
 
 namespace marnavo {
@@ -29,7 +30,11 @@ void LogManager::Alert(const std::string& key, Type type, Color color, AlertPosi
     node().SetLocalScale({0.5f, 0, 1});
     textLocalization->text().SetColor(color == Color{0, 0, 0, 0} ? GUIUtils::GetColor(GUIUtils::Colors::availabledWhite)
                                                                  : color);
+    // Broken at the widest line first, then as wide as the longest line that came out.
+    Node& line = textLocalization->node();
+    skin::SetWidth(line, widestLine);
     textLocalization->SetText(true, key, param);
+    skin::SetWidth(line, std::min(textLocalization->text().Measure(0).preferred, widestLine));
 
     pendingShow.Cancel();
     pendingShow = After(0.1s, [this, alertPosiotion] { Show(alertPosiotion); });

@@ -15,10 +15,12 @@ class TextLocalization;
 class LogManager : public QovrelObject, private Singleton<LogManager> {
 public:
     MARNAVO_NESTED_ENUM(Type, error, warning, info);
-    // Canvas units above the centre.
-    enum class AlertPosition { top = 280, middle = 0, bottom = -280 };
+    // Canvas units above the centre. The top one rises below the tabs of a popup.
+    enum class AlertPosition { top = 170, middle = 0, bottom = -280 };
 
     float moveOffset = 30;
+    // A longer text is broken into lines of this width; a shorter one makes the alert as narrow as itself.
+    float widestLine = 1400;
     Ref<TextLocalization> textLocalization;
     Ref<GraphicGroup> logCanvasGroup;
 
