@@ -19,8 +19,9 @@ public:
     enum class AlertPosition { top = 170, middle = 0, bottom = -280 };
 
     float moveOffset = 30;
-    // A longer text is broken into lines of this width; a shorter one makes the alert as narrow as itself.
-    float widestLine = 1400;
+    // Behind the text, and as large as its lines with this much room around them.
+    Ref<Node> plate;
+    Vec2 platePadding;
     Ref<TextLocalization> textLocalization;
     Ref<GraphicGroup> logCanvasGroup;
 
@@ -35,6 +36,7 @@ private:
     friend class Singleton<LogManager>;
 
     void OnCreated() override;
+    void FitPlate();
     void Show(AlertPosition position);
     void FadeOut();
 
