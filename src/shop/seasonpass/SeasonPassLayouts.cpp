@@ -160,6 +160,8 @@ void BuildSeasonPass(Node& root) {
     // The paid pass, as the shop offers it; a tap opens its purchase.
     Node& offer = Area(middle, "offer").Size(260, 500);
     Node& cell = Template::Get("shop", "BundleCell").Instantiate(offer);
+    // As large as in the shop, scaled to the room beside the tabs.
+    Box(cell, cell).Size(310, 595).At(Anchor::center);
     cell.SetLocalScale({0.84f, 0.84f, 1});
     screen.purchaseBundlesViewItemRenderer = cell.Get<PurchaseBundlesViewItemRenderer>();
     // On the cell, which would take the tap itself, and goes with it once the pass is bought.
@@ -181,8 +183,10 @@ void BuildPurchasePopup(Node& root) {
     popup.closeButton = dialog.close;
     Node& offer = Row(dialog.body, "offer", {.gap = 32});
     Node& holder = Area(offer, "bundle").Size(310, 640);
-    popup.purchaseBundlesViewItemRenderer =
-        Template::Get("shop", "BundleCell").Instantiate(holder).Get<PurchaseBundlesViewItemRenderer>();
+    // Its message says what the pass gives.
+    Node& cell = Template::Get("shop", "BareBundleCell").Instantiate(holder);
+    Box(cell, cell).Fill();
+    popup.purchaseBundlesViewItemRenderer = cell.Get<PurchaseBundlesViewItemRenderer>();
     popup.message = Paragraph(offer, "message", {}, Look::body, Anchor::start).Width(600);
     popup.purchaseButton = TextButton(dialog.body, "purchase", "seasonpass_purchase_button", Tone::gold);
 }
