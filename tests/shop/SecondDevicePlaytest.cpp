@@ -47,10 +47,8 @@ protected:
         const std::int64_t id = player().id();
         Quit();
         sandbox::City city = server().OpenCity(id);
-        for (const auto& [key, value] : {std::pair{"sandbox.seasonpass.registered", "2"},
-                                         {"seasonpass.version", "2"},
-                                         {"lesson.seasonPass", "done"},
-                                         {"sandbox.quests.2.bakeBread.progress", "3"},
+        TakePartInTheSeason(city);
+        for (const auto& [key, value] : {std::pair{"sandbox.quests.2.bakeBread.progress", "3"},
                                          {"sandbox.piggybank.amount", "760"},
                                          {"sandbox.piggybank.state", "filling"}})
             city.profile().Set(key, value);

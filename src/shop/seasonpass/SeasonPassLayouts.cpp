@@ -20,7 +20,7 @@ using namespace skin;
 constexpr Color goalBelow = color::ink;
 constexpr Color goalReached = color::white;
 constexpr Vec2 roadRow{1300, 190};
-constexpr Vec2 perkRow{1360, 150};
+constexpr Vec2 perkRow{1360, 170};
 
 void BuildTab(Node& cell) {
     auto& tab = cell.Add<SeasonPassTabButtonItemRenderer>();
@@ -107,7 +107,8 @@ void BuildPerkRow(Node& cell) {
     row.frameImage = Picture(frame, "picture", "seasonpass-perk-frame-storagePerk").Fill();
     row.frameText = Label(frame, "caption", {}, Look::lightSmall).Size(130, 40).At(Anchor::bottom);
     Node& words = Column(cell, "words", {.gap = 4, .align = Anchor::start}).Grow();
-    row.title = Label(words, "title", {}, Look::heading, Anchor::start);
+    // Its own height, which a subtitle of two lines leaves to it.
+    row.title = Label(words, "title", {}, Look::heading, Anchor::start).Height(56);
     row.subTitle = Paragraph(words, "subtitle", {}, Look::body, Anchor::start);
     row.lockImage = Icon(cell, "lock", "icon-lock", 80);
 }

@@ -89,8 +89,8 @@ void BuildBundle(Node& parent, BundleItemRenderer& bundle, bool contents) {
     Node& view = bundle.node();
     MakeColumn(view, {.gap = 6, .padding = {16, 16}, .surface = Surface::card});
     bundle.title = Label(view, "title", {}, Look::heading).Height(60);
-    bundle.icon = Icon(view, "icon", {}, 150);
-    Node& counters = Grid(view, "counters", {130, 46}, 2);
+    bundle.icon = Icon(view, "icon", {}, 140);
+    Node& counters = Grid(view, "counters", {130, 44}, 2);
     const std::pair<const char*, std::pair<Ref<Text>*, Ref<Node>*>> items[] = {
         {"gem", {&bundle.gemOutcomeText, &bundle.gemOutcomeTextGO}},
         {"money", {&bundle.goldOutcomeText, &bundle.goldOutcomeTextGO}},
