@@ -20,14 +20,10 @@ protected:
 
     void BeginAtTheEndOfLevelFour() {
         options().locale = GetParam();
-        Start();
-        const std::int64_t id = player().id();
-        Quit();
-        sandbox::City city = server().OpenCity(id);
-        city.data().level = 4;
-        city.data().xp = 199;
-        server().players().Save(city.data());
-        Start();
+        StartWith([](sandbox::City& city) {
+            city.data().level = 4;
+            city.data().xp = 199;
+        });
     }
 
     // Fills the order of a customer who can be served, which brings experience.

@@ -26,17 +26,13 @@ protected:
     // and a town whose customers take no taps.
     void Begin() {
         options().locale = GetParam();
-        Start();
-        const std::int64_t id = player().id();
-        Quit();
-        sandbox::City city = server().OpenCity(id);
-        for (const auto& [key, value] : {std::pair{"sandbox.seasonpass.registered", "2"},
-                                         {"seasonpass.version", "2"},
-                                         {"lesson.seasonPass", "done"}})
-            city.profile().Set(key, value);
-        city.Add(ResourceType::flour, 6);
-        server().players().Save(city.data());
-        Start();
+        StartWith([](sandbox::City& city) {
+            for (const auto& [key, value] : {std::pair{"sandbox.seasonpass.registered", "2"},
+                                             {"seasonpass.version", "2"},
+                                             {"lesson.seasonPass", "done"}})
+                city.profile().Set(key, value);
+            city.Add(ResourceType::flour, 6);
+        });
         World::current().FindByName("Customers")->SetActive(false);
         for (const std::string lesson : {ProfileKeyValueManager::SETTINGS_PUSH_FACTORY_PRODUCTION_TRAINING,
                                          ProfileKeyValueManager::SETTINGS_PUSH_FACTORY_COLLECT_TRAINING})
