@@ -8,8 +8,6 @@ namespace marnavo {
 
 class ProgressFixture : public PlaytestFixture {
 protected:
-    static Player& player() { return *Player::instance(); }
-
     // Sows and harvests one field, for 1 experience.
     void GrowOneWheat() {
         const MapElement& field = Element("farm");

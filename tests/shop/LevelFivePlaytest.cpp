@@ -16,8 +16,6 @@ constexpr char bankButton[] = "PiggyBankIndicator/button";
 // A player one order short of level 5, where the season pass and the piggy bank open.
 class LevelFivePlaytest : public PlaytestFixture, public testing::WithParamInterface<const char*> {
 protected:
-    static Player& player() { return *Player::instance(); }
-
     void BeginAtTheEndOfLevelFour() {
         options().locale = GetParam();
         StartWith([](sandbox::City& city) {

@@ -43,14 +43,19 @@ void PlaytestFixture::StartWith(const std::function<void(sandbox::City&)>& chang
 }
 
 void PlaytestFixture::RelaunchWith(const std::function<void(sandbox::City&)>& change) {
-    const std::int64_t id = Player::instance()->id();
+    const std::int64_t id = player().id();
     Quit();
     Edit(server(), id, change);
     Start();
 }
 
 void PlaytestFixture::EditCity(const std::function<void(sandbox::City&)>& change) {
-    Edit(server(), Player::instance()->id(), change);
+    SendEvents();
+    Edit(server(), player().id(), change);
+}
+
+Player& PlaytestFixture::player() {
+    return *Player::instance();
 }
 
 bool PlaytestFixture::Logged(std::string_view text) {

@@ -7,6 +7,7 @@
 namespace marnavo {
 
 class MapElement;
+class Player;
 
 namespace sandbox {
 class City;
@@ -25,8 +26,11 @@ protected:
     void StartWith(const std::function<void(sandbox::City&)>& change);
     // Closes the client, lets `change` edit the player's city on the server, and starts it again.
     void RelaunchWith(const std::function<void(sandbox::City&)>& change);
-    // Lets `change` edit the running player's city on the server, which the client hears of at its next load.
+    // Sends what is waiting, then lets `change` edit the running player's city on the server, which the client hears
+    // of at its next load.
     void EditCity(const std::function<void(sandbox::City&)>& change);
+
+    static Player& player();
 
     // Errors and refusals that contain this text are part of the test.
     void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }

@@ -420,10 +420,7 @@ TEST_P(LocaleTribePlaytest, GivingToAMembersRequestTakesOneUnitAndARefusalGivesI
                                                        : "You don't have all that this order asks for.");
         EXPECT_EQ(memberRequest()->currentValue, 0);
         // Some of it, on the server and so after a restart.
-        SendEvents();
-        sandbox::City city = server().OpenCity(Player::instance()->id());
-        city.Add(product, 5);
-        server().players().Save(city.data());
+        EditCity([&](sandbox::City& city) { city.Add(product, 5); });
         Restart();
         Tap("TribeButton");
         WaitFor(chat);
