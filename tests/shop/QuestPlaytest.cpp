@@ -22,10 +22,7 @@ protected:
     void Begin() {
         options().locale = GetParam();
         StartWith([](sandbox::City& city) {
-            for (const auto& [key, value] : {std::pair{"sandbox.seasonpass.registered", "2"},
-                                             {"seasonpass.version", "2"},
-                                             {"lesson.seasonPass", "done"}})
-                city.profile().Set(key, value);
+            TakePartInTheSeason(city);
             city.Add(ResourceType::flour, 6);
         });
         World::current().FindByName("Customers")->SetActive(false);
@@ -108,6 +105,12 @@ TEST_P(QuestPlaytest, BreadFillsItsQuestWhoseCurrencyIsCollectedOnceAndKeptByThe
         });
     });
     EXPECT_EQ(server().OpenCity(player().id()).profile().GetOr("ts.temp.seasonpass2.currency"), ToString(had + 30));
+    // Nor does it count for the quest of collections, here or there.
+    Play(0.5s);
+    EXPECT_EQ(
+        JsScriptEngine::ExecuteRawJsSync("QuestController.getQuest('collectQuests').getProgressText()").AsString(),
+        "1/2");
+    EXPECT_EQ(server().OpenCity(player().id()).profile().GetOr("sandbox.quests.2.collectQuests.progress"), "1");
 }
 
 // With a bundle whose quests may be timed or locked: a running timed quest counts down to its end, a locked one offers

@@ -173,7 +173,7 @@ TEST_P(LocaleClubPlaytest, TheMenuCountsTheDaysGiftsAndRefusesTheSixthAlsoAfterA
     const int most = Player::instance()->maxDailyGiftsAvailable();
     for (int sent = 0; sent < most; ++sent) {
         Gift(names[sent]);
-        WaitForText(Text("sendGift_remained_message", {names[sent], ToString(most - sent - 1)}));
+        WaitForText(Text("sendGift_remained_message", {names[sent], most - sent - 1}));
         if (sent == 0)
             Shot("club-gift-alert");
     }
@@ -329,12 +329,10 @@ TEST_P(LocaleClubPlaytest, TheSharedInvitationCarriesTheCodeAndANewcomersGoodCod
     Back();
 
     // A newcomer's level, as the server keeps it.
-    {
-        sandbox::City me = server().OpenCity(Player::instance()->id());
+    EditCity([](sandbox::City& me) {
         me.data().level = 5;
         me.data().xp = 200;
-        server().players().Save(me.data());
-    }
+    });
     Restart();
     const auto enter = [&](const std::string& code) {
         Node& field = WaitFor("insertInvitation_Popup/code");
