@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Strings.h"
+#include "bench/Figures.h"
 #include "bench/Processes.h"
 #include "core/GameManager.h"
 #include "core/log/LogFileWriter.h"
@@ -20,11 +21,6 @@
 
 namespace marnavo {
 namespace {
-
-// Frame times are a fraction of a millisecond, and their ratios are compared.
-void Print(const char* name, double value, const char* unit, int decimals = 1) {
-    std::printf("%s %.*f %s\n", name, decimals, value, unit);
-}
 
 // Waits for that line of the log, and gives the time at which it was written.
 WallTime AwaitLogLine(const std::string& dataFolder, const std::string& text) {
@@ -219,14 +215,6 @@ void MeasureRestarts() {
     Print("restart_growth", residentAfterRestarts(50) - warm, "MiB");
 }
 
-// The real time of one frame with its draw list, since the playtest's clock stands still during it.
-Seconds TimedFrame(Playtest& game) {
-    const auto start = std::chrono::steady_clock::now();
-    game.Step(1.0s / 60);
-    game.app().engine().BuildDrawList();
-    return std::chrono::steady_clock::now() - start;
-}
-
 // Pans back and forth over the city for 1,000 frames, and gives the 99th percentile of their times and the most draw
 // calls that one took.
 std::pair<Seconds, std::size_t> PanFrames(Playtest& game) {
@@ -239,8 +227,7 @@ std::pair<Seconds, std::size_t> PanFrames(Playtest& game) {
         drawCalls = std::max(drawCalls, game.app().engine().BuildDrawList().batches().size());
     }
     game.Release();
-    std::ranges::sort(frames);
-    return {frames[frames.size() * 99 / 100], drawCalls};
+    return {Percentile99(std::move(frames)), drawCalls};
 }
 
 void MeasurePanning() {

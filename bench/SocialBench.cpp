@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Strings.h"
+#include "bench/Figures.h"
 #include "bench/Processes.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
@@ -29,10 +30,6 @@ namespace {
 
 constexpr std::int64_t tribeId = 12;
 
-void Print(const char* name, double value, const char* unit) {
-    std::printf("%s %.1f %s\n", name, value, unit);
-}
-
 std::shared_ptr<PlayerRecord> Member(std::int32_t id, const std::string& name) {
     auto record = std::make_shared<PlayerRecord>(id, name);
     record->level = 12;
@@ -45,19 +42,6 @@ std::shared_ptr<ChatMessageData> Line(int number, std::int32_t now) {
         Format("Line {0}: who has wheat to spare for the bakery? سلام، گندم داری؟", number), now);
     line->id = Format("bench-{0}", number);
     return line;
-}
-
-// The real time of one frame with its draw list, since the playtest's clock stands still during it.
-Seconds TimedFrame(Playtest& game) {
-    const auto start = std::chrono::steady_clock::now();
-    game.Step(1.0s / 60);
-    game.app().engine().BuildDrawList();
-    return std::chrono::steady_clock::now() - start;
-}
-
-Seconds Percentile99(std::vector<Seconds> frames) {
-    std::ranges::sort(frames);
-    return frames[frames.size() * 99 / 100];
 }
 
 // The player is in tribe 12, whatever the sandbox says, with no open request.

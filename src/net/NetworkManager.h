@@ -44,6 +44,10 @@ public:
     // While any token is held, the queue is flushed more often.
     Guid RequestAgileFlushStart();
     void RequestAgileFlushStop(Guid token);
+    // For what keeps its token in `token`, empty while it holds none: takes one unless it holds one already, which a
+    // screen pushed again before it was told that it closed does; and gives it back.
+    static void HoldAgileFlush(Guid& token);
+    static void ReleaseAgileFlush(Guid& token);
     bool agileFlushingEnabled() const { return activeAgileFlushTokens.Count() > 0; }
 
 protected:

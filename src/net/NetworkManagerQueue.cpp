@@ -212,6 +212,21 @@ void NetworkManager::RequestAgileFlushStop(Guid token) {
         Ulvlogger::LogWarningFormat("Agile flush token {0} was not found. Will ignore it.", token.ToString());
 }
 
+void NetworkManager::HoldAgileFlush(Guid& token) {
+    if (token != Guid{})
+        return;
+    if (const Ref<NetworkManager> manager = instance())
+        token = manager->RequestAgileFlushStart();
+}
+
+void NetworkManager::ReleaseAgileFlush(Guid& token) {
+    if (token == Guid{})
+        return;
+    if (const Ref<NetworkManager> manager = instance())
+        manager->RequestAgileFlushStop(token);
+    token = {};
+}
+
 void NetworkManager::UpdateAgileFlushStatus() {
     const bool enabled = agileFlushingEnabled();
     if (std::exchange(previousAgileFlushingStatus, enabled) == enabled)

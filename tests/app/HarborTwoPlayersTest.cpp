@@ -37,13 +37,7 @@ std::shared_ptr<HarborShipData> ShipData() {
 // The member of the ship who is neither this player nor one of the sandbox's own.
 std::shared_ptr<PlayerRecord> OtherRealMember() {
     const auto data = ShipData();
-    if (!data)
-        return nullptr;
-    for (const auto& member : data->leaderBoard->topPlayers)
-        if (!sandbox::OtherPlayers::IsOne(member->id) &&
-            member->id != static_cast<std::int32_t>(Player::instance()->id()))
-            return member;
-    return nullptr;
+    return data ? SecondPlayerAmong(data->leaderBoard->topPlayers) : nullptr;
 }
 
 int SecondsTo(int time) {

@@ -52,13 +52,8 @@ std::string TribeName() {
 
 // The member who is neither the player nor one of the sandbox's own.
 std::shared_ptr<PlayerRecord> OtherRealMember() {
-    if (!Player::instance()->hasTribe())
-        return nullptr;
-    for (const auto& member : Player::instance()->tribe->tribeData->members)
-        if (!sandbox::OtherPlayers::IsOne(member->id) &&
-            member->id != static_cast<std::int32_t>(Player::instance()->id()))
-            return member;
-    return nullptr;
+    const auto& player = *Player::instance();
+    return player.hasTribe() ? SecondPlayerAmong(player.tribe->tribeData->members) : nullptr;
 }
 
 // The line of the chat that the condition picks, the newest first.

@@ -83,12 +83,11 @@ protected:
 
     // Makes that the first order on the server's board, from the next start on.
     void OrderMoreBreadThanThereIs() {
-        SendEvents();
-        const sandbox::City city = server().OpenCity(player().id());
-        OrderData& order = *city.data().orders.front();
-        order.requirements = {{static_cast<int>(bread), Stock(bread) + 1}};
-        order.money = breadOrderPay;
-        server().players().Save(city.data());
+        EditCity([&](sandbox::City& city) {
+            OrderData& order = *city.data().orders.front();
+            order.requirements = {{static_cast<int>(bread), Stock(bread) + 1}};
+            order.money = breadOrderPay;
+        });
     }
 };
 
@@ -254,10 +253,7 @@ TEST_F(FactoryPlaytest, GemsFinishAProductOnTheSecondTapAndOnlyOnce) {
 
 TEST_F(FactoryPlaytest, WithoutGemsNeitherTheFinishNorASlotIsTakenAndTheShopSaysWhy) {
     Start();
-    SendEvents();
-    sandbox::City city = server().OpenCity(player().id());
-    city.data().pearl = 0;
-    server().players().Save(city.data());
+    EditCity([](sandbox::City& city) { city.data().pearl = 0; });
     Begin();
     Open(mill());
     Queue("flour");

@@ -11,7 +11,6 @@ namespace marnavo {
 
 class HudFixture : public PlaytestFixture {
 protected:
-    static Player& player() { return *Player::instance(); }
     static ScreenType shownScreen() { return Navigator::instance()->GetLastScreenType(); }
 
     // Picks a kind from the build menu, and gives its preview.

@@ -23,7 +23,6 @@ using enum ResourceType;
 class ModelTest : public PlaytestFixture {
 protected:
     void SetUp() override { Start(); }
-    static Player& player() { return *Player::instance(); }
     static JsValue Js(const std::string& text) { return JsScriptEngine::ExecuteRawJsSync(text); }
 
     static OrderData OrderDueIn(int seconds) {

@@ -65,6 +65,26 @@ TEST_F(EventQueueTest, EventsWaitForThePeriodUnlessSomethingHurriesThem) {
     }
 }
 
+// A screen pushed again before it heard that it closed asks again, and is closed once.
+TEST_F(EventQueueTest, AHolderOfTheAgileFlushHoldsOneTokenHoweverOftenItAsksAndGivesItBackOnce) {
+    StartAndSettle();
+    NetworkManager& manager = *NetworkManager::instance();
+    ASSERT_FALSE(manager.agileFlushingEnabled());
+    Guid token;
+    NetworkManager::HoldAgileFlush(token);
+    const Guid held = token;
+    NetworkManager::HoldAgileFlush(token);
+    EXPECT_NE(held, Guid{});
+    EXPECT_EQ(token, held);
+    EXPECT_TRUE(manager.agileFlushingEnabled());
+
+    NetworkManager::ReleaseAgileFlush(token);
+    EXPECT_EQ(token, Guid{});
+    EXPECT_FALSE(manager.agileFlushingEnabled()) << "no second token is left behind";
+    NetworkManager::ReleaseAgileFlush(token);
+    EXPECT_FALSE(Logged("was not found"));
+}
+
 TEST_F(EventQueueTest, ABatchCarriesTheBalanceAfterPaymentAndNewsOfTheOneBefore) {
     StartAndSettle();
     Add("a", true);

@@ -16,7 +16,6 @@ namespace {
 class LevelUpQueueTest : public PlaytestFixture {
 protected:
     LevelUpQueueTest() : PlaytestFixture("new") {}
-    static Player& player() { return *Player::instance(); }
     static TrainingManager& tutorial() { return *TrainingManager::instance(); }
 
     // The sandbox's player stays behind, so these tests compare nothing with it.

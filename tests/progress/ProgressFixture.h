@@ -8,19 +8,6 @@ namespace marnavo {
 
 class ProgressFixture : public PlaytestFixture {
 protected:
-    static Player& player() { return *Player::instance(); }
-
-    // Starts on the grown city as `change` leaves it on the server.
-    void StartWith(const std::function<void(sandbox::City&)>& change) {
-        Start();
-        const std::int64_t id = player().id();
-        Quit();
-        sandbox::City city = server().OpenCity(id);
-        change(city);
-        server().players().Save(city.data());
-        Start();
-    }
-
     // Sows and harvests one field, for 1 experience.
     void GrowOneWheat() {
         const MapElement& field = Element("farm");

@@ -39,12 +39,9 @@ TEST_F(TutorPopupsTest, AGestureWithoutAUsableStateShowsProducing) {
 TEST_F(TutorPopupsTest, TheFirstFactoryExplainsItselfOnce) {
     // As to a player who has not seen it yet: the sample town's player has. Set on the server, so that the profile
     // says so however often it is read.
-    const std::int64_t id = Player::instance()->id();
-    Quit();
-    sandbox::City city = server().OpenCity(id);
-    city.profile().Set(ProfileKeyValueManager::SETTINGS_PUSH_FACTORY_PRODUCTION_TRAINING, "0");
-    server().players().Save(city.data());
-    Start();
+    RelaunchWith([](sandbox::City& city) {
+        city.profile().Set(ProfileKeyValueManager::SETTINGS_PUSH_FACTORY_PRODUCTION_TRAINING, "0");
+    });
     const auto tapTheBakery = [&] { Tap(*SceneManager::instance()->mapElements.GetAll(MapElementType::bakery).at(0)); };
     tapTheBakery();
     WaitForText("Drag a product");

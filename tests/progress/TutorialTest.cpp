@@ -13,7 +13,7 @@
 #include "model/Player.h"
 #include "model/Producer.h"
 #include "progress/training/TrainingManager.h"
-#include "support/PlaytestFixture.h"
+#include "support/LessonFixture.h"
 #include "tools/playtest/Screen.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
@@ -26,12 +26,8 @@ namespace {
 constexpr char lastStep[] = "wait_level_up_2to3";
 
 // A newcomer, who touches what the arrows point at and does what the banner says.
-class TutorialTest : public PlaytestFixture {
+class TutorialTest : public LessonFixture {
 protected:
-    TutorialTest() : PlaytestFixture("new") {}
-
-    static std::string Step() { return TrainingManager::instance()->currentStepKey(); }
-
     static Ref<TrainingFocusListener> PointedAt() {
         const auto arrow = World::current().root().GetInChildren<BaseArrow>();
         return arrow ? arrow->arrowListener() : nullptr;
@@ -98,7 +94,7 @@ protected:
         else if (const auto target = PointedAt())
             FollowArrow(*target);
         else if (Shows("TasksOverlay_Group/task"))
-            WorkOn(Step());
+            WorkOn(TutorStep());
     }
 
     // As one does at a keyboard: Enter ends the name and answers the popup.
@@ -112,12 +108,13 @@ protected:
     // `atNewStep` runs once for each step, when it first comes up.
     void PlayUpTo(const std::string& goal, const std::function<void(const std::string&)>& atNewStep = {}) {
         std::set<std::string> seen;
-        for (int moves = 0; Step() != goal; ++moves) {
+        for (int moves = 0; TutorStep() != goal; ++moves) {
             if (moves == 150)
-                throw PlaytestFailure("The tutorial is stuck at " + Step() + ". On the screen:\n" + screen::Describe());
+                throw PlaytestFailure("The tutorial is stuck at " + TutorStep() + ". On the screen:\n" +
+                                      screen::Describe());
             Play(1.2s);
-            if (atNewStep && seen.insert(Step()).second)
-                atNewStep(Step());
+            if (atNewStep && seen.insert(TutorStep()).second)
+                atNewStep(TutorStep());
             else
                 DoWhatIsAsked();
         }
@@ -125,11 +122,7 @@ protected:
     }
 
     void StartWithAFirstOrderWorth(int xp) {
-        Start();
-        const sandbox::City city = server().OpenCity(Player::instance()->id());
-        city.data().orders.front()->xp = xp;
-        server().players().Save(city.data());
-        Restart();
+        StartWith([xp](sandbox::City& city) { city.data().orders.front()->xp = xp; });
     }
 
     void ExpectAFreePlayer() {
@@ -155,7 +148,7 @@ TEST_F(TutorialTest, LeadsANewcomerToTheSecondLevel) {
     EXPECT_EQ(Player::instance()->pearl(), gems + 3 + 5) << "the level's reward and the mentor's gift";
     ExpectAFreePlayer();
     ExpectSameAfterRestart();
-    EXPECT_EQ(Step(), lastStep);
+    EXPECT_EQ(TutorStep(), lastStep);
 }
 
 TEST_F(TutorialTest, TwoLevelsAtOnceAreTheSameOnTheSandbox) {

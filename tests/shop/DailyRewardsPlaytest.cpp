@@ -14,8 +14,6 @@ using testing::SizeIs;
 // seventh. A city's first reward is due a day after it was founded.
 class DailyRewardsPlaytest : public PlaytestFixture {
 protected:
-    static Player& player() { return *Player::instance(); }
-
     // The tab, as the shop shows it.
     PurchaseDailyRewardsView& Open() {
         // The fifth and fifteenth starts ask for an e-mail address.

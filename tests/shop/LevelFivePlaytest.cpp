@@ -16,18 +16,12 @@ constexpr char bankButton[] = "PiggyBankIndicator/button";
 // A player one order short of level 5, where the season pass and the piggy bank open.
 class LevelFivePlaytest : public PlaytestFixture, public testing::WithParamInterface<const char*> {
 protected:
-    static Player& player() { return *Player::instance(); }
-
     void BeginAtTheEndOfLevelFour() {
         options().locale = GetParam();
-        Start();
-        const std::int64_t id = player().id();
-        Quit();
-        sandbox::City city = server().OpenCity(id);
-        city.data().level = 4;
-        city.data().xp = 199;
-        server().players().Save(city.data());
-        Start();
+        StartWith([](sandbox::City& city) {
+            city.data().level = 4;
+            city.data().xp = 199;
+        });
     }
 
     // Fills the order of a customer who can be served, which brings experience.

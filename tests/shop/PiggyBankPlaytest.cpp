@@ -15,7 +15,6 @@ using testing::HasSubstr;
 
 class PiggyBankPlaytest : public PlaytestFixture {
 protected:
-    Player& player() { return *Player::instance(); }
     PiggyBankController& bank() { return *PiggyBankController::instance(); }
     void Js(const std::string& code) { JsScriptEngine::ExecuteRawJsSync(code); }
 
@@ -26,12 +25,11 @@ protected:
 
     // On the server, for the next start.
     void SetBank(int amount, const std::string& state = "filling", int end = 0) {
-        SendEvents();
-        sandbox::City city = server().OpenCity(player().id());
-        city.profile().Set("sandbox.piggybank.amount", ToString(amount));
-        city.profile().Set("sandbox.piggybank.state", state);
-        city.profile().Set("sandbox.piggybank.end", ToString(end));
-        server().players().Save(city.data());
+        EditCity([&](sandbox::City& city) {
+            city.profile().Set("sandbox.piggybank.amount", ToString(amount));
+            city.profile().Set("sandbox.piggybank.state", state);
+            city.profile().Set("sandbox.piggybank.end", ToString(end));
+        });
     }
 
     void OpenPopup() {

@@ -19,15 +19,11 @@ namespace {
 class QuestCellTest : public PlaytestFixture {
 protected:
     void SetUp() override {
-        Start();
-        playerId = Player::instance()->id();
-        Quit();
         // In the sample's second season, which runs at the test's start, with its lesson seen.
-        EditCity([](sandbox::City& city) {
+        StartWith([](sandbox::City& city) {
             city.profile().Set("seasonpass.version", "2");
             city.profile().Set("lesson.seasonPass", "done");
         });
-        Start();
         QuestController::instance()->OnSeasonPassRegistered();
         view = Template::Find("seasonpass", "QuestView")->Instantiate<QuestView>(GUIUtils::_canvas());
         view->Open();
@@ -38,12 +34,6 @@ protected:
     void WaitUntilFilled(const std::string& quest, const std::string& text) {
         WaitUntil(quest + " to show " + text,
                   [&] { return TextOf("QuestView/" + quest).find(text) != std::string::npos; });
-    }
-
-    void EditCity(const std::function<void(sandbox::City&)>& change) {
-        sandbox::City city = server().OpenCity(playerId);
-        change(city);
-        server().players().Save(city.data());
     }
 
     static JsValue Run(const std::string& js) { return JsScriptEngine::ExecuteRawJsSync(js); }
@@ -65,7 +55,6 @@ protected:
             std::ranges::count(log().messages(), std::string("AddEvent called for 'OnQuestRewardCollected'.")));
     }
 
-    std::int64_t playerId = 0;
     Ref<QuestView> view;
 };
 

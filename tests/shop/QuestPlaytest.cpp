@@ -13,39 +13,22 @@ namespace marnavo {
 namespace {
 
 // A player of the grown city who takes part in the sample's second season, which runs at the test's start.
-class QuestPlaytest : public PlaytestFixture, public testing::WithParamInterface<const char*> {
+class QuestPlaytest : public SeasonPassPlaytest, public testing::WithParamInterface<const char*> {
 protected:
-    static Player& player() { return *Player::instance(); }
-    static std::string At(const std::string& path) { return std::string(screen) + "/" + path; }
     static int Currency() { return ProfileKeyValueManager::instance()->passCurrency(); }
 
     // Registered on the server, with the lessons of the season and of the bakery seen, flour for three loaves,
     // and a town whose customers take no taps.
     void Begin() {
         options().locale = GetParam();
-        Start();
-        const std::int64_t id = player().id();
-        Quit();
-        sandbox::City city = server().OpenCity(id);
-        TakePartInTheSeason(city);
-        city.Add(ResourceType::flour, 6);
-        server().players().Save(city.data());
-        Start();
+        StartWith([](sandbox::City& city) {
+            TakePartInTheSeason(city);
+            city.Add(ResourceType::flour, 6);
+        });
         World::current().FindByName("Customers")->SetActive(false);
         for (const std::string lesson : {ProfileKeyValueManager::SETTINGS_PUSH_FACTORY_PRODUCTION_TRAINING,
                                          ProfileKeyValueManager::SETTINGS_PUSH_FACTORY_COLLECT_TRAINING})
             ProfileKeyValueManager::instance()->setVariable(lesson, 1);
-    }
-
-    void OpenQuests() {
-        Tap(button);
-        WaitFor(screen);
-        WaitUntilGone(At("waiting"));
-    }
-
-    void Close() {
-        Tap(At("close"));
-        WaitUntilGone(screen);
     }
 
     // A row fills itself a part at a time, as the bundle answers.
@@ -70,7 +53,7 @@ protected:
 TEST_P(QuestPlaytest, BreadFillsItsQuestWhoseCurrencyIsCollectedOnceAndKeptByTheServer) {
     Begin();
     const int had = Currency();
-    OpenQuests();
+    OpenPass();
     WaitUntilRowShows("bakeBread", "0/3");
     WaitUntilRowShows("bakeBread", "+30");
     PointOf(At("quests/bakeBread/building"));
@@ -83,7 +66,7 @@ TEST_P(QuestPlaytest, BreadFillsItsQuestWhoseCurrencyIsCollectedOnceAndKeptByThe
         BakeBread();
     WaitFor("SeasonPassIndicator/green");
 
-    OpenQuests();
+    OpenPass();
     WaitUntilRowShows("bakeBread", "3/3");
     WaitUntilRowShows("bakeBread", "+30");
     EXPECT_TRUE(Shows(At("quests/bakeBread/ready")));
@@ -104,7 +87,7 @@ TEST_P(QuestPlaytest, BreadFillsItsQuestWhoseCurrencyIsCollectedOnceAndKeptByThe
 
     Restart();
     EXPECT_EQ(Currency(), had + 30);
-    OpenQuests();
+    OpenPass();
     WaitUntilRowShows("harvestWheat", "/10");
     WaitUntilRowShows("collectQuests", "1/2");
     EXPECT_FALSE(Shows(At("quests/bakeBread")));
@@ -145,7 +128,7 @@ TEST_P(QuestPlaytest, TimedAndLockedQuestsShowTheirCountdownsAndTheirLock) {
         };
         QuestController.getQuest = (id) => Object.assign(sample(id) || {}, changes[id] || {});)");
     QuestController::instance()->OnSeasonPassRegistered();
-    OpenQuests();
+    OpenPass();
     WaitUntilRowShows("harvestWheat", "0/10");
     const std::string timed = Localization::instance()->GetString("quest_remaining_time_countdown_text_to_end");
     const std::string locked = Localization::instance()->GetString("quest_remaining_time_countdown_text_to_begin");

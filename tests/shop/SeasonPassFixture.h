@@ -22,7 +22,6 @@ inline void TakePartInTheSeason(sandbox::City& city) {
 
 class SeasonPassPlaytest : public PlaytestFixture {
 protected:
-    static Player& player() { return *Player::instance(); }
     static std::string At(const std::string& path) { return std::string(screen) + "/" + path; }
 
     // The first tap enrols the player, whom the season's lesson takes to the road and its help once the screen is
@@ -61,21 +60,19 @@ protected:
 
     // As a quest would pay it: the server's figure, which a restart brings.
     void SetCurrency(int amount) {
-        SendEvents();
-        sandbox::City city = server().OpenCity(player().id());
-        city.profile().Set(sandbox::PassCurrencyKey(2), ToString(amount));
-        server().players().Save(city.data());
+        StoreCurrency(amount);
         Restart();
     }
 
     // The same, which the client's profile brings without a restart.
     void RefreshCurrency(int amount) {
-        SendEvents();
-        sandbox::City city = server().OpenCity(player().id());
-        city.profile().Set(sandbox::PassCurrencyKey(2), ToString(amount));
-        server().players().Save(city.data());
+        StoreCurrency(amount);
         const Task<> refresh = ProfileKeyValueManager::instance()->updatekey("", "");
         WaitUntil("the profile", [&] { return refresh.done(); });
+    }
+
+    void StoreCurrency(int amount) {
+        EditCity([amount](sandbox::City& city) { city.profile().Set(sandbox::PassCurrencyKey(2), ToString(amount)); });
     }
 
     std::string Stored(const std::string& key) {

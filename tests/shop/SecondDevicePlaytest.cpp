@@ -44,15 +44,14 @@ protected:
     // The player takes part in the season, has baked the bread of its quest, and has nearly filled the bank.
     void Prepare() {
         Start();
-        const std::int64_t id = player().id();
+        EditCity([](sandbox::City& city) {
+            TakePartInTheSeason(city);
+            for (const auto& [key, value] : {std::pair{"sandbox.quests.2.bakeBread.progress", "3"},
+                                             {"sandbox.piggybank.amount", "760"},
+                                             {"sandbox.piggybank.state", "filling"}})
+                city.profile().Set(key, value);
+        });
         Quit();
-        sandbox::City city = server().OpenCity(id);
-        TakePartInTheSeason(city);
-        for (const auto& [key, value] : {std::pair{"sandbox.quests.2.bakeBread.progress", "3"},
-                                         {"sandbox.piggybank.amount", "760"},
-                                         {"sandbox.piggybank.state", "filling"}})
-            city.profile().Set(key, value);
-        server().players().Save(city.data());
     }
 
     void OpenShop(int tab) {

@@ -11,8 +11,6 @@ namespace {
 
 class ShopPlaytest : public PlaytestFixture {
 protected:
-    Player& player() { return *Player::instance(); }
-
     // Here and on the server alike.
     void SetGems(int gems) {
         SendEvents();

@@ -1,8 +1,9 @@
 #include "map/caravans/CaravansaryController.h"
 #include "map/caravans/PortLine.h"
-#include "model/Player.h"
+#include "net/thrift/LoadRecords.h"
 #include "progress/training/TrainingManager.h"
-#include "support/PlaytestFixture.h"
+#include "sandbox/City.h"
+#include "support/LessonFixture.h"
 #include "tools/playtest/Screen.h"
 
 namespace marnavo {
@@ -10,38 +11,15 @@ namespace {
 
 using State = PortOrder::State;
 
-class CaravanLessonPlaytest : public PlaytestFixture {
+class CaravanLessonPlaytest : public LessonFixture {
 protected:
-    CaravanLessonPlaytest() : PlaytestFixture("new") {}
-
-    static std::string Step() { return TrainingManager::instance()->currentStepKey(); }
-
     // A newcomer who has just reached the caravansary's level, with the tutorial at its chapter.
     void StartAtTheLesson() {
-        Start();
-        const std::int64_t id = Player::instance()->id();
-        Quit();
-        sandbox::City city = server().OpenCity(id);
-        city.data().level = 11;
-        city.data().money = 20000;
-        city.data().pearl = 200;
-        city.data().tutorStep = "caravansary_dialog";
-        server().players().Save(city.data());
-        Start();
-    }
-
-    void WaitForStep(const std::string& step) {
-        WaitUntil("the step " + step, [&] { return Step() == step; }, 20s);
-    }
-
-    // The first tap shows the whole speech, the next one ends it.
-    void DismissTheTutor() {
-        const std::string step = Step();
-        for (int taps = 0; taps < 5 && Step() == step; ++taps) {
-            if (Shows("mentor_Popup/dismiss"))
-                Tap("mentor_Popup/dismiss");
-            Play(0.6s);
-        }
+        StartAtStep("caravansary_dialog", [](sandbox::City& city) {
+            city.data().level = 11;
+            city.data().money = 20000;
+            city.data().pearl = 200;
+        });
     }
 };
 
@@ -81,7 +59,7 @@ TEST_F(CaravanLessonPlaytest, RepairsTheCaravansaryAndLoadsTheFirstWagonByTouch)
     WaitUntil("the first wagon to be loaded", [&] { return wagon.state() != State::loading; });
     EXPECT_FALSE(TrainingManager::IsInputLocked());
     ExpectSameAfterRestart();
-    EXPECT_EQ(Step(), "caravansary_second_line_unlock");
+    EXPECT_EQ(TutorStep(), "caravansary_second_line_unlock");
 }
 
 } // namespace

@@ -18,7 +18,6 @@ using State = PortOrder::State;
 
 class CaravansPlaytest : public PlaytestFixture {
 protected:
-    static Player& player() { return *Player::instance(); }
     static CaravansaryController& caravans() { return *CaravansaryController::instance(); }
     static PortLine& line(int position) { return *caravans().lines.at(position - 1); }
 

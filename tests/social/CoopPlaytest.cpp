@@ -43,12 +43,11 @@ protected:
         WaitUntilLoaded();
         ASSERT_TRUE(Post("tribe/create", "name=Simorgh&description=Friends&status=0&gems=0&cgem=0").ok());
         ScriptEngine::instance()->FireEvent(ExecutionContext("tribe", nullptr, "OnCreate"));
-        SendEvents();
         // Enough of every good that a ship may ask for.
-        sandbox::City city = server().OpenCity(Player::instance()->id());
-        for (const std::string& good : sandbox::GoodsToAskFor(city))
-            city.Add(sandbox::ItemNamed(good), 60);
-        server().players().Save(city.data());
+        EditCity([](sandbox::City& city) {
+            for (const std::string& good : sandbox::GoodsToAskFor(city))
+                city.Add(sandbox::ItemNamed(good), 60);
+        });
         Restart();
         WaitUntil("the tribe", [&] { return tribe().tribeData != nullptr; });
     }

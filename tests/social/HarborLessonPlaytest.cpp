@@ -1,55 +1,33 @@
 #include "map/buildings/Ports.h"
 #include "map/harbor/Ship.h"
-#include "model/Player.h"
+#include "net/thrift/LoadRecords.h"
 #include "progress/training/TrainingManager.h"
-#include "support/PlaytestFixture.h"
+#include "sandbox/City.h"
+#include "support/LessonFixture.h"
 
 namespace marnavo {
 namespace {
 
 using State = ShipState;
 
-class HarborLessonPlaytest : public PlaytestFixture, public testing::WithParamInterface<const char*> {
+class HarborLessonPlaytest : public LessonFixture, public testing::WithParamInterface<const char*> {
 protected:
-    HarborLessonPlaytest() : PlaytestFixture("new") {}
-
-    static std::string Step() { return TrainingManager::instance()->currentStepKey(); }
     static Harbor& harbor() { return Element<Harbor>("harbor"); }
     static HarborShip& ship() { return *harbor().harborShip; }
 
     // A player who has just reached the harbor's level, with the tutorial at its chapter. The ships come at the fast
     // pace.
     void StartAtTheLesson() {
-        Start();
-        const std::int64_t id = Player::instance()->id();
-        Quit();
-        sandbox::City city = server().OpenCity(id);
-        city.data().level = 19;
-        city.data().money = 40000;
-        city.data().pearl = 500;
-        city.data().tutorStep = "harbor_dialog";
-        // The earlier chapters are behind it: only the harbor is still a ruin.
-        for (const MapElementType kind :
-             {MapElementType::caravansary, MapElementType::bridge, MapElementType::tradeCenter, MapElementType::club})
-            city.FindBuilding(kind)->level = 1;
-        server().players().Save(city.data());
-        Launch();
-        server().options().socialPace = sandbox::SocialPace::fast;
-        WaitUntilLoaded();
-    }
-
-    void WaitForStep(const std::string& step, Seconds patience = 20s) {
-        WaitUntil("the step " + step, [&] { return Step() == step; }, patience);
-    }
-
-    // The first tap shows the whole speech, the next one ends it.
-    void DismissTheTutor() {
-        const std::string step = Step();
-        for (int taps = 0; taps < 5 && Step() == step; ++taps) {
-            if (Shows("mentor_Popup/dismiss"))
-                Tap("mentor_Popup/dismiss");
-            Play(0.6s);
-        }
+        StartAtStep("harbor_dialog", [&](sandbox::City& city) {
+            city.data().level = 19;
+            city.data().money = 40000;
+            city.data().pearl = 500;
+            // The earlier chapters are behind it: only the harbor is still a ruin.
+            for (const MapElementType kind : {MapElementType::caravansary, MapElementType::bridge,
+                                              MapElementType::tradeCenter, MapElementType::club})
+                city.FindBuilding(kind)->level = 1;
+            server().options().socialPace = sandbox::SocialPace::fast;
+        });
     }
 
     void WaitForState(State state) {
@@ -87,11 +65,11 @@ TEST_P(HarborLessonPlaytest, TheHarbormanLeadsFromTheRepairToTheFirstShipAtThePi
     WaitFor("harbor_Popup/accept");
     Tap("harbor_Popup/accept");
     WaitFor("harbor_Screen/products");
-    EXPECT_EQ(Step(), "wait_harbor_modal_open");
+    EXPECT_EQ(TutorStep(), "wait_harbor_modal_open");
     Back();
     Skip(Seconds(std::max(ship().remainingTimeToArrival(), 0) + 1));
     WaitForState(State::haveShipLoading);
-    EXPECT_EQ(Step(), "wait_harbor_modal_open");
+    EXPECT_EQ(TutorStep(), "wait_harbor_modal_open");
 
     Tap(harbor());
     WaitFor("harbor_Screen/lines");
@@ -103,7 +81,7 @@ TEST_P(HarborLessonPlaytest, TheHarbormanLeadsFromTheRepairToTheFirstShipAtThePi
     EXPECT_TRUE(Shows("harbor_Screen/lines")) << "the last word leaves the ship's lines open";
     EXPECT_FALSE(TrainingManager::IsInputLocked());
     ExpectSameAfterRestart();
-    EXPECT_EQ(Step(), "finished");
+    EXPECT_EQ(TutorStep(), "finished");
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, HarborLessonPlaytest, testing::Values("fa_IR", "en_US"));

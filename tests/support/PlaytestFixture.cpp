@@ -2,12 +2,24 @@
 
 #include "base/Strings.h"
 #include "engine/scene/World.h"
+#include "model/Player.h"
+#include "sandbox/City.h"
+#include "sandbox/Sandbox.h"
 #include "support/WindowSize.h"
 #include "tools/playtest/CitySummary.h"
 
 #include <filesystem>
 
 namespace marnavo {
+namespace {
+
+void Edit(sandbox::Sandbox& server, std::int64_t id, const std::function<void(sandbox::City&)>& change) {
+    sandbox::City city = server.OpenCity(id);
+    change(city);
+    server.players().Save(city.data());
+}
+
+} // namespace
 
 PlaytestFixture::PlaytestFixture(std::string city)
     : Playtest({.assetsFolder = MARNAVO_ASSETS_DIR, .city = std::move(city)}) {
@@ -26,6 +38,27 @@ void PlaytestFixture::TearDown() {
     for (const std::string& error : errors)
         if (std::ranges::none_of(allowedErrors, [&](const std::string& text) { return Contains(error, text); }))
             ADD_FAILURE() << "Unexpected error: " << error;
+}
+
+void PlaytestFixture::StartWith(const std::function<void(sandbox::City&)>& change) {
+    Start();
+    RelaunchWith(change);
+}
+
+void PlaytestFixture::RelaunchWith(const std::function<void(sandbox::City&)>& change) {
+    const std::int64_t id = player().id();
+    Quit();
+    Edit(server(), id, change);
+    Start();
+}
+
+void PlaytestFixture::EditCity(const std::function<void(sandbox::City&)>& change) {
+    SendEvents();
+    Edit(server(), player().id(), change);
+}
+
+Player& PlaytestFixture::player() {
+    return *Player::instance();
 }
 
 bool PlaytestFixture::Logged(std::string_view text) {

@@ -7,6 +7,11 @@
 namespace marnavo {
 
 class MapElement;
+class Player;
+
+namespace sandbox {
+class City;
+}
 
 // A playtest that fails on any error in the game's log, and on any event that the sandbox refused, unless the test
 // expects it. It starts nothing by itself: set options(), then call Start(). For another city, derive:
@@ -16,6 +21,16 @@ class PlaytestFixture : public testing::Test, public Playtest {
 protected:
     explicit PlaytestFixture(std::string city = "grown");
     void TearDown() override;
+
+    // Starts once to sign the player up, then again on the city as `change` leaves it on the server.
+    void StartWith(const std::function<void(sandbox::City&)>& change);
+    // Closes the client, lets `change` edit the player's city on the server, and starts it again.
+    void RelaunchWith(const std::function<void(sandbox::City&)>& change);
+    // Sends what is waiting, then lets `change` edit the running player's city on the server, which the client hears
+    // of at its next load.
+    void EditCity(const std::function<void(sandbox::City&)>& change);
+
+    static Player& player();
 
     // Errors and refusals that contain this text are part of the test.
     void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }

@@ -2,6 +2,9 @@
 
 #include "base/Files.h"
 #include "base/Format.h"
+#include "model/Player.h"
+#include "net/thrift/PlayerRecords.h"
+#include "sandbox/OtherPlayers.h"
 #include "support/ChildProcess.h"
 #include "support/WindowSize.h"
 #include "tools/playtest/Playtest.h"
@@ -59,6 +62,17 @@ inline PlaytestOptions RealClient(const std::string& server) {
     PlaytestOptions options{.assetsFolder = MARNAVO_ASSETS_DIR, .server = server};
     UseSizeFromEnvironment(options);
     return options;
+}
+
+// The first of the players who is neither the player of the game in the test nor one of the sandbox's own: the second
+// game's player, once it has joined them.
+template <class Players>
+std::shared_ptr<PlayerRecord> SecondPlayerAmong(const Players& players) {
+    for (const auto& player : players)
+        if (!sandbox::OtherPlayers::IsOne(player->id) &&
+            player->id != static_cast<std::int32_t>(Player::instance()->id()))
+            return player;
+    return nullptr;
 }
 
 // A screenshot of the game in the test, which plays in English, when MARNAVO_SHOTS names a folder.

@@ -13,7 +13,6 @@ using testing::IsEmpty;
 
 class PaymentPlaytest : public PlaytestFixture, public Object {
 protected:
-    static Player& player() { return *Player::instance(); }
     static int Stock(ResourceType type) { return player().GetResourceCount(type); }
 
     // Six wheat more than the player has, and a coin, which is there.

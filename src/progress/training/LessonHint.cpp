@@ -4,6 +4,7 @@
 #include "engine/widgets/GraphicGroup.h"
 #include "progress/training/TrainingManager2.h"
 #include "ui/skin/Skin.h"
+#include "ui/skin/Unfolding.h"
 #include "ui/text/TextLocalization.h"
 
 namespace marnavo {
@@ -21,16 +22,7 @@ void BuildLessonHint(Node& root) {
     hint.message = Label(banner, "message").Size(1340, 56);
     banner.Add<GraphicGroup>().takesTouches = false;
 
-    const auto unfold = [&banner](float progress) {
-        banner.SetActive(progress > 0);
-        banner.SetLocalScale({1, progress, 1});
-    };
-    hint.animator = root.Add<Animator>();
-    hint.animator->AddState("hidden", {.pose = [unfold](float) { unfold(0); }});
-    hint.animator->AddState("shown", {.duration = 0.25s, .pose = unfold});
-    hint.animator->AddRule("state", 0, "hidden");
-    hint.animator->AddRule("state", 1, "shown");
-    unfold(0);
+    hint.animator = Unfolding(root, banner);
 }
 
 const Template lessonHint("others", "LessonHint_Group", BuildLessonHint);

@@ -7,6 +7,7 @@
 #include "net/ObservableNetworkEvent.h"
 #include "progress/training/TrainingManager.h"
 #include "ui/skin/Skin.h"
+#include "ui/skin/Unfolding.h"
 
 namespace marnavo {
 namespace {
@@ -61,16 +62,7 @@ void BuildTasksOverlay(Node& root) {
     overlay.message = Paragraph(banner, "message").Width(750);
     banner.Add<GraphicGroup>().takesTouches = false;
 
-    const auto unfold = [&banner](float progress) {
-        banner.SetActive(progress > 0);
-        banner.SetLocalScale({1, progress, 1});
-    };
-    overlay.animator = root.Add<Animator>();
-    overlay.animator->AddState("hidden", {.pose = [unfold](float) { unfold(0); }});
-    overlay.animator->AddState("shown", {.duration = 0.25s, .pose = unfold});
-    overlay.animator->AddRule("state", 0, "hidden");
-    overlay.animator->AddRule("state", 1, "shown");
-    unfold(0);
+    overlay.animator = Unfolding(root, banner);
 }
 
 const Template tasksOverlay("others", "TasksOverlay_Group", BuildTasksOverlay);

@@ -21,8 +21,7 @@ void CaravansaryScreen::Open(const ScreenArgs* args) {
     Set(args);
     if (const auto controller = _caravansaryController())
         controller->LinesUpdated.Add(this, &CaravansaryScreen::UpdateLines);
-    if (const auto network = _networkManager())
-        agileFlushToken = network->RequestAgileFlushStart();
+    NetworkManager::HoldAgileFlush(agileFlushToken);
 }
 
 void CaravansaryScreen::Set(const ScreenArgs* args) {
@@ -45,11 +44,7 @@ void CaravansaryScreen::OnPushTransitionCompleted() {
 }
 
 void CaravansaryScreen::Closed() {
-    if (agileFlushToken != Guid{}) {
-        if (const auto network = _networkManager())
-            network->RequestAgileFlushStop(agileFlushToken);
-        agileFlushToken = {};
-    }
+    NetworkManager::ReleaseAgileFlush(agileFlushToken);
     linesListUI->Invalidate(false);
     if (const auto controller = _caravansaryController())
         controller->LinesUpdated.RemoveAll(this);

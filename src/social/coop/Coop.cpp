@@ -13,12 +13,13 @@
 #include "rules/ScriptEngine.h"
 
 namespace marnavo {
-namespace {
 
 TribeData* MyTribe() {
     const auto player = Player::instance();
     return player && player->tribe ? player->tribe->tribeData.get() : nullptr;
 }
+
+namespace {
 
 LoadData* Loaded() {
     const auto player = Player::instance();

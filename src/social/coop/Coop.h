@@ -10,6 +10,10 @@ namespace marnavo {
 
 struct CoopData;
 struct CoopRewardData;
+struct TribeData;
+
+// The record of the player's tribe; none without a player or a tribe.
+TribeData* MyTribe();
 
 // One cooperative ship event, as the server's record holds it, with the rules' numbers of its chests and rewards.
 // Version 1 keeps the tribe's uncollected reward in the player's load, version 2 in the event's record.

@@ -31,11 +31,6 @@
 namespace marnavo {
 namespace {
 
-TribeData* MyTribe() {
-    const auto player = Player::instance();
-    return player && player->tribe ? player->tribe->tribeData.get() : nullptr;
-}
-
 int Now() {
     return TimeManagerCore::UtcNowTimestamp();
 }

@@ -91,6 +91,13 @@ void ButtonListTooltipTrigger::ButtonList_OnItemClicked(ListUI*, const ListEvent
     StopListeningToMenu();
 }
 
+std::optional<ListButtonData::Type>
+ButtonListTooltipTrigger::PressedButton(const ListEvent::ListChangeEventArgs& args) const {
+    if (!myTooltip || args.selectedIndex < 0 || args.selectedIndex >= static_cast<int>(buttonTypes.size()))
+        return std::nullopt;
+    return buttonTypes[static_cast<std::size_t>(args.selectedIndex)];
+}
+
 void ButtonListTooltipTrigger::StopListeningToMenu() {
     if (const Ref<ButtonListTooltip> own = myTooltip.As<ButtonListTooltip>())
         own->buttonList->OnItemClicked.Remove(this, &ButtonListTooltipTrigger::ButtonList_OnItemClicked);

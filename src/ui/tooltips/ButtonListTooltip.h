@@ -32,6 +32,8 @@ protected:
     virtual void ButtonList_OnItemClicked(ListUI* sender, const ListEvent::ListChangeEventArgs& args);
     // Fills `data` from `buttonTypes`.
     virtual void SetData();
+    // The action of the button that the menu's list reports pressed; none without an open menu or off its buttons.
+    std::optional<ListButtonData::Type> PressedButton(const ListEvent::ListChangeEventArgs& args) const;
 
 private:
     // A touch that begins after the one that opened the menu closes it as it ends, however soon it follows.

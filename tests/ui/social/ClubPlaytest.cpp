@@ -329,12 +329,10 @@ TEST_P(LocaleClubPlaytest, TheSharedInvitationCarriesTheCodeAndANewcomersGoodCod
     Back();
 
     // A newcomer's level, as the server keeps it.
-    {
-        sandbox::City me = server().OpenCity(Player::instance()->id());
+    EditCity([](sandbox::City& me) {
         me.data().level = 5;
         me.data().xp = 200;
-        server().players().Save(me.data());
-    }
+    });
     Restart();
     const auto enter = [&](const std::string& code) {
         Node& field = WaitFor("insertInvitation_Popup/code");

@@ -201,13 +201,10 @@ TEST_P(LocaleCoopPlaytest, AnElderEnrolsChoosesLoadsShoutsAndTakesTheChestsRewar
     EXPECT_EQ(view().selectedShipId, -1);
 
     // The warehouse gets what the ship asks for, so that the tribe can fill it without gems.
-    SendEvents();
-    {
-        sandbox::City city = server().OpenCity(me());
+    EditCity([](sandbox::City& city) {
         for (const auto& line : CoopManager::coopShip()->shipData()->shipOrderLines)
             city.Add(Resource::GetType(*line->productType), line->productCount * line->availableSlots);
-        server().players().Save(city.data());
-    }
+    });
     Restart();
     WaitUntil("the coop ship again", [&] {
         const auto ship = CoopManager::coopShip();

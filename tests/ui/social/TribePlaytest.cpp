@@ -10,8 +10,10 @@
 #include "sandbox/City.h"
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/features/Features.h"
 #include "social/chat/TribeChatController.h"
 #include "support/PlaytestFixture.h"
+#include "support/TribeSteps.h"
 #include "ui/GUIUtils.h"
 #include "ui/lists/ListUI.h"
 #include "ui/popups/PopupManager.h"
@@ -36,20 +38,27 @@ struct TribePlaytest : PlaytestFixture {
         Type(text);
     }
 
-    // Fills the create tab, and presses its button.
-    void AskToFound(const std::string& name) {
-        OpenTribeScreen();
-        Tap("tribe_Screen/tabs/item_1");
-        WaitFor(create);
-        Fill(std::string(create) + "/name/input", name);
-        Fill(std::string(create) + "/description/input", "We bake and share");
-        Tap(std::string(create) + "/create");
+    static constexpr char about[] = "We bake and share";
+
+    // A player who has just founded a tribe, at its chat.
+    void StartInATribe(const std::string& name) {
+        Start();
+        FoundTribe(*this, name, about);
     }
 
-    // Founds a tribe through the create tab, once its cost is confirmed.
-    void Found(const std::string& name) {
-        AskToFound(name);
-        Tap("confirmRequirements_Popup/accept");
+    // The same, once the first of the sandbox's tribesmen has joined.
+    void StartInATribeWithAMember(const std::string& name) {
+        StartInATribe(name);
+        WaitForAMember();
+    }
+
+    static std::string TribeTopic() { return sandbox::TribeTopic(Player::instance()->tribe->tribeData->id); }
+
+    // A line of the tribe's chat, as the server passes on one that another player sent.
+    void Say(std::shared_ptr<PlayerRecord> sender, const std::string& text, const std::string& id) {
+        ChatMessageData line(std::move(sender), text, static_cast<std::int32_t>(sandbox::Now()));
+        line.id = id;
+        Deliver(TribeTopic(), line);
     }
 
     static std::string TribeName() {
@@ -104,7 +113,7 @@ TEST_P(LocaleTribePlaytest, AFoundedTribeHasItsChatAndStaysThePlayersAfterAResta
     Tap("tribe_Screen/tabs/item_1");
     WaitFor(create);
     Fill(std::string(create) + "/name/input", "Sunrise Bakers Guild");
-    Fill(std::string(create) + "/description/input", "We bake and share");
+    Fill(std::string(create) + "/description/input", about);
     Play(0.5s);
     Shot("tribe-create");
     Tap(std::string(create) + "/create");
@@ -145,18 +154,16 @@ INSTANTIATE_TEST_SUITE_P(Locales, LocaleTribePlaytest, testing::Values("fa_IR", 
 TEST_F(TribePlaytest, ASecondTribeOfTheSameNameIsRefusedInRedAndTheFieldsKeepTheirText) {
     AllowError("409");
     Start();
-    Found("Harvest Moon");
+    AskToFoundTribe(*this, "Harvest Moon", about);
+    Tap("confirmRequirements_Popup/accept");
     WaitForText("A tribe of that name exists already.");
     EXPECT_EQ(TextOf(std::string(create) + "/name/input"), "Harvest Moon");
-    EXPECT_EQ(TextOf(std::string(create) + "/description/input"), "We bake and share");
+    EXPECT_EQ(TextOf(std::string(create) + "/description/input"), about);
     EXPECT_TRUE(TribeName().empty());
 }
 
 TEST_F(TribePlaytest, TheCreatorKicksAMemberThenLeavesAndHasNoTribeAfterARestart) {
-    Start();
-    Found("Lions");
-    WaitFor(chat);
-    WaitForAMember();
+    StartInATribeWithAMember("Lions");
     Tap("tribe_Screen/tabs/item_1");
     WaitFor("tribe_Screen/pages/profile/members/rows/item_1");
     const auto& members = Player::instance()->tribe->tribeData->members;
@@ -187,9 +194,7 @@ TEST_F(TribePlaytest, TheCreatorKicksAMemberThenLeavesAndHasNoTribeAfterARestart
 }
 
 TEST_F(TribePlaytest, WithoutItsOwnRecordAmongTheMembersThePlayerCantLeave) {
-    Start();
-    Found("Lions");
-    WaitFor(chat);
+    StartInATribe("Lions");
     auto& members = Player::instance()->tribe->tribeData->members;
     std::erase_if(members, [](const auto& member) { return *member->name == Player::instance()->playerName(); });
     Tap("tribe_Screen/tabs/item_1");
@@ -200,10 +205,7 @@ TEST_F(TribePlaytest, WithoutItsOwnRecordAmongTheMembersThePlayerCantLeave) {
 }
 
 TEST_F(TribePlaytest, OwnLinesShowAtOnceAndTypedMarkersGoNowhere) {
-    Start();
-    Found("Night Owls");
-    WaitFor(chat);
-    const std::string topic = "unity/marnavo/tribe" + std::to_string(Player::instance()->tribe->tribeData->id);
+    StartInATribe("Night Owls");
 
     Fill(std::string(chat) + "/input", "Hello tribe");
     PressKey(Key::enter);
@@ -212,11 +214,11 @@ TEST_F(TribePlaytest, OwnLinesShowAtOnceAndTypedMarkersGoNowhere) {
     EXPECT_EQ(*own->message, "Hello tribe");
 
     // A marker stays in the field and reaches nobody.
-    const std::size_t sent = Published(topic).size();
+    const std::size_t sent = Published(TribeTopic()).size();
     Fill(std::string(chat) + "/input", "[COOP_EVENT_IS_CLOSING]");
     PressKey(Key::enter);
     Play(1s);
-    EXPECT_EQ(Published(topic).size(), sent);
+    EXPECT_EQ(Published(TribeTopic()).size(), sent);
     EXPECT_EQ(TextOf(std::string(chat) + "/input"), "[COOP_EVENT_IS_CLOSING]");
     EXPECT_NE(*LastLine()->message, "[COOP_EVENT_IS_CLOSING]");
 }
@@ -231,10 +233,7 @@ const DonationRequest* OwnRequest() {
 
 TEST_P(LocaleTribePlaytest, MembersFillTheRequestAndTheCollectionFliesTheUnitsOnceIntoTheWarehouse) {
     options().locale = GetParam();
-    Start();
-    Found("Bakers");
-    WaitFor(chat);
-    WaitForAMember();
+    StartInATribeWithAMember("Bakers");
     const int wheat = Player::instance()->storage.Count(ResourceType::wheat);
 
     Tap(std::string(chat) + "/header/request");
@@ -292,18 +291,12 @@ TEST_P(LocaleTribePlaytest, MembersFillTheRequestAndTheCollectionFliesTheUnitsOn
 
 TEST_P(LocaleTribePlaytest, TheBadgeCountsAMembersLineWhileTheScreenIsClosedAndForgetsItOnceRead) {
     options().locale = GetParam();
-    Start();
-    Found("Owls");
-    WaitFor(chat);
-    WaitForAMember();
+    StartInATribeWithAMember("Owls");
     const auto member = Player::instance()->tribe->tribeData->members[1];
     Tap("tribe_Screen/close");
     WaitUntilGone("tribe_Screen");
 
-    const std::string topic = "unity/marnavo/tribe" + std::to_string(Player::instance()->tribe->tribeData->id);
-    ChatMessageData line(member, "Who has spare wheat today?", static_cast<std::int32_t>(sandbox::Now()));
-    line.id = "line-from-a-member";
-    Deliver(topic, line);
+    Say(member, "Who has spare wheat today?", "line-from-a-member");
     WaitUntil("the badge", [&] { return Shows("TribeButton/badge"); });
     EXPECT_EQ(TextOf("TribeButton/badge"), GetParam() == std::string("fa_IR") ? "\u0661" : "1");
     Shot("tribe-badge");
@@ -328,16 +321,11 @@ TEST_P(LocaleTribePlaytest, TheBadgeCountsAMembersLineWhileTheScreenIsClosedAndF
 // Each line that reaches the open chat is seen, but the stored ids, which are written to disk, follow a busy chat once
 // a second and not once a line; closing the chat stores them at once.
 TEST_F(TribePlaytest, ABusyChatStoresWhatWasSeenOnceASecondAndAtOnceWhenClosed) {
-    Start();
-    Found("Chatters");
-    WaitFor(chat);
+    StartInATribe("Chatters");
     Play(2s);
-    const std::string topic = "unity/marnavo/tribe" + std::to_string(Player::instance()->tribe->tribeData->id);
     const auto sender = std::make_shared<PlayerRecord>(150, "Busy");
     const auto say = [&](int number) {
-        ChatMessageData line(sender, "line " + std::to_string(number), static_cast<std::int32_t>(sandbox::Now()));
-        line.id = "busy-" + std::to_string(number);
-        Deliver(topic, line);
+        Say(sender, "line " + std::to_string(number), "busy-" + std::to_string(number));
     };
     const auto lastSeen = [] {
         const auto seen = SeenMessages::Read();
@@ -368,15 +356,9 @@ TEST_F(TribePlaytest, ABusyChatStoresWhatWasSeenOnceASecondAndAtOnceWhenClosed) 
 
 TEST_P(LocaleTribePlaytest, AMembersLineIsReportedFromItsMenuAndTheOwnLinesOfferNone) {
     options().locale = GetParam();
-    Start();
-    Found("Owls");
-    WaitFor(chat);
-    WaitForAMember();
+    StartInATribeWithAMember("Owls");
     const auto member = Player::instance()->tribe->tribeData->members[1];
-    const std::string topic = "unity/marnavo/tribe" + std::to_string(Player::instance()->tribe->tribeData->id);
-    ChatMessageData line(member, "Buy my wheat at tribe.example", static_cast<std::int32_t>(sandbox::Now()));
-    line.id = "line-to-report";
-    Deliver(topic, line);
+    Say(member, "Buy my wheat at tribe.example", "line-to-report");
     WaitForText("Buy my wheat at tribe.example");
     Send("Hello tribe");
     Play(1s);
@@ -417,10 +399,7 @@ TEST_P(LocaleTribePlaytest, GivingToAMembersRequestTakesOneUnitAndARefusalGivesI
     options().locale = GetParam();
     AllowError("donation/donateOneItem");
     AllowError("BadGateway");
-    Start();
-    Found("Givers");
-    WaitFor(chat);
-    WaitForAMember();
+    StartInATribeWithAMember("Givers");
     const auto& tribe = *Player::instance()->tribe->tribeData;
     const std::int32_t member = tribe.members[1]->id;
     server().otherPlayers().Plan(member, "tribeRequest", static_cast<int>(sandbox::Now()), tribe.id);
@@ -441,10 +420,7 @@ TEST_P(LocaleTribePlaytest, GivingToAMembersRequestTakesOneUnitAndARefusalGivesI
                                                        : "You don't have all that this order asks for.");
         EXPECT_EQ(memberRequest()->currentValue, 0);
         // Some of it, on the server and so after a restart.
-        SendEvents();
-        sandbox::City city = server().OpenCity(Player::instance()->id());
-        city.Add(product, 5);
-        server().players().Save(city.data());
+        EditCity([&](sandbox::City& city) { city.Add(product, 5); });
         Restart();
         Tap("TribeButton");
         WaitFor(chat);
@@ -531,15 +507,13 @@ std::vector<std::string> BodiesOf(SandboxTransport& network, std::string_view pa
 TEST_F(TribePlaytest, ANameOfNothingThatCanBeShownIsRefusedLocally) {
     Start();
     // Nothing of it can be shown, so nothing is left of it.
-    AskToFound("\U0001F600\U0001F600");
+    AskToFoundTribe(*this, "\U0001F600\U0001F600", about);
     WaitForText("Give your tribe a name.");
     EXPECT_THAT(BodiesOf(network(), "tribe/create"), testing::IsEmpty());
 }
 
 TEST_F(TribePlaytest, WhatCantBeShownLeavesTheNameBeforeItGoes) {
-    Start();
-    Found("Lions\U0001F600");
-    WaitFor(chat);
+    StartInATribe("Lions\U0001F600");
     EXPECT_EQ(TribeName(), "Lions");
     const auto bodies = BodiesOf(network(), "tribe/create");
     ASSERT_EQ(bodies.size(), 1);
@@ -549,10 +523,7 @@ TEST_F(TribePlaytest, WhatCantBeShownLeavesTheNameBeforeItGoes) {
 TEST_F(TribePlaytest, AFriendRequestEscapesTheNameThatAnotherPlayerChose) {
     // The sandbox has no friends yet; the request is what counts here.
     AllowError("relation/addFriend");
-    Start();
-    Found("Lions");
-    WaitFor(chat);
-    WaitForAMember();
+    StartInATribeWithAMember("Lions");
     Player::instance()->tribe->tribeData->members[1]->name = "Tom&level=99";
     Tap("tribe_Screen/tabs/item_1");
     Tap("tribe_Screen/pages/profile/members/rows/item_1");

@@ -29,10 +29,7 @@ void ChatItemButtonListTooltipTrigger::OnPointerUp(const PointerEvent& event) {
 void ChatItemButtonListTooltipTrigger::ButtonList_OnItemClicked(ListUI* sender,
                                                                 const ListEvent::ListChangeEventArgs& args) {
     ButtonListTooltipTrigger::ButtonList_OnItemClicked(sender, args);
-    if (!myTooltip || !chatMessageData || args.selectedIndex < 0 ||
-        args.selectedIndex >= static_cast<int>(buttonTypes.size()))
-        return;
-    if (buttonTypes[static_cast<std::size_t>(args.selectedIndex)] == Type::reportFraud)
+    if (chatMessageData && PressedButton(args) == Type::reportFraud)
         Report();
 }
 

@@ -164,14 +164,7 @@ void BuildCoopShipScreen(Node& root) {
     const Dialog dialog = ScreenDialog(screen, {.title = "coop_ship_title", .width = 1800, .height = 960});
     Node& body = Row(dialog.body, "body", {.gap = 24}).Grow();
 
-    Node& main = Area(body, "main").Width(1060).Grow();
-    Node& loading = Column(main, "loading", {.gap = 10}).Fill();
-    screen.loadingObjs = loading;
-    screen.linesListUI =
-        VerticalList(loading, "lines", {.cellSize = {1020, 150}, .cell = BuildCoopLine, .gap = 10}).Grow();
-    Node& coming = Column(main, "coming", {.gap = 24}).Fill();
-    screen.productsLabel = Paragraph(coming, "label", "coop_ship_coming_products").node();
-    screen.productList = RowList(coming, "products", {.cellSize = {170, 170}, .cell = BuildCargo, .gap = 16});
+    BuildShipMain(body, screen, 1060, BuildCoopLine, "coop_ship_coming_products");
 
     Node& side = Column(body, "side", {.gap = 12}).Size(600, 760);
     Label(side, "caption", "coop_ship_ranking", Look::heading);

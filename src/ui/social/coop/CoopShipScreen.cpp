@@ -80,9 +80,8 @@ void CoopShipScreen::CoopManager_OnCoopShoutHandler() {
 void CoopShipScreen::Open(const ScreenArgs* args) {
     ShipScreen::Open(args);
     const CoopShip* shown = ship();
-    if (shown && shown->state == State::haveShipLoading && agileFlushToken == Guid{})
-        if (const auto network = _networkManager())
-            agileFlushToken = network->RequestAgileFlushStart();
+    if (shown && shown->state == State::haveShipLoading)
+        NetworkManager::HoldAgileFlush(agileFlushToken);
 }
 
 void CoopShipScreen::Set(const ScreenArgs* args) {
@@ -154,11 +153,7 @@ void CoopShipScreen::SendRefereshRequestEvent() {
 
 void CoopShipScreen::Closed() {
     MapElementScreen::Closed();
-    if (agileFlushToken != Guid{}) {
-        if (const auto network = _networkManager())
-            network->RequestAgileFlushStop(agileFlushToken);
-        agileFlushToken = {};
-    }
+    NetworkManager::ReleaseAgileFlush(agileFlushToken);
     onCoopShipScreenClosed.Raise(this);
 }
 

@@ -11,9 +11,6 @@ class CoopShipRanking;
 // tribes' points on it, and, for the tribe's elders and creator, a call to the whole tribe to come and load it.
 class CoopShipScreen : public ShipScreen {
 public:
-    Ref<Node> productsLabel;
-    // The lines, which wait while the ship comes.
-    Ref<Node> loadingObjs;
     Ref<CoopShipRanking> ranking;
     Ref<Button> shoutOutButton;
     Guid agileFlushToken;

@@ -40,16 +40,7 @@ void BuildRank(Node& cell) {
 
 // While the ship loads, its lines; while it comes, what it will ask for; after its deadline, the results.
 void BuildMain(Node& body, HarborScreen& screen) {
-    Node& main = Area(body, "main").Width(linesWidth).Grow();
-    Node& loading = Column(main, "loading", {.gap = 10}).Fill();
-    screen.loadingObjs = loading;
-    screen.linesListUI =
-        VerticalList(loading, "lines", {.cellSize = {linesWidth - 40, 150}, .cell = BuildLine, .gap = 10}).Grow();
-
-    Node& coming = Column(main, "coming", {.gap = 24}).Fill();
-    screen.productsLabel = Paragraph(coming, "label", "harbor_coming_products").node();
-    screen.productList = RowList(coming, "products", {.cellSize = {170, 170}, .cell = BuildCargo, .gap = 16});
-
+    Node& main = BuildShipMain(body, screen, linesWidth, BuildLine, "harbor_coming_products");
     Node& results = Column(main, "results", {.gap = 16, .padding = {20, 10}}).Fill().Hidden();
     screen.rewardObjs = results;
     screen.yourRankTxtLoc = Label(results, "rank", {}, Look::heading);

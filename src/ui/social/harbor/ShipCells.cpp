@@ -3,6 +3,7 @@
 #include "ui/panels/CustomSlider.h"
 #include "ui/skin/Skin.h"
 #include "ui/social/harbor/ShipLoadItemRenderer.h"
+#include "ui/social/harbor/ShipScreen.h"
 #include "ui/tutor/ButtonListeners.h"
 
 namespace marnavo {
@@ -38,4 +39,18 @@ void BuildCargo(Node& cell) {
     item.productIcon = Icon(cell, "icon", {}, 100);
     item.productCount = Label(cell, "count", {}, Look::body);
 }
+
+Node& BuildShipMain(Node& body, ShipScreen& screen, float width, void (*line)(Node&), std::string_view comingKey) {
+    Node& main = Area(body, "main").Width(width).Grow();
+    Node& loading = Column(main, "loading", {.gap = 10}).Fill();
+    screen.loadingObjs = loading;
+    screen.linesListUI =
+        VerticalList(loading, "lines", {.cellSize = {width - 40, 150}, .cell = line, .gap = 10}).Grow();
+
+    Node& coming = Column(main, "coming", {.gap = 24}).Fill();
+    screen.productsLabel = Paragraph(coming, "label", comingKey).node();
+    screen.productList = RowList(coming, "products", {.cellSize = {170, 170}, .cell = BuildCargo, .gap = 16});
+    return main;
+}
+
 } // namespace marnavo

@@ -115,10 +115,7 @@ void HarborScreen::Open(const ScreenArgs* args) {
     SetLeaderBoardWaiting(true);
     SendRefereshRequestEvent();
     ScheduleRefresh();
-    // A screen pushed again while it slid out was never told that it closed, and still holds its token.
-    if (agileFlushToken == Guid{})
-        if (const auto network = _networkManager())
-            agileFlushToken = network->RequestAgileFlushStart();
+    NetworkManager::HoldAgileFlush(agileFlushToken);
 }
 
 void HarborScreen::Set(const ScreenArgs* args) {
@@ -368,11 +365,7 @@ void HarborScreen::CloseHarborChatBox() {
 void HarborScreen::Closed() {
     RemoveListeners();
     refereshTimer = HarborNumber("@modalCloseRefereshTimer");
-    if (agileFlushToken != Guid{}) {
-        if (const auto network = _networkManager())
-            network->RequestAgileFlushStop(agileFlushToken);
-        agileFlushToken = {};
-    }
+    NetworkManager::ReleaseAgileFlush(agileFlushToken);
     onHarborShipScreenClosed.Raise(this);
     CloseHarborChatBox();
 }

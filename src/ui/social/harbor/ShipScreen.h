@@ -25,7 +25,10 @@ struct RankingData;
 class ShipScreen : public MapElementScreen {
 public:
     Ref<ListUI> productList;
+    Ref<Node> productsLabel;
     Ref<ListUI> linesListUI;
+    // The lines, which wait while the ship comes.
+    Ref<Node> loadingObjs;
     // Seconds between two refreshes.
     int refereshTimer = 10;
     bool listenersSet = false;
@@ -68,7 +71,6 @@ public:
     Ref<HarborChatBox> chatBox;
     Ref<Button> chatButton;
     Ref<Image> chatElevatorIcon;
-    Ref<Node> productsLabel;
     Ref<Node> chatPanel;
     Ref<TextLocalization> deadlineText;
     Requirements rewardtData;
@@ -84,7 +86,6 @@ public:
     Ref<Button> CollectButton;
     Ref<Node> rewardClock;
     Ref<Node> gatheringRewardDataOverlay;
-    Ref<Node> loadingObjs;
     Ref<Node> rewardObjs;
     // The ship's board, which has no tab: the screen hands it the ship's.
     Ref<RankingView> leaderBoard;

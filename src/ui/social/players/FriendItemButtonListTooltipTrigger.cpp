@@ -183,10 +183,10 @@ void FriendItemButtonListTooltipTrigger::SetData() {
 void FriendItemButtonListTooltipTrigger::ButtonList_OnItemClicked(ListUI* sender,
                                                                   const ListEvent::ListChangeEventArgs& args) {
     ButtonListTooltipTrigger::ButtonList_OnItemClicked(sender, args);
-    if (!myTooltip || !playerRecord || args.selectedIndex < 0 ||
-        args.selectedIndex >= static_cast<int>(buttonTypes.size()))
+    const std::optional<Type> pressed = PressedButton(args);
+    if (!playerRecord || !pressed)
         return;
-    const Type type = buttonTypes[static_cast<std::size_t>(args.selectedIndex)];
+    const Type type = *pressed;
     const std::string name = *playerRecord->name;
     switch (type) {
     case Type::addFriend: TryToSendAddFriendRequest(); break;

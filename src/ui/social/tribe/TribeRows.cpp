@@ -82,17 +82,13 @@ void TribeItemButtonListTooltipTrigger::OnPointerUp(const PointerEvent& event) {
     ButtonListTooltipTrigger::OnPointerUp(event);
 }
 
-void TribeItemButtonListTooltipTrigger::SetData() {
-    ButtonListTooltipTrigger::SetData();
-}
-
 void TribeItemButtonListTooltipTrigger::ButtonList_OnItemClicked(ListUI* sender,
                                                                  const ListEvent::ListChangeEventArgs& args) {
     ButtonListTooltipTrigger::ButtonList_OnItemClicked(sender, args);
-    if (!myTooltip || !tribeData || args.selectedIndex < 0 ||
-        args.selectedIndex >= static_cast<int>(buttonTypes.size()))
+    const std::optional<Type> pressed = PressedButton(args);
+    if (!tribeData || !pressed)
         return;
-    switch (buttonTypes[static_cast<std::size_t>(args.selectedIndex)]) {
+    switch (*pressed) {
     case Type::requestTribeMembership: RequestMembership(); break;
     case Type::tribeProfileView: ShowProfile(); break;
     case Type::reportFraud: Report(); break;

@@ -42,7 +42,6 @@ public:
 
 protected:
     void ButtonList_OnItemClicked(ListUI* sender, const ListEvent::ListChangeEventArgs& args) override;
-    void SetData() override;
 
 private:
     void RequestMembership() const;
