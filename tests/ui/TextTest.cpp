@@ -195,6 +195,33 @@ TEST_F(TextTest, AnAlertThatComesDuringAFadeOutGetsItsFullTime) {
     EXPECT_EQ(alerts.logCanvasGroup->alpha(), 0);
 }
 
+// The alert's plate hugs its lines, which are not broken again once the plate is fitted, and a tap goes through it.
+TEST_F(TextTest, AnAlertStandsOnAPlateAsLargeAsItsLinesThatLetsTapsThrough) {
+    int taps = 0;
+    for (const Locales locale : {Locales::en_US, Locales::fa_IR}) {
+        Start(locale);
+        skin::TextButton(stage(), "under", "yes").Size(1700, 400)->Clicked.Add(this, [&taps] { ++taps; });
+        LogManager& alerts = *LogManager::instance();
+        alerts.Alert("sendGift_remained_message", LogManager::Type::info, {}, LogManager::AlertPosition::middle,
+                     {"Town1001", 4});
+        Play(1s);
+        const Text& line = alerts.textLocalization->text();
+        EXPECT_EQ(line.layout().lineCount, 1) << EnumName(locale) << ": " << Drawn("alert");
+        const Vec2 plate = RectOf(*alerts.plate).size();
+        EXPECT_NEAR(plate.x, line.Measure(0).preferred + 2 * alerts.platePadding.x, 1) << EnumName(locale);
+        EXPECT_LT(plate.x, 1600) << "a short line makes a narrow plate";
+
+        const int before = taps;
+        Tap(Vec2{960, 540});
+        EXPECT_EQ(taps, before + 1) << "an alert blocks nothing";
+
+        alerts.Alert("loading_story_1", LogManager::Type::info, {}, LogManager::AlertPosition::middle);
+        Play(1s);
+        EXPECT_GT(line.layout().lineCount, 1) << EnumName(locale);
+        EXPECT_NEAR(RectOf(*alerts.plate).size().y, line.Measure(1).preferred + 2 * alerts.platePadding.y, 1);
+    }
+}
+
 } // namespace
 
 } // namespace marnavo
