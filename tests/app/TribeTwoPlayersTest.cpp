@@ -29,7 +29,7 @@ const std::string chat = "tribe_Screen/pages/chat";
 constexpr char openTribe[] = "Harvest Moon";
 constexpr Seconds patience = 120s;
 
-// The lines that ask to join the open tribe through the search, and take the answer at the next start.
+// The lines that ask to join the open tribe through the search, whose answer turns the open screen to its chat.
 std::vector<std::string> JoinLines() {
     return {"tap TribeButton",
             "wait " + search,
@@ -39,9 +39,6 @@ std::vector<std::string> JoinLines() {
             "play 3",
             "tap " + search + "/tribes/rows/item_0",
             "tap ButtonListTooltip/buttons/item_0",
-            "play 12",
-            "restart",
-            "tap TribeButton",
             "wait " + chat};
 }
 
@@ -108,14 +105,12 @@ TEST(TribeTwoPlayersTest, ASecondRealClientInTheTribeSeesTheLinesTheDonationsAnd
     game.WaitUntilTextOf(search + "/tribes/rows/item_0/text/name", openTribe);
     game.Tap(search + "/tribes/rows/item_0");
     game.Tap("ButtonListTooltip/buttons/item_0");
-    game.Play(12s);
-    game.Restart();
+    // The tribe's answer reaches the inbox, and the open screen turns to the tribe without a restart.
     game.WaitUntil("the tribe", [] { return TribeName() == openTribe; }, patience);
+    game.WaitFor(chat);
     game.WaitUntil("the other player in it", [] { return OtherRealMember() != nullptr; }, patience);
     const std::string other = *OtherRealMember()->name;
     const std::int32_t otherId = OtherRealMember()->id;
-    game.Tap("TribeButton");
-    game.WaitFor(chat);
 
     // A line each way.
     game.Tap(chat + "/input");
