@@ -53,13 +53,16 @@ void PlaytestFixture::ExpectSameAfterRestart() {
     SendEvents();
     const std::vector<std::string> before = SummariseCity();
     Restart();
-    const std::vector<std::string> after = SummariseCity();
+    ExpectSameCity(before);
+}
 
+void PlaytestFixture::ExpectSameCity(const std::vector<std::string>& before) {
+    const std::vector<std::string> after = SummariseCity();
     std::vector<std::string> lost;
     std::vector<std::string> gained;
     std::ranges::set_difference(before, after, std::back_inserter(lost));
     std::ranges::set_difference(after, before, std::back_inserter(gained));
-    EXPECT_EQ(lost, gained) << "what the restart took away, and what it brought instead";
+    EXPECT_EQ(lost, gained) << "what went away, and what came instead";
 }
 
 void PlaytestFixture::Shot(const std::string& name) {
