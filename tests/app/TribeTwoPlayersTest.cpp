@@ -105,12 +105,17 @@ TEST(TribeTwoPlayersTest, ASecondRealClientInTheTribeSeesTheLinesTheDonationsAnd
     game.WaitUntilTextOf(search + "/tribes/rows/item_0/text/name", openTribe);
     game.Tap(search + "/tribes/rows/item_0");
     game.Tap("ButtonListTooltip/buttons/item_0");
-    // The tribe's answer reaches the inbox, and the open screen turns to the tribe without a restart.
+    // The tribe's answer reaches the inbox, and the open screen turns to the tribe without a restart; the restart
+    // then shows that the membership is kept.
     game.WaitUntil("the tribe", [] { return TribeName() == openTribe; }, patience);
     game.WaitFor(chat);
+    game.Restart();
+    game.WaitUntil("the tribe", [] { return TribeName() == openTribe; }, patience);
     game.WaitUntil("the other player in it", [] { return OtherRealMember() != nullptr; }, patience);
     const std::string other = *OtherRealMember()->name;
     const std::int32_t otherId = OtherRealMember()->id;
+    game.Tap("TribeButton");
+    game.WaitFor(chat);
 
     // A line each way.
     game.Tap(chat + "/input");
