@@ -29,7 +29,7 @@ const std::string chat = "tribe_Screen/pages/chat";
 constexpr char openTribe[] = "Harvest Moon";
 constexpr Seconds patience = 120s;
 
-// The lines that ask to join the open tribe through the search, and take the answer at the next start.
+// The lines that ask to join the open tribe through the search, whose answer turns the open screen to its chat.
 std::vector<std::string> JoinLines() {
     return {"tap TribeButton",
             "wait " + search,
@@ -39,9 +39,6 @@ std::vector<std::string> JoinLines() {
             "play 3",
             "tap " + search + "/tribes/rows/item_0",
             "tap ButtonListTooltip/buttons/item_0",
-            "play 12",
-            "restart",
-            "tap TribeButton",
             "wait " + chat};
 }
 
@@ -103,7 +100,10 @@ TEST(TribeTwoPlayersTest, ASecondRealClientInTheTribeSeesTheLinesTheDonationsAnd
     game.WaitUntilTextOf(search + "/tribes/rows/item_0/text/name", openTribe);
     game.Tap(search + "/tribes/rows/item_0");
     game.Tap("ButtonListTooltip/buttons/item_0");
-    game.Play(12s);
+    // The tribe's answer reaches the inbox, and the open screen turns to the tribe without a restart; the restart
+    // then shows that the membership is kept.
+    game.WaitUntil("the tribe", [] { return TribeName() == openTribe; }, patience);
+    game.WaitFor(chat);
     game.Restart();
     game.WaitUntil("the tribe", [] { return TribeName() == openTribe; }, patience);
     game.WaitUntil("the other player in it", [] { return OtherRealMember() != nullptr; }, patience);

@@ -49,6 +49,8 @@ protected:
     static std::size_t shipsOnMap() { return HarborShipMovementManager::instance()->shipList.size(); }
 
     void OpenHarbor(const std::string& expected) {
+        // The last popup takes the touch for as long as it is still closing.
+        WaitUntilGone("harbor_Popup");
         Tap(harbor());
         WaitFor(expected);
         Play(1s);

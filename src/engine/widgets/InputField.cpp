@@ -49,6 +49,7 @@ void InputField::Activate() {
     if (focused || !interactable())
         return;
     focused = true;
+    focusedOnFrame = World::current().frameCount();
     caretIndex = content.size();
     SetTextEntryActive(true);
     Show();
@@ -69,6 +70,10 @@ void InputField::OnDisabled() {
 
 void InputField::OnFrame() {
     const Input& input = Input::instance();
+    // What was typed in the frame of a press elsewhere came before the press, and a field that takes the keyboard in
+    // this frame takes only what is typed after it.
+    if (focused && focusedOnFrame != World::current().frameCount())
+        TakeKeystrokes(input);
     if (input.mouseWentDown() && !pressed())
         Deactivate();
     if (!focused)
@@ -77,6 +82,9 @@ void InputField::OnFrame() {
     blinkTime += DeltaTime();
     if (caret)
         caret->SetActive(std::fmod(blinkTime, 1.0f) < 0.6f);
+}
+
+void InputField::TakeKeystrokes(const Input& input) {
     for (const Input::Keystroke& stroke : input.keystrokes()) {
         const std::u32string before = content;
         if (const auto* typed = std::get_if<std::string>(&stroke))

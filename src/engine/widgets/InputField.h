@@ -4,6 +4,7 @@
 
 namespace marnavo {
 
+class Input;
 class Text;
 enum class Key;
 
@@ -43,6 +44,7 @@ private:
     void OnDisabled() override;
     void OnFrame() override;
 
+    void TakeKeystrokes(const Input& input);
     void Insert(std::string_view typed);
     void Apply(Key key);
     void Show();
@@ -50,6 +52,7 @@ private:
     std::u32string content;
     std::size_t caretIndex = 0;
     bool focused = false;
+    std::int64_t focusedOnFrame = -1;
     float blinkTime = 0;
 };
 

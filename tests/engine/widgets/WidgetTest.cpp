@@ -274,6 +274,33 @@ TEST_F(WidgetTest, AnInputFieldEditsWholeCharactersAndHidesPasswords) {
     EXPECT_FALSE(field.isFocused());
 }
 
+TEST_F(WidgetTest, WhatIsTypedInTheFrameOfAPressElsewhereStaysInTheFieldThatHadTheKeyboard) {
+    const auto field = [&](std::string name, float offset) -> InputField& {
+        Node& box = Panel(canvas, std::move(name), {300, 100});
+        RectOf(box).SetAnchorOffset({offset, 0});
+        auto& input = box.Add<InputField>();
+        input.shownText = box.AddChild("text").Add<Text>();
+        return input;
+    };
+    InputField& name = field("name", -200);
+    InputField& about = field("about", 200);
+    // Half as many pixels as units.
+    const Vec2 onName = middle - Vec2{100, 0};
+    const Vec2 onAbout = middle + Vec2{100, 0};
+    Run();
+
+    Touch(onName, onName);
+    Input::instance().Post(TextTyped{"Guild"});
+    Send(MouseButtonChanged{onAbout, true});
+    Send(MouseButtonChanged{onAbout, false});
+    EXPECT_TRUE(about.isFocused());
+    Input::instance().Post(TextTyped{"New"});
+    Send(MouseButtonChanged{onName, true});
+    Send(TextTyped{" town"});
+    EXPECT_EQ(name.text(), "Guild");
+    EXPECT_EQ(about.text(), "New") << "nothing goes into a field after the press that took the keyboard away";
+}
+
 TEST_F(WidgetTest, TextWrapsShrinksAndStacksUpwardWithoutReordering) {
     TextStyle style{.font = &Font::Default(), .size = 40};
     const Vec2 narrow{LayOutText("aaa aaa", style, {1000, 100}).extent.x - 5, 200};
