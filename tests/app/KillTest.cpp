@@ -14,6 +14,7 @@
 #include "sandbox/Database.h"
 #include "support/ChildProcess.h"
 #include "support/Relay.h"
+#include "support/RunningSandbox.h"
 
 #include <filesystem>
 #include <map>
@@ -153,16 +154,8 @@ protected:
         return rows[0][0].As<std::int64_t>();
     }
 
-    // A statement on the sandbox's database while the sandbox uses it, tried again while the sandbox holds the lock.
     std::vector<sandbox::Database::Row> Query(const char* sql, const AnyList& values = {}) const {
-        for (int attempt = 0;; ++attempt)
-            try {
-                return sandbox::Database(folder + "/server/sandbox.db").Run(sql, values);
-            } catch (const std::exception&) {
-                if (attempt == 200)
-                    throw;
-                std::this_thread::sleep_for(20ms);
-            }
+        return QueryRunningSandbox(folder + "/server/sandbox.db", sql, values);
     }
 
     // What the sandbox keeps of the chat of the tribe of that name.
@@ -362,15 +355,6 @@ protected:
         return static_cast<int>(rows[0][0].As<std::int64_t>());
     }
 
-    // The tribe's next phase comes now: its stored time and the sandbox's plan of it are moved to this moment.
-    void AdvanceNow(std::int64_t tribe, int phase) {
-        const auto now = static_cast<std::int64_t>(std::time(nullptr));
-        Query(phase == 0 ? "UPDATE coops SET startAt = ? WHERE tribe = ?"
-                         : "UPDATE coops SET closeAt = ? WHERE tribe = ?",
-              {now, tribe});
-        Query("UPDATE plans SET time = ? WHERE reaction = ? AND subject = ?", {now, std::string("coopPhase"), tribe});
-    }
-
     bool WaitUntil(const std::function<bool()>& condition, Seconds patience) const {
         for (const auto deadline = std::chrono::steady_clock::now() + patience; !condition();) {
             if (std::chrono::steady_clock::now() > deadline)
@@ -415,7 +399,7 @@ protected:
             return {AtTheLighthouse(enrol) + "tap " + enrol + "\n", true};
         }
         if (cycle->phase == 0) {
-            AdvanceNow(*tribe, 0);
+            BringCoopPhaseNow(folder + "/server/sandbox.db", *tribe, false);
             if (!WaitUntil([&] { return CycleOf(*tribe)->phase == 1; }, 20s))
                 return {};
             cycle = CycleOf(*tribe);
@@ -443,7 +427,7 @@ protected:
                             "tap coopship_Screen/lines/item_{0}/end/load\ntapif buyRequirements_Popup/accept\n", line);
                 return {steps, true};
             }
-            AdvanceNow(*tribe, 1);
+            BringCoopPhaseNow(folder + "/server/sandbox.db", *tribe, true);
             if (!WaitUntil([&] { return WaitingReward(*tribe).has_value(); }, 60s))
                 return {};
         }
