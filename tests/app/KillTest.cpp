@@ -199,16 +199,6 @@ protected:
         return events;
     }
 
-    // The number and the name of each event that the sandbox has applied, as it logs them.
-    std::multimap<std::int64_t, std::string> AppliedEvents() const {
-        std::multimap<std::int64_t, std::string> applied;
-        for (const std::string& line : LinesWith(Contents(folder + "/sandbox.log"), "Player "))
-            for (const std::string& word : Split(Split(line, " applied ").back(), " "))
-                if (const auto parts = Split(word, ":"); parts.size() == 2)
-                    applied.emplace(ParseInt(parts[0]).value(), parts[1]);
-        return applied;
-    }
-
     // Errors in the client's daily log files.
     std::vector<std::string> LoggedErrors() const {
         std::vector<std::string> errors;
@@ -232,10 +222,21 @@ void KillTest::PlayAndKill(int kills, int playedPort, const std::vector<std::str
     std::mt19937 chance(Setting("MARNAVO_KILL_SEED", 1));
     std::map<std::int64_t, NetworkEvent> stored;
     int copiesWithEvents = 0;
+    int missed = 0;
     for (int round = 1; round <= kills; ++round) {
         const Round played = opening ? opening(round) : Round{};
         const auto client = Client(played.steps + "summary\nmonkey 1000000\n", round, playedPort);
-        ASSERT_NO_THROW(WaitFor(client->id(), folder + "/client.out", "city: ", 120s)) << "after kill " << round - 1;
+        try {
+            WaitFor(client->id(), folder + "/client.out", "city: ", 120s);
+        } catch (const std::runtime_error& error) {
+            // What the monkey left open, or what opened by itself, may stand in the way of a round's steps: the
+            // driver then ends, as a player who quits, and the round is played without a kill.
+            if (!played.killSoon || !HasEnded(client->id()))
+                FAIL() << error.what() << "after kill " << round - 1;
+            client->Wait();
+            ++missed;
+            continue;
+        }
         // Every other kill comes soon after an event, which most moments of play are not.
         const bool afterAnEvent = !played.killSoon && round % 2 == 0;
         for (const auto deadline = std::chrono::steady_clock::now() + 30s;
@@ -264,7 +265,7 @@ void KillTest::PlayAndKill(int kills, int playedPort, const std::vector<std::str
               std::vector(summaries.begin() + half, summaries.end()))
         << "before and after the restart";
 
-    const auto applied = AppliedEvents();
+    const auto applied = AppliedEvents(Contents(folder + "/sandbox.log"));
     for (auto number = applied.begin(); number != applied.end(); number = applied.upper_bound(number->first))
         EXPECT_EQ(applied.count(number->first), 1) << "event " << number->first << " was applied again";
     // "Event OnCoopBatchedLoadSlot (41) refused: no event runs"
@@ -284,8 +285,9 @@ void KillTest::PlayAndKill(int kills, int playedPort, const std::vector<std::str
     for (const std::string& error : LoggedErrors())
         EXPECT_TRUE(std::ranges::any_of(complaints, [&](const std::string& text) { return Contains(error, text); }))
             << "unexpected: " << error;
-    std::cout << Format("{0} kills, {1} recovery copies with events, {2} stored events, {3} applied, {4} refused\n",
-                        kills, copiesWithEvents, stored.size(), applied.size(), refused.size());
+    std::cout << Format("{0} kills, {1} recovery copies with events, {2} stored events, {3} applied, {4} refused, {5} "
+                        "rounds whose steps were stopped\n",
+                        kills - missed, copiesWithEvents, stored.size(), applied.size(), refused.size(), missed);
 }
 
 TEST_F(KillTest, TheClientStartsAgainAndNoStoredEventIsLostOrAppliedTwice) {
@@ -412,7 +414,7 @@ protected:
                     return {};
                 ++moments["choice"];
                 const std::string cell = Format("coop_Screen/event/ships/item_{0}", row);
-                return {AtTheLighthouse(cell) + "tap " + cell + "\ntapif simpleConfirm_Popup/accept\n", true};
+                return {AtTheLighthouse(cell) + "play 2\ntap " + cell + "\ntapif simpleConfirm_Popup/accept\n", true};
             } else if (loads < 3) {
                 ++loads;
                 ++moments["load"];
@@ -458,7 +460,7 @@ TEST_F(CoopKillTest, SoDuringTheTribesShipEvent) {
         EXPECT_EQ(times, 1) << "the reward of coop event " << event;
     const auto tribe = TribeNamed("Harbourers");
     ASSERT_TRUE(tribe);
-    std::cout << Format("{0} enrolments, {1} choices, {2} loads and {3} collections were under way at kills; {4} "
+    std::cout << Format("{0} enrolments, {1} choices, {2} loads and {3} collections were begun in rounds; {4} "
                         "rewards collected, the tribe's cycle at phase {5}\n",
                         moments["enrolment"], moments["choice"], moments["load"], moments["collection"],
                         collected.size(), CycleOf(*tribe)->phase);

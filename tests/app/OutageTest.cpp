@@ -140,6 +140,30 @@ protected:
         game->PressKey(Key::enter);
     }
 
+    // Takes note of the events that wait to be sent, which are on their way or about to be, and kills the sandbox and
+    // starts it again under them.
+    void KillSandboxUnder(std::map<std::int64_t, NetworkEvent>& stored) {
+        const auto waiting = UserManager::GetRecoveryBatch();
+        for (const auto& event : waiting->events)
+            stored.emplace(event->sequenceNumber, *event);
+        Kill(sandbox);
+        game->Play(1s);
+        StartSandbox();
+        game->Play(3s);
+        TryAgainIfAsked();
+    }
+
+    // Each event that the sandbox applied, once, and among them each of those.
+    void ExpectAppliedOnce(const std::map<std::int64_t, NetworkEvent>& stored) const {
+        const auto applied = AppliedEvents(Contents(folder + "/sandbox.log"));
+        for (auto number = applied.begin(); number != applied.end(); number = applied.upper_bound(number->first))
+            EXPECT_EQ(applied.count(number->first), 1) << "event " << number->first << " was applied again";
+        for (const auto& [number, event] : stored) {
+            const auto found = applied.find(number);
+            EXPECT_TRUE(found != applied.end() && found->second == *event.type) << "lost: " << event.ToString();
+        }
+    }
+
     const std::string city;
     const std::string folder = TemporaryFolder();
     const int sandboxPort = FreePort();
@@ -223,17 +247,6 @@ TEST_F(OutageTest, AfterTheBrokerIsKilledAndStartedAgainTheChatFillsItsGapFromTh
     ExpectOnlyComplaints({});
 }
 
-// The number and the name of each event that the sandbox has applied, as it logs them.
-std::multimap<std::int64_t, std::string> AppliedEvents(const std::string& log) {
-    std::multimap<std::int64_t, std::string> applied;
-    for (const std::string& line : Split(log, "\n"))
-        if (line.starts_with("Player "))
-            for (const std::string& word : Split(Split(line, " applied ").back(), " "))
-                if (const auto parts = Split(word, ":"); parts.size() == 2)
-                    applied.emplace(ParseInt(parts[0]).value(), parts[1]);
-    return applied;
-}
-
 TEST_F(OutageTest, NoEventIsLostOrAppliedTwiceWhenTheSandboxIsKilledWhileABatchIsOnItsWay) {
     Launch();
     Monkey monkey(*game, 2s);
@@ -245,14 +258,7 @@ TEST_F(OutageTest, NoEventIsLostOrAppliedTwiceWhenTheSandboxIsKilledWhileABatchI
         // Until an event waits to be sent, which is then on its way or about to be.
         for (int actions = 0; actions < 200 && UserManager::GetRecoveryBatch()->events.empty(); ++actions)
             monkey.Act();
-        const auto waiting = UserManager::GetRecoveryBatch();
-        for (const auto& event : waiting->events)
-            stored.emplace(event->sequenceNumber, *event);
-        Kill(sandbox);
-        game->Play(1s);
-        StartSandbox();
-        game->Play(3s);
-        TryAgainIfAsked();
+        KillSandboxUnder(stored);
         monkey.KeepPlaying();
     }
     TryAgainIfAsked();
@@ -261,20 +267,14 @@ TEST_F(OutageTest, NoEventIsLostOrAppliedTwiceWhenTheSandboxIsKilledWhileABatchI
     game->Restart();
     EXPECT_EQ(SummariseCity(), before);
 
-    const auto applied = AppliedEvents(Contents(folder + "/sandbox.log"));
-    for (auto number = applied.begin(); number != applied.end(); number = applied.upper_bound(number->first))
-        EXPECT_EQ(applied.count(number->first), 1) << "event " << number->first << " was applied again";
+    ExpectAppliedOnce(stored);
     EXPECT_GE(stored.size(), static_cast<std::size_t>(kills));
-    for (const auto& [number, event] : stored) {
-        const auto found = applied.find(number);
-        EXPECT_TRUE(found != applied.end() && found->second == *event.type) << "lost: " << event.ToString();
-    }
     // A load that meets the sandbox away finds no store to sell from.
     ExpectOnlyComplaints({"HttpRequest", "Request failed", "ServerErrorCode", "ServerSelector", "FlushBatchList failed",
                           "NetworkRequestException", "CrashMonitoringManager", "SendAttributionInfo",
                           "It didn't initialize any Store Properly"});
     std::cout << Format("{0} kills of the sandbox, {1} events waiting at them, {2} applied\n", kills, stored.size(),
-                        applied.size());
+                        AppliedEvents(Contents(folder + "/sandbox.log")).size());
 }
 
 // The full city, whose harbor takes the tribe's ship, while its ship event runs.
@@ -375,14 +375,7 @@ TEST_F(CoopOutageTest, TheShipOfTheEventComesBackAsTheServerHasItAfterTheBrokerA
     for (int round = 0; round < 2; ++round) {
         Press();
         game->WaitUntil("a batch", BatchWaits, patience);
-        const auto waiting = UserManager::GetRecoveryBatch();
-        for (const auto& event : waiting->events)
-            stored.emplace(event->sequenceNumber, *event);
-        Kill(sandbox);
-        game->Play(1s);
-        StartSandbox();
-        game->Play(3s);
-        TryAgainIfAsked();
+        KillSandboxUnder(stored);
     }
     TryAgainIfAsked();
     game->SendEvents();
@@ -396,13 +389,7 @@ TEST_F(CoopOutageTest, TheShipOfTheEventComesBackAsTheServerHasItAfterTheBrokerA
     EXPECT_EQ(Score(*StoredShip()), loaded) << "each press once";
     EXPECT_EQ(Score(*ship().shipData()), loaded);
 
-    const auto applied = AppliedEvents(Contents(folder + "/sandbox.log"));
-    for (auto number = applied.begin(); number != applied.end(); number = applied.upper_bound(number->first))
-        EXPECT_EQ(applied.count(number->first), 1) << "event " << number->first << " was applied again";
-    for (const auto& [number, event] : stored) {
-        const auto found = applied.find(number);
-        EXPECT_TRUE(found != applied.end() && found->second == *event.type) << "lost: " << event.ToString();
-    }
+    ExpectAppliedOnce(stored);
     const std::vector<std::string> before = SummariseCity();
     game->Restart();
     game->WaitUntil(

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "base/Strings.h"
 #include "sandbox/Database.h"
 
 #include <chrono>
 #include <ctime>
+#include <map>
 #include <thread>
 
 namespace marnavo {
@@ -31,6 +33,18 @@ inline void BringCoopPhaseNow(const std::string& path, std::int64_t tribe, bool 
                         {now, tribe});
     QueryRunningSandbox(path, "UPDATE plans SET time = ? WHERE reaction = ? AND subject = ?",
                         {now, std::string("coopPhase"), tribe});
+}
+
+// The number and the name of each event that a sandbox's log says it has applied: "Player 1001 applied 3:OnSow
+// 4:OnHarvest".
+inline std::multimap<std::int64_t, std::string> AppliedEvents(const std::string& log) {
+    std::multimap<std::int64_t, std::string> applied;
+    for (const std::string& line : Split(log, "\n"))
+        if (line.starts_with("Player ") && Contains(line, " applied "))
+            for (const std::string& word : Split(Split(line, " applied ").back(), " "))
+                if (const auto parts = Split(word, ":"); parts.size() == 2)
+                    applied.emplace(ParseInt(parts[0]).value(), parts[1]);
+    return applied;
 }
 
 } // namespace marnavo

@@ -33,7 +33,7 @@ The game is loaded before the first line. One command a line; "#" begins a comme
   type TEXT           back                         expect TEXT    until it is shown somewhere
   enter               presses the Enter key, which sends what was typed into the chat
   clear               presses back until no popup or screen covers the city
-  tapif NODE          taps it if it shows within a second, and goes on if not
+  tapif NODE          taps it if it shows within two seconds, and goes on if not
   play SECONDS        frame by frame               skip SECONDS   in long frames
   restart             shot NAME                    saves NAME.png
   print               the visible nodes that have a text or take touches
@@ -152,7 +152,7 @@ void RunCommand(Playtest& game, const std::string& line, const std::string& outp
         {"tap", [&] { game.Tap(Locate(game, rest)); }},
         {"tapif",
          [&] {
-             for (int frame = 0; frame < 10 && !game.Shows(rest); ++frame)
+             for (int frame = 0; frame < 20 && !game.Shows(rest); ++frame)
                  game.Play(0.1s);
              if (game.Shows(rest))
                  game.Tap(rest);
