@@ -153,14 +153,19 @@ Response Answer(const std::shared_ptr<TribeData>& tribe) {
     return {tribe->Write()};
 }
 
+// The player's own tribe, with where it stands in the ship event, which the client's event follows.
+Response AnswerOwn(Sandbox& sandbox, std::int64_t tribeId) {
+    const auto tribe = RequireTribe(sandbox, tribeId);
+    FillCoopOfTribe(sandbox, *tribe);
+    return Answer(tribe);
+}
+
 // A client that plays its built-in city, and so has never signed in, asks too.
 Response GetMyTribe(Call& call) {
     const auto mine = call.hasSession() ? MembershipOf(call.sandbox, call.playerId()) : std::nullopt;
     if (!mine)
         throw Refusal(404, "the player is in no tribe");
-    const auto tribe = RequireTribe(call.sandbox, mine->tribe);
-    FillCoopOfTribe(call.sandbox, *tribe);
-    return Answer(tribe);
+    return AnswerOwn(call.sandbox, mine->tribe);
 }
 
 Response Search(Call& call) {
@@ -217,7 +222,7 @@ Response Create(Call& call) {
     AddMember(call.sandbox, tribeId, playerId, creator);
     PlanFirstMembers(call.sandbox, tribeId, now);
     call.sandbox.Log(Format("Player {0} founded the tribe {1}", playerId, tribeId));
-    return Answer(RequireTribe(call.sandbox, tribeId));
+    return AnswerOwn(call.sandbox, tribeId);
 }
 
 Response Profile(Call& call) {
@@ -267,7 +272,7 @@ Response Upgrade(Call& call) {
     call.sandbox.database().Run("UPDATE tribes SET level = ? WHERE id = ?", {level + 1, mine.tribe});
     Touch(call.sandbox, mine.tribe);
     Announce(call.sandbox, mine.tribe, playerId, changeMarker);
-    return Answer(RequireTribe(call.sandbox, mine.tribe));
+    return AnswerOwn(call.sandbox, mine.tribe);
 }
 
 // Sending oneself away is leaving. The creator may send anyone away, an elder only a plain member.
@@ -370,7 +375,7 @@ Response DecideInvite(Call& call) {
                      .kind = InboxKind::inviteResult,
                      .body = *tribe->name});
     call.sandbox.database().Run("DELETE FROM invitations WHERE player = ?", {playerId});
-    return Answer(tribe);
+    return AnswerOwn(call.sandbox, tribeId);
 }
 
 // The creator or an elder lets an applicant in, or not; the applicant is told either way.

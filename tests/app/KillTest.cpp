@@ -2,20 +2,25 @@
 #include "base/Format.h"
 #include "base/Seconds.h"
 #include "base/Strings.h"
+#include "base/SubtractiveRandom.h"
 #include "core/Toolbox.h"
 #include "core/UserPrefs.h"
 #include "net/mqtt/ChannelTopic.h"
 #include "net/thrift/ChatRecords.h"
+#include "net/thrift/CoopRecords.h"
 #include "net/thrift/EventRecords.h"
+#include "net/thrift/HarborRecords.h"
 #include "platform/storage/FileStore.h"
 #include "sandbox/Database.h"
 #include "support/ChildProcess.h"
 #include "support/Relay.h"
+#include "support/RunningSandbox.h"
 
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <set>
 #include <thread>
 
 namespace marnavo {
@@ -97,11 +102,11 @@ private:
 // as a monkey, in real time, and is killed with SIGKILL at a random moment.
 class KillTest : public testing::Test {
 protected:
-    KillTest() {
+    explicit KillTest(std::string_view city = "grown") {
         fs::create_directories(folder);
-        sandbox.emplace(Format("'{0}/marnavo-sandbox' --port 0 --broker-port {2} --city grown --data '{1}/server' "
+        sandbox.emplace(Format("'{0}/marnavo-sandbox' --port 0 --broker-port {2} --city {3} --data '{1}/server' "
                                ">'{1}/sandbox.log' 2>&1",
-                               ProgramsFolder(), folder, brokerPort));
+                               ProgramsFolder(), folder, brokerPort, city));
         WaitFor(sandbox->id(), folder + "/sandbox.log", "Listening on", 30s);
         // The chat's broker, once the sandbox has made its password.
         broker.emplace(BrokerCommand(brokerPort, folder));
@@ -127,11 +132,31 @@ protected:
         }
     }
 
+    // What a round plays before the monkey; a round with steps of its own is killed within three seconds of them.
+    struct Round {
+        std::string steps;
+        bool killSoon = false;
+    };
+
     // Kills the client at random moments while it plays against the server at that port, and checks what the
-    // sandbox has applied against what the client had stored. Errors in the client's log must contain a complaint.
-    // The first round plays `opening` before the monkey.
+    // sandbox has applied against what the client had stored. Errors in the client's log must contain a complaint,
+    // and an event may be refused only for one of the `refusals`, which answers it too. `opening` gives each round's
+    // steps, and is asked before the round starts.
     void PlayAndKill(int kills, int playedPort, const std::vector<std::string>& complaints,
-                     const std::string& opening = "");
+                     const std::function<Round(int round)>& opening = {},
+                     const std::vector<std::string>& refusals = {});
+
+    // The id of the tribe of that name, if there is one.
+    std::optional<std::int64_t> TribeNamed(const std::string& name) const {
+        const auto rows = Query("SELECT id FROM tribes WHERE name = ?", {name});
+        if (rows.empty())
+            return std::nullopt;
+        return rows[0][0].As<std::int64_t>();
+    }
+
+    std::vector<sandbox::Database::Row> Query(const char* sql, const AnyList& values = {}) const {
+        return QueryRunningSandbox(folder + "/server/sandbox.db", sql, values);
+    }
 
     // What the sandbox keeps of the chat of the tribe of that name.
     std::vector<std::shared_ptr<ChatMessageData>> TribesHistory(const std::string& name) const {
@@ -174,16 +199,6 @@ protected:
         return events;
     }
 
-    // The number and the name of each event that the sandbox has applied, as it logs them.
-    std::multimap<std::int64_t, std::string> AppliedEvents() const {
-        std::multimap<std::int64_t, std::string> applied;
-        for (const std::string& line : LinesWith(Contents(folder + "/sandbox.log"), "Player "))
-            for (const std::string& word : Split(Split(line, " applied ").back(), " "))
-                if (const auto parts = Split(word, ":"); parts.size() == 2)
-                    applied.emplace(ParseInt(parts[0]).value(), parts[1]);
-        return applied;
-    }
-
     // Errors in the client's daily log files.
     std::vector<std::string> LoggedErrors() const {
         std::vector<std::string> errors;
@@ -203,19 +218,31 @@ protected:
 };
 
 void KillTest::PlayAndKill(int kills, int playedPort, const std::vector<std::string>& complaints,
-                           const std::string& opening) {
+                           const std::function<Round(int round)>& opening, const std::vector<std::string>& refusals) {
     std::mt19937 chance(Setting("MARNAVO_KILL_SEED", 1));
     std::map<std::int64_t, NetworkEvent> stored;
     int copiesWithEvents = 0;
+    int missed = 0;
     for (int round = 1; round <= kills; ++round) {
-        const auto client = Client((round == 1 ? opening : "") + "summary\nmonkey 1000000\n", round, playedPort);
-        ASSERT_NO_THROW(WaitFor(client->id(), folder + "/client.out", "city: ", 120s)) << "after kill " << round - 1;
+        const Round played = opening ? opening(round) : Round{};
+        const auto client = Client(played.steps + "summary\nmonkey 1000000\n", round, playedPort);
+        try {
+            WaitFor(client->id(), folder + "/client.out", "city: ", 120s);
+        } catch (const std::runtime_error& error) {
+            // What the monkey left open, or what opened by itself, may stand in the way of a round's steps: the
+            // driver then ends, as a player who quits, and the round is played without a kill.
+            if (!played.killSoon || !HasEnded(client->id()))
+                FAIL() << error.what() << "after kill " << round - 1;
+            client->Wait();
+            ++missed;
+            continue;
+        }
         // Every other kill comes soon after an event, which most moments of play are not.
-        const bool afterAnEvent = round % 2 == 0;
+        const bool afterAnEvent = !played.killSoon && round % 2 == 0;
         for (const auto deadline = std::chrono::steady_clock::now() + 30s;
              afterAnEvent && StoredEvents().empty() && std::chrono::steady_clock::now() < deadline;)
             std::this_thread::sleep_for(10ms);
-        const int longest = afterAnEvent ? 500 : 15000;
+        const int longest = played.killSoon ? 3000 : afterAnEvent ? 500 : 15000;
         std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(0, longest)(chance)));
         ASSERT_FALSE(HasEnded(client->id())) << "the monkey stopped:\n" << Contents(folder + "/client.err");
         kill(client->id(), SIGKILL);
@@ -238,36 +265,51 @@ void KillTest::PlayAndKill(int kills, int playedPort, const std::vector<std::str
               std::vector(summaries.begin() + half, summaries.end()))
         << "before and after the restart";
 
-    const auto applied = AppliedEvents();
+    const auto applied = AppliedEvents(Contents(folder + "/sandbox.log"));
     for (auto number = applied.begin(); number != applied.end(); number = applied.upper_bound(number->first))
         EXPECT_EQ(applied.count(number->first), 1) << "event " << number->first << " was applied again";
+    // "Event OnCoopBatchedLoadSlot (41) refused: no event runs"
+    std::set<std::int64_t> refused;
+    for (const std::string& line : LinesWith(Contents(folder + "/sandbox.log"), "Event ")) {
+        const bool expected =
+            std::ranges::any_of(refusals, [&](const std::string& reason) { return Contains(line, reason); });
+        EXPECT_TRUE(expected) << "refused: " << line;
+        if (const auto number = ParseInt64(Split(Split(line, " (").at(1), ")").front()); expected && number)
+            refused.insert(*number);
+    }
     for (const auto& [number, event] : stored) {
         const auto found = applied.find(number);
-        EXPECT_TRUE(found != applied.end() && found->second == *event.type) << "lost: " << event.ToString();
+        EXPECT_TRUE((found != applied.end() && found->second == *event.type) || refused.contains(number))
+            << "lost: " << event.ToString();
     }
-    EXPECT_THAT(LinesWith(Contents(folder + "/sandbox.log"), "Event "), testing::IsEmpty()) << "refused events";
     for (const std::string& error : LoggedErrors())
         EXPECT_TRUE(std::ranges::any_of(complaints, [&](const std::string& text) { return Contains(error, text); }))
             << "unexpected: " << error;
-    std::cout << Format("{0} kills, {1} recovery copies with events, {2} stored events, {3} applied\n", kills,
-                        copiesWithEvents, stored.size(), applied.size());
+    std::cout << Format("{0} kills, {1} recovery copies with events, {2} stored events, {3} applied, {4} refused, {5} "
+                        "rounds whose steps were stopped\n",
+                        kills - missed, copiesWithEvents, stored.size(), applied.size(), refused.size(), missed);
 }
 
 TEST_F(KillTest, TheClientStartsAgainAndNoStoredEventIsLostOrAppliedTwice) {
     PlayAndKill(Setting("MARNAVO_KILLS", 3), port, {});
 }
 
+// The driver's steps that found a tribe, which end in its chat.
+std::string FoundingSteps(const std::string& name, const std::string& description) {
+    const std::string create = "tribe_Screen/pages/create";
+    return Join(std::vector<std::string>{"tap TribeButton", "tap tribe_Screen/tabs/item_1",
+                                         "tap " + create + "/name/input", "type " + name,
+                                         "tap " + create + "/description/input", "type " + description,
+                                         "tap " + create + "/create", "tap confirmRequirements_Popup/accept",
+                                         "wait tribe_Screen/pages/chat/input", ""},
+                "\n");
+}
+
 // In a tribe of its own, whose members chat and ask for goods, the monkey chats, donates, buys and loads the harbor's
 // ships when it is killed. What the sandbox kept of the chat holds each line once.
 TEST_F(KillTest, SoInTheSocialGame) {
-    const std::string create = "tribe_Screen/pages/create";
-    const std::string opening = Join(
-        std::vector<std::string>{"tap TribeButton", "tap tribe_Screen/tabs/item_1", "tap " + create + "/name/input",
-                                 "type Survivors", "tap " + create + "/description/input", "type We come back",
-                                 "tap " + create + "/create", "tap confirmRequirements_Popup/accept",
-                                 "wait tribe_Screen/pages/chat/input", "back", ""},
-        "\n");
-    PlayAndKill(Setting("MARNAVO_KILLS", 3), port, {}, opening);
+    const std::string opening = FoundingSteps("Survivors", "We come back") + "back\n";
+    PlayAndKill(Setting("MARNAVO_KILLS", 3), port, {}, [&](int round) { return Round{round == 1 ? opening : ""}; });
     std::map<std::string, int> copies;
     const auto lines = TribesHistory("Survivors");
     for (const auto& line : lines)
@@ -275,6 +317,153 @@ TEST_F(KillTest, SoInTheSocialGame) {
     for (const auto& [key, count] : copies)
         EXPECT_EQ(count, 1) << key;
     std::cout << Format("{0} lines in the tribe's history\n", lines.size());
+}
+
+// In the full city, whose harbor takes the tribe's ship, the player founds a tribe and goes through its ship events:
+// each round is killed within seconds of a moment of one, while the enrolment, the choice of a ship, a press on its
+// load cells and their batch, or the reward's collection is on its way. Between rounds the test moves the event on
+// as the sandbox's clock would.
+class CoopKillTest : public KillTest {
+protected:
+    CoopKillTest() : KillTest("full") {}
+
+    // The tribe's stored cycle: enrolled, phase (enrolment, running, closing, rewarded) and the event's record.
+    struct Cycle {
+        bool enrolled = false;
+        int phase = 0;
+        std::shared_ptr<CoopData> record;
+    };
+
+    std::optional<Cycle> CycleOf(std::int64_t tribe) const {
+        const auto rows = Query("SELECT enrolled, phase, record FROM coops WHERE tribe = ?", {tribe});
+        if (rows.empty())
+            return std::nullopt;
+        return Cycle{rows[0][0].As<std::int64_t>() != 0, static_cast<int>(rows[0][1].As<std::int64_t>()),
+                     Decode<CoopData>(rows[0][2].As<std::string>())};
+    }
+
+    std::shared_ptr<HarborShipData> ShipOf(std::int64_t tribe) const {
+        const auto rows = Query("SELECT record FROM coopShips WHERE tribe = ?", {tribe});
+        return rows.empty() ? nullptr : Decode<HarborShipData>(rows[0][0].As<std::string>());
+    }
+
+    // The reward's points that wait for the player, the tribe's creator.
+    std::optional<int> WaitingReward(std::int64_t tribe) const {
+        const auto rows = Query("SELECT score FROM coopRewards WHERE player = (SELECT player FROM members WHERE "
+                                "tribe = ? ORDER BY role DESC LIMIT 1)",
+                                {tribe});
+        if (rows.empty())
+            return std::nullopt;
+        return static_cast<int>(rows[0][0].As<std::int64_t>());
+    }
+
+    bool WaitUntil(const std::function<bool()>& condition, Seconds patience) const {
+        for (const auto deadline = std::chrono::steady_clock::now() + patience; !condition();) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(100ms);
+        }
+        return true;
+    }
+
+    static std::string AtTheLighthouse(const std::string& waitFor) {
+        return "play 8\nclear\ntap building lighthouse\nwait " + waitFor + "\n";
+    }
+
+    // The row of a proposal that no tribe holds among the first two that the event's list shows, in the order that
+    // the client gives the server's.
+    static int FreeRow(const CoopData& record) {
+        auto shown = *record.shipProposals;
+        SubtractiveRandom random(record.id);
+        for (int k = 0; k < CountOf(shown); ++k)
+            std::swap(shown[k], shown[random.Next(k, CountOf(shown))]);
+        for (int row = 0; row < std::min(2, CountOf(shown)); ++row)
+            if (shown[row]->assignedToTribeId == 0)
+                return row;
+        return -1;
+    }
+
+    Round Moment(int round) {
+        const std::string enrol = "coop_Screen/enroll/enroll";
+        if (round == 1) {
+            ++moments["enrolment"];
+            return {FoundingSteps("Harbourers", "We sail together") +
+                        "play 2\ntap tribe_Screen/close\ngone tribe_Screen\nplay 5\n" + AtTheLighthouse(enrol) +
+                        "tap " + enrol + "\n",
+                    true};
+        }
+        const auto tribe = TribeNamed("Harbourers");
+        auto cycle = tribe ? CycleOf(*tribe) : std::nullopt;
+        if (!cycle)
+            return {};
+        if (cycle->phase == 0 && !cycle->enrolled) {
+            ++moments["enrolment"];
+            return {AtTheLighthouse(enrol) + "tap " + enrol + "\n", true};
+        }
+        if (cycle->phase == 0) {
+            BringCoopPhaseNow(folder + "/server/sandbox.db", *tribe, false);
+            if (!WaitUntil([&] { return CycleOf(*tribe)->phase == 1; }, 20s))
+                return {};
+            cycle = CycleOf(*tribe);
+            loads = 0;
+        }
+        if (cycle->phase == 1) {
+            if (const auto ship = ShipOf(*tribe); !ship) {
+                const int row = FreeRow(*cycle->record);
+                if (row < 0)
+                    return {};
+                ++moments["choice"];
+                const std::string cell = Format("coop_Screen/event/ships/item_{0}", row);
+                return {AtTheLighthouse(cell) + "play 2\ntap " + cell + "\ntapif simpleConfirm_Popup/accept\n", true};
+            } else if (loads < 3) {
+                ++loads;
+                ++moments["load"];
+                std::string steps = AtTheLighthouse("coop_Screen/event/top/goToShip") +
+                                    "tap coop_Screen/event/top/goToShip\nwait coopship_Screen/lines/item_0/end/load\n";
+                // What the warehouse lacks is made up for with gems, in the popup that a press opens.
+                int presses = 0;
+                for (std::size_t line = 0; line < ship->shipOrderLines.size(); ++line)
+                    for (int slot = 0; slot < ship->shipOrderLines[line]->availableSlots && presses < 3;
+                         ++slot, ++presses)
+                        steps += Format(
+                            "tap coopship_Screen/lines/item_{0}/end/load\ntapif buyRequirements_Popup/accept\n", line);
+                return {steps, true};
+            }
+            BringCoopPhaseNow(folder + "/server/sandbox.db", *tribe, true);
+            if (!WaitUntil([&] { return WaitingReward(*tribe).has_value(); }, 60s))
+                return {};
+        }
+        if (const auto points = WaitingReward(*tribe)) {
+            ++moments["collection"];
+            // Below the first chest's points the popup offers no chest, only its button.
+            const std::string take = *points >= 40 ? "coopReward_Popup/options/item_0" : "coopReward_Popup/noReward/ok";
+            return {AtTheLighthouse(take) + "play 5\ntap " + take + "\n", true};
+        }
+        return {};
+    }
+
+    std::map<std::string, int> moments;
+    int loads = 0;
+};
+
+TEST_F(CoopKillTest, SoDuringTheTribesShipEvent) {
+    // A batch that comes after its ship sailed full, or after the event closed, is refused by the server, and the
+    // client's next load takes the server's stock.
+    PlayAndKill(Setting("MARNAVO_KILLS", 6), port, {}, [&](int round) { return Moment(round); },
+                {"the tribe has no coop ship", "no event runs"});
+    // "Player 1001 collected option 0 of coop event 3"
+    std::map<std::string, int> collected;
+    for (const std::string& line : LinesWith(Contents(folder + "/sandbox.log"), "Player "))
+        if (Contains(line, " collected option "))
+            ++collected[Split(line, " of coop event ").back()];
+    for (const auto& [event, times] : collected)
+        EXPECT_EQ(times, 1) << "the reward of coop event " << event;
+    const auto tribe = TribeNamed("Harbourers");
+    ASSERT_TRUE(tribe);
+    std::cout << Format("{0} enrolments, {1} choices, {2} loads and {3} collections were begun in rounds; {4} "
+                        "rewards collected, the tribe's cycle at phase {5}\n",
+                        moments["enrolment"], moments["choice"], moments["load"], moments["collection"],
+                        collected.size(), CycleOf(*tribe)->phase);
 }
 
 TEST_F(KillTest, SoOnANetworkThatDelaysAndRefusesRequestsAndLosesAnswers) {

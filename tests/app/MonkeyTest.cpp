@@ -9,8 +9,6 @@
 #include "support/PlaytestFixture.h"
 #include "support/TribeSteps.h"
 #include "tools/playtest/Screen.h"
-#include "ui/popups/PopupManager.h"
-#include "ui/screens/Navigator.h"
 
 namespace marnavo {
 namespace {
@@ -31,21 +29,13 @@ class MonkeyTest : public PlaytestFixture, public testing::WithParamInterface<co
 protected:
     MonkeyTest() : PlaytestFixture(GetParam()) { Random::Seed(Setting("MARNAVO_MONKEY_SEED", 1)); }
 
-    static bool isMapCovered() {
-        return !PopupManager::instance()->openPopups().empty() || Navigator::instance()->IsAnyScreenOpen();
-    }
-
     // Presses back until the map is clear, unless a tutorial holds the game.
     void ExpectMapReachable(int actions) {
         Play(5s);
         monkey.KeepPlaying();
         if (TrainingManager::IsInputLocked())
             return;
-        for (int presses = 0; presses < 20 && isMapCovered(); ++presses) {
-            Back();
-            Play(0.5s);
-        }
-        EXPECT_FALSE(isMapCovered()) << "after " << actions << " actions\n" << screen::Describe();
+        EXPECT_TRUE(BackToMap()) << "after " << actions << " actions\n" << screen::Describe();
     }
 
     // A tribe of the player's own, which the sandbox's tribesmen join within its first minute, so that the chat, the

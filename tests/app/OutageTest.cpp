@@ -4,14 +4,18 @@
 #include "core/AppController.h"
 #include "core/Toolbox.h"
 #include "engine/input/Input.h"
+#include "map/harbor/CoopShip.h"
 #include "model/Player.h"
 #include "model/Tribe.h"
 #include "net/mqtt/ChannelTopic.h"
 #include "net/mqtt/MosquittoSession.h"
 #include "net/thrift/ChatRecords.h"
+#include "net/thrift/HarborRecords.h"
 #include "session/UserManager.h"
 #include "social/chat/TribeChatController.h"
 #include "support/ChildProcess.h"
+#include "support/CoopSteps.h"
+#include "support/RunningSandbox.h"
 #include "support/TribeSteps.h"
 #include "tools/playtest/CitySummary.h"
 #include "tools/playtest/Monkey.h"
@@ -37,7 +41,7 @@ std::string Contents(const std::string& path) {
 // SIGKILL and starts it again, and the real client, in this process, playing against them in real time.
 class OutageTest : public testing::Test {
 protected:
-    OutageTest() {
+    explicit OutageTest(std::string_view city = "grown") : city(city) {
         std::signal(SIGPIPE, SIG_IGN);
         StartSandbox();
         StartBroker();
@@ -52,9 +56,9 @@ protected:
     void StartSandbox() {
         const std::size_t logged = Contents(folder + "/sandbox.log").size();
         sandbox = std::make_unique<ChildProcess>(
-            Format("'" MARNAVO_BIN_DIR "/marnavo-sandbox' --port {0} --broker-port {1} --city grown --social-pace fast "
+            Format("'" MARNAVO_BIN_DIR "/marnavo-sandbox' --port {0} --broker-port {1} --city {3} --social-pace fast "
                    "--data '{2}/server' >>'{2}/sandbox.log' 2>&1",
-                   sandboxPort, brokerPort, folder));
+                   sandboxPort, brokerPort, folder, city));
         for (const auto deadline = std::chrono::steady_clock::now() + 30s;
              !Contains(Contents(folder + "/sandbox.log").substr(logged), "Listening on");)
             if (std::chrono::steady_clock::now() > deadline)
@@ -136,6 +140,31 @@ protected:
         game->PressKey(Key::enter);
     }
 
+    // Takes note of the events that wait to be sent, which are on their way or about to be, and kills the sandbox and
+    // starts it again under them.
+    void KillSandboxUnder(std::map<std::int64_t, NetworkEvent>& stored) {
+        const auto waiting = UserManager::GetRecoveryBatch();
+        for (const auto& event : waiting->events)
+            stored.emplace(event->sequenceNumber, *event);
+        Kill(sandbox);
+        game->Play(1s);
+        StartSandbox();
+        game->Play(3s);
+        TryAgainIfAsked();
+    }
+
+    // Each event that the sandbox applied, once, and among them each of those.
+    void ExpectAppliedOnce(const std::map<std::int64_t, NetworkEvent>& stored) const {
+        const auto applied = AppliedEvents(Contents(folder + "/sandbox.log"));
+        for (auto number = applied.begin(); number != applied.end(); number = applied.upper_bound(number->first))
+            EXPECT_EQ(applied.count(number->first), 1) << "event " << number->first << " was applied again";
+        for (const auto& [number, event] : stored) {
+            const auto found = applied.find(number);
+            EXPECT_TRUE(found != applied.end() && found->second == *event.type) << "lost: " << event.ToString();
+        }
+    }
+
+    const std::string city;
     const std::string folder = TemporaryFolder();
     const int sandboxPort = FreePort();
     const int brokerPort = FreePort();
@@ -218,17 +247,6 @@ TEST_F(OutageTest, AfterTheBrokerIsKilledAndStartedAgainTheChatFillsItsGapFromTh
     ExpectOnlyComplaints({});
 }
 
-// The number and the name of each event that the sandbox has applied, as it logs them.
-std::multimap<std::int64_t, std::string> AppliedEvents(const std::string& log) {
-    std::multimap<std::int64_t, std::string> applied;
-    for (const std::string& line : Split(log, "\n"))
-        if (line.starts_with("Player "))
-            for (const std::string& word : Split(Split(line, " applied ").back(), " "))
-                if (const auto parts = Split(word, ":"); parts.size() == 2)
-                    applied.emplace(ParseInt(parts[0]).value(), parts[1]);
-    return applied;
-}
-
 TEST_F(OutageTest, NoEventIsLostOrAppliedTwiceWhenTheSandboxIsKilledWhileABatchIsOnItsWay) {
     Launch();
     Monkey monkey(*game, 2s);
@@ -240,14 +258,7 @@ TEST_F(OutageTest, NoEventIsLostOrAppliedTwiceWhenTheSandboxIsKilledWhileABatchI
         // Until an event waits to be sent, which is then on its way or about to be.
         for (int actions = 0; actions < 200 && UserManager::GetRecoveryBatch()->events.empty(); ++actions)
             monkey.Act();
-        const auto waiting = UserManager::GetRecoveryBatch();
-        for (const auto& event : waiting->events)
-            stored.emplace(event->sequenceNumber, *event);
-        Kill(sandbox);
-        game->Play(1s);
-        StartSandbox();
-        game->Play(3s);
-        TryAgainIfAsked();
+        KillSandboxUnder(stored);
         monkey.KeepPlaying();
     }
     TryAgainIfAsked();
@@ -256,20 +267,137 @@ TEST_F(OutageTest, NoEventIsLostOrAppliedTwiceWhenTheSandboxIsKilledWhileABatchI
     game->Restart();
     EXPECT_EQ(SummariseCity(), before);
 
-    const auto applied = AppliedEvents(Contents(folder + "/sandbox.log"));
-    for (auto number = applied.begin(); number != applied.end(); number = applied.upper_bound(number->first))
-        EXPECT_EQ(applied.count(number->first), 1) << "event " << number->first << " was applied again";
+    ExpectAppliedOnce(stored);
     EXPECT_GE(stored.size(), static_cast<std::size_t>(kills));
-    for (const auto& [number, event] : stored) {
-        const auto found = applied.find(number);
-        EXPECT_TRUE(found != applied.end() && found->second == *event.type) << "lost: " << event.ToString();
-    }
     // A load that meets the sandbox away finds no store to sell from.
     ExpectOnlyComplaints({"HttpRequest", "Request failed", "ServerErrorCode", "ServerSelector", "FlushBatchList failed",
                           "NetworkRequestException", "CrashMonitoringManager", "SendAttributionInfo",
                           "It didn't initialize any Store Properly"});
     std::cout << Format("{0} kills of the sandbox, {1} events waiting at them, {2} applied\n", kills, stored.size(),
-                        applied.size());
+                        AppliedEvents(Contents(folder + "/sandbox.log")).size());
+}
+
+// The full city, whose harbor takes the tribe's ship, while its ship event runs.
+class CoopOutageTest : public OutageTest {
+protected:
+    CoopOutageTest() : OutageTest("full") {}
+
+    std::string Database() const { return folder + "/server/sandbox.db"; }
+
+    static CoopShip& ship() { return *CoopManager::coopShip(); }
+
+    std::shared_ptr<HarborShipData> StoredShip() const {
+        const auto rows = QueryRunningSandbox(Database(), "SELECT record FROM coopShips WHERE tribe = ?",
+                                              {Player::instance()->tribe->tribeData->id});
+        return rows.empty() ? nullptr : Decode<HarborShipData>(rows[0][0].As<std::string>());
+    }
+
+    static int FreeSlots(const HarborShipData& ship) {
+        int free = 0;
+        for (const auto& line : ship.shipOrderLines)
+            free += line->availableSlots;
+        return free;
+    }
+
+    static int Score(const HarborShipData& ship) {
+        for (const auto& member : ship.leaderBoard->topPlayers)
+            if (member->id == static_cast<std::int32_t>(Player::instance()->id()))
+                return member->score;
+        return 0;
+    }
+
+    static bool BatchWaits() {
+        const auto waiting = UserManager::GetRecoveryBatch();
+        return std::ranges::any_of(waiting->events,
+                                   [](const auto& event) { return *event->type == "OnCoopBatchedLoadSlot"; });
+    }
+
+    // A press on the first line with room, on the ship's screen, paid with gems where the warehouse lacks the
+    // goods. The player's score grows by the slot's goods.
+    void Press() {
+        if (!game->Shows("coopship_Screen/lines/item_0/end/load")) {
+            game->Tap(TheLighthouse());
+            game->Tap("coop_Screen/event/top/goToShip");
+            game->WaitFor("coopship_Screen/lines/item_0/end/load");
+        }
+        const auto& lines = ship().shipData()->shipOrderLines;
+        const auto open = std::ranges::find_if(lines, [](const auto& line) { return line->availableSlots > 0; });
+        ASSERT_NE(open, lines.end());
+        const int free = (*open)->availableSlots;
+        game->Tap(Format("coopship_Screen/lines/item_{0}/end/load", open - lines.begin()));
+        game->Play(0.5s);
+        if (game->Shows("buyRequirements_Popup/accept")) {
+            game->Tap("buyRequirements_Popup/accept");
+            game->WaitUntilGone("buyRequirements_Popup");
+        }
+        ASSERT_EQ((*open)->availableSlots, free - 1);
+        loaded += (*open)->productCount;
+    }
+
+    int loaded = 0;
+};
+
+TEST_F(CoopOutageTest, TheShipOfTheEventComesBackAsTheServerHasItAfterTheBrokerAndTheSandboxWereAway) {
+    AwaitSandboxOnBroker(1);
+    Launch();
+    FoundTribe(*game, "Seafarers", "We weather storms");
+    game->Back();
+    // Members who are there when the event starts load its ships.
+    game->WaitUntil(
+        "the first members",
+        [&] {
+            return QueryRunningSandbox(Database(), "SELECT player FROM members WHERE tribe = ?",
+                                       {Player::instance()->tribe->tribeData->id})
+                       .size() > 1;
+        },
+        120s);
+    StartCoopEvent(*game, [&](std::int64_t tribe) { BringCoopPhaseNow(Database(), tribe, false); });
+    const auto proposal = FreeCoopProposal();
+    ASSERT_TRUE(proposal);
+    ASSERT_EQ(ChooseCoopShip(*game, proposal->id), 200);
+    game->WaitUntil("the coop ship", [] { return CoopManager::coopShip() && ship().shipData(); }, patience);
+
+    // While the broker is away the player loads, and so does a teammate, whose load the client cannot hear of.
+    Kill(broker);
+    game->Play(2s);
+    Press();
+    game->WaitUntil("the batch", [] { return !BatchWaits(); }, patience);
+    game->WaitUntil(
+        "a teammate's load", [&] { return FreeSlots(*StoredShip()) < FreeSlots(*ship().shipData()); }, 120s);
+    StartBroker();
+    AwaitSandboxOnBroker(2);
+    game->WaitUntil(
+        "the ship as the server has it", [&] { return FreeSlots(*StoredShip()) == FreeSlots(*ship().shipData()); },
+        patience);
+
+    // The sandbox is killed while a batch of loads is on its way or about to be.
+    std::map<std::int64_t, NetworkEvent> stored;
+    for (int round = 0; round < 2; ++round) {
+        Press();
+        game->WaitUntil("a batch", BatchWaits, patience);
+        KillSandboxUnder(stored);
+    }
+    TryAgainIfAsked();
+    game->SendEvents();
+    game->WaitUntil(
+        "the ship as the server has it",
+        [&] {
+            return CoopManager::coopShip() && ship().shipData() && StoredShip() &&
+                   FreeSlots(*StoredShip()) == FreeSlots(*ship().shipData());
+        },
+        patience);
+    EXPECT_EQ(Score(*StoredShip()), loaded) << "each press once";
+    EXPECT_EQ(Score(*ship().shipData()), loaded);
+
+    ExpectAppliedOnce(stored);
+    const std::vector<std::string> before = SummariseCity();
+    game->Restart();
+    game->WaitUntil(
+        "the coop ship after the restart", [] { return CoopManager::coopShip() && ship().shipData(); }, patience);
+    EXPECT_EQ(SummariseCity(), before);
+    ExpectOnlyComplaints({"HttpRequest", "Request failed", "ServerErrorCode", "ServerSelector", "FlushBatchList failed",
+                          "NetworkRequestException", "CrashMonitoringManager", "SendAttributionInfo",
+                          "It didn't initialize any Store Properly"});
 }
 
 } // namespace

@@ -28,6 +28,11 @@ TEST(PlaytestDriverTest, AScriptNamesABuildingByItsKindAndNumberAndARowByTheText
          "tap club_Screen/pages/discovery/bar/search\ntap text Sophia\nwait ButtonListTooltip\n",
          0, ""},
         {"tap building club\ntap text Nobody\n", 1, "line 2: tap text Nobody: Waited in vain for \"Nobody\""},
+        // The lighthouse is no building of the city's list; a tap on what does not show is left out, and the screens
+        // that cover the city are closed.
+        {"tap building smallHut\nwait residency_Screen\ntapif simpleConfirm_Popup/accept\nclear\n"
+         "gone residency_Screen\ntap building lighthouse\nexpect Repair the harbor first.\n",
+         0, ""},
     };
     const fs::path folder = fs::temp_directory_path() / ("marnavo-driver-" + std::to_string(getpid()));
     fs::create_directories(folder);

@@ -93,6 +93,17 @@ TEST_F(CoopTest, TheCreatorEnrolsOnceAndAPlainMemberNot) {
     EXPECT_EQ(plain.Post("coop/shout", "").code, 403);
 }
 
+// The client's event follows the record of its tribe, which a founder has first from the founding.
+TEST_F(CoopTest, ANewTribesRecordTellsItsFounderThatItHasNotEnrolled) {
+    Client founder(server);
+    const Response founded = founder.Post("tribe/create", "name=Huma&description=&status=0&gems=0&cgem=0");
+    ASSERT_EQ(founded.code, 200);
+    const auto tribe = Decode<TribeData>(founded.body);
+    ASSERT_TRUE(tribe->hasEnrolledForCoop.IsSet());
+    EXPECT_EQ(*tribe->hasEnrolledForCoop, 0);
+    EXPECT_GT(*tribe->nextCoopEnrollAt, Now());
+}
+
 TEST_F(CoopTest, AChosenShipIsTheTribesAndItsLoadsComeInSlotsUntilItSailsFull) {
     StartEvent();
     const auto event = Current();

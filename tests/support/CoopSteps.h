@@ -14,6 +14,8 @@
 #include "social/coop/CoopRequests.h"
 #include "tools/playtest/Playtest.h"
 
+#include <functional>
+
 namespace marnavo {
 
 inline LightHouse& TheLighthouse() {
@@ -29,15 +31,19 @@ inline void WaitForCoopState(Playtest& game, CoopState state, Seconds patience =
 }
 
 // The player, who leads a tribe, looks at the lighthouse and has the tribe enrolled; the sandbox then starts the
-// event at once.
-inline void StartCoopEvent(Playtest& game) {
+// event at once, or `startNow` has a sandbox of its own start it.
+inline void StartCoopEvent(Playtest& game, const std::function<void(std::int64_t tribe)>& startNow = {}) {
     game.Tap(TheLighthouse());
     WaitForCoopState(game, CoopState::NotEnrolled);
     game.Back();
     CoopEnrollController::SendCoopEnrollRequest();
     WaitForCoopState(game, CoopState::WaitingForStart);
-    sandbox::AdvanceCoop(game.server(), Player::instance()->tribe->tribeData->id);
-    WaitForCoopState(game, CoopState::DuringTheEvent);
+    const std::int64_t tribe = Player::instance()->tribe->tribeData->id;
+    if (startNow)
+        startNow(tribe);
+    else
+        sandbox::AdvanceCoop(game.server(), tribe);
+    WaitForCoopState(game, CoopState::DuringTheEvent, 60s);
 }
 
 // A proposal that no tribe holds yet, or null.

@@ -89,6 +89,10 @@ public:
     // Down and up.
     void PressKey(Key key);
     void Back();
+    // Whether a popup or a screen covers the city.
+    static bool IsMapCovered();
+    // Presses back, up to twenty times, until nothing covers the city. Gives whether it is clear.
+    bool BackToMap();
 
     // The map. Both move the camera first if the place is out of sight or under the interface.
 

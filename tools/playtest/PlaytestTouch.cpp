@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/UiRect.h"
@@ -9,6 +10,8 @@
 #include "map/tiles/TileManager2.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/Screen.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/Navigator.h"
 
 namespace marnavo {
 
@@ -62,9 +65,27 @@ void Playtest::Back() {
     PressKey(Key::escape);
 }
 
+bool Playtest::IsMapCovered() {
+    return !PopupManager::instance()->openPopups().empty() || Navigator::instance()->IsAnyScreenOpen();
+}
+
+bool Playtest::BackToMap() {
+    for (int presses = 0; presses < 20 && IsMapCovered(); ++presses) {
+        Back();
+        Play(0.5s);
+    }
+    return !IsMapCovered();
+}
+
 MapElement& Playtest::Element(std::string_view kind, std::size_t index) {
     // The server numbers the buildings in the city's order, and the client reorders its list when it is walked.
-    auto found = SceneManager::instance()->mapElements.GetAll(MapElement::GetType(kind));
+    const MapElement::Type type = MapElement::GetType(kind);
+    auto found = SceneManager::instance()->mapElements.GetAll(type);
+    // The lighthouse and the ships are no buildings of the city's list.
+    if (found.empty())
+        for (const auto& element : World::current().FindAll<MapElement>())
+            if (element->type == type)
+                found.emplace_back(*element);
     std::ranges::stable_sort(found, {}, [](const Ref<MapElement>& element) {
         return std::pair(element->id < 0, element->id < 0 ? -element->id : element->id);
     });

@@ -32,6 +32,8 @@ The game is loaded before the first line. One command a line; "#" begins a comme
   tap PLACE           hold PLACE                   drag PLACE to PLACE [to PLACE]...
   type TEXT           back                         expect TEXT    until it is shown somewhere
   enter               presses the Enter key, which sends what was typed into the chat
+  clear               presses back until no popup or screen covers the city
+  tapif NODE          taps it if it shows within two seconds, and goes on if not
   play SECONDS        frame by frame               skip SECONDS   in long frames
   restart             shot NAME                    saves NAME.png
   print               the visible nodes that have a text or take touches
@@ -148,10 +150,18 @@ void RunCommand(Playtest& game, const std::string& line, const std::string& outp
         {"wait", [&] { game.WaitFor(rest); }},
         {"gone", [&] { game.WaitUntilGone(rest); }},
         {"tap", [&] { game.Tap(Locate(game, rest)); }},
+        {"tapif",
+         [&] {
+             for (int frame = 0; frame < 20 && !game.Shows(rest); ++frame)
+                 game.Play(0.1s);
+             if (game.Shows(rest))
+                 game.Tap(rest);
+         }},
         {"hold", [&] { game.Hold(Locate(game, rest)); }},
         {"drag", [&] { DragThrough(game, rest); }},
         {"type", [&] { game.Type(rest); }},
         {"back", [&] { game.Back(); }},
+        {"clear", [&] { game.BackToMap(); }},
         {"enter", [&] { game.PressKey(Key::enter); }},
         {"expect", [&] { game.WaitForText(rest); }},
         {"play", [&] { game.Play(Span(rest)); }},
