@@ -21,7 +21,7 @@ int Gems() {
 // SecondDevicePlaytest plays those under the test's clock.
 TEST(ShopTwoDevicesTest, APackBoughtOnOneDeviceIsOnTheOtherOnceAndTheOthersPackOnTheFirst) {
     const RealServers servers;
-    Playtest game({.assetsFolder = MARNAVO_ASSETS_DIR, .server = servers.address});
+    Playtest game(RealClient(servers.address));
     game.Start();
     const int gems = Gems();
     game.Tap("GemIndicator");

@@ -2,6 +2,7 @@
 
 #include "base/Strings.h"
 #include "engine/scene/World.h"
+#include "support/WindowSize.h"
 #include "tools/playtest/CitySummary.h"
 
 #include <filesystem>
@@ -9,7 +10,9 @@
 namespace marnavo {
 
 PlaytestFixture::PlaytestFixture(std::string city)
-    : Playtest({.assetsFolder = MARNAVO_ASSETS_DIR, .city = std::move(city)}) {}
+    : Playtest({.assetsFolder = MARNAVO_ASSETS_DIR, .city = std::move(city)}) {
+    UseSizeFromEnvironment(options());
+}
 
 void PlaytestFixture::TearDown() {
     if (HasFailure() && World::exists())

@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "support/ChildProcess.h"
+#include "support/WindowSize.h"
 #include "tools/playtest/Playtest.h"
 
 #include <cstdlib>
@@ -22,8 +23,8 @@ public:
                const std::string& data = {})
         : errors(folder + "/second.log"),
           output(folder + "/second.out"),
-          input(popen(Format("exec '{0}/marnavo-playtest' --server {1} --locale {2} --out '{3}'{4} >'{5}' 2>'{6}'",
-                             MARNAVO_BIN_DIR, server, locale, Shots().value_or(folder),
+          input(popen(Format("exec '{0}/marnavo-playtest' --server {1} --locale {2} {3} --out '{4}'{5} >'{6}' 2>'{7}'",
+                             MARNAVO_BIN_DIR, server, locale, SizeArgument(), Shots().value_or(folder),
                              data.empty() ? "" : " --data '" + data + "'", output, errors)
                           .c_str(),
                       "w")) {}
@@ -73,6 +74,13 @@ private:
     std::string output;
     std::FILE* input;
 };
+
+// The game in the test, a real client of that server.
+inline PlaytestOptions RealClient(const std::string& server) {
+    PlaytestOptions options{.assetsFolder = MARNAVO_ASSETS_DIR, .server = server};
+    UseSizeFromEnvironment(options);
+    return options;
+}
 
 // A screenshot of the game in the test, which plays in English, when MARNAVO_SHOTS names a folder.
 inline void Shot(Playtest& game, const std::string& name) {
