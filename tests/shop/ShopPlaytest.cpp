@@ -1,5 +1,6 @@
 #include "core/time/TimeManagerCore.h"
 #include "engine/widgets/GraphicGroup.h"
+#include "engine/widgets/Text.h"
 #include "hud/indicators/GemIndicator.h"
 #include "hud/indicators/MoneyIndicator.h"
 #include "model/Player.h"
@@ -22,6 +23,18 @@ protected:
 
     bool Waiting() { return GemIndicator::instance()->waiting() || MoneyIndicator::instance()->waiting(); }
     static float Hidden(const Component& counter) { return 1 - counter.node().Get<GraphicGroup>()->alpha(); }
+
+    // A minute after the daily sale has begun.
+    void StartDuringTheSale() {
+        Start();
+        constexpr int day = 86400;
+        constexpr int saleStart = 12 * 3600;
+        const int now = TimeManagerCore::UtcNowTimestamp();
+        SendEvents();
+        Quit();
+        clock().JumpWallClock(Seconds(((saleStart - now % day) % day + day) % day + 60));
+        Start();
+    }
 
     void OpenShop() {
         Tap("GemIndicator");
@@ -55,14 +68,7 @@ TEST_F(ShopPlaytest, AGemPackIsBoughtOnTheStoresSheetAndKept) {
 }
 
 TEST_F(ShopPlaytest, DuringTheDailySaleTheGemCounterSaysSoAndPacksSellForLess) {
-    Start();
-    constexpr int day = 86400;
-    constexpr int saleStart = 12 * 3600;
-    const int now = TimeManagerCore::UtcNowTimestamp();
-    SendEvents();
-    Quit();
-    clock().JumpWallClock(Seconds(((saleStart - now % day) % day + day) % day + 60));
-    Start();
+    StartDuringTheSale();
     WaitFor("GemIndicator/sale");
     Play(1.5s);
     EXPECT_THAT(TextOf("GemIndicator/sale"), testing::HasSubstr("30% more"));
@@ -70,13 +76,27 @@ TEST_F(ShopPlaytest, DuringTheDailySaleTheGemCounterSaysSoAndPacksSellForLess) {
 
     const int gems = player().pearl();
     OpenShop();
-    EXPECT_EQ(TextOf("packs/item_1/price"), "US$ 3.59");
-    EXPECT_EQ(TextOf("packs/item_1/formerPrice"), "US$ 4.49");
+    // As drawn: a text that the language shapes would have Persian digits in the opposite order.
+    const auto drawn = [&](const std::string& path) { return WaitFor(path).Get<Text>()->text(); };
+    EXPECT_EQ(drawn("packs/item_1/price/label"), "US$ 3.59");
+    EXPECT_EQ(drawn("packs/item_1/formerPrice/label"), "US$ 4.49");
     Shot("shop-sale");
     Tap("packs/item_1");
     Tap("storeSheet_Popup/buy");
     WaitUntil("the gems", [&] { return player().pearl() == gems + 500; });
     ExpectSameAfterRestart();
+}
+
+// The store's price texts are its own, in its own digits, the former as the present one.
+TEST_F(ShopPlaytest, InPersianTheFormerPriceReadsAsTheStoreWritesIt) {
+    options().locale = "fa_IR";
+    StartDuringTheSale();
+    OpenShop();
+    // As drawn: a text that the language shapes would have Persian digits in the opposite order.
+    const auto drawn = [&](const std::string& path) { return WaitFor(path).Get<Text>()->text(); };
+    EXPECT_EQ(drawn("packs/item_1/price/label"), "US$ 3.59");
+    EXPECT_EQ(drawn("packs/item_1/formerPrice/label"), "US$ 4.49");
+    Shot("shop-sale");
 }
 
 TEST_F(ShopPlaytest, ACancelledOrFailedPurchaseGrantsNothingAndBringsTheButtonsBack) {

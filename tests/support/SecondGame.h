@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Format.h"
+#include "base/Strings.h"
 #include "model/Player.h"
 #include "net/thrift/PlayerRecords.h"
 #include "sandbox/OtherPlayers.h"
@@ -20,10 +21,14 @@ namespace marnavo {
 // step that it cannot play. Between the lines that it is given it stands still, as a game whose player looks away.
 class SecondGame {
 public:
-    SecondGame(const std::string& server, const std::string& folder, const std::string& locale = "fa_IR")
+    // With a data folder, the game is that installation's; without, a new one's.
+    SecondGame(const std::string& server, const std::string& folder, const std::string& locale = "fa_IR",
+               const std::string& data = {})
         : errors(folder + "/second.log"),
-          input(popen(Format("exec '{0}/marnavo-playtest' --server {1} --locale {2} {3} --out '{4}' >/dev/null 2>'{5}'",
-                             MARNAVO_BIN_DIR, server, locale, SizeArgument(), Shots().value_or(folder), errors)
+          output(folder + "/second.out"),
+          input(popen(Format("exec '{0}/marnavo-playtest' --server {1} --locale {2} {3} --out '{4}'{5} >'{6}' 2>'{7}'",
+                             MARNAVO_BIN_DIR, server, locale, SizeArgument(), Shots().value_or(folder),
+                             data.empty() ? "" : " --data '" + data + "'", output, errors)
                           .c_str(),
                       "w")) {}
     SecondGame(const SecondGame&) = delete;
@@ -46,6 +51,21 @@ public:
     }
     std::string log() const { return ReadFile(errors).value_or(""); }
 
+    // What each "summary" line printed, one list a summary.
+    std::vector<std::vector<std::string>> Summaries() const {
+        std::vector<std::vector<std::string>> summaries;
+        bool within = false;
+        for (const std::string& line : Split(ReadFile(output).value_or(""), "\n")) {
+            const bool city = line.starts_with("city: ");
+            if (city && !within)
+                summaries.emplace_back();
+            if (city)
+                summaries.back().push_back(line.substr(6));
+            within = city;
+        }
+        return summaries;
+    }
+
     // Where the screenshots go, if anywhere.
     static std::optional<std::string> Shots() {
         const char* folder = std::getenv("MARNAVO_SHOTS");
@@ -54,6 +74,7 @@ public:
 
 private:
     std::string errors;
+    std::string output;
     std::FILE* input;
 };
 

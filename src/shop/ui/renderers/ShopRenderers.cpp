@@ -123,7 +123,7 @@ void PackCellRenderer::ShowOriginalPrice() {
         originalCostTextLoc->SetText(false, " " + std::to_string(pack->originalCost->count) +
                                                 PurchaseManager::currentCurrency());
     else
-        originalCostTextLoc->SetText(false, StorePrice(pack->originalCostKey).value_or(""));
+        ShowStorePrice(*originalCostTextLoc, StorePrice(pack->originalCostKey).value_or(""));
 }
 
 void PackCellRenderer::ColorCost() {
