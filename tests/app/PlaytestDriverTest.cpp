@@ -28,6 +28,10 @@ TEST(PlaytestDriverTest, AScriptNamesABuildingByItsKindAndNumberAndARowByTheText
          "tap club_Screen/pages/discovery/bar/search\ntap text Sophia\nwait ButtonListTooltip\n",
          0, ""},
         {"tap building club\ntap text Nobody\n", 1, "line 2: tap text Nobody: Waited in vain for \"Nobody\""},
+        // The summary waits for a game that is restarting itself.
+        {"tap HUD/settings\ntap settings_Screen/tabs/item_2\ntap languageRow/language\ntap fa_IR\ntap apply\n"
+         "play 0.6\nsummary\n",
+         0, "city: coop event 0"},
     };
     const fs::path folder = fs::temp_directory_path() / ("marnavo-driver-" + std::to_string(getpid()));
     fs::create_directories(folder);
