@@ -3,6 +3,7 @@
 #include "engine/render/Display.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollView.h"
 #include "map/buildings/Building.h"
 #include "map/buildings/LightHouse.h"
 #include "map/buildings/Ports.h"
@@ -326,7 +327,8 @@ TEST_P(LocaleCoopPlaytest, APlainMemberSeesTheMembersMessageAndCanChooseNoShip) 
     EXPECT_FALSE(Shows("simpleConfirm_Popup"));
 }
 
-TEST_F(CoopPlaytest, WithoutATribeTheScreenShowsOnlyItsError) {
+TEST_P(LocaleCoopPlaytest, WithoutATribeTheScreenShowsOnlyItsError) {
+    options().locale = GetParam();
     Start();
     ASSERT_FALSE(Player::instance()->hasTribe());
     OpenLighthouse("coop_Screen/error");
@@ -402,7 +404,8 @@ TEST_F(CoopPlaytest, TheShipListTakesChoicesAgainAfterARefusalOrTheBackKeyAndSen
 
 // A tribe that delivered nothing reaches no chest: the fill lasts no time, and the button that closes the popup
 // becomes usable and reports option "0".
-TEST_F(CoopPlaytest, NoPointsLeaveOnlyTheButtonThatReportsNoReward) {
+TEST_P(LocaleCoopPlaytest, NoPointsLeaveOnlyTheButtonThatReportsNoReward) {
+    options().locale = GetParam();
     StartInTribe(sandbox::elder);
     StartEvent();
     sandbox::AdvanceCoop(server(), myTribe());
@@ -416,6 +419,7 @@ TEST_F(CoopPlaytest, NoPointsLeaveOnlyTheButtonThatReportsNoReward) {
         return button && button->interactable();
     });
     EXPECT_FALSE(Shows("coopReward_Popup/options/item_0"));
+    Play(1.6s);
     Shot("coop-no-reward");
     Tap("coopReward_Popup/noReward/ok");
     WaitUntilGone("coopReward_Popup");
@@ -429,7 +433,8 @@ TEST_F(CoopPlaytest, NoPointsLeaveOnlyTheButtonThatReportsNoReward) {
 }
 
 // The tribe's ship does not open while the reward of an event waits: it says so, and opens once the reward is gone.
-TEST_F(CoopPlaytest, TheTribesShipTappedWhileARewardWaitsSaysSoAndOpensNothing) {
+TEST_P(LocaleCoopPlaytest, TheTribesShipTappedWhileARewardWaitsSaysSoAndOpensNothing) {
+    options().locale = GetParam();
     StartInTribe(sandbox::elder);
     StartEvent();
     OpenLighthouse(ShipCell(0));
@@ -450,7 +455,9 @@ TEST_F(CoopPlaytest, TheTribesShipTappedWhileARewardWaitsSaysSoAndOpensNothing) 
     Tap(element);
     Play(0.5s);
     EXPECT_EQ(Alerted(), "dont_collect_your_coop_reward");
+    EXPECT_NE(LogManager::instance()->textLocalization->resolvedText(), Alerted()) << "in the player's language";
     EXPECT_FALSE(Shows("coopship_Screen"));
+    Shot("coop-ship-reward-first");
 
     manager().waitingForPlayerInfo = false;
     manager().SetCoopState();
@@ -461,10 +468,15 @@ TEST_F(CoopPlaytest, TheTribesShipTappedWhileARewardWaitsSaysSoAndOpensNothing) 
 
 // The start's marker may come after "coop/current" has told of the running event and the player has opened the
 // screen on it: the screen stays open.
-TEST_F(CoopPlaytest, AStartMarkerThatComesLateLeavesTheScreenOnTheRunningEvent) {
+TEST_P(LocaleCoopPlaytest, AStartMarkerThatComesLateLeavesTheScreenOnTheRunningEvent) {
+    options().locale = GetParam();
     StartInTribe(sandbox::elder);
     StartEvent();
     OpenLighthouse(ShipCell(0));
+    // Stopped between two ships, with one half in view at each edge.
+    view().shiplist->node().parent()->Get<ScrollView>()->SetNormalizedPosition(0, 0.37f);
+    Play(0.5s);
+    Shot("coop-ships-scrolled");
     Deliver(sandbox::TribeTopic(myTribe()),
             sandbox::ServerMessage(server(), std::make_shared<PlayerRecord>(0, ""), "[COOP_EVENT_STARTED]"));
     Play(2s);
