@@ -175,6 +175,18 @@ TEST(TribeTwoPlayersTest, ASecondRealClientInTheTribeSeesTheLinesTheDonationsAnd
     second.Play({"tap tribe_Screen/tabs/item_1", "tap tribe_Screen/pages/profile/leave",
                  "tap simpleConfirm_Popup/accept", "gone tribe_Screen", "restart", "tap TribeButton",
                  "wait " + search});
+    game.WaitUntil(
+        "the other player's leaving",
+        [&] {
+            return LineWhere([&](const ChatMessageData& line) {
+                       return line.player && line.player->id == otherId &&
+                              TribeChatController::GetMessageType(line) ==
+                                  TribeChatController::ChatMessageType::tribeMemberLeftNotification;
+                   }) != nullptr;
+        },
+        patience);
+    // Lines that land together can leave the newest below the fold, as the arrow says: a player follows it.
+    game.Tap("tribe_Screen/goDown");
     game.WaitForText(other + " left the tribe");
     game.WaitUntil("the member list without the other player", [] { return OtherRealMember() == nullptr; }, patience);
     game.Play(1s);
