@@ -37,6 +37,10 @@ class City : public IContext {
 public:
     City(std::shared_ptr<LoadData> data, ScriptEvaluator& rules, MapArea map = {});
 
+    // What the events applied to this city hand back to the player with the reply to their batch, such as the goods
+    // of a load that came too late for its slot. Not stored.
+    Goods handedBack;
+
     LoadData& data() const { return *record; }
     StringMap& profile() const { return record->settingsData->settingsData; }
     void AddToCounter(std::string_view profileKey, int amount);

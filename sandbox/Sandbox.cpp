@@ -108,6 +108,8 @@ std::span<const char* const> SchemaSteps() {
         "CREATE TABLE coopRewards (player INTEGER NOT NULL, coop INTEGER NOT NULL, score INTEGER NOT NULL, "
         "PRIMARY KEY (player, coop))",
         "CREATE TABLE coopLoads (batch BLOB PRIMARY KEY)",
+        // The slots that each entry of the batch loaded.
+        "ALTER TABLE coopLoads ADD COLUMN slots BLOB NOT NULL DEFAULT ''",
     };
     return steps;
 }
@@ -309,7 +311,7 @@ void Sandbox::AttachGame(LoadData& reply, std::string_view cachedScriptHash) con
     reply.jsScriptHash = *game->jsScriptHash;
 }
 
-bool Sandbox::ApplyBatch(std::int64_t playerId, const NetworkEventBatch& batch) {
+bool Sandbox::ApplyBatch(std::int64_t playerId, const NetworkEventBatch& batch, Goods* handedBack) {
     std::optional<City> city = OpenCity(playerId);
     const std::int64_t lastApplied = city->data().lastSequenceNumber;
     std::vector<const NetworkEvent*> fresh;
@@ -342,6 +344,8 @@ bool Sandbox::ApplyBatch(std::int64_t playerId, const NetworkEventBatch& batch) 
 
     city->data().lastSequenceNumber = lastApplied + CountOf(fresh);
     playerStore.Save(city->data());
+    if (handedBack)
+        *handedBack = city->handedBack;
     std::string numbers;
     for (const NetworkEvent* event : accepted) {
         if (pending)

@@ -158,7 +158,8 @@ public:
     // Applies those events that the player's city has not seen yet, and stores it. Returns false when one was refused;
     // that one is logged and skipped for good, and the others still count. A batch whose new events do not number on
     // from the last applied one is refused whole.
-    bool ApplyBatch(std::int64_t playerId, const NetworkEventBatch& batch);
+    // What the applied events hand back to the player goes to `handedBack`.
+    bool ApplyBatch(std::int64_t playerId, const NetworkEventBatch& batch, Goods* handedBack = nullptr);
     // Every event applied and stored since the start, oldest first.
     const std::vector<NetworkEvent>& appliedEvents() const { return applied; }
 

@@ -94,6 +94,18 @@ const PiggyBank = (() => {
   };
 })();
 
+function gemsPaid(event) {
+  if (event.Type !== "OnCoopBatchedLoadSlot") return Number(event.Parameters.gems) || 0;
+  let lines;
+  try {
+    lines = JSON.parse(event.Parameters.data);
+  } catch {
+    return 0;
+  }
+  if (!Array.isArray(lines)) return 0;
+  return lines.reduce((sum, line) => sum + (Number(line && line.gems) || 0), 0);
+}
+
 const PiggyBankController = {
   registerPlayer() {
     PiggyBank.reportAtStart();
@@ -114,10 +126,11 @@ const PiggyBankController = {
   getEndDate: () => PiggyBank.current().end,
   getLocalNotificationReminderTime: () => PiggyBank.BANK.reminderHours * 3600,
 
-  // An event's "gems" are what it paid, but for the report of a video, where they are what the video was worth.
+  // An event's "gems" are what it paid, but for the report of a video, where they are what the video was worth. A
+  // batch of coop loads carries what each of its lines paid.
   processEvent(event) {
     if (event.Type === "OnFactoryRewardedAdsViewed") return;
-    PiggyBank.spend(Number(event.Parameters.gems) || 0, event.Timestamp);
+    PiggyBank.spend(gemsPaid(event), event.Timestamp);
   },
   // The bank opens at its level.
   levelUp(newLevel) {

@@ -633,12 +633,17 @@ void LoadBatch(City& city, const GameEvent& event) {
     const nlohmann::json entries = nlohmann::json::parse(event.Text("data"), nullptr, false);
     Require(entries.is_array(), "the data is no list");
     // A batch that is applied again, after a later event of its batch was refused, changes the tribe's ship once: the
-    // city that it is applied to again counts the batches as it did the first time.
+    // city that it is applied to again counts the batches as it did the first time, and loads what it loaded then.
     const int counted = ParseInt(city.profile().GetOr(std::string(batchesKey))).value_or(0);
     city.profile().Set(std::string(batchesKey), ToString(counted + 1));
     const std::string applied = Format("{0}:{1}", playerId, counted);
-    const bool again = !sandbox.database().Value("SELECT 1 FROM coopLoads WHERE batch = ?", {applied}).isNull();
+    const Any before = sandbox.database().Value("SELECT slots FROM coopLoads WHERE batch = ?", {applied});
+    const bool again = !before.isNull();
+    const std::vector<std::string> loadedBefore =
+        again ? Split(before.As<std::string>(), ",") : std::vector<std::string>{};
+    std::vector<std::string> loadedNow;
     PlayerRecord& loader = Loader(sandbox, *ship, playerId);
+    BuildingData& harbor = BuildingOf(city, event);
     for (const auto& entry : entries) {
         Require(entry.is_object() && entry.value("shipType", "") == "coop", "an entry is no coop load");
         const std::int64_t lineId = ParseInt64(entry.value("orderLineId", std::string())).value_or(0);
@@ -648,23 +653,33 @@ void LoadBatch(City& city, const GameEvent& event) {
         Require(entry.value("product", "") == *loaded.productType, "the line asks for another good");
         const int amount = (ParseInt(entry.value("amount", std::string())).value_or(0));
         Require(amount > 0, "an entry loads nothing");
-        // What others filled meanwhile is not charged.
-        const int slots = std::min(amount, static_cast<int>(loaded.availableSlots));
-        if (slots <= 0)
-            continue;
-        const int goods = slots * loaded.productCount;
+        const ResourceType good = ItemNamed(*loaded.productType);
+        // The player bought what every press lacked, whether or not its slot was still free.
         const GameEvent paying{
             Parameters(StringMap{{"gems", entry.value("gems", "0")}, {"cgem", entry.value("cgem", "0")}}), event.time,
             event.sandbox};
-        BuyShortfall(city, paying, Goods{{ItemNamed(*loaded.productType), goods}});
-        city.Perform(BuildingOf(city, event), "OnCoopShipLoadSlot",
-                     {{"product", *loaded.productType}, {"count", goods}});
+        BuyShortfall(city, paying, Goods{{good, amount * loaded.productCount}});
+        // What others filled meanwhile is not loaded: its goods go back to the player with the reply, and the
+        // experience that the press earned stays, as the player's game counted it.
+        const std::size_t index = loadedNow.size();
+        const int slots = again && index < loadedBefore.size()
+                              ? ParseInt(loadedBefore[index]).value_or(0)
+                              : std::min(amount, static_cast<int>(loaded.availableSlots));
+        loadedNow.push_back(ToString(slots));
+        if (const int refused = (amount - slots) * loaded.productCount; refused > 0) {
+            city.handedBack.Set(good, city.handedBack.GetOr(good) + refused);
+            city.Add(ResourceType::xp, city.Attribute(harbor, "slotXp").AsInt() * refused);
+        }
+        if (slots <= 0)
+            continue;
+        const int goods = slots * loaded.productCount;
+        city.Perform(harbor, "OnCoopShipLoadSlot", {{"product", *loaded.productType}, {"count", goods}});
         loaded.availableSlots = loaded.availableSlots - slots;
         loader.score = *loader.score + goods;
     }
     if (again)
         return;
-    sandbox.database().Run("INSERT INTO coopLoads VALUES (?)", {applied});
+    sandbox.database().Run("INSERT INTO coopLoads VALUES (?, ?)", {applied, Join(loadedNow, ",")});
     StoreShip(sandbox, membership.tribe, *ship);
     PublishShip(sandbox, ship);
     if (FreeSlots(*ship) == 0)
@@ -675,7 +690,8 @@ void LoadBatch(City& city, const GameEvent& event) {
 
 void FillCoopOfTribe(Sandbox& sandbox, TribeData& tribe) {
     const Cycle cycle = CycleOf(sandbox, tribe.id, Now());
-    tribe.hasEnrolledForCoop = cycle.enrolled ? 1 : 0;
+    // The enrolment is spent once the event has given its reward.
+    tribe.hasEnrolledForCoop = cycle.enrolled && cycle.phase != rewarded ? 1 : 0;
     tribe.nextCoopEnrollAt =
         cycle.phase == enrolment ? cycle.startAt : cycle.record->endTime + Number(sandbox, "enrollWindow");
 }

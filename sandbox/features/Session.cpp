@@ -93,8 +93,11 @@ Response FireEvents(Call& call) {
     const auto batch = Decode<NetworkEventBatch>(call.request.body);
     NetworkResultData result;
     result.serverTime = Now();
-    if (!call.sandbox.ApplyBatch(call.playerId(), *batch))
+    Goods handedBack;
+    if (!call.sandbox.ApplyBatch(call.playerId(), *batch, &handedBack))
         return {.code = 409};
+    for (const auto& [item, count] : handedBack)
+        result.unusedRequirements.Set(static_cast<std::int32_t>(item), count);
     // The whole board and both ports, so that a reply that gets lost costs no order.
     const auto city = call.sandbox.players().Load(call.playerId());
     result.orders = *city->orders;

@@ -33,6 +33,10 @@ TEST(PlaytestDriverTest, AScriptNamesABuildingByItsKindAndNumberAndARowByTheText
         {"tap building smallHut\nwait residency_Screen\ntapif simpleConfirm_Popup/accept\nclear\n"
          "gone residency_Screen\ntap building lighthouse\nexpect Repair the harbor first.\n",
          0, ""},
+        // The summary waits for a game that is restarting itself.
+        {"tap HUD/settings\ntap settings_Screen/tabs/item_2\ntap languageRow/language\ntap fa_IR\ntap apply\n"
+         "play 0.6\nsummary\n",
+         0, "city: coop event 0"},
     };
     const fs::path folder = fs::temp_directory_path() / ("marnavo-driver-" + std::to_string(getpid()));
     fs::create_directories(folder);

@@ -103,7 +103,8 @@ TEST_F(AchievementTest, ATapWhileTheListGlidesCollectsWhatItWasAimedAt) {
     WaitUntil("the list to glide", [&] { return list->content->anchorOffset() != start; });
 
     const int gems = player().pearl();
-    Press(RectOf(WaitFor("achievement_storage_master/collect")).worldRect().center());
+    // Where the player sees the button: the list draws a row that is still half outside it.
+    Press(PointOf("achievement_storage_master/collect"));
     Play(0.6s);
     Release();
     WaitUntil("the reward", [&] { return player().pearl() > gems; });

@@ -24,6 +24,7 @@
 #include "support/CoopSteps.h"
 #include "support/PlaytestFixture.h"
 #include "ui/screens/Navigator.h"
+#include "ui/social/coop/CoopScreen.h"
 
 #include <nlohmann/json.hpp>
 
@@ -254,6 +255,29 @@ TEST_F(CoopPlaytest, ALoadBeforeTheBundleHasToldTheLimitsWaitsWithTheDefaultsAnd
     Load(0);
     WaitUntil("the batch", [&] { return !Sent("OnCoopBatchedLoadSlot").empty(); }, 10s);
     EXPECT_EQ(ship().coopLoadSlotInActivityMaxDuration, 3) << "the bundle's value";
+}
+
+// The reward closes the tribe's part in the event: once it is collected the tribe waits to be enrolled again, before
+// the end's marker as after a restart.
+TEST_F(CoopPlaytest, OnceTheRewardIsCollectedTheTribeIsNotEnrolledBeforeTheEndAsAfterARestart) {
+    StartEvent();
+    sandbox::AdvanceCoop(server(), tribeId());
+    WaitUntil("the closing", [&] { return coop().waitingForPlayerInfo; });
+    sandbox::AdvanceCoop(server(), tribeId());
+    WaitForState(State::CollectReward);
+    ASSERT_TRUE(Post("coop/collectreward", "chosenRewardType=0").ok());
+    coop().SetStateAfterRewardCollect();
+    EXPECT_EQ(coop().coopState(), State::NotEnrolled);
+    ExpectSameAfterRestart();
+    EXPECT_EQ(coop().coopState(), State::NotEnrolled);
+}
+
+// The manager hears the coop screen's set-state event from its start, before any coop screen has been made.
+TEST_F(CoopPlaytest, TheCoopScreensSetStateEventMakesTheManagerWorkItsStateOut) {
+    WaitForState(State::NotEnrolled);
+    coop().SwitchToWaitingMode();
+    CoopScreen::OnSetState.Raise();
+    EXPECT_EQ(coop().coopState(), State::WaitingForCollectReward);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CoopJourney, testing::Values("fa_IR", "en_US"));

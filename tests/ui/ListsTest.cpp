@@ -1,5 +1,8 @@
 #include "GuiFixture.h"
+#include "base/Format.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/ScrollView.h"
+#include "ui/lists/ItemPlaceHolder.h"
 #include "ui/lists/PaginatedListUI.h"
 #include "ui/lists/RecyclerVerticalScroll.h"
 #include "ui/renderers/BaseItemRenderer.h"
@@ -81,13 +84,41 @@ TEST_F(ListsTest, OnlyRowsInViewHaveRenderersAndScrollingReusesThem) {
     list.SetData(Numbers(100));
     Play(0.05s);
     EXPECT_TRUE(list.GetRenderer(2));
-    EXPECT_FALSE(list.GetRenderer(3)) << "it sticks out";
+    EXPECT_TRUE(list.GetRenderer(3)) << "it sticks out, and is drawn as far as it is in view";
+    EXPECT_FALSE(list.GetRenderer(4));
 
     list.scrollTo(99);
     Play(0.6s);
     EXPECT_EQ(Shown("item_99"), 99);
     EXPECT_FALSE(list.GetRenderer(0));
     EXPECT_LE(NumberRenderer::made, 8);
+}
+
+// A scroll that stops between two rows leaves a row half in view at each edge: both are drawn.
+TEST_F(ListsTest, ASidewaysListDrawsTheRowsThatAScrollLeavesPartlyInViewAtBothEdges) {
+    ListUI& list = *skin::HorizontalList(stage(), "list", shape).Width(650);
+    list.SetData(Numbers(20));
+    Play(0.05s);
+    ScrollView& view = *list.node().parent()->Get<ScrollView>();
+    view.SetNormalizedPosition(0, 0.1f);
+    Play(0.05s);
+    std::vector<int> drawn;
+    for (int row = 0; row < 20; ++row) {
+        const Rect cell = Bounds(Format("item_{0}", row));
+        const Rect seen = view.viewport->worldRect();
+        const bool inView = cell.x < seen.max().x && cell.max().x > seen.x;
+        EXPECT_EQ(bool(list.GetRenderer(row)), inView) << row;
+        if (inView)
+            drawn.push_back(row);
+    }
+    ASSERT_GE(drawn.size(), 2);
+    const auto partly = [&](int row) {
+        const Rect cell = Bounds(Format("item_{0}", row));
+        const Rect seen = view.viewport->worldRect();
+        return cell.x < seen.x || cell.max().x > seen.max().x;
+    };
+    EXPECT_TRUE(partly(drawn.front()) && partly(drawn.back())) << "the scroll stops between rows at both edges";
+    EXPECT_EQ(Shown(Format("item_{0}", drawn.back())), drawn.back());
 }
 
 TEST_F(ListsTest, APagedListTurnsByWholeRunsOfRows) {
@@ -100,8 +131,9 @@ TEST_F(ListsTest, APagedListTurnsByWholeRunsOfRows) {
     for (const int firstInView : {3, 4}) {
         Tap("next");
         Play(0.5s);
-        EXPECT_TRUE(list.GetRenderer(firstInView));
-        EXPECT_FALSE(list.GetRenderer(firstInView - 1));
+        EXPECT_TRUE(list.placeHolders()[firstInView]->IsFullyVisible());
+        EXPECT_FALSE(list.placeHolders()[firstInView - 1]->IsFullyVisible());
+        EXPECT_EQ(list.CountVisibleItems(), 3);
     }
     EXPECT_FALSE(list.nextButton->interactable());
 

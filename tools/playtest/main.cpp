@@ -169,7 +169,13 @@ void RunCommand(Playtest& game, const std::string& line, const std::string& outp
         {"restart", [&] { game.Restart(); }},
         {"shot", [&] { game.SaveScreenshot(outputFolder + "/" + rest + ".png"); }},
         {"print", [&] { std::cout << screen::Describe(); }},
-        {"summary", [&] { PrintSummary(); }},
+        // Of the game as loaded: a game that has begun to restart itself, after a change of language say, has its
+        // managers made before the rules that they read, and is waited for.
+        {"summary",
+         [&] {
+             game.WaitUntilLoaded();
+             PrintSummary();
+         }},
         {"monkey", [&] { Monkey(game, game.options().server.empty() ? 600s : 2s).Play(Number(rest)); }},
     };
     if (!commands.contains(command))

@@ -2,19 +2,24 @@
 
 #include "base/Format.h"
 #include "core/AppController.h"
+#include "core/events/CoopEvents.h"
 #include "core/resources/ResourceManager.h"
 #include "core/resources/SoundManager.h"
+#include "core/social/Cooperation.h"
 #include "engine/render/Collider.h"
 #include "engine/tween/Tween.h"
 #include "map/MapLayers.h"
 #include "map/ambient/AnimatedMapElementsManager.h"
 #include "map/buildings/Ports.h"
+#include "map/camera/CameraPan.h"
 #include "map/decorators/FixedSkeletonAnimation.h"
 #include "map/harbor/CoopShip.h"
 #include "map/harbor/Ship.h"
+#include "model/Player.h"
 #include "rules/ExecutionContext.h"
 #include "rules/ScriptEngine.h"
 #include "rules/Variant.h"
+#include "ui/alerts/LogManager.h"
 #include "ui/screens/Navigator.h"
 
 namespace marnavo {
@@ -105,12 +110,24 @@ void CoopShipElement::RefreshData() {
         harbor->coopShip->RefreshData();
 }
 
+// The tribe's ship opens for a player who may load it, once the reward of the last event has been collected.
 bool CoopShipElement::Select(bool holdSelect) {
     if (!ShipElement::Select(holdSelect))
         return false;
-    const auto harbor = Ship::harbor();
-    if (!harbor || !IsShipInArrivingStates())
+    const auto coop = Cooperation::instance();
+    if (!coop || _player()->level() < coop->unlockLevel())
         return false;
+    RefreshData();
+    const auto harbor = Ship::harbor();
+    if (!harbor || !harbor->coopShip || !IsShipInArrivingStates() || harbor->coopShip->isFullyDelivered() ||
+        !coop->AllowedToCooperate())
+        return false;
+    if (coop->InRewardStates()) {
+        LogManager::instance()->Alert("dont_collect_your_coop_reward", LogManager::Type::info,
+                                      GUIUtils::GetColor(GUIUtils::Colors::availabledWhite),
+                                      LogManager::AlertPosition::middle);
+        return false;
+    }
     _navigator()->Push(ScreenType::coopship, {.owner = harbor.get()});
     return true;
 }
@@ -138,6 +155,11 @@ void ShipDecorator::Refresh() {
     MapElementDecorator::Refresh();
     if (ShipElement* ship = shipElement())
         ship->RefreshData();
+}
+
+Vec3 ShipDecorator::berth() {
+    GetPathCoordinates();
+    return OnWater(goingPathOrigin);
 }
 
 void ShipDecorator::GetPathCoordinates() {
@@ -288,6 +310,25 @@ void HarborShipMovementManager::HarborShip_TimeChange(Ship* /*ship*/, const Ship
 
 void CoopShipMovementManager::AddListeners() {
     CoopShipDecorator::OwnerListenerAdded.Add(this, &CoopShipMovementManager::CoopShipDecorator_OwnerListenerAdded);
+    CoopEvents::GoToShipButtonClicked.AddIfAbsent(this, &CoopShipMovementManager::CoopEventView_GoToShipButtonClicked);
+}
+
+void CoopShipMovementManager::OnDestroyed() {
+    CoopShipDecorator::OwnerListenerAdded.RemoveAll(this);
+    CoopEvents::GoToShipButtonClicked.RemoveAll(this);
+    ShipMovementManager::OnDestroyed();
+}
+
+// The camera glides to the berth, where the ship is or is bound.
+void CoopShipMovementManager::CoopEventView_GoToShipButtonClicked() {
+    const auto ship = CurrentShip();
+    const auto camera = _cameraPan();
+    if (!ship || !camera)
+        return;
+    if (const auto decorator = ship->node().GetInChildren<CoopShipDecorator>(true))
+        camera->Moveto(decorator->berth());
+    else
+        camera->Moveto(ship->node().position());
 }
 
 // A ship that is loading when the map opens is at its berth already.

@@ -73,6 +73,8 @@ public:
 
     ShipElement* shipElement() const;
     void Refresh() override;
+    // Where the ship waits while it is loaded.
+    Vec3 berth();
 
 protected:
     void AddOwnerListeners() override;
@@ -165,8 +167,11 @@ protected:
     std::string prefabName() const override { return "CoopShipPrefab"; }
     void Ship_StateChangedHandler(ShipElement* sender, const ShipEvents::ShipElementStateChangeArgs& args) override;
 
+    void OnDestroyed() override;
+
 private:
     void CoopShipDecorator_OwnerListenerAdded();
+    void CoopEventView_GoToShipButtonClicked();
 };
 
 } // namespace marnavo

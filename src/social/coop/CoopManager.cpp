@@ -47,13 +47,16 @@ CoopManager::CoopManager() : coop(std::make_shared<Coop>()) {}
 
 CoopManager::~CoopManager() = default;
 
+// The coop screen lives above the manager and raises its set-state event through the coop events.
 void CoopManager::OnStart() {
     LoadingStateHandler::OnStart();
     CoopEnrollController::OnCoopEnroll.Add(this, &CoopManager::CoopEnrollController_OnCoopEnroll);
+    CoopEvents::CoopScreenSetState.AddIfAbsent(this, &CoopManager::CoopSetStateController_OnSetState);
 }
 
 void CoopManager::OnDestroyed() {
     CoopEnrollController::OnCoopEnroll.RemoveAll(this);
+    CoopEvents::CoopScreenSetState.RemoveAll(this);
     OnCoopStateChange.Clear();
     LoadingStateHandler::OnDestroyed();
 }
@@ -109,6 +112,10 @@ Ref<CoopShip> CoopManager::coopShip() {
 int CoopManager::GetUnlockLevel() {
     const auto manager = instance();
     return manager ? manager->coop->GetUnlockLevel() : Coop().GetUnlockLevel();
+}
+
+int CoopManager::unlockLevel() const {
+    return coop->GetUnlockLevel();
 }
 
 bool CoopManager::ShouldListenToCoopEvents() const {
@@ -272,6 +279,10 @@ void CoopManager::CoopEnrollController_OnCoopEnroll(const NetworkResult& result)
     SetCoopState();
 }
 
+void CoopManager::CoopSetStateController_OnSetState() {
+    SetCoopState();
+}
+
 void CoopManager::Tribe_DataChangedHandler() {
     const auto player = Player::instance();
     if (!player || !player->hasTribe())
@@ -279,8 +290,13 @@ void CoopManager::Tribe_DataChangedHandler() {
     GetCurrentCoop();
 }
 
+// The screens that showed the time before the event close. A "coop/current" that answered before the marker came has
+// shown the running event already, and a screen opened since shows it: that one stays.
 void CoopManager::TribeChatController_OnCoopEventStartedHandler() {
+    const bool shown = _coopState == CoopState::DuringTheEvent;
     GetCurrentCoopAfterEventStarted();
+    if (shown)
+        return;
     CloseCoopShipScreen();
     CloseCoopScreen();
 }
@@ -332,6 +348,10 @@ void CoopManager::DataChatController_OnCoopRewardReceivedhandler(const ChatEvent
             coop->data->coopReward = reward;
     }
     coop->ResetData();
+    // The tribe's enrolment was for the event that has just closed: once its reward is collected, the tribe is not
+    // enrolled until an elder enrols it for the next, as the server's record says from now on.
+    if (TribeData* tribe = MyTribe())
+        tribe->hasEnrolledForCoop = 0;
     waitingForPlayerInfo = false;
     SetCoopState();
     OnCoopDataUpdated.Raise();

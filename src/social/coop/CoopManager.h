@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/LoadingStateHandler.h"
 #include "core/events/ChatEvent.h"
 #include "core/events/CoopEvents.h"
+#include "core/social/Cooperation.h"
 
 #include <functional>
 
@@ -26,9 +26,10 @@ struct Color;
 // The tribes' cooperative ship event as the player sees it: the server's record of the event, the player's state in
 // it, and the reactions to the tribe's markers, the event's notifications and the coop ship. Tribes enrol, choose
 // ships of a shared list of proposals, load them together, and collect a chest by their points at the end.
-class CoopManager : public LoadingStateHandler, public Singleton<CoopManager> {
+class CoopManager : public Cooperation, public Singleton<CoopManager> {
 public:
     using CoopState = marnavo::CoopState;
+    using Singleton<CoopManager>::instance;
 
     std::shared_ptr<Coop> coop;
     // The event is closing and the tribe's reward has yet to come.
@@ -61,6 +62,7 @@ public:
 
     // The player's level from which the lighthouse opens the event.
     static int GetUnlockLevel();
+    int unlockLevel() const override;
     // Works the state out again from the record, the tribe and the reward.
     void SetCoopState();
     // Seconds to the end of the state; may be negative.
@@ -73,8 +75,8 @@ public:
     void UpdateCoopData(const NetworkResult& result);
 
     bool ShouldListenToCoopEvents() const;
-    bool AllowedToCooperate() const;
-    bool InRewardStates() const;
+    bool AllowedToCooperate() const override;
+    bool InRewardStates() const override;
     // Compares the low 32 bits only, as the server's records give them.
     static bool IsMyTribeId(std::int64_t tribeId);
 
@@ -120,6 +122,7 @@ private:
     void GetCurrentCoop_CallBack(const NetworkResult& result);
     void GetCurrentCoop_Failed(const NetworkResult& result);
     void CoopEnrollController_OnCoopEnroll(const NetworkResult& result);
+    void CoopSetStateController_OnSetState();
     void Tribe_DataChangedHandler();
     void TribeChatController_OnCoopEventStartedHandler();
     void _tribeChatController_OnCoopEventClosingNotificationReceivedHanlder();

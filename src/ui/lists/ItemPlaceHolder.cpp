@@ -42,17 +42,29 @@ void ItemPlaceHolder::SetVisible(bool value) {
         owner->DestroyItem(*renderer);
 }
 
+// A row that a scroll has brought partly into view is drawn, or the list would show a gap at its edge.
 void ItemPlaceHolder::UpdateVisiblity() {
-    SetVisible(!owner->scroller() || IsFullyVisible());
+    SetVisible(!owner->scroller() || IsInView());
+}
+
+Rect ItemPlaceHolder::RectInViewport() const {
+    return RectOf(node()).RectIn(owner->scroller()->viewport->node());
 }
 
 bool ItemPlaceHolder::IsFullyVisible() const {
-    const UiRect& viewport = *owner->scroller()->viewport;
-    const Rect cell = RectOf(node()).RectIn(viewport.node());
-    const Rect view = viewport.rect();
+    if (!owner->scroller())
+        return isVisible;
+    const Rect cell = RectInViewport();
+    const Rect view = owner->scroller()->viewport->rect();
     constexpr Vec2 overhang{10, 10};
     return cell.x + overhang.x >= view.x && cell.max().x - overhang.x < view.max().x && cell.y + overhang.y >= view.y &&
            cell.max().y - overhang.y < view.max().y;
+}
+
+bool ItemPlaceHolder::IsInView() const {
+    const Rect cell = RectInViewport();
+    const Rect view = owner->scroller()->viewport->rect();
+    return cell.x < view.max().x && cell.max().x > view.x && cell.y < view.max().y && cell.max().y > view.y;
 }
 
 } // namespace marnavo

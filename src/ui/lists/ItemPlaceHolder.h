@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Math.h"
 #include "engine/scene/Component.h"
 #include "ui/lists/ListEvent.h"
 
@@ -21,13 +22,17 @@ public:
     ItemStates currentState() const { return state; }
     void SetCurrentState(ItemStates value);
 
+    // Whether the row has its renderer: while any of it is in view.
     bool visible() const { return isVisible; }
     void SetVisible(bool value);
     void UpdateVisiblity();
     // Bar a few units.
     bool IsFullyVisible() const;
+    bool IsInView() const;
 
 private:
+    Rect RectInViewport() const;
+
     ItemStates state = ItemStates::normal;
     bool isVisible = false;
 };

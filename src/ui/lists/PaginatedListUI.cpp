@@ -30,7 +30,8 @@ void PaginatedListUI::EnableScroll() {
 }
 
 int PaginatedListUI::CountVisibleItems() const {
-    return static_cast<int>(std::ranges::count_if(placeHolders(), [](const auto& cell) { return cell->visible(); }));
+    return static_cast<int>(
+        std::ranges::count_if(placeHolders(), [](const auto& cell) { return cell->IsFullyVisible(); }));
 }
 
 void PaginatedListUI::InvokeUpdateVisibilityItems() {
@@ -53,8 +54,8 @@ void PaginatedListUI::UpdateButtonVisibility() {
         return;
     }
     EnableScroll();
-    prevButton->SetInteractable(!placeHolders().front()->visible());
-    nextButton->SetInteractable(!placeHolders().back()->visible());
+    prevButton->SetInteractable(!placeHolders().front()->IsFullyVisible());
+    nextButton->SetInteractable(!placeHolders().back()->IsFullyVisible());
 }
 
 void PaginatedListUI::SimulateButtonBehaviour(float position) {
@@ -69,7 +70,7 @@ void PaginatedListUI::SimulateButtonBehaviour(float position) {
 }
 
 void PaginatedListUI::OnPrevClicked() {
-    const auto first = std::ranges::find_if(placeHolders(), [](const auto& cell) { return cell->visible(); });
+    const auto first = std::ranges::find_if(placeHolders(), [](const auto& cell) { return cell->IsFullyVisible(); });
     if (first == placeHolders().end() || (*first)->index == 0)
         ScrollToNormalized(0);
     else
@@ -78,7 +79,7 @@ void PaginatedListUI::OnPrevClicked() {
 
 void PaginatedListUI::OnNextClicked() {
     const auto lastShown = std::ranges::adjacent_find(
-        placeHolders(), [](const auto& a, const auto& b) { return a->visible() && !b->visible(); });
+        placeHolders(), [](const auto& a, const auto& b) { return a->IsFullyVisible() && !b->IsFullyVisible(); });
     if (lastShown != placeHolders().end())
         ScrollToItem(**(lastShown + 1));
 }

@@ -1,15 +1,24 @@
 #include "base/Strings.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollView.h"
+#include "map/buildings/Building.h"
 #include "map/buildings/LightHouse.h"
 #include "map/buildings/Ports.h"
+#include "map/camera/CameraPan.h"
 #include "map/harbor/CoopShip.h"
+#include "map/harbor/ShipElement.h"
 #include "model/Player.h"
 #include "model/Product.h"
 #include "model/Tribe.h"
+#include "net/thrift/ChatRecords.h"
 #include "net/thrift/CoopRecords.h"
 #include "net/thrift/HarborRecords.h"
 #include "net/thrift/PlayerRecords.h"
+#include "progress/piggybank/PiggyBankController.h"
+#include "sandbox/City.h"
 #include "sandbox/features/Features.h"
 #include "social/coop/Coop.h"
 #include "social/coop/CoopManager.h"
@@ -315,7 +324,8 @@ TEST_P(LocaleCoopPlaytest, APlainMemberSeesTheMembersMessageAndCanChooseNoShip) 
     EXPECT_FALSE(Shows("simpleConfirm_Popup"));
 }
 
-TEST_F(CoopPlaytest, WithoutATribeTheScreenShowsOnlyItsError) {
+TEST_P(LocaleCoopPlaytest, WithoutATribeTheScreenShowsOnlyItsError) {
+    options().locale = GetParam();
     Start();
     ASSERT_FALSE(Player::instance()->hasTribe());
     OpenLighthouse("coop_Screen/error");
@@ -391,7 +401,8 @@ TEST_F(CoopPlaytest, TheShipListTakesChoicesAgainAfterARefusalOrTheBackKeyAndSen
 
 // A tribe that delivered nothing reaches no chest: the fill lasts no time, and the button that closes the popup
 // becomes usable and reports option "0".
-TEST_F(CoopPlaytest, NoPointsLeaveOnlyTheButtonThatReportsNoReward) {
+TEST_P(LocaleCoopPlaytest, NoPointsLeaveOnlyTheButtonThatReportsNoReward) {
+    options().locale = GetParam();
     StartInTribe(sandbox::elder);
     StartEvent();
     sandbox::AdvanceCoop(server(), myTribe());
@@ -405,6 +416,7 @@ TEST_F(CoopPlaytest, NoPointsLeaveOnlyTheButtonThatReportsNoReward) {
         return button && button->interactable();
     });
     EXPECT_FALSE(Shows("coopReward_Popup/options/item_0"));
+    Play(1.6s);
     Shot("coop-no-reward");
     Tap("coopReward_Popup/noReward/ok");
     WaitUntilGone("coopReward_Popup");
@@ -415,6 +427,149 @@ TEST_F(CoopPlaytest, NoPointsLeaveOnlyTheButtonThatReportsNoReward) {
     ExpectSameAfterRestart();
     Play(2s);
     EXPECT_FALSE(Shows("coopReward_Popup"));
+}
+
+// The tribe's ship does not open while the reward of an event waits: it says so, and opens once the reward is gone.
+TEST_P(LocaleCoopPlaytest, TheTribesShipTappedWhileARewardWaitsSaysSoAndOpensNothing) {
+    options().locale = GetParam();
+    StartInTribe(sandbox::elder);
+    StartEvent();
+    OpenLighthouse(ShipCell(0));
+    ChooseFreeShip();
+    Back();
+    WaitUntil(
+        "the ship at its berth",
+        [] {
+            const auto ship = CoopShipMovementManager::instance()->CurrentShip();
+            return ship && ship->state == ShipAnimationState::arrived;
+        },
+        60s);
+    ShipElement& element = *CoopShipMovementManager::instance()->CurrentShip();
+
+    manager().SwitchToWaitingMode();
+    manager().SetCoopState();
+    ASSERT_EQ(manager().GetCoopState(), State::WaitingForCollectReward);
+    Tap(element);
+    Play(0.5s);
+    EXPECT_EQ(Alerted(), "dont_collect_your_coop_reward");
+    EXPECT_NE(LogManager::instance()->textLocalization->resolvedText(), Alerted()) << "in the player's language";
+    EXPECT_FALSE(Shows("coopship_Screen"));
+    Shot("coop-ship-reward-first");
+
+    manager().waitingForPlayerInfo = false;
+    manager().SetCoopState();
+    ASSERT_EQ(manager().GetCoopState(), State::DuringTheEvent);
+    Tap(element);
+    WaitFor("coopship_Screen/lines/item_0");
+}
+
+// The start's marker may come after "coop/current" has told of the running event and the player has opened the
+// screen on it: the screen stays open.
+TEST_P(LocaleCoopPlaytest, AStartMarkerThatComesLateLeavesTheScreenOnTheRunningEvent) {
+    options().locale = GetParam();
+    StartInTribe(sandbox::elder);
+    StartEvent();
+    OpenLighthouse(ShipCell(0));
+    // Stopped between two ships, with one half in view at each edge.
+    view().shiplist->node().parent()->Get<ScrollView>()->SetNormalizedPosition(0, 0.37f);
+    Play(0.5s);
+    Shot("coop-ships-scrolled");
+    Deliver(sandbox::TribeTopic(myTribe()),
+            sandbox::ServerMessage(server(), std::make_shared<PlayerRecord>(0, ""), "[COOP_EVENT_STARTED]"));
+    Play(2s);
+    EXPECT_TRUE(Shows(ShipCell(0)));
+    EXPECT_EQ(manager().GetCoopState(), State::DuringTheEvent);
+}
+
+// "Go to ship" glides the camera to the berth of the tribe's ship before the ship's screen opens.
+TEST_F(CoopPlaytest, GoToShipGlidesTheCameraToTheShipsBerth) {
+    StartInTribe(sandbox::elder);
+    StartEvent();
+    OpenLighthouse(ShipCell(0));
+    ChooseFreeShip();
+    CameraPan& camera = *Camera::main()->node().GetInParents<CameraPan>();
+    const ShipElement& ship = *CoopShipMovementManager::instance()->CurrentShip();
+    const Vec3 berth = ship.node().GetInChildren<CoopShipDecorator>(true)->berth();
+    const auto fromMiddle = [&] {
+        const Vec2 middle{static_cast<float>(Display::width() / 2), static_cast<float>(Display::height() / 2)};
+        return (Camera::main()->WorldToScreen(berth).xy() - middle).length();
+    };
+    // Somewhere far from the harbor first.
+    Building* far = nullptr;
+    for (Building* building : World::current().FindAll<Building>())
+        if (!far || (building->position() - berth).length() > (far->position() - berth).length())
+            far = building;
+    ASSERT_TRUE(far);
+    camera.Moveto(far->position());
+    Play(3s);
+    const float before = fromMiddle();
+    ASSERT_GT(before, 200);
+
+    Tap(std::string(eventView) + "/top/goToShip");
+    Play(0.9s);
+    EXPECT_LT(fromMiddle(), before / 2);
+    WaitFor("coopship_Screen/lines/item_0");
+}
+
+// A slot that a teammate filled while the player's press of it waited in the batch is not loaded: the server hands
+// its goods back with the answer, and the gems that the presses paid fill the piggy bank on both sides.
+TEST_F(CoopPlaytest, AHeldBackSlotsGoodsComeBackAndTheGemsOfTheShortfallFillTheBankOnBothSides) {
+    StartInTribe(sandbox::elder);
+    StartEvent();
+    OpenLighthouse(ShipCell(0));
+    ChooseFreeShip();
+    const auto line = CoopManager::coopShip()->shipData()->shipOrderLines.front();
+    const ResourceType good = Resource::GetType(*line->productType);
+    ASSERT_GE(line->availableSlots, 2);
+    // None of the good, so that each press buys it with gems.
+    SendEvents();
+    {
+        sandbox::City city = server().OpenCity(me());
+        city.Take(good, city.Count(good));
+        city.Add(ResourceType::gem, 500);
+        server().players().Save(city.data());
+    }
+    Restart();
+    WaitForState(State::DuringTheEvent);
+    WaitUntil("the coop ship", [] {
+        const auto ship = CoopManager::coopShip();
+        return ship && ship->shipData() != nullptr;
+    });
+    Play(2s);
+    OpenLighthouse(std::string(eventView) + "/top/goToShip");
+    Tap(std::string(eventView) + "/top/goToShip");
+    WaitFor("coopship_Screen/lines/item_0");
+    Play(1s);
+    const int gems = Player::instance()->pearl();
+    for (int press = 0; press < 2; ++press) {
+        Tap("coopship_Screen/lines/item_0/end/load");
+        Tap("buyRequirements_Popup/accept");
+        Play(0.3s);
+    }
+    ASSERT_LT(Player::instance()->pearl(), gems) << "the presses paid";
+    ASSERT_TRUE(Sent("OnCoopBatchedLoadSlot").empty()) << "the batch waits";
+
+    // A teammate takes all but one of the line's slots meanwhile.
+    const auto held = server().database().Run("SELECT record FROM coopShips WHERE tribe = ?", {myTribe()});
+    ASSERT_FALSE(held.empty());
+    const auto stored = Decode<HarborShipData>(held[0][0].As<std::string>());
+    for (const auto& each : stored->shipOrderLines)
+        if (each->id == line->id)
+            each->availableSlots = 1;
+    server().database().Run("UPDATE coopShips SET record = ? WHERE tribe = ?", {stored->Write(), myTribe()});
+
+    WaitUntil("the batch", [&] { return !Sent("OnCoopBatchedLoadSlot").empty(); }, 10s);
+    SendEvents();
+    Play(1s);
+    const sandbox::City city = server().OpenCity(me());
+    EXPECT_EQ(Player::instance()->GetResourceCount(good), city.Count(good)) << "one slot's goods came back";
+    EXPECT_EQ(city.Count(good), line->productCount);
+    EXPECT_EQ(Player::instance()->pearl(), city.Count(ResourceType::gem));
+    EXPECT_EQ(Player::instance()->xp(), city.Count(ResourceType::xp));
+    const Task<int> bank = PiggyBankController::instance()->GetCurrencyAmount();
+    WaitUntil("the bank", [&] { return bank.done(); });
+    EXPECT_GT(bank.result(), 0);
+    EXPECT_EQ(ToString(bank.result()), city.profile().GetOr("sandbox.piggybank.amount"));
 }
 
 } // namespace

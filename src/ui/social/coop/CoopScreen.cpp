@@ -409,13 +409,6 @@ void CoopShipRanking::List_InitializeCompeleted(ListUI* sender) {
 
 // The screen
 
-// The manager lives below the screens and cannot name this one: the screen subscribes it to its own event.
-void CoopScreen::OnCreated() {
-    BaseScreen::OnCreated();
-    if (const auto manager = _coopManager())
-        OnSetState.AddIfAbsent(manager.get(), &CoopManager::SetCoopState);
-}
-
 void CoopScreen::OnStart() {
     BaseScreen::OnStart();
     helpButton->Clicked.Add(this, &CoopScreen::OpenHelp);
@@ -425,7 +418,7 @@ void CoopScreen::OnStart() {
 
 void CoopScreen::OnDestroyed() {
     if (const auto manager = _coopManager())
-        OnSetState.RemoveAll(manager.get());
+        manager->OnCoopStateChange.RemoveAll(this);
     BaseScreen::OnDestroyed();
 }
 

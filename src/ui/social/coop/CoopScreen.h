@@ -62,9 +62,9 @@ public:
     std::int64_t selectedShipId = -1;
     Seconds delay = 1s;
 
-    using GoToShipButtonClick = Event<CoopEventView*>;
-    // Raised before the view leaves for the coop ship's screen.
-    static inline GoToShipButtonClick GoToShipButtonClicked;
+    using GoToShipButtonClick = CoopEvents::GoToShipButtonClick;
+    // Raised, with the view as sender, before the view leaves for the coop ship's screen.
+    static inline GoToShipButtonClick& GoToShipButtonClicked = CoopEvents::GoToShipButtonClicked;
 
     void SetData() override;
     static Ref<Harbor> harbor();
@@ -126,16 +126,15 @@ public:
     Ref<TextLocalization> errorText;
     Ref<Node> waitingView;
 
-    using CoopSetStateHandler = Event<>;
-    // Asks the coop manager to work its state out again.
-    static inline CoopSetStateHandler OnSetState;
+    using CoopSetStateHandler = CoopEvents::CoopSetStateHandler;
+    // Raised as the screen is given its arguments; the coop manager, which hears it, works its state out again.
+    static inline CoopSetStateHandler& OnSetState = CoopEvents::CoopScreenSetState;
 
     void Set(const ScreenArgs* args) override;
     void OnPushTransitionCompleted() override;
     void ActivateProperView(CoopState state);
 
 protected:
-    void OnCreated() override;
     void OnStart() override;
     void OnDestroyed() override;
 
