@@ -6,6 +6,8 @@
 #include "net/NetworkManager.h"
 #include "net/ObservableNetworkEvent.h"
 #include "progress/training/TrainingManager.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/Navigator.h"
 #include "ui/skin/Skin.h"
 
 namespace marnavo {
@@ -55,8 +57,11 @@ void BuildTasksOverlay(Node& root) {
     using namespace skin;
     auto& overlay = root.Add<TaskOverlay>();
     RectOf(root).Stretch();
-    Node& banner =
-        Row(root, "task", {.padding = {36, 18}, .surface = Surface::parchment}).Width(940).At(Anchor::top, {0, -150});
+    overlay.shelf = Area(root, "shelf").Fill();
+    // Below the HUD's two rows of counters, over the map alone.
+    Node& banner = Row(*overlay.shelf, "task", {.padding = {36, 18}, .surface = Surface::parchment})
+                       .Width(940)
+                       .At(Anchor::top, {0, -290});
     Icon(banner, "icon", "icon-task", 88);
     overlay.message = Paragraph(banner, "message").Width(750);
     banner.Add<GraphicGroup>().takesTouches = false;
@@ -83,6 +88,14 @@ void TaskOverlay::OnStart() {
     // After the manager's own handler, which has queued the level-up by then.
     _player()->LevelUp.Add(this, &TaskOverlay::Player_LevelUp);
     FollowCurrentStep();
+    StandAsideWhenCovered();
+    EveryFrame([this] { StandAsideWhenCovered(); });
+}
+
+void TaskOverlay::StandAsideWhenCovered() {
+    const Ref<Navigator> screens = _navigator();
+    const Ref<PopupManager> popups = _popupManager();
+    shelf->SetActive(!(screens && screens->IsAnyScreenOpen()) && !(popups && !popups->openPopups().empty()));
 }
 
 void TaskOverlay::FollowCurrentStep() {
