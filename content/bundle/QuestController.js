@@ -73,6 +73,12 @@ const QuestController = (() => {
     };
   }
 
+  // The collections that collectReward has granted and whose event is yet to come. A collection's event counts only
+  // then: one that was never granted, which the server refuses, counts for nothing here either.
+  const granted = new Set();
+  const earned = (event) =>
+    event.Type !== "OnQuestRewardCollected" || granted.delete(event.Parameters && event.Parameters.questId);
+
   const shown = () => (season() ? ids.filter((id) => stateOf(id) !== STATES.Done) : []);
   const withState = (state) => (season() ? ids.filter((id) => stateOf(id) === state) : []);
 
@@ -82,7 +88,7 @@ const QuestController = (() => {
     init() {},
 
     processEvent(event) {
-      if (!season() || !inQuestPeriod()) return;
+      if (!earned(event) || !season() || !inQuestPeriod()) return;
       for (const id of ids) {
         if (counts(QUESTS[id], event) && stateOf(id) === STATES.InProgress) {
           _setMetadata(progressKey(id), String(progressOf(id) + 1));
@@ -95,6 +101,7 @@ const QuestController = (() => {
     collectReward(id) {
       if (!(id in QUESTS) || stateOf(id) !== STATES.RewardReady) throw new Error(`The quest ${id} has no reward ready`);
       _setMetadata(collectedKey(id), "1");
+      granted.add(id);
       SeasonPassController.addCurrency(QUESTS[id].reward);
       _emitEvent("QuestStateUpdated", { id, newState: stateOf(id) });
     },

@@ -82,6 +82,9 @@ bool IsFull(Sandbox& sandbox, std::int64_t tribeId);
 // An open tribe takes the player a few seconds later; the others keep the request, and its creator and elders find
 // it in their inboxes.
 void AskToJoin(Sandbox& sandbox, std::int64_t playerId, std::int64_t tribeId);
+// The applicant finds the decider's answer in the inbox, which has the client ask for its tribe again.
+void AnswerApplicant(Sandbox& sandbox, std::int64_t deciderId, std::int64_t applicantId, std::int64_t tribeId,
+                     bool accepted);
 // A member of a tribe, as its elder or creator, invites the player, who finds it in the inbox.
 void InviteToTribe(Sandbox& sandbox, std::int64_t inviterId, std::int64_t playerId);
 // The member leaves, and the tribe is told.

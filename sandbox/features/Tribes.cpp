@@ -395,14 +395,8 @@ Response DecideJoin(Call& call) {
     database.Run("DELETE FROM joins WHERE player = ? AND tribe = ?", {applicantId, tribeId});
     if (accepted)
         AddMember(call.sandbox, tribeId, applicantId, member);
-    const auto tribe = RequireTribe(call.sandbox, tribeId);
-    PostToInbox(call.sandbox, applicantId,
-                {.sender = call.playerId(),
-                 .senderName = *call.city().data().name,
-                 .kind = InboxKind::joinResult,
-                 .query = {{"decision", accepted ? "accept" : "reject"}},
-                 .body = *tribe->name});
-    return Answer(tribe);
+    AnswerApplicant(call.sandbox, call.playerId(), applicantId, tribeId, accepted);
+    return Answer(RequireTribe(call.sandbox, tribeId));
 }
 
 Response ReportFraud(Call& call) {
@@ -570,6 +564,16 @@ void AskToJoin(Sandbox& sandbox, std::int64_t playerId, std::int64_t tribeId) {
                      .kind = InboxKind::joinRequest,
                      .query = {{"tribeId", ToString(tribeId)}},
                      .icon = "tribe-button-icon"});
+}
+
+void AnswerApplicant(Sandbox& sandbox, std::int64_t deciderId, std::int64_t applicantId, std::int64_t tribeId,
+                     bool accepted) {
+    PostToInbox(sandbox, applicantId,
+                {.sender = deciderId,
+                 .senderName = *sandbox.players().Load(deciderId)->name,
+                 .kind = InboxKind::joinResult,
+                 .query = {{"decision", accepted ? "accept" : "reject"}},
+                 .body = *RequireTribe(sandbox, tribeId)->name});
 }
 
 void InviteToTribe(Sandbox& sandbox, std::int64_t inviterId, std::int64_t playerId) {

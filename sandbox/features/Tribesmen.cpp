@@ -265,6 +265,7 @@ void TakeApplicant(Deed& deed) {
             .isNull())
         return;
     AddMember(deed.sandbox, mine->tribe, applicant, member);
+    AnswerApplicant(deed.sandbox, deed.actor, applicant, mine->tribe, true);
 }
 
 // The player to whom the actor speaks in the tribe of the deed's subject, while both are in it and the player is there.
@@ -376,12 +377,15 @@ void PlanFirstMembers(Sandbox& sandbox, std::int64_t tribeId, int now) {
 void PlanJoinAnswer(Sandbox& sandbox, std::int64_t tribeId, std::int64_t playerId, int now) {
     auto chance = Chance(sandbox, playerId, now);
     const auto members = MembersOf(sandbox, tribeId, true);
+    const auto creatorId = FindTribe(sandbox, tribeId)->creatorPlayerId;
+    // A tribe of real players alone takes the player at once, in its creator's name.
     if (members.empty()) {
         AddMember(sandbox, tribeId, playerId, member);
+        if (sandbox.players().Exists(creatorId))
+            AnswerApplicant(sandbox, creatorId, playerId, tribeId, true);
         return;
     }
     // The creator answers, if it is one of them.
-    const auto creatorId = FindTribe(sandbox, tribeId)->creatorPlayerId;
     const std::int64_t actor =
         std::ranges::count(members, creatorId) > 0 ? creatorId : members[chance() % members.size()];
     sandbox.otherPlayers().Plan(actor, "tribeTake", now + Between(chance, TribeLife(sandbox, "tribeJoinAnswer")),

@@ -34,7 +34,7 @@ public:
 
     // Texts for the player
 
-    // "59:59", "01:02:03", or days and hours in words.
+    // "59:59", "01:02:03", or days and hours in words; in the language's digits.
     static std::string ConvertToTimeFormat(int seconds);
     // The age of a chat message; empty under a minute.
     static std::string ConvertToChatTimeFormat(int seconds);

@@ -51,9 +51,14 @@ Any EmitEvent(Arguments arguments) {
     return {};
 }
 
+// The bundle's numbers stay numbers, so that they are written in the language's digits.
 Any Localize(Arguments arguments) {
-    const auto parameters = Argument<std::vector<std::string>>(arguments, 1);
-    return Texts::instance()->GetString(Argument(arguments, 0), AnyList(parameters.begin(), parameters.end()));
+    AnyList parameters;
+    if (const auto list = Argument<Any>(arguments, 1).list()) {
+        for (const Any& parameter : *list)
+            parameters.push_back(parameter.isNumber() ? parameter : Any(parameter.ToString()));
+    }
+    return Texts::instance()->GetString(Argument(arguments, 0), parameters);
 }
 
 Any GetMetadata(Arguments arguments) {

@@ -59,7 +59,7 @@ std::vector<std::string> FriendsLines() {
 // friendship after a restart.
 TEST(FriendTwoPlayersTest, ASecondRealClientFoundBySearchBecomesAFriendAndItsGiftIsCollectedOnce) {
     const RealServers servers;
-    Playtest game({.assetsFolder = MARNAVO_ASSETS_DIR, .server = servers.address});
+    Playtest game(RealClient(servers.address));
     game.Start();
     const std::string me = Player::instance()->playerName();
     SecondGame second(servers.address, servers.folder);

@@ -67,7 +67,7 @@ TEST(HarborTwoPlayersTest, TwoRealClientsLoadOneShipTogetherAndEachCollectsOnce)
                  "tap consumeGem_Popup/accept", "wait harbor_Screen/products", "play 1",
                  "shot harbor-two-players-coming-fa_IR"});
 
-    Playtest game({.assetsFolder = MARNAVO_ASSETS_DIR, .server = servers.address});
+    Playtest game(RealClient(servers.address));
     game.Start();
     game.Tap(OwnHarbor());
     game.WaitFor("harbor_Popup/finishReach");

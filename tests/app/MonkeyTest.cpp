@@ -5,6 +5,7 @@
 #include "model/Player.h"
 #include "progress/training/TrainingManager.h"
 #include "session/UserManager.h"
+#include "support/CoopSteps.h"
 #include "support/PlaytestFixture.h"
 #include "support/TribeSteps.h"
 #include "tools/playtest/Screen.h"
@@ -48,12 +49,17 @@ protected:
     }
 
     // A tribe of the player's own, which the sandbox's tribesmen join within its first minute, so that the chat, the
-    // donations and the members' lines are there to play with.
+    // donations and the members' lines are there to play with, enrolled in a tribes' ship event that runs. Where the
+    // harbor stands, in the full city, the tribe has taken a ship of the event, so that its screens are there too.
     void FoundATribe() {
         if (std::string_view(GetParam()) == "new")
             return;
         FoundTribe(*this, "Monkeys", "We tap everything");
         Back();
+        StartCoopEvent(*this);
+        if (std::string_view(GetParam()) == "full")
+            if (const auto proposal = FreeCoopProposal())
+                ASSERT_EQ(ChooseCoopShip(*this, proposal->id), 200);
     }
 
     Monkey monkey{*this};

@@ -98,7 +98,7 @@ TEST(TribeTwoPlayersTest, ASecondRealClientInTheTribeSeesTheLinesTheDonationsAnd
     SecondGame second(address, servers.folder);
     second.Play(JoinLines());
 
-    Playtest game({.assetsFolder = MARNAVO_ASSETS_DIR, .server = address});
+    Playtest game(RealClient(address));
     game.Start();
     game.Tap("TribeButton");
     game.WaitFor(search);
@@ -191,7 +191,7 @@ TEST(TribeTwoPlayersTest, ASecondRealClientInTheTribeSeesTheLinesTheDonationsAnd
 TEST(TribeTwoPlayersTest, TheCreatorTakesInASecondRealClientKicksItAndLeaves) {
     const RealServers servers;
     SecondGame second(servers.address, servers.folder);
-    Playtest game({.assetsFolder = MARNAVO_ASSETS_DIR, .server = servers.address});
+    Playtest game(RealClient(servers.address));
     game.Start();
     FoundTribe(game, "Twin Bakers", "Two cities, one oven");
     ASSERT_EQ(TribeName(), "Twin Bakers");

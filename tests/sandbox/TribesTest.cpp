@@ -1,5 +1,6 @@
 #include "base/ScopeGuard.h"
 #include "net/thrift/ChatRecords.h"
+#include "net/thrift/InboxRecords.h"
 #include "net/thrift/PlayerRecords.h"
 #include "sandbox/features/Features.h"
 #include "tests/sandbox/SandboxFixture.h"
@@ -187,8 +188,15 @@ TEST_F(TribesTest, RanksFollowTheRightsOfEachRole) {
     Client other(server);
     for (Client* joining : {&elder, &plain, &other})
         ASSERT_EQ(joining->Post("tribe/joinrequest", Format("tribeId={0}", tribe->id)).code, 200);
-    // A tribe that no simulated member answers for takes them at once.
+    // A tribe that no simulated member answers for takes them at once, and tells them so in its creator's name.
     ASSERT_EQ(Mine(other)->memberCount, 4);
+    const auto inbox = Decode<InboxData>(other.Post("inbox/list", "").body)->messageList;
+    EXPECT_EQ(std::ranges::count_if(*inbox,
+                                    [&](const auto& message) {
+                                        return message->type == static_cast<std::int16_t>(InboxKind::joinResult) &&
+                                               message->senderId == founder.city->id;
+                                    }),
+              1);
 
     const auto act = [&](Client& who, const char* path, const Client& target) {
         return who.Post(path, Format("targetPlayerId={0}", target.city->id)).code;
@@ -307,6 +315,18 @@ TEST_F(TribesTest, AnOpenTribeTakesAPlayerWhoAsksAfterAFewSecondsAndAClosedOneDo
     EXPECT_EQ(Mine(founder)->id, open);
     EXPECT_EQ(Mine(other), nullptr);
     EXPECT_EQ(founder.Post("tribe/joinrequest", Format("tribeId={0}", closed)).code, 409) << "in a tribe already";
+
+    // The answer waits in the inbox, so that the player's client learns of its new tribe.
+    const auto answers = [](Client& who) {
+        std::vector<std::string> found;
+        const auto inbox = Decode<InboxData>(who.Post("inbox/list", "").body);
+        for (const auto& message : *inbox->messageList)
+            if (message->type == static_cast<std::int16_t>(InboxKind::joinResult))
+                found.push_back(*message->url + " " + *message->body);
+        return found;
+    };
+    EXPECT_THAT(answers(founder), ElementsAre("?decision=accept " + *Mine(founder)->name));
+    EXPECT_THAT(answers(other), IsEmpty());
 }
 
 TEST_F(TribesTest, MembersGreetThePlayersLineAndWriteNowAndThenInThePlayersLanguage) {

@@ -6,14 +6,11 @@
 #include "net/NetworkManager.h"
 #include "net/thrift/LoadRecords.h"
 #include "progress/quests/QuestController.h"
-#include "support/PlaytestFixture.h"
+#include "shop/SeasonPassFixture.h"
 #include "ui/localization/Localization.h"
 
 namespace marnavo {
 namespace {
-
-constexpr char screen[] = "seasonpass_Screen";
-constexpr char button[] = "SeasonPassIndicator/button";
 
 // A player of the grown city who takes part in the sample's second season, which runs at the test's start.
 class QuestPlaytest : public PlaytestFixture, public testing::WithParamInterface<const char*> {
@@ -30,10 +27,7 @@ protected:
         const std::int64_t id = player().id();
         Quit();
         sandbox::City city = server().OpenCity(id);
-        for (const auto& [key, value] : {std::pair{"sandbox.seasonpass.registered", "2"},
-                                         {"seasonpass.version", "2"},
-                                         {"lesson.seasonPass", "done"}})
-            city.profile().Set(key, value);
+        TakePartInTheSeason(city);
         city.Add(ResourceType::flour, 6);
         server().players().Save(city.data());
         Start();
@@ -128,6 +122,12 @@ TEST_P(QuestPlaytest, BreadFillsItsQuestWhoseCurrencyIsCollectedOnceAndKeptByThe
         });
     });
     EXPECT_EQ(server().OpenCity(player().id()).profile().GetOr("ts.temp.seasonpass2.currency"), ToString(had + 30));
+    // Nor does it count for the quest of collections, here or there.
+    Play(0.5s);
+    EXPECT_EQ(
+        JsScriptEngine::ExecuteRawJsSync("QuestController.getQuest('collectQuests').getProgressText()").AsString(),
+        "1/2");
+    EXPECT_EQ(server().OpenCity(player().id()).profile().GetOr("sandbox.quests.2.collectQuests.progress"), "1");
 }
 
 // With a bundle whose quests may be timed or locked: a running timed quest counts down to its end, a locked one offers

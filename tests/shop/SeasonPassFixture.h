@@ -13,6 +13,13 @@ inline constexpr Seconds day = 24h;
 inline constexpr char screen[] = "seasonpass_Screen";
 inline constexpr char button[] = "SeasonPassIndicator/button";
 
+// As the server keeps a player who takes part in the running season and has had its lesson.
+inline void TakePartInTheSeason(sandbox::City& city) {
+    for (const auto& [key, value] :
+         {std::pair{"sandbox.seasonpass.registered", "2"}, {"seasonpass.version", "2"}, {"lesson.seasonPass", "done"}})
+        city.profile().Set(key, value);
+}
+
 class SeasonPassPlaytest : public PlaytestFixture {
 protected:
     static Player& player() { return *Player::instance(); }

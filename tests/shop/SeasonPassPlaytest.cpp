@@ -127,6 +127,10 @@ TEST_F(SeasonPassPlaytest, TheBundlesTabSellsThePassOnlyWhileThePlayerTakesPartA
     const auto offered = bundleKeys();
     ASSERT_THAT(offered, testing::Not(testing::IsEmpty()));
     EXPECT_EQ(offered.front(), "season_pass");
+    // Its counters give way to what it gives.
+    EXPECT_EQ(TextOf("bundles/item_0/contents"),
+              "Every goal's pass reward on the road, and the perks until the season ends");
+    EXPECT_FALSE(Shows("bundles/item_1/contents"));
     Shot("bundlesWithThePass");
     Tap("new_purchase_Screen/bundles/item_0");
     WaitFor("storeSheet_Popup/buy");
@@ -209,6 +213,8 @@ TEST_P(SeasonPassFacesPlaytest, EveryTabAndPopupOfTheSeasonPass) {
     Tap(At("road/item_1/paid"));
     Play(0.3s);
     Shot("seasonPassPaidLocked");
+    // Until its alert has faded, which would stand over the purchase popup's shot.
+    Play(2.6s);
     Buy();
     Shot("seasonPassConfirmation");
     Tap("confirmList_Popup/buttons/item_0");

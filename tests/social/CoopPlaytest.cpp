@@ -21,6 +21,7 @@
 #include "social/coop/Coop.h"
 #include "social/coop/CoopManager.h"
 #include "social/coop/CoopRequests.h"
+#include "support/CoopSteps.h"
 #include "support/PlaytestFixture.h"
 #include "ui/screens/Navigator.h"
 
@@ -64,44 +65,13 @@ protected:
         return sent.result();
     }
 
-    LightHouse& lighthouse() {
-        const auto found = app().engine().world().activeScene().GetAllInChildren<LightHouse>(true);
-        EXPECT_FALSE(found.empty());
-        return *found.front();
-    }
+    void WaitForState(State state, Seconds patience = 30s) { WaitForCoopState(*this, state, patience); }
 
-    void WaitForState(State state, Seconds patience = 30s) {
-        WaitUntil(Format("the coop state {0}", state), [&] { return coop().coopState() == state; }, patience);
-    }
+    void StartEvent() { StartCoopEvent(*this); }
 
-    // Enrolled by the creator; the sandbox then starts the event at once.
-    void StartEvent() {
-        Tap(lighthouse());
-        WaitForState(State::NotEnrolled);
-        Back();
-        CoopEnrollController::SendCoopEnrollRequest();
-        WaitForState(State::WaitingForStart);
-        sandbox::AdvanceCoop(server(), tribeId());
-        WaitForState(State::DuringTheEvent);
-    }
+    int Choose(std::int64_t proposalId) { return ChooseCoopShip(*this, proposalId); }
 
-    // As a confirmed ship cell does, with the proposal's id taken at the press.
-    int Choose(std::int64_t proposalId) {
-        int status = 0;
-        const Object listener;
-        CoopShipChooseController::OnShipChoose.Add(&listener,
-                                                   [&](const NetworkResult& result) { status = result.response; });
-        const Task<> sent = CoopShipChooseController::SendShipChooseRequest(ToString(proposalId));
-        WaitUntil("the choice's answer", [&] { return sent.done(); });
-        return status;
-    }
-
-    std::shared_ptr<CoopShipProposal> FreeProposal() {
-        for (const auto& proposal : coop().GetCoopData()->shipProposals)
-            if (proposal->assignedToTribeId == 0)
-                return proposal;
-        return nullptr;
-    }
+    static std::shared_ptr<CoopShipProposal> FreeProposal() { return FreeCoopProposal(); }
 
     // As the load cell does: the rules take the goods, then the ship takes the slot.
     void Load(std::size_t row) {

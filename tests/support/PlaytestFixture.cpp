@@ -2,6 +2,7 @@
 
 #include "base/Strings.h"
 #include "engine/scene/World.h"
+#include "support/WindowSize.h"
 #include "tools/playtest/CitySummary.h"
 
 #include <filesystem>
@@ -9,7 +10,9 @@
 namespace marnavo {
 
 PlaytestFixture::PlaytestFixture(std::string city)
-    : Playtest({.assetsFolder = MARNAVO_ASSETS_DIR, .city = std::move(city)}) {}
+    : Playtest({.assetsFolder = MARNAVO_ASSETS_DIR, .city = std::move(city)}) {
+    UseSizeFromEnvironment(options());
+}
 
 void PlaytestFixture::TearDown() {
     if (HasFailure() && World::exists())
@@ -50,13 +53,16 @@ void PlaytestFixture::ExpectSameAfterRestart() {
     SendEvents();
     const std::vector<std::string> before = SummariseCity();
     Restart();
-    const std::vector<std::string> after = SummariseCity();
+    ExpectSameCity(before);
+}
 
+void PlaytestFixture::ExpectSameCity(const std::vector<std::string>& before) {
+    const std::vector<std::string> after = SummariseCity();
     std::vector<std::string> lost;
     std::vector<std::string> gained;
     std::ranges::set_difference(before, after, std::back_inserter(lost));
     std::ranges::set_difference(after, before, std::back_inserter(gained));
-    EXPECT_EQ(lost, gained) << "what the restart took away, and what it brought instead";
+    EXPECT_EQ(lost, gained) << "what went away, and what came instead";
 }
 
 void PlaytestFixture::Shot(const std::string& name) {

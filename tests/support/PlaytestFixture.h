@@ -38,6 +38,8 @@ protected:
 
     // The end of a playtest: a restart must bring back the city, stock, currencies, queues and orders as they are.
     void ExpectSameAfterRestart();
+    // That the client holds the city as it was when `before` was summarised.
+    void ExpectSameCity(const std::vector<std::string>& before);
 
     // Saves NAME-LOCALE.png in the folder that the variable MARNAVO_SHOTS names, and does nothing without it.
     void Shot(const std::string& name);

@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "support/ChildProcess.h"
+#include "support/WindowSize.h"
 #include "tools/playtest/Playtest.h"
 
 #include <cstdlib>
@@ -18,8 +19,8 @@ class SecondGame {
 public:
     SecondGame(const std::string& server, const std::string& folder, const std::string& locale = "fa_IR")
         : errors(folder + "/second.log"),
-          input(popen(Format("exec '{0}/marnavo-playtest' --server {1} --locale {2} --out '{3}' >/dev/null 2>'{4}'",
-                             MARNAVO_BIN_DIR, server, locale, Shots().value_or(folder), errors)
+          input(popen(Format("exec '{0}/marnavo-playtest' --server {1} --locale {2} {3} --out '{4}' >/dev/null 2>'{5}'",
+                             MARNAVO_BIN_DIR, server, locale, SizeArgument(), Shots().value_or(folder), errors)
                           .c_str(),
                       "w")) {}
     SecondGame(const SecondGame&) = delete;
@@ -52,6 +53,13 @@ private:
     std::string errors;
     std::FILE* input;
 };
+
+// The game in the test, a real client of that server.
+inline PlaytestOptions RealClient(const std::string& server) {
+    PlaytestOptions options{.assetsFolder = MARNAVO_ASSETS_DIR, .server = server};
+    UseSizeFromEnvironment(options);
+    return options;
+}
 
 // A screenshot of the game in the test, which plays in English, when MARNAVO_SHOTS names a folder.
 inline void Shot(Playtest& game, const std::string& name) {

@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/ScopeGuard.h"
 #include "base/Strings.h"
+#include "core/Toolbox.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/widgets/GraphicGroup.h"
 #include "ui/alerts/LogManager.h"
@@ -116,6 +117,45 @@ TEST_F(TextTest, ASentenceKeepsTheDirectionOfItsLanguageAroundAName) {
     EXPECT_TRUE(Drawn("notice").ends_with("Sara")) << "a right-to-left sentence begins at its right end";
 }
 
+// Digits that the game writes take the language's; those of a name are the player's own.
+TEST_F(TextTest, ANameKeepsItsDigitsInASentenceWhoseNumbersTakeTheLanguagesDigits) {
+    const std::string persianName = "\u0645\u06CC\u0646\u0627"
+                                    "12";
+    struct Case {
+        Locales locale;
+        std::string name;
+        // What the drawn line keeps of the name.
+        std::string kept;
+        std::string count;
+        std::string time;
+    };
+    const Case cases[] = {
+        {Locales::fa_IR, "Town1001", "Town1001", "\u0664", "\u0661\u0660:\u0662\u0664"},
+        {Locales::fa_IR, persianName, "12", "\u0664", "\u0661\u0660:\u0662\u0664"},
+        {Locales::en_US, "Town1001", "Town1001", "4", "10:24"},
+        {Locales::en_US, persianName, "12", "4", "10:24"},
+    };
+    for (const Case& one : cases) {
+        Start(one.locale);
+        const std::string where = EnumName(one.locale) + " " + one.name;
+        const std::string filled = texts().GetString("sendGift_remained_message", one.name, 4);
+        EXPECT_TRUE(Contains(filled, one.name)) << where << ": " << filled;
+        EXPECT_TRUE(filled.ends_with(one.count)) << where << ": " << filled;
+
+        // Drawn, shaped: the name's digits keep their order and their form.
+        const auto label = skin::Label(stage(), "notice");
+        label->SetText(true, "sendGift_remained_message", AnyList{one.name, 4});
+        const auto age = skin::Label(stage(), "age");
+        age->SetText(true, "message_time", Toolbox::ConvertToTimeFormat(624));
+        Play();
+        const std::string drawn = Drawn("notice");
+        EXPECT_TRUE(Contains(drawn, one.kept)) << where << ": " << drawn;
+        EXPECT_TRUE(Contains(drawn, one.count)) << where << ": " << drawn;
+        EXPECT_FALSE(one.locale == Locales::fa_IR && Contains(drawn, "4")) << where << ": " << drawn;
+        EXPECT_EQ(Drawn("age"), one.time) << where;
+    }
+}
+
 TEST_F(TextTest, APersianParagraphIsBrokenAgainWhenItsWidthChanges) {
     Start(Locales::fa_IR);
     const auto paragraph = skin::Paragraph(stage(), "text", "loading_story_1");
@@ -143,7 +183,7 @@ TEST_F(TextTest, AnAlertThatComesDuringAFadeOutGetsItsFullTime) {
     LogManager& alerts = *LogManager::instance();
     alerts.Alert("yes", LogManager::Type::info, {0, 0, 0, 0}, LogManager::AlertPosition::top);
     Play(2.3s);
-    EXPECT_EQ(alerts.node().localPosition().y, 310);
+    EXPECT_EQ(alerts.node().localPosition().y, static_cast<float>(LogManager::AlertPosition::top) + alerts.moveOffset);
     EXPECT_EQ(alerts.textLocalization->text().color(), Color());
 
     alerts.Alert("need_unlock_building", LogManager::Type::warning, {}, LogManager::AlertPosition::middle, {"Mill"});

@@ -10,6 +10,7 @@
 #include "engine/widgets/InputField.h"
 #include "map/MapElement.h"
 #include "map/buildings/LightHouse.h"
+#include "map/harbor/ShipElement.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/Screen.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 // The doors of the social game and the shop, which a careless player opens more often than any one button among a
 // city's hundred. A new screen of the HUD that leads to other players joins this table; the lighthouse, which opens
-// the tribes' ship event, is a door on the map.
+// the tribes' ship event, and the ships that come to the harbor are doors on the map.
 constexpr const char* doors[] = {
     "TribeButton",
     "InboxButton",
@@ -87,6 +88,9 @@ Vec2 SomeDoor() {
                 points.push_back(*point);
     for (const auto& lighthouse : World::current().FindAll<LightHouse>())
         if (const auto point = InView(*lighthouse))
+            points.push_back(*point);
+    for (const auto& ship : World::current().FindAll<ShipElement>())
+        if (const auto point = InView(*ship); point && ship->IsShipInArrivingStates())
             points.push_back(*point);
     return points.empty() ? SomeControl() : AnyOf(points);
 }

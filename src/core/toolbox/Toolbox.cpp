@@ -7,6 +7,8 @@
 #include "platform/Platform.h"
 #include "rules/Arithmetic.h"
 
+#include <algorithm>
+
 namespace marnavo {
 namespace {
 
@@ -58,8 +60,7 @@ bool Toolbox::IsValidPhoneNumber(std::string_view number) {
 }
 
 std::string Toolbox::ConvertToTimeFormat(int seconds) {
-    if (seconds < 0)
-        return "00:00";
+    seconds = std::max(seconds, 0);
     const int days = seconds / secondsPerDay;
     const int hours = seconds / secondsPerHour % 24;
     const int minutes = seconds / secondsPerMinute % 60;
@@ -67,9 +68,10 @@ std::string Toolbox::ConvertToTimeFormat(int seconds) {
         return Texts::instance()->GetString("countdown_format_days_hours", days, hours);
     if (days > 0)
         return Texts::instance()->GetString("countdown_format_days", days);
-    if (hours > 0)
-        return Format("{0:00}:{1:00}:{2:00}", hours, minutes, seconds % 60);
-    return Format("{0:00}:{1:00}", minutes, seconds % 60);
+    const std::string clock = hours > 0 ? Format("{0:00}:{1:00}:{2:00}", hours, minutes, seconds % 60)
+                                        : Format("{0:00}:{1:00}", minutes, seconds % 60);
+    const Ref<Texts> texts = Texts::instance();
+    return texts ? texts->InLocaleDigits(clock) : clock;
 }
 
 std::string Toolbox::ConvertToChatTimeFormat(int seconds) {

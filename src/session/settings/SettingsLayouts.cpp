@@ -36,7 +36,8 @@ Node& BuildSettingsPage(Node& pages) {
     Node& language = SettingRow(page, "language", "icon-language", "settings_language_name");
     tab.languageButton = TextButton(language, "language", "settings_language", Tone::turquoise).Width(controlWidth);
     tab.languageButtonText = LabelOf(tab.languageButton);
-    Label(page, "version", {}, Look::small)->SetText(true, "settings_version", AppController::bundleVersion());
+    Label(page, "version", {}, Look::small)
+        ->SetText(true, "settings_version", Localization::GetNumbers(AppController::bundleVersion()));
     return page;
 }
 

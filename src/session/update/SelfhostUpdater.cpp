@@ -115,8 +115,8 @@ void SelfhostUpdater::ShowProgress(double fraction) {
     downloadedFraction = fraction;
     if (!showDownloadingPopup || !PopupManager::instance())
         return;
-    GetStatusPopup()->UpdateMessage(
-        Localization::instance()->GetString("selfhost_updater_downloading", Format(" {0:F1}%", fraction * 100)));
+    GetStatusPopup()->UpdateMessage(Localization::instance()->GetString(
+        "selfhost_updater_downloading", Localization::GetNumbers(Format(" {0:F1}%", fraction * 100))));
 }
 
 // The start of the game is stopped during a forced update, so the player must be left something to press.

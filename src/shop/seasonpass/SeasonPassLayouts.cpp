@@ -20,7 +20,7 @@ using namespace skin;
 constexpr Color goalBelow = color::ink;
 constexpr Color goalReached = color::white;
 constexpr Vec2 roadRow{1300, 190};
-constexpr Vec2 perkRow{1360, 150};
+constexpr Vec2 perkRow{1360, 170};
 
 void BuildTab(Node& cell) {
     auto& tab = cell.Add<SeasonPassTabButtonItemRenderer>();
@@ -107,7 +107,8 @@ void BuildPerkRow(Node& cell) {
     row.frameImage = Picture(frame, "picture", "seasonpass-perk-frame-storagePerk").Fill();
     row.frameText = Label(frame, "caption", {}, Look::lightSmall).Size(130, 40).At(Anchor::bottom);
     Node& words = Column(cell, "words", {.gap = 4, .align = Anchor::start}).Grow();
-    row.title = Label(words, "title", {}, Look::heading, Anchor::start);
+    // Its own height, which a subtitle of two lines leaves to it.
+    row.title = Label(words, "title", {}, Look::heading, Anchor::start).Height(56);
     row.subTitle = Paragraph(words, "subtitle", {}, Look::body, Anchor::start);
     row.lockImage = Icon(cell, "lock", "icon-lock", 80);
 }
@@ -160,6 +161,8 @@ void BuildSeasonPass(Node& root) {
     // The paid pass, as the shop offers it; a tap opens its purchase.
     Node& offer = Area(middle, "offer").Size(260, 500);
     Node& cell = Template::Get("shop", "BundleCell").Instantiate(offer);
+    // As large as in the shop, scaled to the room beside the tabs.
+    Box(cell, cell).Size(310, 595).At(Anchor::center);
     cell.SetLocalScale({0.84f, 0.84f, 1});
     screen.purchaseBundlesViewItemRenderer = cell.Get<PurchaseBundlesViewItemRenderer>();
     // On the cell, which would take the tap itself, and goes with it once the pass is bought.
@@ -181,8 +184,10 @@ void BuildPurchasePopup(Node& root) {
     popup.closeButton = dialog.close;
     Node& offer = Row(dialog.body, "offer", {.gap = 32});
     Node& holder = Area(offer, "bundle").Size(310, 640);
-    popup.purchaseBundlesViewItemRenderer =
-        Template::Get("shop", "BundleCell").Instantiate(holder).Get<PurchaseBundlesViewItemRenderer>();
+    // Its message says what the pass gives.
+    Node& cell = Template::Get("shop", "BareBundleCell").Instantiate(holder);
+    Box(cell, cell).Fill();
+    popup.purchaseBundlesViewItemRenderer = cell.Get<PurchaseBundlesViewItemRenderer>();
     popup.message = Paragraph(offer, "message", {}, Look::body, Anchor::start).Width(600);
     popup.purchaseButton = TextButton(dialog.body, "purchase", "seasonpass_purchase_button", Tone::gold);
 }

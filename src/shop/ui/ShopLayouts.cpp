@@ -84,12 +84,13 @@ PurchaseShopView& BuildShopView(Node& parent) {
     return view;
 }
 
-void BuildBundle(Node& parent, BundleItemRenderer& bundle) {
+// With `contents`, a bundle without counters says what it gives in their place.
+void BuildBundle(Node& parent, BundleItemRenderer& bundle, bool contents) {
     Node& view = bundle.node();
     MakeColumn(view, {.gap = 6, .padding = {16, 16}, .surface = Surface::card});
     bundle.title = Label(view, "title", {}, Look::heading).Height(60);
-    bundle.icon = Icon(view, "icon", {}, 150);
-    Node& counters = Grid(view, "counters", {130, 50}, 2);
+    bundle.icon = Icon(view, "icon", {}, 140);
+    Node& counters = Grid(view, "counters", {130, 44}, 2);
     const std::pair<const char*, std::pair<Ref<Text>*, Ref<Node>*>> items[] = {
         {"gem", {&bundle.gemOutcomeText, &bundle.gemOutcomeTextGO}},
         {"money", {&bundle.goldOutcomeText, &bundle.goldOutcomeTextGO}},
@@ -105,6 +106,8 @@ void BuildBundle(Node& parent, BundleItemRenderer& bundle) {
         *fields.first = amount.count;
         *fields.second = amount.box;
     }
+    if (contents)
+        bundle.contentsText = Paragraph(view, "contents", {}, Look::small).Hidden();
     Spacer(view);
     Node& former = Area(view, "formerPrice").Size(260, 44);
     bundle.originalCostTextLoc = Label(former, "label", {}, Look::small).Fill().Hidden();
@@ -133,21 +136,30 @@ void BuildExchange(ExchangeItemRenderer& exchange) {
     SaleBadge(view, exchange.bonusObject, exchange.bonusPercentageText, exchange.bonusSaleText);
 }
 
-void BuildBundleRow(Node& cell) {
+void BuildBundleRow(Node& cell, bool contents) {
     auto& renderer = cell.Add<PurchaseBundlesViewItemRenderer>();
     MakeArea(cell);
     Node& bundle = Area(cell, "bundle").Fill();
     renderer.bundleRendererView = bundle.Add<BundleItemRenderer>();
-    BuildBundle(cell, *renderer.bundleRendererView);
+    BuildBundle(cell, *renderer.bundleRendererView, contents);
     Node& exchange = Area(cell, "exchange").Fill().Hidden();
     renderer.exchangeRendererView = exchange.Add<ExchangeItemRenderer>();
     BuildExchange(*renderer.exchangeRendererView);
 }
 
+void BuildTabsBundleRow(Node& cell) {
+    BuildBundleRow(cell, true);
+}
+
+// For a view that says beside the cell what the bundle gives.
+void BuildBareBundleRow(Node& cell) {
+    BuildBundleRow(cell, false);
+}
+
 PurchaseBundlesView& BuildBundlesView(Node& parent) {
     Node& column = Column(parent, "PurchaseBundlesView", {.gap = 0}).Fill().Hidden();
     auto& view = column.Add<PurchaseBundlesView>();
-    view.bundlesItemsList = HorizontalList(column, "bundles", {.cellSize = bundleCell, .cell = BuildBundleRow});
+    view.bundlesItemsList = HorizontalList(column, "bundles", {.cellSize = bundleCell, .cell = BuildTabsBundleRow});
     view.bundlesNotAvailable = Paragraph(column, "notice", "bundles_not_available", Look::heading).Hidden();
     return view;
 }
@@ -250,7 +262,8 @@ const Template templates[] = {
     {"popups", "specialOfferPurchase_Popup", BuildSpecialOffer},
     {"popups", "storeSheet_Popup", BuildStoreSheet},
     // A bundle's cell, which the season pass offers by itself.
-    {"shop", "BundleCell", BuildBundleRow},
+    {"shop", "BundleCell", BuildTabsBundleRow},
+    {"shop", "BareBundleCell", BuildBareBundleRow},
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/GraphicGroup.h"
 #include "engine/widgets/Text.h"
+#include "ui/skin/Widget.h"
 #include "ui/text/TextLocalization.h"
 
 namespace marnavo {
@@ -30,11 +31,20 @@ void LogManager::Alert(const std::string& key, Type type, Color color, AlertPosi
     textLocalization->text().SetColor(color == Color{0, 0, 0, 0} ? GUIUtils::GetColor(GUIUtils::Colors::availabledWhite)
                                                                  : color);
     textLocalization->SetText(true, key, param);
+    FitPlate();
 
     pendingShow.Cancel();
     pendingShow = After(0.1s, [this, alertPosiotion] { Show(alertPosiotion); });
     if (const Ref<SoundManager> sounds = _soundManager())
         sounds->Play(type == Type::info ? "log-info" : "log-error", AudioType::others, 0.8f, true);
+}
+
+// The text keeps its width, so that its lines are not broken again.
+void LogManager::FitPlate() {
+    const Text& text = textLocalization->text();
+    const float width = std::min(text.Measure(0).preferred, RectOf(text.node()).size().x);
+    skin::SetWidth(*plate, width + 2 * platePadding.x);
+    skin::SetHeight(*plate, text.Measure(1).preferred + 2 * platePadding.y);
 }
 
 void LogManager::Show(AlertPosition position) {

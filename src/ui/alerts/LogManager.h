@@ -15,10 +15,13 @@ class TextLocalization;
 class LogManager : public QovrelObject, private Singleton<LogManager> {
 public:
     MARNAVO_NESTED_ENUM(Type, error, warning, info);
-    // Canvas units above the centre.
-    enum class AlertPosition { top = 280, middle = 0, bottom = -280 };
+    // Canvas units above the centre. The top one rises below the tabs of a popup.
+    enum class AlertPosition { top = 170, middle = 0, bottom = -280 };
 
     float moveOffset = 30;
+    // Behind the text, and as large as its lines with this much room around them.
+    Ref<Node> plate;
+    Vec2 platePadding;
     Ref<TextLocalization> textLocalization;
     Ref<GraphicGroup> logCanvasGroup;
 
@@ -33,6 +36,7 @@ private:
     friend class Singleton<LogManager>;
 
     void OnCreated() override;
+    void FitPlate();
     void Show(AlertPosition position);
     void FadeOut();
 

@@ -18,6 +18,23 @@ void LogUnreadableCatalog(std::string_view error) {
     Ulvlogger::LogFormat("Can't read localization file from streamingassets, error : {0}", error);
 }
 
+// The digits of the catalog's own text, and not those of its placeholders.
+std::string LocalizeOwnDigits(std::string_view text) {
+    std::string result;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t open = text.find('{', start);
+        const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
+        const std::size_t end = close == std::string_view::npos ? text.size() : open;
+        result += Localization::GetNumbers(text.substr(start, end - start));
+        if (end == text.size())
+            break;
+        result += text.substr(open, close + 1 - open);
+        start = close + 1;
+    }
+    return result;
+}
+
 } // namespace
 
 void Localization::OnCreated() {
@@ -120,8 +137,14 @@ std::string Localization::GetString(std::string_view key, const AnyList& args) c
     std::string problem = "No catalog is installed.";
     try {
         if (catalog) {
-            const std::string text = NormalizeString(catalog->GetString(key));
-            return args.empty() ? text : FormatList(text, args);
+            const std::string text = LocalizeOwnDigits(NormalizeString(catalog->GetString(key)));
+            if (args.empty())
+                return text;
+            AnyList filled;
+            filled.reserve(args.size());
+            for (const Any& argument : args)
+                filled.emplace_back(argument.isNumber() ? Any(GetNumbers(argument.ToString())) : argument);
+            return FormatList(text, filled);
         }
     } catch (const FormatError& error) {
         problem = error.what();

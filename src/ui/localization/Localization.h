@@ -42,6 +42,7 @@ public:
     static std::string direction() { return isRTL() ? "rtl" : "ltr"; }
     static bool useHinduDigits() { return locale() == Locales::fa_IR; }
 
+    std::string InLocaleDigits(std::string_view number) const override { return GetNumbers(number); }
     // In the locale's digits.
     static std::string GetNumbers(std::string_view number, bool extended = false);
     static std::string GetNumbers(int number, bool extended = false);

@@ -16,10 +16,10 @@ void TextLocalization::OnCreated() {
 void TextLocalization::SetText(bool localize, std::string_view input, const AnyList& args) {
     isKey = localize;
     keyOrLiteral = input;
-    AnyList texts;
+    AnyList copies;
     for (const Any& argument : args)
-        texts.emplace_back(argument.ToString());
-    arguments = std::move(texts);
+        copies.emplace_back(argument.isNumber() ? argument : Any(argument.ToString()));
+    arguments = std::move(copies);
     Apply();
     Changed.Raise();
 }
@@ -40,7 +40,9 @@ void TextLocalization::SetTextAlignment(Alignment alignment) {
 
 void TextLocalization::Apply() {
     const std::string str = resolvedText();
-    const bool hinduDigits = Localization::useHinduDigits();
+    // A resolved key has its numbers in the language's digits already, and the digits of a name in it are the
+    // player's own.
+    const bool hinduDigits = !isKey && Localization::useHinduDigits();
     Text& element = text();
     element.SetFont(GetFontForCurrentLocale());
     wrappedWidth.reset();

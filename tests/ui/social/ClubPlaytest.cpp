@@ -173,7 +173,7 @@ TEST_P(LocaleClubPlaytest, TheMenuCountsTheDaysGiftsAndRefusesTheSixthAlsoAfterA
     const int most = Player::instance()->maxDailyGiftsAvailable();
     for (int sent = 0; sent < most; ++sent) {
         Gift(names[sent]);
-        WaitForText(Text("sendGift_remained_message", {names[sent], ToString(most - sent - 1)}));
+        WaitForText(Text("sendGift_remained_message", {names[sent], most - sent - 1}));
         if (sent == 0)
             Shot("club-gift-alert");
     }

@@ -46,10 +46,12 @@ void BundleItemRenderer::SetData(const Any& data) {
         bonusSaleText->SetText(true, "store_bonus_sale_text");
     }
 
+    bool counted = true;
     for (const Outcome& outcome : pack->outcomes) {
         const std::string name = outcome.product->name;
+        counted = name != "seasonPassBundle";
         for (const auto& [text, holder] : counters)
-            (**holder).SetActive(name != "seasonPassBundle");
+            (**holder).SetActive(counted);
         const std::pair<const char*, Ref<Text>*> byName[] = {
             {"gem", &gemOutcomeText},   {"money", &goldOutcomeText},  {"axe", &axeOutcomeText},
             {"rope", &ropeOutcomeText}, {"brick", &brickOutcomeText}, {"trowel", &trowelOutcomeText},
@@ -59,6 +61,11 @@ void BundleItemRenderer::SetData(const Any& data) {
             if (name == item)
                 (**text).SetText(Localization::GetNumbers(name == "money" ? Format("{0:n0}", outcome.count)
                                                                           : std::to_string(outcome.count)));
+    }
+    if (contentsText) {
+        contentsText->node().SetActive(!counted);
+        if (!counted)
+            contentsText->SetText(true, "bundle_" + pack->key + "_contents");
     }
     ShowPrice();
 }

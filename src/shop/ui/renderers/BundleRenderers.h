@@ -26,6 +26,9 @@ public:
         boxOutcomeText, pinOutcomeText;
     Ref<Node> gemOutcomeTextGO, goldOutcomeTextGO, axeOutcomeTextGO, ropeOutcomeTextGO, brickOutcomeTextGO,
         trowelOutcomeTextGO, boxOutcomeTextGO, pinOutcomeTextGO;
+    // Says what a bundle gives whose counters are hidden, such as the season pass, in their place. Optional: a view
+    // that says it beside the cell leaves it out.
+    Ref<TextLocalization> contentsText;
     std::shared_ptr<StorePack> pack;
 
     void SetData(const Any& data);

@@ -194,7 +194,8 @@ void ServerMessageItem::UpdateBodyText() {
         retriesLeft = 0;
         return;
     }
-    bodyText->SetText(bodyString, Localization::isRTL());
+    // A sentence has its numbers in the language's digits already, and a body of the server stands as it is.
+    bodyText->SetText(bodyString, false);
     if (!bodyText->text().empty() || retriesLeft <= 0) {
         retriesLeft = 0;
         return;

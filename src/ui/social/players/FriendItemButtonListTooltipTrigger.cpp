@@ -249,7 +249,7 @@ void FriendItemButtonListTooltipTrigger::TryToSendGift() {
     }
     ServerLink::instance()->AddEvent("OnGiftSend", {{"toPlayerId", ToString(playerRecord->id)}});
     profile->SetSettingsInt(ProfileKeyValueManager::SETTINGS_SOCIAL_TOTAL_GIFTS_SENT, sent + 1);
-    Tell("sendGift_remained_message", GUIUtils::Colors::availabledWhite, {name, ToString(max - (sent + 1))});
+    Tell("sendGift_remained_message", GUIUtils::Colors::availabledWhite, {name, max - (sent + 1)});
     playerRecord->lastGiftSentAt = now;
 }
 

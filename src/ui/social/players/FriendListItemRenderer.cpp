@@ -85,7 +85,7 @@ std::pair<std::string, AnyList> SortableFriendListItemRenderer::LastGiftMessage(
     if (giftDay == localToday)
         return {"recently", {}};
     if (giftDay + giversOpportunity >= localToday)
-        return {"last_gift_message", {ToString(UtcDay(utcNow) - giftDay)}};
+        return {"last_gift_message", {UtcDay(utcNow) - giftDay}};
     return {"last_gift_sent_long_time_ago", {}};
 }
 

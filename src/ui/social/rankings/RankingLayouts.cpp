@@ -14,9 +14,9 @@ namespace {
 
 using namespace skin;
 
-constexpr float screenWidth = 1700;
-constexpr float pageHeight = 640;
-constexpr float rowWidth = 1520;
+constexpr float screenWidth = 1840;
+constexpr float pageHeight = 540;
+constexpr float rowWidth = 1580;
 constexpr Color ownRow = Color::Rgb(0xFFF1B8);
 constexpr Color evenRow = Color::Rgb(0xFFFFFF);
 constexpr Color oddRow = Color::Rgb(0xEFE4CC);
@@ -65,7 +65,7 @@ void BuildAllRankings(Node& root) {
     screen.allLeagues = TextButton(header, "allLeagues", "all_leagues_button", Tone::lapis).Width(360).Hidden();
     screen.helpButton = RoundButton(header, "help", "skin-glyph-info");
 
-    const TabBook book = TabbedPages(dialog.body, BuildTab, 268, pageHeight);
+    const TabBook book = TabbedPages(dialog.body, BuildTab, 260, pageHeight);
     screen.tabButtonsList = book.tabs;
     Node& pages = book.pages;
     BuildBoard(pages, screen, 0);

@@ -35,7 +35,7 @@ void TribeButton::OnLelvelUp_SetListenerHandler() {
 void TribeButton::ClickListener_ShowLog() {
     LogManager::instance()->Alert("tribe_not_available", LogManager::Type::info,
                                   GUIUtils::GetColor(GUIUtils::Colors::availabledWhite), LogManager::AlertPosition::top,
-                                  {ToString(tribeUnlockLevel)});
+                                  {tribeUnlockLevel});
 }
 
 void TribeButton::ClickListener_ShowTribe() {

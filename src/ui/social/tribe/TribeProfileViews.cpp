@@ -181,15 +181,14 @@ void MyTribeProfileView::Upgrade() {
         if (requirement.type() == ResourceType::gem)
             gemCost = requirement.count;
     const int level = tribeData->level;
-    const AnyMap bundle{
-        {"overlayEnabled", true},
-        {"title", "tribe_member_count_upgrade_title"},
-        {"message", "tribe_member_count_upgrade_message"},
-        {"buttonText", "button_text_upgrade"},
-        {"requirements", requirements},
-        {"gemCount", gemCost},
-        {"message_args", AnyList{ToString(Tribe::MaxMemberCount(level)), ToString(Tribe::MaxMemberCount(level + 1))}},
-        {"payload", AnyMap{{"gem", Requirement(ResourceType::gem, gemCost)}}}};
+    const AnyMap bundle{{"overlayEnabled", true},
+                        {"title", "tribe_member_count_upgrade_title"},
+                        {"message", "tribe_member_count_upgrade_message"},
+                        {"buttonText", "button_text_upgrade"},
+                        {"requirements", requirements},
+                        {"gemCount", gemCost},
+                        {"message_args", AnyList{Tribe::MaxMemberCount(level), Tribe::MaxMemberCount(level + 1)}},
+                        {"payload", AnyMap{{"gem", Requirement(ResourceType::gem, gemCost)}}}};
     const auto popup = _popupManager()->Add<BaseConfirmPopup>(PopupType::confirmGem, bundle);
     if (!popup)
         return;
@@ -257,7 +256,7 @@ void OtherTribeProfileView::Join() {
     if (!tribeData)
         return;
     if (_player()->level() < tribeUnlockLevel) {
-        Tell("tribe_not_available", GUIUtils::Colors::availabledWhite, {ToString(tribeUnlockLevel)});
+        Tell("tribe_not_available", GUIUtils::Colors::availabledWhite, {tribeUnlockLevel});
         return;
     }
     AskToJoinTribe(*tribeData);
