@@ -47,6 +47,9 @@ TEST_F(FlyingPlaytest, AGainMovesItsCounterWhenItLandsThereAndIsReused) {
     GUIAnimator::Achieve(ResourceType::wheat, 1, source, 1s, 0s, false);
     EXPECT_EQ(InFlight().at(0), item);
     EXPECT_EQ(TextOf("AchievedItem"), "");
+    Play(2s);
+    GUIAnimator::Achieve(ResourceType::money, 4900, source, 1s, 0s, false);
+    EXPECT_EQ(TextOf("AchievedItem"), "+ 4,900") << "grouped as the money counter shows it";
 }
 
 TEST_F(FlyingPlaytest, GainsThatLeaveOnePlaceTogetherLeaveSideBySide) {

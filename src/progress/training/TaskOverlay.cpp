@@ -58,10 +58,9 @@ void BuildTasksOverlay(Node& root) {
     auto& overlay = root.Add<TaskOverlay>();
     RectOf(root).Stretch();
     overlay.shelf = Area(root, "shelf").Fill();
-    // Below the HUD's two rows of counters, over the map alone.
     Node& banner = Row(*overlay.shelf, "task", {.padding = {36, 18}, .surface = Surface::parchment})
                        .Width(940)
-                       .At(Anchor::top, {0, -290});
+                       .At(Anchor::top, {0, -150});
     Icon(banner, "icon", "icon-task", 88);
     overlay.message = Paragraph(banner, "message").Width(750);
     banner.Add<GraphicGroup>().takesTouches = false;

@@ -1,5 +1,6 @@
 #include "ui/flying/FloatingItem.h"
 
+#include "base/Format.h"
 #include "base/Strings.h"
 #include "base/Ulvlogger.h"
 #include "core/resources/ResourceManager.h"
@@ -65,7 +66,8 @@ void FloatingItem::SetItemProperties(const Flight& newFlight, std::string_view p
     node().SetPosition(flight.source);
     icon->SetSprite(ResourceManager::GetSprite(Replace(EnumName(flight.type), "_", "")));
     label->node().SetActive(flight.quantity > 1);
-    label->SetText(std::string(prefix) + Localization::GetNumbers(flight.quantity));
+    // Grouped as the counters show it.
+    label->SetText(std::string(prefix) + Localization::GetNumbers(Format("{0:n0}", flight.quantity)));
 }
 
 Vec3 FloatingItem::destination() const {
