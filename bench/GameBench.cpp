@@ -17,6 +17,7 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 namespace marnavo {
@@ -81,6 +82,11 @@ WallTime AwaitPicture(const std::string& folder, WallTime after = {}) {
     throw std::runtime_error("The game never showed a picture");
 }
 
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
 // The real program over real sockets, against a sandbox of its own. Each name is a player with a data folder of its
 // own, who signs up on the first start.
 class RealGames {
@@ -141,18 +147,24 @@ void MeasureStart() {
         AwaitLogLine(data, "loaderKilled at");
     }
 
-    {
+    // The median of three starts, as other work on the machine comes and goes.
+    std::vector<double> firstFrames;
+    std::vector<double> cityFrames;
+    for (int start = 0; start < 3; ++start) {
         const std::string frames = data + "-frames";
+        std::filesystem::remove_all(frames);
         std::filesystem::create_directories(frames);
         const WallTime launch = Clock::Now();
         const auto shown =
             games.Launch("game", "-C " + frames + " SDL_VIDEODRIVER=dummy SDL_VIDEO_DUMMY_SAVE_FRAMES=1");
-        Print("first_frame", Seconds(AwaitPicture(frames) - launch) / 1ms, "ms");
+        firstFrames.push_back(Seconds(AwaitPicture(frames) - launch) / 1ms);
         // A frame that still shows a texture being decoded is not presented, so the window keeps the loading page
         // until the city's first whole frame.
         const WallTime killed = AwaitLogLine(data, "loaderKilled at");
-        Print("city_on_screen", Seconds(AwaitPicture(frames, killed) - launch) / 1ms, "ms");
+        cityFrames.push_back(Seconds(AwaitPicture(frames, killed) - launch) / 1ms);
     }
+    Print("first_frame", Median(firstFrames), "ms");
+    Print("city_on_screen", Median(cityFrames), "ms");
 
     {
         const WallTime launch = Clock::Now();
@@ -215,15 +227,26 @@ void MeasureRestarts() {
     Print("restart_growth", residentAfterRestarts(50) - warm, "MiB");
 }
 
-// Pans back and forth over the city for 1,000 frames, and gives the 99th percentile of their times and the most draw
-// calls that one took.
+// The processor time that this thread has taken. Unlike the real time, it does not count the moments when other work
+// on a busy machine has the processor.
+Seconds ThreadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// Pans back and forth over the city for 1,000 frames, and gives the 99th percentile of the processor time that each
+// took with its draw list, and the most draw calls that one took. A headless frame does all its work on this thread.
 std::pair<Seconds, std::size_t> PanFrames(Playtest& game) {
     std::vector<Seconds> frames;
     std::size_t drawCalls = 0;
     game.Press({640, 360});
     for (int frame = 0; frame < 1000; ++frame) {
         Input::instance().Post(MouseMoved{{640 + 300 * std::sin(frame / 40.f), 360 + 200 * std::sin(frame / 25.f)}});
-        frames.push_back(TimedFrame(game));
+        const Seconds start = ThreadTime();
+        game.Step(1.0s / 60);
+        game.app().engine().BuildDrawList();
+        frames.push_back(ThreadTime() - start);
         drawCalls = std::max(drawCalls, game.app().engine().BuildDrawList().batches().size());
     }
     game.Release();
@@ -235,18 +258,36 @@ void MeasurePanning() {
         Playtest game({.assetsFolder = MARNAVO_ASSETS_DIR, .city = "full"});
         game.Start();
         game.Play(3s);
-        const auto [p99, drawCalls] = PanFrames(game);
-        Print("frame_p99", p99 / 1ms, "ms", 2);
-        Print("draw_calls", static_cast<double>(drawCalls), "calls");
+        Print("draw_calls", static_cast<double>(PanFrames(game).second), "calls");
         // Textures are made when they are first drawn.
         game.app().engine().Screenshot();
         Print("textures", static_cast<double>(game.app().engine().textureMemory()) / (1 << 20), "MiB");
     }
-    // The full city and three copies of it around: as much on the screen, and four times as much in the city.
-    Playtest game({.assetsFolder = MARNAVO_ASSETS_DIR, .city = "x4"});
-    game.Start();
-    game.Play(3s);
-    Print("frame_p99_x4", PanFrames(game).first / 1ms, "ms", 2);
+    // The full city, and the full city with three copies of it around: as much on the screen, and four times as much
+    // in the city. The machine may be busy with other work that comes and goes, so the two take turns, each round in
+    // the other order, and each figure is the median of its rounds; the ratio is that of the rounds' pairs.
+    const auto pan = [](const char* city) {
+        Playtest game({.assetsFolder = MARNAVO_ASSETS_DIR, .city = city});
+        game.Start();
+        game.Play(3s);
+        return PanFrames(game).first / 1ms;
+    };
+    std::vector<double> full;
+    std::vector<double> x4;
+    std::vector<double> ratios;
+    for (int round = 0; round < 7; ++round) {
+        if (round % 2 == 0) {
+            full.push_back(pan("full"));
+            x4.push_back(pan("x4"));
+        } else {
+            x4.push_back(pan("x4"));
+            full.push_back(pan("full"));
+        }
+        ratios.push_back(x4.back() / full.back());
+    }
+    Print("frame_p99", Median(full), "ms", 2);
+    Print("frame_p99_x4", Median(x4), "ms", 2);
+    Print("frame_p99_x4_ratio", Median(ratios), "x", 2);
 }
 
 // The worst frame over the first opening of each building's screen and of the HUD's.
@@ -272,15 +313,20 @@ void MeasureOpening() {
 } // namespace
 } // namespace marnavo
 
-int main() {
+// With names, only those measurements: start, idle, restarts, panning, opening.
+int main(int argc, char** argv) {
     // Each line as it is measured, and the programs that it started ended also after a failure.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const std::pair<const char*, void (*)()> measurements[] = {
+        {"start", marnavo::MeasureStart},       {"idle", marnavo::MeasureIdle},
+        {"restarts", marnavo::MeasureRestarts}, {"panning", marnavo::MeasurePanning},
+        {"opening", marnavo::MeasureOpening},
+    };
+    const std::vector<std::string> chosen(argv + 1, argv + argc);
     try {
-        marnavo::MeasureStart();
-        marnavo::MeasureIdle();
-        marnavo::MeasureRestarts();
-        marnavo::MeasurePanning();
-        marnavo::MeasureOpening();
+        for (const auto& [name, measure] : measurements)
+            if (chosen.empty() || std::ranges::find(chosen, name) != chosen.end())
+                measure();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_game: %s\n", error.what());
         return EXIT_FAILURE;

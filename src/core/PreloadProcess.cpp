@@ -5,6 +5,8 @@
 #include "core/SceneNames.h"
 #include "core/UserPrefs.h"
 #include "core/log/LoggerConfig.h"
+#include "core/resources/ResourceManager.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/scene/World.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Platform.h"
@@ -27,6 +29,10 @@ void ClearMapVisitNames() {
 
 void PreloadProcess::OnCreated() {
     World::current().LoadScene(SceneNames::loading);
+    // The window shows nothing until its first picture is whole, and the loading page's splash is that picture. Begun
+    // only when first drawn, its page would miss the frames before the one that builds the main scene, which is long.
+    if (const SpritePtr splash = ResourceManager::GetSprite("splash"); splash)
+        AssetStore::instance().DecodeNow(splash->texture);
     LoggerConfig::Init();
     Ulvlogger::Log("PreloadProcess Began.");
     if (!std::exchange(ProcessState<PreloadState>().visitNamesCleared, true))

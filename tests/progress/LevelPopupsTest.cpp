@@ -1,5 +1,10 @@
+#include "progress/levelup/LevelPopups.h"
+#include "model/Requirements.h"
 #include "progress/ProgressFixture.h"
+#include "ui/GUIUtils.h"
+#include "ui/lists/ListUI.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/renderers/BaseItemRenderer.h"
 
 namespace marnavo {
 namespace {
@@ -61,6 +66,37 @@ TEST_F(LevelPopupsTest, ALinkToTheLevelUpGivesNothing) {
     EXPECT_EQ(player().level(), 20);
     EXPECT_EQ(player().pearl(), gems);
 }
+
+// Coins, gems and a crate fly from their row to their counters together, and cross no other on the way.
+class LevelRewardsOrder : public LevelPopupsTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LevelRewardsOrder, StandAsTheirCountersDo) {
+    options().locale = GetParam();
+    StartJustBelowTheNextLevel();
+    GrowOneWheat();
+    WaitFor("levelup_Popup/rewards");
+    Play(2s);
+    const auto popup = PopupManager::instance()->openPopups().back().As<LevelupPopup>();
+    ASSERT_TRUE(popup);
+    std::vector<std::pair<float, float>> fromTo;
+    for (int row = 0; row < popup->rewardList->count(); ++row) {
+        const auto cell = popup->rewardList->GetRenderer(row);
+        const auto counter = GUIUtils::GetDestination(popup->rewardList->data()->at(row).As<Requirement>().type());
+        ASSERT_TRUE(cell && counter);
+        fromTo.emplace_back(cell->node().position().x, counter->position().x);
+    }
+    ASSERT_GE(fromTo.size(), 3u);
+    std::ranges::sort(fromTo);
+    EXPECT_TRUE(std::ranges::is_sorted(fromTo, std::less(), &std::pair<float, float>::second))
+        << "a reward's way crosses another's";
+
+    Tap("levelup_Popup/ok");
+    Play(0.6s);
+    Shot("levelup-rewards-flying");
+    WaitUntilGone("levelup_Popup");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, LevelRewardsOrder, testing::Values("en_US", "fa_IR"));
 
 } // namespace
 } // namespace marnavo

@@ -151,6 +151,35 @@ TEST_F(TutorialTest, LeadsANewcomerToTheSecondLevel) {
     EXPECT_EQ(TutorStep(), lastStep);
 }
 
+// The banner lies under the interface, and a screen or a popup over it would cover a part of it.
+TEST_F(TutorialTest, TheTaskBannerStandsAsideWhileAScreenOrAPopupIsOpen) {
+    options().locale = "fa_IR";
+    Start();
+    PlayUpTo("task_levelup_first");
+    WaitFor("TasksOverlay_Group/task");
+    const auto elements = SceneManager::instance()->mapElements.all();
+    const auto customer = std::ranges::find_if(elements, [](const Ref<MapElement>& element) {
+        const auto customer = element.As<CustomerCharacter>();
+        return customer && customer->order && customer->isWaitingToBeServed();
+    });
+    ASSERT_NE(customer, elements.end());
+    Tap(**customer);
+    WaitFor("order_Screen/fill");
+    Play(0.5s);
+    EXPECT_FALSE(Shows("TasksOverlay_Group/task")) << "the order screen and its customer's words lie over the banner";
+    Shot("task-banner-order");
+    Back();
+    WaitUntilGone("order_Screen");
+    WaitFor("TasksOverlay_Group/task");
+
+    PopupManager::instance()->Add(PopupType::simpleConfirm, AnyMap{{"message", "sure"}});
+    Play(0.5s);
+    EXPECT_FALSE(Shows("TasksOverlay_Group/task"));
+    Back();
+    WaitFor("TasksOverlay_Group/task");
+    Shot("task-banner-back");
+}
+
 TEST_F(TutorialTest, TwoLevelsAtOnceAreTheSameOnTheSandbox) {
     StartWithAFirstOrderWorth(50);
     PlayUpTo("point_build_menu");

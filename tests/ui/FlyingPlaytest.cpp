@@ -1,9 +1,12 @@
+#include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
 #include "model/Player.h"
 #include "model/Requirements.h"
 #include "support/PlaytestFixture.h"
 #include "ui/GUIUtils.h"
 #include "ui/flying/FlyingItems.h"
 #include "ui/flying/GUIAnimator.h"
+#include "ui/popups/PopupManager.h"
 
 namespace marnavo {
 namespace {
@@ -15,7 +18,13 @@ protected:
         Player::instance()->MoneyGUIUpdate.Add(this, [this] { ++moneyUpdates; });
     }
 
-    static std::vector<Ref<FloatingItem>> InFlight() { return GUIUtils::_canvas().GetAllInChildren<FloatingItem>(); }
+    // Those in the pool are inactive.
+    static std::vector<Ref<FloatingItem>> InFlight() {
+        return World::current().root().GetAllInChildren<FloatingItem>();
+    }
+
+    // What is drawn foremost in the middle of the window, where a present waits: what a touch there reaches.
+    static Ref<Node> InFrontInTheMiddle() { return Canvas::Raycast({640, 360}); }
 
     static constexpr Vec3 source{400, 200, 0};
     int moneyUpdates = 0;
@@ -38,6 +47,9 @@ TEST_F(FlyingPlaytest, AGainMovesItsCounterWhenItLandsThereAndIsReused) {
     GUIAnimator::Achieve(ResourceType::wheat, 1, source, 1s, 0s, false);
     EXPECT_EQ(InFlight().at(0), item);
     EXPECT_EQ(TextOf("AchievedItem"), "");
+    Play(2s);
+    GUIAnimator::Achieve(ResourceType::money, 4900, source, 1s, 0s, false);
+    EXPECT_EQ(TextOf("AchievedItem"), "+ 4,900") << "grouped as the money counter shows it";
 }
 
 TEST_F(FlyingPlaytest, GainsThatLeaveOnePlaceTogetherLeaveSideBySide) {
@@ -72,6 +84,35 @@ TEST_F(FlyingPlaytest, APresentWaitsInTheMiddleUntilItIsTapped) {
     EXPECT_EQ(moneyUpdates, 1);
     Play(3s);
     EXPECT_EQ(moneyUpdates, 1) << "its timer must not throw it again";
+}
+
+TEST_F(FlyingPlaytest, APopupThatOpensCoversWhatIsOnItsWayAndWhatLeavesLaterFliesOverIt) {
+    GUIAnimator::Reward(ResourceType::storage, 25, source, 1s, 0s, false);
+    Play(1.2s);
+    const Ref<FloatingItem> first = InFlight().at(0);
+    ASSERT_TRUE(InFrontInTheMiddle()->IsUnder(first->node()));
+
+    const Ref<BasePopup> popup = PopupManager::instance()->Add(PopupType::simpleConfirm, AnyMap{{"message", "sure"}});
+    Play(0.3s);
+    EXPECT_TRUE(InFrontInTheMiddle()->IsUnder(popup->node())) << "the present stays drawn over the popup";
+    Shot("present-under-popup");
+
+    GUIAnimator::Reward(ResourceType::money, 250, source, 1s, 0s, false);
+    Play(1.2s);
+    const auto flying = InFlight();
+    const auto second = std::ranges::find_if(flying, [&](const Ref<FloatingItem>& item) { return item != first; });
+    ASSERT_NE(second, flying.end());
+    EXPECT_TRUE(InFrontInTheMiddle()->IsUnder((*second)->node())) << "a present of the popup's own hides behind it";
+    popup->Close();
+    Play(0.1s);
+    EXPECT_TRUE(InFrontInTheMiddle()->IsUnder((*second)->node())) << "the closing popup passes in front of it";
+    Shot("present-over-popup");
+
+    WaitUntil("both land", [] { return InFlight().empty(); });
+    PopupManager::instance()->Add(PopupType::simpleConfirm, AnyMap{{"message", "sure"}});
+    GUIAnimator::Reward(ResourceType::money, 250, source, 1s, 0s, false);
+    Play(1.2s);
+    EXPECT_TRUE(InFrontInTheMiddle()->IsUnder(InFlight().at(0)->node())) << "a reused item forgot the last popup";
 }
 
 TEST_F(FlyingPlaytest, ACostMovesTheCountersAtOnceAndSkipsWhatIsFree) {

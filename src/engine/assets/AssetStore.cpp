@@ -64,11 +64,16 @@ std::shared_ptr<const Atlas> AssetStore::GetAtlas(const std::string& name) {
         if (const auto text = GetFile("atlases/" + name + ".json"))
             entry->second = std::make_shared<Atlas>(ParseAtlas(*text, _folder + "/atlases", &pages));
         if (const auto renderer = _decodingAhead.lock(); renderer && !pages.empty())
-            renderer->Prepare(pages.front());
+            renderer->Prepare(pages.front(), false);
     } catch (const std::exception& error) {
         Ulvlogger::LogErrorFormat("The atlas {0} is damaged: {1}", name, error.what());
     }
     return entry->second;
+}
+
+void AssetStore::DecodeNow(const std::shared_ptr<const Texture>& page) const {
+    if (const auto renderer = _decodingAhead.lock(); renderer && page)
+        renderer->Prepare(page, true);
 }
 
 SpritePtr AssetStore::GetSprite(const std::string& atlas, const std::string& name) {

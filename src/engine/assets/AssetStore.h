@@ -33,6 +33,9 @@ public:
     void SetDecodingAhead(std::weak_ptr<TextureKeeper> renderer) { _decodingAhead = std::move(renderer); }
 
     std::shared_ptr<const Atlas> GetAtlas(const std::string& name);
+    // With a window, has a later page decoded from now on, beside the first pages and ahead of none: for a picture
+    // that the window's first frame shows, whose frame would otherwise wait for all of its decoding.
+    void DecodeNow(const std::shared_ptr<const Texture>& page) const;
     SpritePtr GetSprite(const std::string& atlas, const std::string& name);
     // The path lies under skeletons/ and has no extension: "world/bakery_SkeletonData".
     std::shared_ptr<const SkeletonData> GetSkeleton(const std::string& path);

@@ -80,7 +80,9 @@ public:
     std::optional<Bitmap> ReadBack(const Texture& texture, int x, int y, int width, int height) override {
         return _renderer.ReadBack(texture, x, y, width, height);
     }
-    void Prepare(const std::shared_ptr<const Texture>& texture) override { _renderer.Prepare(texture, false); }
+    void Prepare(const std::shared_ptr<const Texture>& texture, bool needed) override {
+        _renderer.Prepare(texture, needed);
+    }
     void Forget(const Texture& texture) override { _renderer.Forget(texture); }
 
 private:

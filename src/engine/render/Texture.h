@@ -16,8 +16,9 @@ public:
     virtual ~TextureKeeper() = default;
     // Empty when it has no current copy of that texture. Pixels outside the picture come out transparent.
     virtual std::optional<Bitmap> ReadBack(const Texture& texture, int x, int y, int width, int height) = 0;
-    // Begins its copy now, ahead of the texture's first draw.
-    virtual void Prepare(const std::shared_ptr<const Texture>& texture) = 0;
+    // Begins its copy now, ahead of the texture's first draw. One that the next frame shows is `needed`, and waits for
+    // none of those made ahead.
+    virtual void Prepare(const std::shared_ptr<const Texture>& texture, bool needed) = 0;
     // Lets its copy go.
     virtual void Forget(const Texture& texture) = 0;
 };

@@ -89,13 +89,14 @@ void LevelupPopup::GrowOkButton() {
         .OnComplete(okButton.get(), &AnimatedButton::OkButtonAnimationCompleted);
 }
 
-// The rewards are those of the level that was left.
+// The rewards are those of the level that was left, in the order of their counters, towards which they fly.
 void LevelupPopup::ShowRewards() {
     Player& player = *_player();
     const ScopeGuard restore([&player, level = player.level()] { player.SetLevel(level); });
     player.SetLevel(player.level() - 1);
-    rewardList->SetData(
-        Requirements(_scriptEngine()->GetVariable("@levelUpRewards", ExecutionContext("player")).AsMap()));
+    Requirements rewards(_scriptEngine()->GetVariable("@levelUpRewards", ExecutionContext("player")).AsMap());
+    GUIAnimator::InCounterOrder(rewards);
+    rewardList->SetData(rewards);
 }
 
 void LevelupPopup::SetUserPrefsForNewBadges() {

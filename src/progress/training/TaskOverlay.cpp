@@ -6,6 +6,8 @@
 #include "net/NetworkManager.h"
 #include "net/ObservableNetworkEvent.h"
 #include "progress/training/TrainingManager.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/Navigator.h"
 #include "ui/skin/Skin.h"
 #include "ui/skin/Unfolding.h"
 
@@ -56,8 +58,10 @@ void BuildTasksOverlay(Node& root) {
     using namespace skin;
     auto& overlay = root.Add<TaskOverlay>();
     RectOf(root).Stretch();
-    Node& banner =
-        Row(root, "task", {.padding = {36, 18}, .surface = Surface::parchment}).Width(940).At(Anchor::top, {0, -150});
+    overlay.shelf = Area(root, "shelf").Fill();
+    Node& banner = Row(*overlay.shelf, "task", {.padding = {36, 18}, .surface = Surface::parchment})
+                       .Width(940)
+                       .At(Anchor::top, {0, -150});
     Icon(banner, "icon", "icon-task", 88);
     overlay.message = Paragraph(banner, "message").Width(750);
     banner.Add<GraphicGroup>().takesTouches = false;
@@ -75,6 +79,14 @@ void TaskOverlay::OnStart() {
     // After the manager's own handler, which has queued the level-up by then.
     _player()->LevelUp.Add(this, &TaskOverlay::Player_LevelUp);
     FollowCurrentStep();
+    StandAsideWhenCovered();
+    EveryFrame([this] { StandAsideWhenCovered(); });
+}
+
+void TaskOverlay::StandAsideWhenCovered() {
+    const Ref<Navigator> screens = _navigator();
+    const Ref<PopupManager> popups = _popupManager();
+    shelf->SetActive(!(screens && screens->IsAnyScreenOpen()) && !(popups && !popups->openPopups().empty()));
 }
 
 void TaskOverlay::FollowCurrentStep() {

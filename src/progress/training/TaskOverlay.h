@@ -15,6 +15,8 @@ public:
     // Its parameter "state" is 1 while the banner is shown.
     Ref<Animator> animator;
     Ref<TextLocalization> message;
+    // Holds the banner, and is folded away while a screen or a popup is open: either would cover a part of it.
+    Ref<Node> shelf;
 
 protected:
     void OnStart() override;
@@ -25,6 +27,7 @@ private:
     void Hide();
     void NetworkManager_EventAdded(const NetEvent::NetworkEventAddedArgs& args);
     void Player_LevelUp();
+    void StandAsideWhenCovered();
 
     // Empty between tasks.
     std::string taskKey;

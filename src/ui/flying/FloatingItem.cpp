@@ -1,5 +1,6 @@
 #include "ui/flying/FloatingItem.h"
 
+#include "base/Format.h"
 #include "base/Strings.h"
 #include "base/Ulvlogger.h"
 #include "core/resources/ResourceManager.h"
@@ -11,6 +12,7 @@
 #include "ui/GUIUtils.h"
 #include "ui/PoolContainer.h"
 #include "ui/localization/Localization.h"
+#include "ui/popups/PopupManager.h"
 
 namespace marnavo {
 namespace {
@@ -31,12 +33,30 @@ Ref<FloatingItem> FloatingItem::Take(const std::string& key, Node& parent) {
     }
     item->SetParent(parent);
     item->SetActive(true);
-    return item->Get<FloatingItem>();
+    const Ref<FloatingItem> taken = item->Get<FloatingItem>();
+    if (const Ref<PopupManager> popups = PopupManager::instance(); taken && popups)
+        popups->Added.Add(&*taken, [item = &*taken](const PopupEvent::Args& opened) {
+            if (opened.popup)
+                item->GoBehind(*opened.popup);
+        });
+    return taken;
+}
+
+// Out of the canvas in front of everything into the popups', just behind the popup, where every popup that opens
+// later passes in front of it too. An item that flies in the world stays there.
+void FloatingItem::GoBehind(BasePopup& popup) {
+    Node* const popups = popup.node().parent();
+    if (!popups || node().parent() != &GUIUtils::_canvas())
+        return;
+    node().SetParent(*popups, /*keepWorldPlacement=*/true);
+    node().SetSiblingIndex(popup.node().siblingIndex());
 }
 
 void FloatingItem::Remove() {
     Tween::Stop(node());
     CancelTimers();
+    if (const Ref<PopupManager> popups = PopupManager::instance())
+        popups->Added.RemoveAll(this);
     node().SetActive(false);
     node().SetParent(IdleItems());
 }
@@ -46,7 +66,8 @@ void FloatingItem::SetItemProperties(const Flight& newFlight, std::string_view p
     node().SetPosition(flight.source);
     icon->SetSprite(ResourceManager::GetSprite(Replace(EnumName(flight.type), "_", "")));
     label->node().SetActive(flight.quantity > 1);
-    label->SetText(std::string(prefix) + Localization::GetNumbers(flight.quantity));
+    // Grouped as the counters show it.
+    label->SetText(std::string(prefix) + Localization::GetNumbers(Format("{0:n0}", flight.quantity)));
 }
 
 Vec3 FloatingItem::destination() const {

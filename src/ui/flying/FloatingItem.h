@@ -6,10 +6,12 @@
 
 namespace marnavo {
 
+class BasePopup;
 class Image;
 class Text;
 
-// A pooled item icon with a count, and the ways in which it can fly.
+// A pooled item icon with a count, and the ways in which it can fly. It flies in front of the whole interface, but
+// for the popups that open while it is on its way: each covers it, as it covers everything that was there before it.
 class FloatingItem : public QovrelObject {
 public:
     struct Flight {
@@ -46,6 +48,7 @@ protected:
 private:
     static Ref<FloatingItem> Take(const std::string& key, Node& parent);
     void OnCollectComplete();
+    void GoBehind(BasePopup& popup);
 };
 
 } // namespace marnavo

@@ -11,6 +11,9 @@
 #include "model/Requirements.h"
 #include "ui/GUIUtils.h"
 #include "ui/flying/FlyingItems.h"
+#include "ui/localization/Localization.h"
+
+#include <limits>
 
 namespace marnavo {
 namespace {
@@ -105,6 +108,15 @@ void GUIAnimator::Reward(ResourceType type, int quantity, Vec3 source, Seconds d
 
 void GUIAnimator::Reward(const Requirement& reward, Vec3 source, Seconds duration, Seconds delay, bool is3D) {
     Reward(reward.type(), reward.count, source, duration, delay, is3D);
+}
+
+void GUIAnimator::InCounterOrder(std::vector<Requirement>& gains) {
+    const float reading = Localization::isRTL() ? -1.0f : 1.0f;
+    const auto place = [reading](const Requirement& gain) {
+        const Ref<Node> counter = GUIUtils::GetDestination(gain.type());
+        return counter ? reading * counter->position().x : std::numeric_limits<float>::max();
+    };
+    std::ranges::stable_sort(gains, std::less(), place);
 }
 
 void GUIAnimator::Reduce(const Requirements& resources, Vec3 source, Seconds duration, Seconds delay, bool is3D) {

@@ -5,6 +5,7 @@
 #include "core/events/EventEnums.h"
 
 #include <string>
+#include <vector>
 
 namespace marnavo {
 
@@ -31,6 +32,10 @@ public:
     // A gain that is first presented in the middle of the screen.
     static void Reward(ResourceType type, int quantity, Vec3 source, Seconds duration, Seconds delay, bool is3D);
     static void Reward(const Requirement& reward, Vec3 source, Seconds duration, Seconds delay, bool is3D);
+
+    // Orders gains as their counters stand on the HUD, in the direction of reading, so that a row of them that flies
+    // up together flies apart and no icon crosses another on its way. Those without a counter come last.
+    static void InCounterOrder(std::vector<Requirement>& gains);
 
     // A cost, whose icons sink into `source`. The counters move at once.
     static void Reduce(const Requirements& resources, Vec3 source, Seconds duration, Seconds delay, bool is3D);

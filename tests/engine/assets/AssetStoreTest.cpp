@@ -116,6 +116,24 @@ TEST_F(AssetStoreTest, OnlyTheFirstPageIsMadeAheadAndTheOthersWhenFirstDrawn) {
     EXPECT_EQ(engine.textureMemory(), 8 * 8 * 4 + 4 * 4 * 4);
 }
 
+// The page of a picture that the window's first frame shows is begun before that frame asks for it.
+TEST_F(AssetStoreTest, ALaterPageCanBeBegunBeforeItIsDrawn) {
+    AddAsset("atlases/two-0.png", Bitmap(8, 8, {10, 20, 30, 255}).EncodePng());
+    AddAsset("atlases/two-1.png", Bitmap(4, 4, {40, 50, 60, 255}).EncodePng());
+    AddAsset("atlases/two.json", R"({"pages": ["two-0.png", "two-1.png"],
+                                     "sprites": {"seldom": {"page": 1, "rect": [0, 0, 4, 4]}}})");
+    const SpritePtr seldom = assets.GetSprite("two", "seldom");
+    assets.DecodeNow(seldom->texture);
+    EXPECT_EQ(engine.textureMemory(), 0u) << "without a window nothing is decoded ahead";
+
+    assets.SetDecodingAhead(engine.textureKeeper());
+    assets.DecodeNow(seldom->texture);
+    assets.SetDecodingAhead({});
+    EXPECT_EQ(engine.textureMemory(), 4 * 4 * 4);
+    seldom->texture->AwaitReady();
+    EXPECT_EQ(seldom->texture->Cropped(0, 0, 1, 1).at(0, 0), (Pixel{40, 50, 60, 255}));
+}
+
 // A tall page stored in bands comes together as one picture, decoded ahead or when first drawn; a band that is
 // damaged, missing or of the wrong width spoils the page as a damaged file does.
 TEST_F(AssetStoreTest, ABandedPageIsOnePictureAndABadBandSpoilsIt) {

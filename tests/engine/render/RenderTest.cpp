@@ -322,7 +322,7 @@ TEST(Renderer, MakesAPageOfKnownSizeInItsOwnTextureAndLetsItGoWhenUnloaded) {
         return renderer.Capture(list, {0, 0, 0, 1}).at(1, 1);
     };
 
-    renderer.keeper().lock()->Prepare(page);
+    renderer.keeper().lock()->Prepare(page, false);
     EXPECT_EQ(renderer.textureMemory(), 4 * 4 * 4) << "begun before it is drawn";
     EXPECT_EQ(shown(), red);
     EXPECT_EQ(page->Cropped(0, 0, 1, 1).at(0, 0), red) << "read back from the texture";
