@@ -62,6 +62,13 @@ std::shared_ptr<ChatMessageData> LineWhere(const std::function<bool(const ChatMe
     return nullptr;
 }
 
+// The newest line of that kind from that player, or none.
+std::shared_ptr<ChatMessageData> LineOfKindFrom(std::int32_t sender, TribeChatController::ChatMessageType kind) {
+    return LineWhere([&](const ChatMessageData& line) {
+        return line.player && line.player->id == sender && TribeChatController::GetMessageType(line) == kind;
+    });
+}
+
 // Acts on the profile tab and confirms, until it is done: the sandbox's members who join a new tribe turn the screen
 // back to its chat, and close its popups, whenever they come.
 void OnProfile(Playtest& game, const std::function<void()>& act, const std::function<bool()>& done) {
@@ -154,13 +161,7 @@ TEST(TribeTwoPlayersTest, ASecondRealClientInTheTribeSeesTheLinesTheDonationsAnd
                  "shot tribe-two-players-donation-fa_IR"});
     game.WaitUntil(
         "the other player's gift",
-        [&] {
-            return LineWhere([&](const ChatMessageData& line) {
-                       return line.player && line.player->id == otherId &&
-                              TribeChatController::GetMessageType(line) ==
-                                  TribeChatController::ChatMessageType::donationNotification;
-                   }) != nullptr;
-        },
+        [&] { return LineOfKindFrom(otherId, TribeChatController::ChatMessageType::donationNotification) != nullptr; },
         patience);
     game.WaitForText(other + " gave you");
     game.Play(1s);
@@ -173,11 +174,8 @@ TEST(TribeTwoPlayersTest, ASecondRealClientInTheTribeSeesTheLinesTheDonationsAnd
     game.WaitUntil(
         "the other player's leaving",
         [&] {
-            return LineWhere([&](const ChatMessageData& line) {
-                       return line.player && line.player->id == otherId &&
-                              TribeChatController::GetMessageType(line) ==
-                                  TribeChatController::ChatMessageType::tribeMemberLeftNotification;
-                   }) != nullptr;
+            return LineOfKindFrom(otherId, TribeChatController::ChatMessageType::tribeMemberLeftNotification) !=
+                   nullptr;
         },
         patience);
     // Lines that land together can leave the newest below the fold, as the arrow says: a player follows it.
