@@ -405,30 +405,30 @@ protected:
             if (!WaitUntil([&] { return CycleOf(*tribe)->phase == 1; }, 20s))
                 return {};
             cycle = CycleOf(*tribe);
-            loads = 0;
+            played = 0;
         }
-        if (cycle->phase == 1) {
-            if (const auto ship = ShipOf(*tribe); !ship) {
-                const int row = FreeRow(*cycle->record);
-                if (row < 0)
-                    return {};
+        // An event has a few rounds, and closes after them, or once no ship is left to choose.
+        const auto ship = cycle->phase == 1 ? ShipOf(*tribe) : nullptr;
+        const int row = cycle->phase == 1 && !ship ? FreeRow(*cycle->record) : -1;
+        if (cycle->phase == 1 && played < 4 && (ship || row >= 0)) {
+            ++played;
+            if (!ship) {
                 ++moments["choice"];
                 const std::string cell = Format("coop_Screen/event/ships/item_{0}", row);
                 return {AtTheLighthouse(cell) + "play 2\ntap " + cell + "\ntapif simpleConfirm_Popup/accept\n", true};
-            } else if (loads < 3) {
-                ++loads;
-                ++moments["load"];
-                std::string steps = AtTheLighthouse("coop_Screen/event/top/goToShip") +
-                                    "tap coop_Screen/event/top/goToShip\nwait coopship_Screen/lines/item_0/end/load\n";
-                // What the warehouse lacks is made up for with gems, in the popup that a press opens.
-                int presses = 0;
-                for (std::size_t line = 0; line < ship->shipOrderLines.size(); ++line)
-                    for (int slot = 0; slot < ship->shipOrderLines[line]->availableSlots && presses < 3;
-                         ++slot, ++presses)
-                        steps += Format(
-                            "tap coopship_Screen/lines/item_{0}/end/load\ntapif buyRequirements_Popup/accept\n", line);
-                return {steps, true};
             }
+            ++moments["load"];
+            std::string steps = AtTheLighthouse("coop_Screen/event/top/goToShip") +
+                                "tap coop_Screen/event/top/goToShip\nwait coopship_Screen/lines/item_0/end/load\n";
+            // What the warehouse lacks is made up for with gems, in the popup that a press opens.
+            int presses = 0;
+            for (std::size_t line = 0; line < ship->shipOrderLines.size(); ++line)
+                for (int slot = 0; slot < ship->shipOrderLines[line]->availableSlots && presses < 3; ++slot, ++presses)
+                    steps += Format("tap coopship_Screen/lines/item_{0}/end/load\ntapif buyRequirements_Popup/accept\n",
+                                    line);
+            return {steps, true};
+        }
+        if (cycle->phase == 1) {
             BringCoopPhaseNow(folder + "/server/sandbox.db", *tribe, true);
             if (!WaitUntil([&] { return WaitingReward(*tribe).has_value(); }, 60s))
                 return {};
@@ -443,7 +443,8 @@ protected:
     }
 
     std::map<std::string, int> moments;
-    int loads = 0;
+    // The rounds of the running event.
+    int played = 0;
 };
 
 TEST_F(CoopKillTest, SoDuringTheTribesShipEvent) {
