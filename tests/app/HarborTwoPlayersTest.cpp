@@ -129,7 +129,7 @@ TEST(HarborTwoPlayersTest, TwoRealClientsLoadOneShipTogetherAndEachCollectsOnce)
     // After the deadline both see the results, and each collects once.
     second.Play({Format("play {0}", SecondsTo(ShipData()->deadline) + 8), "wait harbor_Screen/collect", "play 1",
                  "shot harbor-two-players-results-fa_IR", "tap harbor_Screen/collect", "gone harbor_Screen", "play 2",
-                 "restart", "tap building harbor", "wait harbor_Popup/reachTime", "play 1",
+                 "restart", "tap building harbor", "wait harbor_Popup", "play 1",
                  "shot harbor-two-players-after-fa_IR"});
     game.WaitUntil(
         "the deadline", [] { return OwnShip().state == State::shipDeadlinePassed; },
@@ -153,13 +153,18 @@ TEST(HarborTwoPlayersTest, TwoRealClientsLoadOneShipTogetherAndEachCollectsOnce)
     game.WaitUntilGone("harbor_Screen");
     game.WaitUntil("the next enrolment's wait", [] { return OwnShip().state == State::noShipWaiting; }, 30s);
     EXPECT_EQ(Player::instance()->leaguePoints(), leaguePoints + points);
+    const int nextEnrolment = OwnShip().data()->nextHarborEnrollAt;
     EXPECT_EQ(second.Finish(), 0) << second.log();
 
-    // After a restart the harbor waits for the next enrolment, and the rewards are kept.
+    // After a restart the harbor waits for the same next enrolment, or offers it once its time has come (a minute at
+    // the fast pace, which a slow machine can spend on the second client and the restart), and the rewards are kept.
     game.Restart();
     game.Tap(OwnHarbor());
-    game.WaitFor("harbor_Popup/reachTime");
-    EXPECT_EQ(OwnShip().state, State::noShipWaiting);
+    game.WaitFor("harbor_Popup");
+    EXPECT_FALSE(OwnShip().data()->harborData);
+    EXPECT_EQ(OwnShip().data()->nextHarborEnrollAt, nextEnrolment);
+    EXPECT_EQ(OwnShip().state,
+              TimeManagerCore::UtcNowTimestamp() < nextEnrolment ? State::noShipWaiting : State::noShipCanEnroll);
     EXPECT_EQ(Player::instance()->leaguePoints(), leaguePoints + points);
     EXPECT_THAT(game.log().messages(Ulvlogger::LogLevel::Error), testing::ElementsAre());
 }

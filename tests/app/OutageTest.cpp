@@ -325,11 +325,13 @@ protected:
         ASSERT_NE(open, lines.end());
         const int free = (*open)->availableSlots;
         game->Tap(Format("coopship_Screen/lines/item_{0}/end/load", open - lines.begin()));
-        game->Play(0.5s);
-        if (game->Shows("buyRequirements_Popup/accept")) {
-            game->Tap("buyRequirements_Popup/accept");
-            game->WaitUntilGone("buyRequirements_Popup");
-        }
+        // What the warehouse lacks is bought first, in a popup that a slow machine can open late.
+        game->WaitUntil("the slot loaded", [&] {
+            if (game->Shows("buyRequirements_Popup/accept"))
+                game->Tap("buyRequirements_Popup/accept");
+            return (*open)->availableSlots < free;
+        });
+        game->WaitUntilGone("buyRequirements_Popup");
         ASSERT_EQ((*open)->availableSlots, free - 1);
         loaded += (*open)->productCount;
     }
