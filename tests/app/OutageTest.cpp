@@ -320,20 +320,32 @@ protected:
             game->Tap("coop_Screen/event/top/goToShip");
             game->WaitFor("coopship_Screen/lines/item_0/end/load");
         }
-        const auto& lines = ship().shipData()->shipOrderLines;
+        const auto data = ship().shipData();
+        const auto& lines = data->shipOrderLines;
         const auto open = std::ranges::find_if(lines, [](const auto& line) { return line->availableSlots > 0; });
         ASSERT_NE(open, lines.end());
+        const std::int64_t id = (*open)->id;
         const int free = (*open)->availableSlots;
+        const int goods = (*open)->productCount;
+        // The line in the ship's newest record, which the server's answers and the teammates' loads replace.
+        const auto room = [&] {
+            for (const auto& line : ship().shipData()->shipOrderLines)
+                if (line->id == id)
+                    return static_cast<int>(line->availableSlots);
+            return -1;
+        };
         game->Tap(Format("coopship_Screen/lines/item_{0}/end/load", open - lines.begin()));
         // What the warehouse lacks is bought first, in a popup that a slow machine can open late.
         game->WaitUntil("the slot loaded", [&] {
             if (game->Shows("buyRequirements_Popup/accept"))
                 game->Tap("buyRequirements_Popup/accept");
-            return (*open)->availableSlots < free;
+            return room() < free;
         });
         game->WaitUntilGone("buyRequirements_Popup");
-        ASSERT_EQ((*open)->availableSlots, free - 1);
-        loaded += (*open)->productCount;
+        // A teammate may have filled another slot of the line meanwhile.
+        ASSERT_GE(room(), 0);
+        ASSERT_LE(room(), free - 1);
+        loaded += goods;
     }
 
     int loaded = 0;
