@@ -7,6 +7,10 @@
 #include "net/thrift/PlayerRecords.h"
 #include "sandbox/features/Features.h"
 
+#include <optional>
+#include <string_view>
+#include <vector>
+
 namespace marnavo::sandbox {
 namespace {
 
@@ -194,6 +198,15 @@ void TakeTurn(Sandbox& sandbox, const std::string& mark, int now) {
                            {mark, now});
 }
 
+// One of the ones whose turn has come, at random, whose turn is then taken; none if there are none.
+std::optional<std::int64_t> TakeTurnOfOne(Deed& deed, const std::vector<std::int64_t>& ones, std::string_view turn) {
+    if (ones.empty())
+        return std::nullopt;
+    const std::int64_t one = ones[deed.Pick(CountOf(ones))];
+    TakeTurn(deed.sandbox, Format("{0}{1}", turn, one), deed.time);
+    return one;
+}
+
 bool MayHaveATribe(Sandbox& sandbox, std::int64_t playerId) {
     return sandbox.players().Load(playerId)->level >= sandbox.Rule("tribe", "unlockLevel").AsInt();
 }
@@ -218,12 +231,12 @@ void InviteAPlayer(Deed& deed) {
                        {id, static_cast<std::int64_t>(InboxKind::inviteToTribe)})
                 .isNull())
             players.push_back(id);
-    if (players.empty())
+    const auto invited = TakeTurnOfOne(deed, players, "invitation");
+    if (!invited)
         return;
-    const std::int64_t invited = players[deed.Pick(CountOf(players))];
-    TakeTurn(sandbox, Format("invitation{0}", invited), deed.time);
-    InviteToTribe(sandbox, deed.actor, invited);
-    sandbox.Log(Format("{0} invites {1} to a tribe", *deed.city().data().name, *sandbox.players().Load(invited)->name));
+    InviteToTribe(sandbox, deed.actor, *invited);
+    sandbox.Log(
+        Format("{0} invites {1} to a tribe", *deed.city().data().name, *sandbox.players().Load(*invited)->name));
 }
 
 // A simulated player without a tribe asks to join a tribe with room whose creator or elder is a player who plays just
@@ -240,12 +253,11 @@ void AskToJoinAPlayersTribe(Deed& deed) {
             !OtherPlayers::IsOne(decider) && IsActive(sandbox, decider) && std::ranges::count(tribes, tribeId) == 0 &&
             !IsFull(sandbox, tribeId) && TurnHasCome(sandbox, Format("joinAsk{0}", tribeId), pause, deed.time))
             tribes.push_back(tribeId);
-    if (tribes.empty())
+    const auto tribeId = TakeTurnOfOne(deed, tribes, "joinAsk");
+    if (!tribeId)
         return;
-    const std::int64_t tribeId = tribes[deed.Pick(CountOf(tribes))];
-    TakeTurn(sandbox, Format("joinAsk{0}", tribeId), deed.time);
-    AskToJoin(sandbox, deed.actor, tribeId);
-    sandbox.Log(Format("{0} asks to join {1}", *deed.city().data().name, *FindTribe(sandbox, tribeId)->name));
+    AskToJoin(sandbox, deed.actor, *tribeId);
+    sandbox.Log(Format("{0} asks to join {1}", *deed.city().data().name, *FindTribe(sandbox, *tribeId)->name));
 }
 
 // A free simulated player joins the player's new tribe.

@@ -30,19 +30,18 @@ void BuildTab(Node& cell) {
     cell.Add<TabTrainingListener>();
 }
 
-// The parts of one line of a road row. The shade covers the reward, the lock stands on it.
+// The renderer's fields for the parts of one line of a road row. The shade covers the reward, the lock stands on it.
 struct RoadLine {
-    Ref<Button> button;
-    Ref<Node> gameObject;
-    Ref<Image> icon;
-    Ref<TextLocalization> count;
-    Ref<Node> collect;
-    Ref<Image> claimImg;
-    std::vector<Ref<Image>> lock;
+    Ref<Button>& button;
+    Ref<Node>& gameObject;
+    Ref<Image>& icon;
+    Ref<TextLocalization>& count;
+    Ref<Node>& collect;
+    Ref<Image>& claimImg;
+    std::vector<Ref<Image>>& lock;
 };
 
-RoadLine BuildLine(Node& row, const std::string& name, Tone tone) {
-    RoadLine line;
+void BuildLine(Node& row, const std::string& name, Tone tone, const RoadLine& line) {
     Node& face = Row(row, name, {.gap = 8, .padding = {16, 8}, .surface = Surface::card}).Size(480, 160);
     line.button = &MakeButton(face);
     line.gameObject = Row(face, "reward", {.gap = 8});
@@ -55,7 +54,6 @@ RoadLine BuildLine(Node& row, const std::string& name, Tone tone) {
     line.claimImg = Icon(face, "claimed", "icon-ok", 72).At(Anchor::topEnd, {-6, -6}).Hidden();
     line.lock.push_back(Picture(face, "shade", {}, Color{0, 0, 0, 0.35f}).Fill().Hidden());
     line.lock.push_back(Icon(face, "lock", "icon-lock", 72).At(Anchor::center).Hidden());
-    return line;
 }
 
 void BuildRoadRow(Node& cell) {
@@ -73,23 +71,13 @@ void BuildRoadRow(Node& cell) {
                          .Hidden();
     row.currencyImage = Icon(*row.currencyGO, "icon", "seasonPassCurrency", 36);
     Label(*row.currencyGO, "value", {}, Look::lightSmall);
-    RoadLine free = BuildLine(cell, "free", Tone::green);
-    row.freePassRoadButton = free.button;
-    row.freePassRoadGameObject = free.gameObject;
-    row.freePassRoadIcon = free.icon;
-    row.freePassRoadCount = free.count;
-    row.freeCollect = free.collect;
-    row.freeClaimImg = free.claimImg;
-    row.freeLock = free.lock;
+    BuildLine(cell, "free", Tone::green,
+              {row.freePassRoadButton, row.freePassRoadGameObject, row.freePassRoadIcon, row.freePassRoadCount,
+               row.freeCollect, row.freeClaimImg, row.freeLock});
     Node& paid = Area(cell, "paid").Size(480, 160);
-    RoadLine pricy = BuildLine(paid, "pricy", Tone::gold);
-    row.pricyPassRoadButton = pricy.button;
-    row.pricyPassRoadGameObject = pricy.gameObject;
-    row.pricyPassRoadIcon = pricy.icon;
-    row.pricyPassRoadCount = pricy.count;
-    row.pricyCollect = pricy.collect;
-    row.pricyClaimImg = pricy.claimImg;
-    row.pricyLock = pricy.lock;
+    BuildLine(paid, "pricy", Tone::gold,
+              {row.pricyPassRoadButton, row.pricyPassRoadGameObject, row.pricyPassRoadIcon, row.pricyPassRoadCount,
+               row.pricyCollect, row.pricyClaimImg, row.pricyLock});
     // A ribbon over the paid reward, which stays in sight.
     Node& cover = Row(paid, "premium", {.gap = 8, .padding = {12, 2}, .surface = Surface::night})
                       .Height(54)
