@@ -6,6 +6,8 @@ namespace marnavo {
 
 Task<HttpResponse> SandboxTransport::Send(HttpRequest request) {
     requests.push_back(request);
+    if (const Seconds way = travel ? travel(request) : 0s; way > 0s)
+        co_await Delay(way);
     std::optional<HttpResponse> response = intercept ? intercept(request) : std::nullopt;
     if (!response)
         response = Forward(request);

@@ -15,6 +15,9 @@ public:
     // sandbox's own answer, call Forward from it.
     std::function<std::optional<HttpResponse>(const HttpRequest&)> intercept;
     Seconds latency = 0s;
+    // How long a request takes to reach the sandbox, which then answers: requests that leave together may arrive in
+    // another order, as they can at a real server.
+    std::function<Seconds(const HttpRequest&)> travel;
     // Everything sent so far.
     std::vector<HttpRequest> requests;
 

@@ -315,6 +315,32 @@ TEST_F(ClubPlaytest, TheOpenTabFollowsEveryLoadOfTheClubAndAnEmptyListShowsNoRow
     network().intercept = nullptr;
 }
 
+// The decision reaches the server after the club has asked for its lists again, as it can when both leave together:
+// the club asks once more when the decision is stored, and lists the new friend.
+TEST_F(ClubPlaytest, AFriendAcceptedInTheInboxIsListedThoughTheDecisionReachesTheServerLate) {
+    Start();
+    sandbox::AskFriendship(server(), server().OpenCity(IdOf("Sophia")), Player::instance()->id(), sandbox::Now());
+    const auto requestRow = [] {
+        const auto& messages = InboxIndicator::instance()->messages;
+        const auto found = std::ranges::find_if(messages, [](const auto& message) {
+            return message->type == static_cast<int>(ServerMessageManager::MessageType::MESSAGE_EVENT_FRIEND_REQUEST);
+        });
+        return found == messages.end() ? -1 : static_cast<int>(found - messages.begin());
+    };
+    WaitUntil("her request", [&] { return InboxIndicator::instance() && requestRow() >= 0; }, 20s);
+    network().travel = [](const HttpRequest& request) {
+        return SandboxTransport::PathOf(request) == "relation/decideFriendship" ? 1s : 0s;
+    };
+    Tap("InboxButton");
+    Tap(Format("inbox_Screen/list/rows/item_{0}/acceptReject/accept", requestRow()));
+    // The player does not wait for the answer.
+    Back();
+    WaitUntilGone("inbox_Screen");
+    WaitForFriends(1);
+    EXPECT_EQ(FriendNames(), std::vector<std::string>{"Sophia"});
+    network().travel = nullptr;
+}
+
 TEST_P(LocaleClubPlaytest, TheSharedInvitationCarriesTheCodeAndANewcomersGoodCodeGrantsOnce) {
     options().locale = GetParam();
     Start();

@@ -115,6 +115,9 @@ void InboxScreen::OnClickEventCalled(const ListEvent::ListCustomEventArgs& args)
     case MessageType::MESSAGE_EVENT_JOIN_REQUEST: DecideJoinRequest(message, *form); break;
     case MessageType::MESSAGE_EVENT_GIFT: CollectGift(message, *form, **row); break;
     case MessageType::MESSAGE_EVENT_FRIEND_REQUEST:
+        DecideFriendship(base + form->GetOr("url"), *form);
+        RemoveItem(message, false);
+        break;
     case MessageType::MESSAGE_EVENT_FRIEND_ACCEPTED:
         Post(base + form->GetOr("url"), *form);
         ReloadClub();
@@ -135,6 +138,16 @@ void InboxScreen::OnClickEventCalled(const ListEvent::ListCustomEventArgs& args)
         break;
     default: break;
     }
+}
+
+// The club's lists are read again once the decision is stored: read beside it, they may be read before it and miss
+// the new friend. The answer is awaited beyond the screen's life, as the player does not wait for it.
+void InboxScreen::DecideFriendship(const std::string& url, const StringMap& form) {
+    ServerLink::SendAPIRequest(nullptr, {.url = url, .content = Toolbox::ConvertDicToKeyValueString(form)},
+                               [](const NetworkResult& result) {
+                                   if (!result.stale())
+                                       ReloadClub();
+                               });
 }
 
 void InboxScreen::FollowLink(const std::shared_ptr<InboxMessage>& message, const StringMap& form) {
@@ -209,8 +222,8 @@ void InboxScreen::CollectGift(const std::shared_ptr<InboxMessage>& message, cons
     ExecutionContext context("gift", nullptr, "OnGiftCollect");
     if (!_scriptEngine()->FireEvent(context))
         return;
-    ServerLink::instance()->AddEvent("OnGiftCollect", form);
-    ReloadClub();
+    // The club's last gift is read again once the server has taken the collection.
+    ServerLink::instance()->AddEvent("OnGiftCollect", form, false, {}, [] { ReloadClub(); });
     // Excluded until a list comes without it, or one answered before the event arrives would offer it again.
     RemoveItem(message, true);
     const Vec3 from = row.inboxMessageItem->moreButton->node().position();

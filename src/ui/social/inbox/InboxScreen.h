@@ -29,6 +29,7 @@ public:
 private:
     void Post(const std::string& url, const StringMap& form,
               std::function<void(InboxScreen&, const NetworkResult&)> answer = {});
+    void DecideFriendship(const std::string& url, const StringMap& form);
     void FollowLink(const std::shared_ptr<InboxMessage>& message, const StringMap& form);
     void AnswerTribeInvitation(const std::shared_ptr<InboxMessage>& message, const StringMap& form);
     void DecideJoinRequest(const std::shared_ptr<InboxMessage>& message, const StringMap& form);
