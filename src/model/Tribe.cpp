@@ -24,11 +24,21 @@ void Tribe::RequestTribeData() {
         [this](const NetworkResult& result) { TakeReply(result); });
 }
 
-void Tribe::ScheduleTribeDataRequest() {
-    if (requestThrottle.pending())
+// A change told within the delay is asked for once the delay ends: the answer on its way may have been made before
+// it, and dropped, it would stay unseen until the next change.
+void Tribe::ScheduleTribeDataRequest(const std::string& notice) {
+    if (!notice.empty() && std::exchange(lastNotice, notice) == notice)
         return;
+    if (requestThrottle.pending()) {
+        askAgain = true;
+        return;
+    }
     RequestTribeData();
-    requestThrottle = After(tribeDataRequestDelay, [] {});
+    requestThrottle = After(tribeDataRequestDelay, [this] {
+        requestThrottle = {};
+        if (std::exchange(askAgain, false))
+            ScheduleTribeDataRequest();
+    });
 }
 
 Task<> Tribe::TakeReply(NetworkResult result) {

@@ -27,8 +27,9 @@ public:
     Tribe() { RequestTribeData(); }
 
     void RequestTribeData();
-    // At most one in two seconds; the others are dropped.
-    void ScheduleTribeDataRequest();
+    // At most one in two seconds; those asked for meanwhile make one more when the two seconds end. A notice of the
+    // chat, named by its key, asks once however often it is looked at.
+    void ScheduleTribeDataRequest(const std::string& notice = {});
     // The server has answered at least once.
     bool IsTribeDataCatched() const { return tribeDataState == DataState::Initialized; }
     void FireDataChanged() { DataChanged.Raise(this); }
@@ -51,6 +52,8 @@ private:
 
     DataState tribeDataState = DataState::NotInitialized;
     Timer requestThrottle;
+    bool askAgain = false;
+    std::string lastNotice;
 };
 
 // How another player stands to this one.

@@ -306,6 +306,26 @@ TEST_F(TribeChatTest, AMembershipMarkerAsksForTheTribeAgain) {
     EXPECT_TRUE(chat().GetChatList().back()->message == "[TRIBE_MEMBER_LEFT]") << "shown as a notice";
 }
 
+// Two members join within the delay: the first notice's answer may be made before the second joined, so the second
+// notice asks once more when the delay ends, and the member list has both.
+TEST_F(TribeChatTest, AChangeToldWithinTheDelayIsAskedForWhenTheDelayEnds) {
+    Skip(3s);
+    const int before = network().CountRequests("tribe/getmytribe");
+    const auto join = [&](std::int32_t id, const std::string& name) {
+        tribe.members.push_back(Member(id, name));
+        Deliver(topic, *Line(Member(id, name), "[TRIBE_CHANGE_NOTIFICATION]", name));
+        Play(0.5s);
+    };
+    join(102, "Kaveh");
+    join(103, "Shirin");
+    EXPECT_EQ(network().CountRequests("tribe/getmytribe"), before + 1);
+    Play(2s);
+    EXPECT_EQ(network().CountRequests("tribe/getmytribe"), before + 2);
+    EXPECT_EQ(Player::instance()->tribe->tribeData->members.size(), 3u);
+    Play(3s);
+    EXPECT_EQ(network().CountRequests("tribe/getmytribe"), before + 2);
+}
+
 TEST_F(TribeChatTest, TheCoopMarkersEndTheEventOnlyWhenTheServersRecordSaysSo) {
     ASSERT_GE(Player::instance()->level(), CoopManager::GetUnlockLevel());
     CoopData current;

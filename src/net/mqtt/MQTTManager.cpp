@@ -161,7 +161,7 @@ void MQTTManager::ReceiveChat(const MqttMessage& message) {
     Ulvlogger::LogInfo("handling chat message " + ForTheLog(*chat->message) + " from " +
                        ForTheLog(*chat->player->name));
     if (const auto tribe = Player::instance()->tribe; tribe && chat->message == "[TRIBE_CHANGE_NOTIFICATION]")
-        tribe->ScheduleTribeDataRequest();
+        tribe->ScheduleTribeDataRequest(chat->chatMessageKey());
     // Its age is later judged by this same clock.
     if (!chat->id.empty())
         chat->timestamp = TimeManagerCore::UtcNowTimestamp();

@@ -322,7 +322,9 @@ void TribeChatController::CheckForTribeEvent() {
     case ChatMessageType::tribeChangeNotification:
     case ChatMessageType::tribeMemberLeftNotification:
     case ChatMessageType::tribeMemberPromoteNotification:
-    case ChatMessageType::tribeMemberDemoteNotification: _player()->tribe->ScheduleTribeDataRequest(); break;
+    case ChatMessageType::tribeMemberDemoteNotification:
+        _player()->tribe->ScheduleTribeDataRequest(lastMessage()->chatMessageKey());
+        break;
     default: break;
     }
 }
@@ -334,7 +336,7 @@ void TribeChatController::CheckForCoopEvent() {
     // server, which the coop manager follows.
     case ChatMessageType::coopShipEnrollNotification:
         if (*lastMessage()->player->name != _player()->playerName()) {
-            _player()->tribe->ScheduleTribeDataRequest();
+            _player()->tribe->ScheduleTribeDataRequest(lastMessage()->chatMessageKey());
             ShowCoopToast("coop_enrolment_toast_message", {}, [] { _coopManager()->OpenProperView(); });
         }
         break;

@@ -431,20 +431,22 @@ TEST_F(InboxPlaytest, AnAnsweredJoinRequestReadsNoTribeThatThePlayerNoLongerHas)
     // The player leaves the tribe while the answer is on its way.
     server().features().requests.Set("tribe/decidejoin", [](sandbox::Call& call) {
         const sandbox::Response answer = decidesJoins(call);
+        sandbox::LeaveTribe(call.sandbox, call.playerId());
         Player::instance()->tribe->tribeData = nullptr;
         return answer;
     });
     Start();
     WaitForList();
     HearAnApplicant(JoinBySimulatedInvitation(), sandbox::Neighbours(server()).front());
-    int changes = 0;
+    // The tribe's notices ask for its data again, which the server no longer has for the player.
+    int readAgain = 0;
     Tribe& tribe = *Player::instance()->tribe;
-    tribe.DataChanged.Add(&tribe, [&changes] { ++changes; });
+    tribe.DataChanged.Add(&tribe, [&] { readAgain += tribe.tribeData != nullptr; });
     OpenInbox();
     Press(MessageType::MESSAGE_EVENT_JOIN_REQUEST, "acceptReject/accept");
-    Play(1s);
+    Play(3s);
     EXPECT_FALSE(Player::instance()->hasTribe());
-    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(readAgain, 0);
 }
 
 // With nobody poking the world: a simulated tribe invites the player while it plays, and once the player leads a
