@@ -29,18 +29,29 @@ const std::string chat = "tribe_Screen/pages/chat";
 constexpr char openTribe[] = "Harvest Moon";
 constexpr Seconds patience = 120s;
 
-// The lines that ask to join the open tribe through the search, whose answer turns the open screen to its chat.
-std::vector<std::string> JoinLines() {
+// The lines that find a tribe by its name and ask to join it: the row that shows the name, whether the list is still
+// the recent tribes or already the search's answer.
+std::vector<std::string> AskToJoinLines(const std::string& tribe) {
     return {"tap TribeButton",
             "wait " + search,
             "tap " + search + "/query",
-            Format("type {0}", openTribe),
+            "type " + tribe,
             "tap " + search + "/search",
-            "play 3",
-            "tap " + search + "/tribes/rows/item_0",
-            "tap ButtonListTooltip/buttons/item_0",
-            "wait " + chat};
+            "tap text " + tribe,
+            "tap ButtonListTooltip/buttons/item_0"};
 }
+
+// The open tribe's answer turns the open screen to its chat.
+std::vector<std::string> JoinLines() {
+    auto lines = AskToJoinLines(openTribe);
+    lines.push_back("wait " + chat);
+    return lines;
+}
+
+// The tribe screen turns to its chat whenever the tribe changes, as when one of the sandbox's members enrols it in
+// the ship event: a player who was about to leave begins again.
+const std::string leaveLine = "retry tap tribe_Screen/tabs/item_1 | tap tribe_Screen/pages/profile/leave | "
+                              "tap simpleConfirm_Popup/accept | gone tribe_Screen";
 
 std::string TribeName() {
     const auto& player = *Player::instance();
@@ -168,9 +179,7 @@ TEST(TribeTwoPlayersTest, ASecondRealClientInTheTribeSeesTheLinesTheDonationsAnd
     Shot(game, "tribe-two-players-donation");
 
     // The other player leaves, and this one sees it go.
-    second.Play({"tap tribe_Screen/tabs/item_1", "tap tribe_Screen/pages/profile/leave",
-                 "tap simpleConfirm_Popup/accept", "gone tribe_Screen", "restart", "tap TribeButton",
-                 "wait " + search});
+    second.Play({leaveLine, "restart", "tap TribeButton", "wait " + search});
     game.WaitUntil(
         "the other player's leaving",
         [&] {
@@ -202,9 +211,7 @@ TEST(TribeTwoPlayersTest, TheCreatorTakesInASecondRealClientKicksItAndLeaves) {
     ASSERT_EQ(TribeName(), "Twin Bakers");
 
     // The second asks to join; its answer comes at its next start.
-    second.Play({"tap TribeButton", "wait " + search, "tap " + search + "/query", "type Twin Bakers",
-                 "tap " + search + "/search", "play 3", "tap " + search + "/tribes/rows/item_0",
-                 "tap ButtonListTooltip/buttons/item_0"});
+    second.Play(AskToJoinLines("Twin Bakers"));
     const auto joinRequest = [] {
         const auto& messages = InboxIndicator::instance()->messages;
         const auto found = std::ranges::find_if(messages, [](const auto& message) {

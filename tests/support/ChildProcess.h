@@ -8,6 +8,7 @@
 #include <string>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -26,7 +27,23 @@ public:
         if (!output)
             return;
         kill(process, SIGKILL);
+        if (copying.joinable())
+            copying.join();
         pclose(output);
+    }
+
+    // From now on what it prints goes on into the file, so that it never waits for a reader.
+    void KeepOutputIn(const std::string& path) {
+        copying = std::thread([this, path] {
+            std::FILE* file = std::fopen(path.c_str(), "w");
+            char line[4096];
+            while (file && std::fgets(line, sizeof line, output)) {
+                std::fputs(line, file);
+                std::fflush(file);
+            }
+            if (file)
+                std::fclose(file);
+        });
     }
 
     int id() const { return process; }
@@ -48,12 +65,14 @@ public:
 private:
     std::FILE* output;
     int process = 0;
+    std::thread copying;
 };
 
-// The real sandbox on a free port. Unless the options name a broker, it has none.
+// The real sandbox on a free port. Unless the options name a broker, it has none. With a log, its lines after the
+// first go there.
 class SandboxProgram : ChildProcess {
 public:
-    explicit SandboxProgram(const std::string& options)
+    explicit SandboxProgram(const std::string& options, const std::string& log = {})
         : ChildProcess("'" MARNAVO_BIN_DIR "/marnavo-sandbox' --port 0 --broker-port 1 " + options) {
         // That the broker cannot be reached may be logged first.
         for (int line = 0; line < 10 && port == 0; ++line)
@@ -61,6 +80,8 @@ public:
                 port = 0;
         if (port == 0)
             throw std::runtime_error("The sandbox did not start");
+        if (!log.empty())
+            KeepOutputIn(log);
     }
 
     int port = 0;

@@ -10,7 +10,10 @@
 #include "support/WindowSize.h"
 #include "tools/playtest/Playtest.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,9 +36,13 @@ public:
                       "w")) {}
     SecondGame(const SecondGame&) = delete;
     SecondGame& operator=(const SecondGame&) = delete;
+    // A test that ends before the second game has finished, failed or by an exception, shows what that game did.
     ~SecondGame() {
-        if (input)
-            pclose(input);
+        if (!input)
+            return;
+        pclose(input);
+        if (std::uncaught_exceptions() > 0 || testing::Test::HasFailure())
+            std::cerr << "The second game's log:\n" << log() << '\n';
     }
 
     void Play(const std::vector<std::string>& lines) {
@@ -107,12 +114,17 @@ struct RealServers {
     explicit RealServers(const std::string& options = "--city grown")
         : folder(TemporaryFolder()),
           port(FreePort()),
-          server(Format("{0} --broker-port {1} --data '{2}/server'", options, port, folder)),
+          server(Format("{0} --broker-port {1} --data '{2}/server'", options, port, folder), folder + "/sandbox.log"),
           broker(BrokerCommand(port, folder)),
           address(Format("http://127.0.0.1:{0}/", server.port)) {
         std::signal(SIGPIPE, SIG_IGN);
     }
-    ~RealServers() { std::filesystem::remove_all(folder); }
+    // A test that fails shows the sandbox's log.
+    ~RealServers() {
+        if (std::uncaught_exceptions() > 0 || testing::Test::HasFailure())
+            std::cerr << "The sandbox's log:\n" << ReadFile(folder + "/sandbox.log").value_or("") << '\n';
+        std::filesystem::remove_all(folder);
+    }
 
     const std::string folder;
     const int port;

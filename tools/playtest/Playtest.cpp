@@ -94,6 +94,7 @@ void Playtest::Step(Seconds length) {
 }
 
 void Playtest::Step(Seconds length, bool othersAct) {
+    played += length;
     if (manualClock)
         manualClock->Advance(length);
     else
@@ -123,9 +124,9 @@ void Playtest::Skip(Seconds span) {
 }
 
 void Playtest::WaitUntil(const std::string& what, const std::function<bool()>& condition, Seconds patience) {
-    const Seconds deadline = Clock::Monotonic() + patience;
+    const Seconds deadline = played + patience;
     while (!condition()) {
-        if (Clock::Monotonic() > deadline)
+        if (played > deadline)
             throw PlaytestFailure(Format("Waited in vain for {0}. On the screen:\n{1}", what, screen::Describe()));
         Step();
     }

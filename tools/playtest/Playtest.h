@@ -63,6 +63,8 @@ public:
     void Play(Seconds span);
     // In long frames, for waits of minutes or hours.
     void Skip(Seconds span);
+    // The patience is of the time that the game has played: in real time a loaded machine draws fewer frames a
+    // second, and the game is still given as many frames to get there.
     void WaitUntil(const std::string& what, const std::function<bool()>& condition, Seconds patience = 10s);
     // Until the map's camera has stopped gliding and zooming, as this place of the ground shows.
     void WaitUntilCameraRests(Vec3 place = {});
@@ -149,6 +151,8 @@ private:
     std::unique_ptr<MqttTransport> brokerTransport;
     std::optional<Application> application;
     Vec2 finger;
+    // The sum of the frames' lengths.
+    Seconds played{};
 };
 
 } // namespace marnavo

@@ -34,6 +34,8 @@ The game is loaded before the first line. One command a line; "#" begins a comme
   enter               presses the Enter key, which sends what was typed into the chat
   clear               presses back until no popup or screen covers the city
   tapif NODE          taps it if it shows within two seconds, and goes on if not
+  retry LINE | LINE...
+                      plays the lines, and again from the first when one fails, five times at most
   play SECONDS        frame by frame               skip SECONDS   in long frames
   restart             shot NAME                    saves NAME.png
   print               the visible nodes that have a text or take touches
@@ -143,6 +145,23 @@ void PrintSummary() {
     std::cout.flush();
 }
 
+void RunCommand(Playtest& game, const std::string& line, const std::string& outputFolder);
+
+// The game may turn a screen under the finger, as the tribe screen turns to its chat whenever the tribe changes, and
+// the player then begins again.
+void Retry(Playtest& game, const std::string& lines, const std::string& outputFolder) {
+    constexpr int rounds = 5;
+    for (int round = 1;; ++round)
+        try {
+            for (const std::string& line : Split(lines, " | "))
+                RunCommand(game, Trim(line), outputFolder);
+            return;
+        } catch (const PlaytestFailure&) {
+            if (round == rounds)
+                throw;
+        }
+}
+
 void RunCommand(Playtest& game, const std::string& line, const std::string& outputFolder) {
     const std::string command = Split(line, " ").front();
     const std::string rest = Trim(line.substr(command.size()));
@@ -157,6 +176,7 @@ void RunCommand(Playtest& game, const std::string& line, const std::string& outp
              if (game.Shows(rest))
                  game.Tap(rest);
          }},
+        {"retry", [&] { Retry(game, rest, outputFolder); }},
         {"hold", [&] { game.Hold(Locate(game, rest)); }},
         {"drag", [&] { DragThrough(game, rest); }},
         {"type", [&] { game.Type(rest); }},
