@@ -191,12 +191,14 @@ void BuildRewardPopup(Node& root) {
     Node& ready = Column(stage, "ready", {.gap = 10}).Fill().Hidden();
     popup.readyToCollectObjects.emplace_back(ready);
     popup.bigChest = Icon(ready, "bigChest", "chest-1", 200);
-    Node& options = Column(ready, "options", {.gap = 10});
+    // The options and the word that none was reached take turns in one place.
+    Node& choice = Area(ready, "choice").Height(300);
+    Node& options = Column(choice, "options", {.gap = 10}).At(Anchor::center);
     popup.collectMessage =
         Label(options, "collectMessage", "coop_reward_collect_message", Look::heading).Size(900, 60).node().Get<Text>();
     popup.rewardButtonList =
         RowList(options, "options", {.cellSize = {300, 190}, .cell = BuildRewardOption, .gap = 20});
-    Node& none = Column(ready, "noReward", {.gap = 12});
+    Node& none = Column(choice, "noReward", {.gap = 12}).At(Anchor::center);
     const auto noChest = Paragraph(none, "message", "coop_reward_no_chest_message", Look::heading).Width(900);
     popup.noRewardGraphics.emplace_back(noChest.node().Get<Text>());
     const auto ok = TextButton(none, "ok", "ok").Width(360);
