@@ -38,7 +38,9 @@ void BuildDailyRewardCell(Node& root) {
             cell.owner->ItemClicked(cell.index(), true);
     });
     cell.collectedImage = Icon(root, "collected", "icon-ok", 96).At(Anchor::topEnd, {-8, -8}).Hidden();
-    cell.disableCoverImage = Picture(root, "cover", {}, cover).Fill();
+    // The card's own shape, darkened.
+    cell.disableCoverImage =
+        Picture(root, "cover", "9slice-PurchaseDailyRewardView-ItemRenderer-Background", cover).Fill();
     cell.goldenTicketPrefab = Icon(root, "goldenTicket", "seasonPassBundle", 72)
                                   .At(Anchor::topStart, {4, -4})
                                   .Hidden()
