@@ -80,12 +80,10 @@ SpritePtr DynamicAssetsManager::loadDynamicTexture(const std::string& key) const
         Ulvlogger::LogWarning("dynamic asset file does not exist in path " + path);
         return nullptr;
     }
-    auto picture = Bitmap::Decode(*bytes, largestSide);
-    if (!picture) {
+    SpritePtr sprite = Sprite::FromPicture(*bytes, largestSide, {0, 0});
+    if (!sprite)
         Ulvlogger::LogWarning("failed to load dynamic asset from: " + path + " with message it is not a picture");
-        return nullptr;
-    }
-    return Sprite::FromBitmap(*std::move(picture), {0, 0});
+    return sprite;
 }
 
 const DynamicAsset* DynamicAssetsManager::Find(const std::string& key) const {
