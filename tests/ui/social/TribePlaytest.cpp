@@ -15,6 +15,7 @@
 #include "social/chat/TribeChatController.h"
 #include "support/PlaytestFixture.h"
 #include "support/TribeSteps.h"
+#include "tools/playtest/SandboxTransport.h"
 #include "ui/GUIUtils.h"
 #include "ui/lists/ListUI.h"
 #include "ui/lists/RecyclerVerticalScroll.h"
@@ -193,6 +194,22 @@ TEST_P(LocaleTribePlaytest, TheReaderFlingsBackThroughALongChatToItsFirstLine) {
     EXPECT_FALSE(ChatRow(first).empty());
     EXPECT_LE(list.content->node().childCount(), 30);
     Shot("tribe-chat-far");
+}
+
+// The tribe's first answer comes while the screen slides in, before the screen listens for it: once in, the screen
+// shows its tabs rather than its wait.
+TEST_F(TribePlaytest, AnAnswerThatComesWhileTheScreenSlidesInOpensItsTabs) {
+    bool late = true;
+    network().travel = [&](const HttpRequest& request) {
+        return late && SandboxTransport::PathOf(request) == "tribe/getmytribe" ? 3600s : 0s;
+    };
+    Start();
+    ASSERT_FALSE(Player::instance()->tribe->IsTribeDataCatched());
+    Tap("TribeButton");
+    late = false;
+    Player::instance()->tribe->RequestTribeData();
+    WaitFor("tribe_Screen/pages/search");
+    network().travel = nullptr;
 }
 
 TEST_F(TribePlaytest, ASecondTribeOfTheSameNameIsRefusedInRedAndTheFieldsKeepTheirText) {

@@ -99,8 +99,13 @@ void TribeScreen::TabList_Change(const ListEvent::ListChangeEventArgs& args) {
 void TribeScreen::OnPushTransitionCompleted() {
     BaseScreen::OnPushTransitionCompleted();
     ScrollChatToFirstUnseen();
-    if (const auto& tribe = Player::instance()->tribe)
-        tribe->DataChanged.Add(this, &TribeScreen::Tribe_DataChanged);
+    const auto& tribe = Player::instance()->tribe;
+    if (!tribe)
+        return;
+    tribe->DataChanged.Add(this, &TribeScreen::Tribe_DataChanged);
+    // The tribe's first answer may have come while the screen slid in, before it listened.
+    if (screenState == ScreenState::WaitingForData && tribe->IsTribeDataCatched())
+        SetView();
 }
 
 void TribeScreen::OnPopTransitionCompleted() {
