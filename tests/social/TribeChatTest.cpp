@@ -210,6 +210,28 @@ TEST_F(TribeChatTest, DonationsToTheOwnRequestMergeIntoOneNoticePerDonorWithinAM
     EXPECT_EQ(chat().GetChatList()[0]->donationRequest->currentValue, 4);
 }
 
+// The request's entry takes the newest count without sharing it with the donor's line, so that collecting the
+// request takes the entry away and leaves every donor's line.
+TEST_F(TribeChatTest, CollectingTheOwnRequestLeavesTheLinesOfEveryDonor) {
+    createdAt = TimeManagerCore::UtcNowTimestamp();
+    Deliver(topic, *OwnRequest(0, 2));
+    Step();
+    Deliver(topic, *Donation(1, "d1", 2));
+    Step();
+    const auto second = Donation(2, "d2", 2);
+    second->player = Member(memberId + 1, "Omid");
+    Deliver(topic, *second);
+    Step();
+    ASSERT_EQ(Texts(), (std::vector<std::string>{"", "Notification1", "Notification1"}));
+
+    const auto collected = OwnRequest(2, 2);
+    collected->id = "collected";
+    collected->donationRequest->isCollected = true;
+    Deliver(topic, *collected);
+    Step();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Notification1", "Notification1"}));
+}
+
 TEST_F(TribeChatTest, ADonationRecordThatIsNotTheHeldRequestIsIgnored) {
     createdAt = TimeManagerCore::UtcNowTimestamp();
     Deliver(topic, *OwnRequest(0));

@@ -254,9 +254,10 @@ void TribeChatController::ProcessAndAddDonationChatMessageToList(ChatList& resul
 void TribeChatController::UpdateCurrentValueOfRelatedDonationRequestAndCreateOrUpdateADonationNotification(
     ChatList& result, int relatedIndex, const std::shared_ptr<ChatMessageData>& donation) {
     if (relatedIndex >= 0) {
+        // A copy: the entry is marked collected later, and the donor's line must not be marked with it.
         auto& held = result[relatedIndex]->donationRequest;
         if (held->currentValue < donation->donationRequest->currentValue)
-            held = donation->donationRequest;
+            held = std::make_shared<DonationRequest>(*donation->donationRequest);
     }
     if (IsOwnRequest(*donation->donationRequest) && SenderId(*donation) != OwnId())
         CreateOrUpdateDonationNotification(result, donation);
