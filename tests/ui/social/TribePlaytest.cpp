@@ -112,6 +112,14 @@ TEST_P(LocaleTribePlaytest, AFoundedTribeHasItsChatAndStaysThePlayersAfterAResta
     WaitUntil("the recent tribes", [&] { return Shows(std::string(search) + "/tribes/rows/item_0"); });
     Play(1s);
     Shot("tribe-search");
+    // A tribe's name and its description start on the same side, whichever the language of the screen.
+    for (int row = 0; row < 3; ++row) {
+        const auto side = [&](const std::string& text) {
+            const Node& node = WaitFor(Format("{0}/tribes/rows/item_{1}/{2}", search, row, text));
+            return FractionsOf(node.Get<Text>()->style().alignment).x;
+        };
+        EXPECT_EQ(side("name"), side("description")) << "row " << row;
+    }
 
     Tap("tribe_Screen/tabs/item_1");
     WaitFor(create);
