@@ -207,7 +207,7 @@ Widget<ListUI> Tabs(Node& parent, std::string name, Builder cell, float tabWidth
 TabBook TabbedPages(Node& parent, Builder cell, float tabWidth, float pageHeight) {
     Node& book = Column(parent, "book", {.gap = 0});
     const Widget<ListUI> tabs = Tabs(book, "tabs", std::move(cell), tabWidth);
-    Node& pages = Area(book, "pages").Height(pageHeight);
+    Node& pages = Area(book, "pages").Height(pageHeight).GrowWithWindow();
     Back(pages, Surface::well);
     return {tabs, pages};
 }
