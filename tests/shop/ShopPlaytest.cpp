@@ -211,6 +211,12 @@ TEST_P(ShopLooksTest, EveryTabAndPopupOfTheShop) {
     WaitFor("packs/item_0");
     Play(0.6s);
     Shot("shop-packs");
+    Tap("packs/item_1");
+    WaitFor("storeSheet_Popup/cancel");
+    Play(0.5s);
+    Shot("store-sheet-over-shop");
+    Tap("storeSheet_Popup/cancel");
+    WaitUntilGone("storeSheet_Popup");
     Tap("tabs/item_1");
     WaitFor("bundles/item_0");
     Play(0.6s);
