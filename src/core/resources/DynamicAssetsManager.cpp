@@ -10,6 +10,7 @@
 #include "net/http/HttpTransport.h"
 #include "platform/Platform.h"
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 namespace marnavo {
@@ -74,6 +75,11 @@ bool DynamicAssetsManager::setTexture(Image& image, const std::string& key) cons
 SpritePtr DynamicAssetsManager::loadDynamicTexture(const std::string& key) const {
     if (!Find(key))
         return nullptr;
+    std::error_code unreadable;
+    if (!std::filesystem::is_directory(pathToSave, unreadable)) {
+        Ulvlogger::LogWarning("dynamic assets directory does not exist");
+        return nullptr;
+    }
     const std::string path = pathToSave + "/" + key;
     const auto bytes = ReadFile(path);
     if (!bytes) {
