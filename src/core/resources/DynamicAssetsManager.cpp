@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 
 #include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 namespace marnavo {
@@ -21,6 +22,11 @@ using Json = nlohmann::ordered_json;
 // The pictures are banners and the loading page's background. A larger one would take hundreds of megabytes once
 // decoded, whatever its size on the wire.
 constexpr int largestSide = 4096;
+
+bool FolderExists(const std::string& path) {
+    std::error_code unknown;
+    return std::filesystem::is_directory(path, unknown);
+}
 
 std::string TextOf(const Json& entry, const char* name) {
     return entry.contains(name) && entry[name].is_string() ? entry[name].get<std::string>() : "";
@@ -75,8 +81,7 @@ bool DynamicAssetsManager::setTexture(Image& image, const std::string& key) cons
 SpritePtr DynamicAssetsManager::loadDynamicTexture(const std::string& key) const {
     if (!Find(key))
         return nullptr;
-    std::error_code unreadable;
-    if (!std::filesystem::is_directory(pathToSave, unreadable)) {
+    if (!FolderExists(pathToSave)) {
         Ulvlogger::LogWarning("dynamic assets directory does not exist");
         return nullptr;
     }
@@ -142,6 +147,8 @@ Task<> DynamicAssetsManager::Download(DynamicAsset asset) {
 
 bool DynamicAssetsManager::Store(const DynamicAsset& asset, const std::string& bytes) const {
     const std::string path = pathToSave + "/" + asset.key;
+    if (!FolderExists(pathToSave))
+        Ulvlogger::LogInfo("dynamic assets directory does not exist");
     try {
         const auto picture = Bitmap::Decode(bytes, largestSide);
         if (!picture)

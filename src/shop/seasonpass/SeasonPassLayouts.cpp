@@ -30,7 +30,8 @@ void BuildTab(Node& cell) {
     cell.Add<TabTrainingListener>();
 }
 
-// The renderer's fields for the parts of one line of a road row. The shade covers the reward, the lock stands on it.
+// The renderer's fields for the parts of one line of a road row. The shade covers the reward, the lock stands in its
+// corner.
 struct RoadLine {
     Ref<Button>& button;
     Ref<Node>& gameObject;
@@ -52,8 +53,8 @@ void BuildLine(Node& row, const std::string& name, Tone tone, const RoadLine& li
     Label(collect, "label", "Collect", Look::light);
     line.collect = collect;
     line.claimImg = Icon(face, "claimed", "icon-ok", 72).At(Anchor::topEnd, {-6, -6}).Hidden();
-    line.lock.push_back(Picture(face, "shade", {}, Color{0, 0, 0, 0.35f}).Fill().Hidden());
-    line.lock.push_back(Icon(face, "lock", "icon-lock", 72).At(Anchor::center).Hidden());
+    line.lock.push_back(Shade(face, "shade", Color{0, 0, 0, 0.35f}).Hidden());
+    line.lock.push_back(Icon(face, "lock", "icon-lock", 64).At(Anchor::topStart, {10, -10}).Hidden());
 }
 
 void BuildRoadRow(Node& cell) {

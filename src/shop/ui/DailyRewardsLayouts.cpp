@@ -38,7 +38,7 @@ void BuildDailyRewardCell(Node& root) {
             cell.owner->ItemClicked(cell.index(), true);
     });
     cell.collectedImage = Icon(root, "collected", "icon-ok", 96).At(Anchor::topEnd, {-8, -8}).Hidden();
-    cell.disableCoverImage = Picture(root, "cover", {}, cover).Fill();
+    cell.disableCoverImage = Shade(root, "cover", cover);
     cell.goldenTicketPrefab = Icon(root, "goldenTicket", "seasonPassBundle", 72)
                                   .At(Anchor::topStart, {4, -4})
                                   .Hidden()
@@ -58,7 +58,7 @@ void BuildOlderDailyRewardCell(Node& root) {
     cell.rewardCountText = Number(root, "count", Look::light);
     cell.availableReward = Icon(root, "available", "gift", 72).At(Anchor::bottomEnd, {-8, 8}).Hidden();
     cell.collectedImage = Icon(root, "collected", "icon-ok", 96).At(Anchor::topEnd, {-8, -8}).Hidden();
-    cell.coverImage = Picture(root, "cover", {}, cover).Fill().Hidden();
+    cell.coverImage = Shade(root, "cover", cover).Hidden();
     cell.backgroundImage = Back(root, Surface::card);
 }
 

@@ -74,7 +74,7 @@ Widget<TextLocalization> Ribbon(Node& parent, std::string name, std::string_view
 Dialog Frame(Node& parent, std::string name, const DialogShape& shape) {
     const Box frame = Column(parent, std::move(name), {.padding = {84, 80}}).Width(shape.width);
     if (shape.height > 0)
-        frame.Height(shape.height);
+        frame.Height(shape.height).GrowWithWindow();
     Back(frame, "skin-frame");
     Area(frame, "tiles").Fill(bandInset, bandInset)->Add<Tilework>();
 

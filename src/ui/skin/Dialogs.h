@@ -7,7 +7,7 @@ namespace marnavo::skin {
 struct DialogShape {
     // A key, or empty when the code sets the title. A dialog without a title shows no ribbon.
     std::string title;
-    // Outer sizes, up to 1800 x 960. A height of 0 follows the content.
+    // Outer sizes, up to 1800 x 960. A height of 0 follows the content; a window taller than 16:9 adds to any other.
     float width = 1000;
     float height = 0;
     bool closeButton = true;

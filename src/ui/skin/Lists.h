@@ -27,7 +27,8 @@ Widget<RecyclerVerticalScroll> RecycledList(Node& parent, std::string name, cons
 
 // A strip of tabs that stands on the top edge of whatever follows it in a column with no gap.
 Widget<ListUI> Tabs(Node& parent, std::string name, Builder cell, float tabWidth = 300);
-// Tabs over their pages, a well of the given height in which each page is a child.
+// Tabs over their pages, a well of the given height, or taller in a window taller than 16:9, in which each page is a
+// child.
 struct TabBook {
     Widget<ListUI> tabs;
     Node& pages;

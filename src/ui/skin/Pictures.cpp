@@ -65,6 +65,13 @@ SpritePtr SpriteOf(Surface surface) {
     return ResourceManager::GetSprite(surfaceSprites[static_cast<int>(surface)]);
 }
 
+Widget<Image> Shade(Node& card, std::string name, Color tint) {
+    const Widget<Image> shade = Picture(card, std::move(name), {}, tint).Fill();
+    if (const Ref<Image> back = card.Get<Image>())
+        shade->SetSprite(back->sprite());
+    return shade;
+}
+
 Image& Back(Node& node, Surface surface) {
     return Back(node, surfaceSprites[static_cast<int>(surface)]);
 }

@@ -13,6 +13,10 @@ Widget<Image> Picture(Node& parent, std::string name, const std::string& sprite,
 
 SpritePtr SpriteOf(Surface surface);
 
+// Dims a card and all that it holds in the card's own shape, so that round corners stay round. The card's picture
+// must be set.
+Widget<Image> Shade(Node& card, std::string name, Color tint);
+
 // Draws a surface or a sprite behind a node that exists. It stops touches.
 Image& Back(Node& node, Surface surface);
 Image& Back(Node& node, const std::string& sprite);

@@ -1,5 +1,6 @@
 #include "ui/skin/Widget.h"
 
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/UiRect.h"
 #include "engine/widgets/layout/Arranger.h"
 #include "engine/widgets/layout/SizeHints.h"
@@ -19,6 +20,28 @@ void SetLength(Node& node, int axis, float length) {
     StopFitting(node, axis);
 }
 
+// Keeps its node `height` high in a window of 16:9 or wider, and adds what a taller window adds to the canvas.
+class WindowGrowth : public Component {
+public:
+    explicit WindowGrowth(float height) : height(height) {}
+
+private:
+    void OnEnabled() override {
+        if (const Ref<Canvas> canvas = node().GetInParents<Canvas>())
+            RectOf(canvas->node()).Resized.AddIfAbsent(this, &WindowGrowth::Follow);
+        Follow();
+    }
+
+    void Follow() {
+        const Ref<Canvas> canvas = node().GetInParents<Canvas>();
+        const float spare = canvas ? RectOf(canvas->node()).size().y - canvas->referenceSize.y : 0;
+        SetLength(node(), 1, height + std::max(spare, 0.0f));
+        Layout::MarkDirty(node());
+    }
+
+    float height;
+};
+
 } // namespace
 
 Alignment AlignmentOf(Anchor anchor) {
@@ -32,6 +55,11 @@ void SetWidth(Node& node, float width) {
 
 void SetHeight(Node& node, float height) {
     SetLength(node, 1, height);
+}
+
+void GrowWithWindow(Node& node) {
+    if (!node.Get<WindowGrowth>())
+        node.Add<WindowGrowth>(RectOf(node).size().y);
 }
 
 void SetGrowth(Node& node, float weight) {

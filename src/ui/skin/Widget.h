@@ -35,6 +35,7 @@ void SpanColumn(Node& node);
 // What Widget's methods do, for a node that is at hand as such.
 void SetWidth(Node& node, float width);
 void SetHeight(Node& node, float height);
+void GrowWithWindow(Node& node);
 void SetGrowth(Node& node, float weight);
 void PinTo(Node& node, Anchor anchor, Vec2 offset);
 void FillParent(Node& node, Vec2 inset);
@@ -57,6 +58,12 @@ public:
     }
     Widget Height(float height) const {
         SetHeight(*root, height);
+        return *this;
+    }
+    // Keeps the height that it has in a window of 16:9 or wider, and grows by what a taller window, such as a 4:3
+    // one, adds to the canvas: so a screen or its pages use the whole height, and their lists show more rows.
+    Widget GrowWithWindow() const {
+        skin::GrowWithWindow(*root);
         return *this;
     }
     // Takes the room that is left in its row or column, shared by weight with others that do.

@@ -237,7 +237,7 @@ void BuildTribeScreen(Node& root) {
 void BuildTribeProfileScreen(Node& root) {
     auto& screen = root.Add<TribeProfileScreen>();
     const Dialog dialog = ScreenDialog(screen, {.title = "tribe_profile_view", .width = 1600});
-    Node& pages = Area(dialog.body, "pages").Height(pageHeight);
+    Node& pages = Area(dialog.body, "pages").Height(pageHeight).GrowWithWindow();
     Back(pages, Surface::well);
     Node& page = Page(pages, "contents");
     screen.tribeProfileContents = page;

@@ -1,4 +1,4 @@
-#include "social/caravans/CaravansaryScreen.h"
+#include "ui/social/caravans/CaravansaryScreen.h"
 
 #include "map/caravans/CaravansaryController.h"
 #include "map/caravans/PortLine.h"

@@ -1,4 +1,4 @@
-#include "social/caravans/PortConfirmPopup.h"
+#include "ui/social/caravans/PortConfirmPopup.h"
 
 #include "base/Ulvlogger.h"
 #include "map/caravans/PortLine.h"

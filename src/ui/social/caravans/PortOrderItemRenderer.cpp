@@ -1,4 +1,4 @@
-#include "social/caravans/PortOrderItemRenderer.h"
+#include "ui/social/caravans/PortOrderItemRenderer.h"
 
 #include "base/Format.h"
 #include "base/Random.h"

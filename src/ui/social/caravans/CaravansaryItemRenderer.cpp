@@ -1,4 +1,4 @@
-#include "social/caravans/CaravansaryItemRenderer.h"
+#include "ui/social/caravans/CaravansaryItemRenderer.h"
 
 #include "base/Format.h"
 #include "base/Ulvlogger.h"
