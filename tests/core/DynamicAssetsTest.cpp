@@ -4,6 +4,8 @@
 #include "engine/render/Bitmap.h"
 #include "support/BareGameTest.h"
 
+#include <filesystem>
+
 namespace marnavo {
 namespace {
 
@@ -49,6 +51,11 @@ TEST_F(DynamicAssetsTest, FetchesOnlyWhatIsNewChangedOrFailedLastTime) {
 
     EXPECT_THAT(StartWith("not a list"), ElementsAre());
     EXPECT_NE(manager->loadDynamicTexture("a"), nullptr);
+
+    std::filesystem::remove_all(platform.dataFolder() + "/Resources");
+    log.Clear();
+    EXPECT_EQ(manager->loadDynamicTexture("a"), nullptr);
+    EXPECT_THAT(log.messages(), ElementsAre(testing::HasSubstr("dynamic assets directory does not exist")));
 }
 
 TEST_F(DynamicAssetsTest, APictureTooLargeToHoldIsRefusedAndFetchedAgainLater) {
