@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "map/SceneManager.h"
@@ -15,6 +16,7 @@
 #include "session/ServerMessageManager.h"
 #include "support/PlaytestFixture.h"
 #include "tools/playtest/SandboxTransport.h"
+#include "ui/lists/RecyclerVerticalScroll.h"
 #include "ui/localization/Localization.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/social/friends/FriendListViews.h"
@@ -253,6 +255,36 @@ TEST_P(LocaleClubPlaytest, TheNewcomersPhaseIsCollectedOnceAndStaysCollectedAfte
     EXPECT_FALSE(ShowsBalloon());
     EXPECT_EQ(Player::instance()->pearl(), gems + reward);
     ExpectSameAfterRestart();
+}
+
+// Forty friends, and the player pushes the list up to its end: the last of them shows, and cells exist only for the
+// rows in view.
+TEST_P(LocaleClubPlaytest, AListOfManyFriendsScrollsToItsLast) {
+    options().locale = GetParam();
+    Start();
+    std::vector<std::string> names;
+    for (const std::int64_t id : server().players().Ids())
+        if (id != Player::instance()->id() && names.size() < 40)
+            names.push_back(server().players().Load(id)->name);
+    Befriend(names);
+    OpenClub(0);
+    const std::string rows = std::string(friends) + "/results/friends/rows";
+    WaitFor(rows + "/item_0");
+    const RecyclerVerticalScroll& list = *World::current().FindAll<FriendListView>().at(0)->friendsRecycler;
+    const std::string last = Format("{0}/item_{1}", rows, list.totalCount() - 1);
+    ASSERT_GE(list.totalCount(), 40);
+    const Vec2 middle = PointOf(rows + "/item_0");
+    for (int fling = 0; fling < 30 && !Shows(last); ++fling) {
+        Press(middle);
+        for (int step = 1; step <= 4; ++step)
+            MoveTo(middle + Vec2{0, 80.0f * static_cast<float>(step)});
+        Release();
+        Play(0.3s);
+    }
+    Play(2s);
+    EXPECT_TRUE(Shows(last));
+    EXPECT_LE(list.content->node().childCount(), 20);
+    Shot("club-friends-far");
 }
 
 TEST_F(ClubPlaytest, ASearchThatFailsEndsItsWaitAndCanBeTriedAgain) {

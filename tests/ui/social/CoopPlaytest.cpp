@@ -3,7 +3,9 @@
 #include "engine/render/Display.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/UiRect.h"
 #include "hud/ToastManager.h"
 #include "map/buildings/Building.h"
 #include "map/buildings/LightHouse.h"
@@ -29,6 +31,7 @@
 #include "ui/lists/ListUI.h"
 #include "ui/localization/Localization.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/renderers/ProgressbarChestItemRenderer.h"
 #include "ui/social/coop/CoopRenderers.h"
 #include "ui/social/coop/CoopRewardPopup.h"
 #include "ui/social/coop/CoopRewardProgressbar.h"
@@ -46,6 +49,26 @@ constexpr char eventView[] = "coop_Screen/event";
 constexpr char enrollView[] = "coop_Screen/enroll";
 
 using CoopPlaytest = CoopFixture;
+
+bool Overlap(Node& one, Node& other) {
+    return RectOf(one).worldRect().Overlaps(RectOf(other).worldRect());
+}
+
+// The open reward popup.
+CoopRewardPopup& RewardPopup() {
+    return *World::current().FindAll<CoopRewardPopup>().front();
+}
+
+// Neither the large chest nor what stands above the bar covers a chest's score.
+void ExpectTheChestsScoresClear(Node* above) {
+    CoopRewardPopup& popup = RewardPopup();
+    ASSERT_FALSE(popup.progressbar->chests.empty());
+    for (const auto& chest : popup.progressbar->chests) {
+        EXPECT_FALSE(Overlap(*chest->scoreObject, popup.progressbarChest->node())) << "the large chest";
+        if (above)
+            EXPECT_FALSE(Overlap(chest->node(), *above)) << above->name;
+    }
+}
 
 class LocaleCoopPlaytest : public CoopPlaytest, public testing::WithParamInterface<const char*> {};
 
@@ -172,6 +195,7 @@ TEST_P(LocaleCoopPlaytest, AnElderEnrolsChoosesLoadsShoutsAndTakesTheChestsRewar
     manager().SetCoopState();
     OpenLighthouse("coopReward_Popup/stage/waiting");
     Shot("coop-reward-waiting");
+    ExpectTheChestsScoresClear(nullptr);
     sandbox::AdvanceCoop(server(), myTribe());
     WaitForState(State::CollectReward);
     const int points = manager().coop->coopPoint();
@@ -318,6 +342,7 @@ TEST_P(LocaleCoopPlaytest, NoPointsLeaveOnlyTheButtonThatReportsNoReward) {
     EXPECT_FALSE(Shows("coopReward_Popup/options/item_0"));
     Play(1.6s);
     Shot("coop-no-reward");
+    ExpectTheChestsScoresClear(&RewardPopup().noRewardButton->node());
     Tap("coopReward_Popup/noReward/ok");
     WaitUntilGone("coopReward_Popup");
     Play(1s);
