@@ -1,5 +1,6 @@
 #include "shop/PurchaseManager.h"
 
+#include "base/Format.h"
 #include "base/Strings.h"
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
@@ -44,10 +45,6 @@ std::vector<JsValue> PackObjects(const JsValue& value) {
 
 std::int64_t TimestampOf(const JsValue& value) {
     return ParseInt64(value.AsJsonString()).value_or(0);
-}
-
-std::string BoolText(bool value) {
-    return value ? "True" : "False";
 }
 
 } // namespace
@@ -273,8 +270,8 @@ void PurchaseManager::SetShopIndicatorWaiting(bool state) {
 
 bool PurchaseManager::Purchase(std::shared_ptr<StorePack> pack) {
     const bool ready = store().isReady();
-    AnalyticController::LogEvent("PurchaseFlowStarted",
-                                 {{"Market", EnumName(AppController::market())}, {"Initialized", BoolText(ready)}});
+    AnalyticController::LogEvent(
+        "PurchaseFlowStarted", {{"Market", EnumName(AppController::market())}, {"Initialized", Format("{0}", ready)}});
     if (!ready) {
         LogManager::instance()->Alert("don't_initialize_any_store", LogManager::Type::error,
                                       GUIUtils::GetColor(GUIUtils::Colors::redAlert), LogManager::AlertPosition::top);

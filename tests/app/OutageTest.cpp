@@ -316,7 +316,13 @@ protected:
     // goods. The player's score grows by the slot's goods.
     void Press() {
         if (!game->Shows("coopship_Screen/lines/item_0/end/load")) {
-            game->Tap(TheLighthouse());
+            // A toast that slides in over the lighthouse between the press and the release takes the touch, and
+            // the player taps again.
+            for (int tap = 0; tap < 3 && !game->Shows("coop_Screen"); ++tap) {
+                game->Tap(TheLighthouse());
+                for (int frame = 0; frame < 60 && !game->Shows("coop_Screen"); ++frame)
+                    game->Step();
+            }
             game->Tap("coop_Screen/event/top/goToShip");
             game->WaitFor("coopship_Screen/lines/item_0/end/load");
         }

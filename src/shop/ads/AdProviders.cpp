@@ -1,5 +1,6 @@
 #include "shop/ads/AdProviders.h"
 
+#include "base/Format.h"
 #include "base/Loom.h"
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
@@ -14,10 +15,6 @@ namespace {
 
 std::string Id(const char* name) {
     return AppController::appConfig().adId(name);
-}
-
-const char* TrueOrFalse(bool value) {
-    return value ? "True" : "False";
 }
 
 // The one click listener of a button that shows a native banner.
@@ -102,7 +99,7 @@ bool AdiveryAdsService::IsRewardVideoAvailable(AdZone zone) {
     const std::string key = allAdZoneKeys().at(zone);
     const bool loaded = network.IsLoaded(key);
     Ulvlogger::Log("adivery video is avaialble for " + EnumName(zone) + key +
-                   " and it's loading state is: " + TrueOrFalse(loaded));
+                   " and it's loading state is: " + Format("{0}", loaded));
     return loaded;
 }
 
@@ -113,7 +110,7 @@ void AdiveryAdsService::ShowRewardVideo(FinishHandler finished, AdZone zone) {
     const std::string key = allAdZoneKeys().at(zone);
     const bool loaded = network.IsLoaded(key);
     Ulvlogger::Log("AdiveryAdsServices: show rewarded video with adzone:" + EnumName(zone) +
-                   " and the ads loaded state is: " + TrueOrFalse(loaded));
+                   " and the ads loaded state is: " + Format("{0}", loaded));
     if (!loaded)
         return;
     const auto rewarded = std::make_shared<bool>(false);
@@ -234,7 +231,7 @@ bool GoogleAdMobAdsService::IsRewardVideoAvailable(AdZone zone) {
     if (!adMobInitialized)
         return false;
     const bool available = CanShowAd(zone);
-    Ulvlogger::Log(std::string("GoogleAdMobAdsService: IsRewardVideoAvailable()") + TrueOrFalse(available) +
+    Ulvlogger::Log(std::string("GoogleAdMobAdsService: IsRewardVideoAvailable()") + Format("{0}", available) +
                    " for adzone: " + EnumName(zone));
     return available;
 }
@@ -243,7 +240,7 @@ void GoogleAdMobAdsService::ShowRewardVideo(FinishHandler finished, AdZone zone)
     if (!adMobInitialized)
         return;
     Ulvlogger::Log("GoogleAdMobAdsService: show rewarded video with adzone:" + EnumName(zone) +
-                   " and the ads loaded state is: " + TrueOrFalse(CanShowAd(zone)));
+                   " and the ads loaded state is: " + Format("{0}", CanShowAd(zone)));
     if (CanShowAd(zone))
         Show(std::move(finished), zone);
 }

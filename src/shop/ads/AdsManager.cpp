@@ -1,5 +1,6 @@
 #include "shop/ads/AdsManager.h"
 
+#include "base/Format.h"
 #include "base/Strings.h"
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
@@ -44,7 +45,7 @@ void ReportVideo(const std::string& source, AdZone zone, bool completed) {
             "OnVideoAdWatched",
             {{"source", source}, {"adZone", EnumName(zone)}, {"isVideoAdCompleted", completed ? "true" : "false"}});
     Analytics::LogEvent("VideoAds",
-                        {{"Source", source}, {"AdZone", EnumName(zone)}, {"Completion", completed ? "True" : "False"}});
+                        {{"Source", source}, {"AdZone", EnumName(zone)}, {"Completion", Format("{0}", completed)}});
 }
 
 std::optional<int> ReadNextVideoTime(const std::string& reply) {

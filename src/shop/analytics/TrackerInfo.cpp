@@ -56,7 +56,7 @@ Task<> AnalyticController::GetAndSendTrackerInfo() {
 
         trackersInfo = {
             {"firebaseInstanceId", firebaseInstanceId}, {"kochavaInstallId", kochavaInstallId},
-            {"tenjinInstallId", tenjinInstallId},       {"kochavaAttributed", kochavaAttributed ? "True" : "False"},
+            {"tenjinInstallId", tenjinInstallId},       {"kochavaAttributed", Format("{0}", kochavaAttributed)},
             {"advertisingIdClient", advertisingId},     {"appMetricaDeviceID", appMetricaDeviceID}};
         AddAttempts(trackersInfo, "metrix", co_await MetrixManager::instance()->GetAttributionInfoAsync());
         co_await JsScript::Analytics::SendTrackersInfo(trackersInfo);

@@ -1,5 +1,6 @@
 #include "shop/analytics/Trackers.h"
 
+#include "base/Format.h"
 #include "base/ProcessState.h"
 #include "base/Strings.h"
 #include "base/Ulvlogger.h"
@@ -116,7 +117,7 @@ Task<bool> TenjinManager::Initialize() {
         tenjinApiKey = AppController::appConfig().tenjin_api_key;
         if (tenjinApiKey.empty())
             throw std::runtime_error("no API key is configured");
-        AnalyticsServices::Send({service, "connect", "", {{"developmentMode", AppConfig::DEBUG() ? "True" : "False"}}});
+        AnalyticsServices::Send({service, "connect", "", {{"developmentMode", Format("{0}", AppConfig::DEBUG())}}});
         Ulvlogger::Log("Tenjin initialized!");
         isInitialized = true;
     } catch (const std::exception& error) {
@@ -248,7 +249,7 @@ Task<StringMap> KochavaManager::GetKochavaAttributionInfo() {
         if (!co_await IsActive())
             co_return StringMap{};
         const StringMap told = co_await AskService(AnalyticsQuestion::attribution);
-        co_return StringMap{{"Attributed", told.GetOr("Attributed", "False") == "True" ? "True" : "False"}};
+        co_return StringMap{{"Attributed", Format("{0}", told.GetOr("Attributed", "False") == "True")}};
     } catch (const std::exception& error) {
         Ulvlogger::LogError(std::string("GetKochavaAttributionInfo: failed to get the attribution info with error ") +
                             error.what());

@@ -1,5 +1,6 @@
 #include "shop/ui/NewPurchaseScreen.h"
 
+#include "base/Format.h"
 #include "base/Strings.h"
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
@@ -21,10 +22,6 @@ namespace marnavo {
 namespace {
 
 constexpr const char* titles[] = {"shop", "bundles", "daily_rewards_title"};
-
-std::string BoolText(bool value) {
-    return value ? "True" : "False";
-}
 
 std::string ShopBuildingId() {
     const auto shops = SceneManager::instance()->mapElements.GetAll(MapElementType::shop);
@@ -117,7 +114,8 @@ void NewPurchaseScreen::Set(const ScreenArgs* args) {
 void NewPurchaseScreen::Open(const ScreenArgs* args) {
     BaseScreen::Open(args);
     ReportShopOpened();
-    AnalyticController::LogEvent("OnShopOpened", {{"SpecialOffer", BoolText(_purchaseManager()->inSpecialSelling())}});
+    AnalyticController::LogEvent("OnShopOpened",
+                                 {{"SpecialOffer", Format("{0}", _purchaseManager()->inSpecialSelling())}});
 }
 
 void NewPurchaseScreen::OnPushTransitionCompleted() {
@@ -151,7 +149,7 @@ void NewPurchaseScreen::SelectTab(int index) {
     const bool ready = PurchaseManager::store().isReady();
     AnalyticController::LogEvent("OnShopOpened", {{"SelectedTab", EnumName(static_cast<ViewTypes>(index))},
                                                   {"Market", EnumName(AppController::market())},
-                                                  {"Initialized", BoolText(ready)}});
+                                                  {"Initialized", Format("{0}", ready)}});
     if (!ready) {
         Ulvlogger::Log("NewPurchaseScreen: store not initialized and try another attemp");
         _purchaseManager()->CreateAndInitPacks();

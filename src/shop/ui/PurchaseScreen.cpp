@@ -53,7 +53,7 @@ void PurchaseScreen::Open(const ScreenArgs* args) {
             true, "store_bonus_message",
             Toolbox::ConvertToTimeFormat(_purchaseManager()->packs().deadline - TimeManagerCore::UtcNowTimestamp()));
     }
-    StringMap analytics{{"SpecialOffer", selling ? "True" : "False"}};
+    StringMap analytics{{"SpecialOffer", Format("{0}", selling)}};
     if (args && !args->applicant.empty())
         analytics.Set("From", args->applicant);
     AnalyticController::LogEvent("OnShopOpened", analytics);
