@@ -104,25 +104,28 @@ void Frame(benchmark::State& state) {
 
 BENCHMARK(Frame)->ArgName("textChanges")->Arg(false)->Arg(true)->Unit(benchmark::kMillisecond);
 
-// Reading the city's pictures, the largest page there is, from its files to pixels that can be drawn: in its bands,
+// Reading the city's first page, the largest there is, from its files to pixels that can be drawn: in its bands,
 // which are decoded side by side, and for comparison as one file. Real time, for the bands' sake.
 void DecodeCityPage(benchmark::State& state) {
     std::string description = ReadFile(MARNAVO_ASSETS_DIR "/atlases/city.json").value();
     std::string folder = MARNAVO_ASSETS_DIR "/atlases";
+    // On the first page, which every city shows.
+    const std::string onFirstPage = "townHall-0";
     const bool inOneFile = state.range(0);
     if (inOneFile) {
         const Atlas banded = ParseAtlas(description, folder);
         folder = std::filesystem::temp_directory_path() / "city-page-bench";
         std::filesystem::create_directories(folder);
-        WriteFile(folder + "/city-0.png", banded.begin()->second->texture->bitmap().EncodePng());
+        WriteFile(folder + "/city-0.png", banded.at(onFirstPage)->texture->bitmap().EncodePng());
         auto json = nlohmann::json::parse(description);
         json["pages"] = {"city-0.png"};
+        json["sprites"] = {{onFirstPage, json["sprites"][onFirstPage]}};
         description = json.dump();
     }
     for (auto _ : state) {
         // A texture of its own each time, or the pixels would be there already.
         const Atlas atlas = ParseAtlas(description, folder);
-        benchmark::DoNotOptimize(atlas.begin()->second->texture->bitmap().width());
+        benchmark::DoNotOptimize(atlas.at(onFirstPage)->texture->bitmap().width());
     }
     if (inOneFile)
         std::filesystem::remove_all(folder);

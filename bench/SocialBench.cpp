@@ -8,6 +8,7 @@
 #include "bench/Processes.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
+#include "model/Player.h"
 #include "net/mqtt/ChannelTopic.h"
 #include "net/mqtt/MosquittoSession.h"
 #include "net/thrift/ChatRecords.h"
@@ -17,8 +18,10 @@
 #include "social/chat/TribeChatController.h"
 #include "tests/support/ChildProcess.h"
 #include "tools/playtest/Playtest.h"
+#include "tools/playtest/Screen.h"
 #include "ui/lists/RecyclerVerticalScroll.h"
 #include "ui/social/chat/ChatBox.h"
+#include "ui/social/rankings/RankingView.h"
 
 #include <filesystem>
 #include <sstream>
@@ -116,40 +119,62 @@ void MeasureChatScroll() {
     Print("chat_lines_kept", static_cast<double>(list.totalCount()), "lines");
 }
 
-// The leaderboard's answer has so many rows: the server sends 100 at most, and 10,000 is what a board must bear. The
-// worst frame from the touch until they are shown, and how many frames that took.
+// The leaderboard's answer has so many rows, with the player's three quarters down: the server sends 100 at most, and
+// 10,000 is what a board must bear. The screen is open on another board, and the player taps this one's tab. The
+// worst frame from the tap until the player's row is shown, and how many frames that took from the one in which the
+// answer came: until the player's row is drawn in the view and a touch on it would reach it.
 void MeasureRankingOpening(int length) {
     Playtest game({.assetsFolder = MARNAVO_ASSETS_DIR});
+    game.Start();
+    const int own = length * 3 / 4;
     RankingData board;
     board.nearPlayers = {};
     for (std::int32_t place = 0; place < length; ++place) {
-        auto row = Member(200'000 + place, Format("Player {0}", place));
+        auto row = place == own
+                       ? Member(static_cast<std::int32_t>(Player::instance()->id()), Player::instance()->playerName())
+                       : Member(200'000 + place, Format("Player {0}", place));
         row->rank = place + 1;
         row->score = 1'000'000 - place;
         board.topPlayers.push_back(row);
     }
     const std::string answer = board.Write();
+    bool answered = false;
     game.network().intercept = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
-        if (SandboxTransport::PathOf(request) == "player/leaderboard")
-            return HttpResponse{.code = 200, .body = answer};
-        return std::nullopt;
+        if (SandboxTransport::PathOf(request) != "player/leaderboard")
+            return std::nullopt;
+        answered = true;
+        return HttpResponse{.code = 200, .body = answer};
     };
-    game.Start();
     game.Play(2s);
-    // A first opening loads the screen's pictures, which the figure is not about.
+    // The screen's pictures load at its first opening, which the figure is not about.
+    const std::string screen = "allrankings_Screen";
+    const std::string ownRow = Format("{0}/board0/item_{1}", screen, own);
     game.Tap("HUD/RankIndicator");
-    game.WaitFor("allrankings_Screen/board0/item_2");
-    game.Tap("allrankings_Screen/close");
-    game.WaitUntilGone("allrankings_Screen");
+    game.WaitFor(ownRow);
+    game.Tap(screen + "/tabs/item_0");
     game.Play(2s);
 
-    const Vec2 rank = game.PointOf("HUD/RankIndicator");
+    const auto& view = *World::current().FindByName(screen)->FindDescendant("board0")->Get<RankingView>();
+    // Drawn inside the view, where a touch reaches it.
+    const auto reachable = [&] {
+        const std::vector<Ref<Node>> found = screen::Find(ownRow);
+        if (found.empty() || view.waitingToFetchData())
+            return false;
+        const Rect shown = view.list->viewport->worldRect();
+        const Rect row = RectOf(*found.front()).worldRect();
+        return row.y >= shown.y && row.max().y <= shown.max().y && screen::TouchPoint(*found.front());
+    };
+    answered = false;
+    const Vec2 tab = game.PointOf(screen + "/tabs/item_1");
     for (const bool down : {true, false})
-        Input::instance().Post(MouseButtonChanged{rank, down});
+        Input::instance().Post(MouseButtonChanged{tab, down});
     Seconds worst{};
     int frames = 0;
-    for (; frames < 300 && !game.Shows("allrankings_Screen/board0/item_2"); ++frames)
+    for (int frame = 0; frame < 300 && !(answered && frames > 0 && reachable()); ++frame) {
+        const bool before = answered;
         worst = std::max(worst, TimedFrame(game));
+        frames += before ? 1 : 0;
+    }
     for (int after = 0; after < 30; ++after)
         worst = std::max(worst, TimedFrame(game));
     Print(Format("ranking_{0}_open", length).c_str(), worst / 1ms, "ms");

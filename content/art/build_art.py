@@ -11,7 +11,12 @@ HERE = Path(__file__).resolve().parent
 
 
 def sources():
-    return [*HERE.rglob("*.py"), *HERE.glob("*/*.svg"), *(HERE.parent / "city").glob("kinds.tsv")]
+    return [
+        *HERE.rglob("*.py"),
+        *HERE.glob("*/*.svg"),
+        *(HERE.parent / "city").glob("kinds.tsv"),
+        *(HERE.parent / "rules").glob("*.table"),
+    ]
 
 
 def draw_everything(cache, folder):

@@ -76,7 +76,7 @@ std::shared_ptr<CoopData> EmptyRecord() {
     return record;
 }
 
-// The ended marker comes so long after the closing one, and the clients count down to it.
+// The record's end is the closing, to which the clients count down; the ended marker comes so long after it.
 int EndOf(Sandbox& sandbox, int closeAt) {
     return closeAt + Number(sandbox, "closingWait") + Number(sandbox, "endWait");
 }
@@ -120,6 +120,16 @@ void PlanElder(Sandbox& sandbox, std::int64_t tribe, int now) {
         return;
     Dice dice(tribe * 7919 + now);
     sandbox.otherPlayers().Plan(Members(sandbox, tribe, true).front(), "coopElder", now + 5 + dice.Below(10), tribe);
+}
+
+// The tribe's simulated members load its ship by turns, one plan at a time.
+void PlanTeammates(Sandbox& sandbox, std::int64_t tribe, int now) {
+    const std::vector<std::int64_t> teammates = Members(sandbox, tribe, true);
+    if (teammates.empty() || sandbox.otherPlayers().IsPlanned("coopLoad", tribe))
+        return;
+    Dice dice(tribe * 104729 + now);
+    sandbox.otherPlayers().Plan(teammates[dice.Below(CountOf(teammates))], "coopLoad",
+                                now + Pause(sandbox, dice, "Teammate"), tribe);
 }
 
 // The tribe's cycle, started with the enrolment for the next event when it has none.
@@ -324,7 +334,7 @@ void Start(Sandbox& sandbox, Cycle& cycle, int now) {
     record->id = static_cast<std::int32_t>(id);
     record->startTime = now;
     cycle.closeAt = now + Number(sandbox, "eventLength");
-    record->endTime = EndOf(sandbox, cycle.closeAt);
+    record->endTime = cycle.closeAt;
     record->shipProposals = Proposals(sandbox, city, id);
     record->tribesInvolved = {std::make_shared<LightTribeRecord>()};
     record->tribesInvolved.front()->id = cycle.tribe;
@@ -361,15 +371,15 @@ void Start(Sandbox& sandbox, Cycle& cycle, int now) {
     PlanPhase(sandbox, cycle.tribe, cycle.closeAt);
     const int firstRival = now + Number(sandbox, "shortestRivalPause") / 2;
     sandbox.otherPlayers().Plan(Actor(sandbox, cycle.tribe), "coopRival", firstRival, cycle.tribe);
-    const std::vector<std::int64_t> teammates = Members(sandbox, cycle.tribe, true);
-    if (!teammates.empty())
-        sandbox.otherPlayers().Plan(teammates[dice.Below(CountOf(teammates))], "coopLoad",
-                                    now + Pause(sandbox, dice, "Teammate"), cycle.tribe);
+    PlanTeammates(sandbox, cycle.tribe, now);
     PlanElder(sandbox, cycle.tribe, now);
 }
 
+// The record ends now, also when a test closes the event early: a client believes a closing marker only for an
+// event whose end has come.
 void Close(Sandbox& sandbox, Cycle& cycle, int now) {
     cycle.phase = closing;
+    cycle.record->endTime = std::min<int>(cycle.record->endTime, now);
     DropShip(sandbox, cycle.tribe);
     Store(sandbox, cycle);
     AnnounceToAll(sandbox, *cycle.record, closingMarker);
@@ -692,13 +702,25 @@ void FillCoopOfTribe(Sandbox& sandbox, TribeData& tribe) {
     const Cycle cycle = CycleOf(sandbox, tribe.id, Now());
     // The enrolment is spent once the event has given its reward.
     tribe.hasEnrolledForCoop = cycle.enrolled && cycle.phase != rewarded ? 1 : 0;
-    tribe.nextCoopEnrollAt =
-        cycle.phase == enrolment ? cycle.startAt : cycle.record->endTime + Number(sandbox, "enrollWindow");
+    tribe.nextCoopEnrollAt = cycle.phase == enrolment
+                                 ? cycle.startAt
+                                 : EndOf(sandbox, cycle.record->endTime) + Number(sandbox, "enrollWindow");
 }
 
 void FillCoopShip(Sandbox& sandbox, City& city, PortData& harbor) {
     const auto membership = MembershipOf(sandbox, city.data().id);
     harbor.coopShipData = membership ? ShipOf(sandbox, membership->tribe) : nullptr;
+}
+
+// Read straight from the table: a tribe that has never had a cycle gets none from a member.
+void JoinRunningCoop(Sandbox& sandbox, std::int64_t tribeId, std::int64_t playerId, int now) {
+    if (!OtherPlayers::IsOne(playerId))
+        return;
+    const Any phase = sandbox.database().Value("SELECT phase FROM coops WHERE tribe = ?", {tribeId});
+    if (phase.isNull() || phase.As<std::int64_t>() != running)
+        return;
+    PlanTeammates(sandbox, tribeId, now);
+    PlanElder(sandbox, tribeId, now);
 }
 
 void AdvanceCoop(Sandbox& sandbox, std::int64_t tribeId) {

@@ -280,6 +280,8 @@ void FillCoopOfTribe(Sandbox& sandbox, TribeData& tribe);
 void FillCoopShip(Sandbox& sandbox, City& city, PortData& harbor);
 // Moves the tribe's cycle on to its next phase now: the start, the closing marker, the reward, the end.
 void AdvanceCoop(Sandbox& sandbox, std::int64_t tribeId);
+// A simulated player who joins a tribe while its event runs plays it as its other members do.
+void JoinRunningCoop(Sandbox& sandbox, std::int64_t tribeId, std::int64_t playerId, int now);
 
 // Finishes what the factory would have finished by `time`, and starts what waits.
 void AdvanceProduction(City& city, FactoryData& factory, int time);

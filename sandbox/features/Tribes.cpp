@@ -537,6 +537,7 @@ void AddMember(Sandbox& sandbox, std::int64_t tribeId, std::int64_t playerId, Tr
     if (role != creator)
         Announce(sandbox, tribeId, playerId, changeMarker);
     PlanTribeLife(sandbox, tribeId, Now());
+    JoinRunningCoop(sandbox, tribeId, playerId, Now());
 }
 
 bool IsFull(Sandbox& sandbox, std::int64_t tribeId) {

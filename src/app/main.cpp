@@ -56,8 +56,10 @@ void Run(const CommandLine& line) {
 
 int main(int argc, char** argv) {
     using namespace marnavo;
-    // Pictures and sounds are decoded on the dispatcher's pool, and the heaps of its threads keep what is freed in
-    // them. A block of a mebibyte or more goes back to the system as soon as it is freed.
+    // Pictures and sounds are decoded on the dispatcher's pool, and a heap of a thread's own would keep what is freed
+    // in it for that thread alone: all threads share one. A block of a mebibyte or more goes back to the system as
+    // soon as it is freed.
+    mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
     CommandLine line;
     try {

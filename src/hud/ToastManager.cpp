@@ -3,6 +3,11 @@
 #include "core/resources/ResourceManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/UiRect.h"
+#include "engine/widgets/layout/Layout.h"
+#include "ui/popups/BasePopup.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/BaseScreen.h"
+#include "ui/screens/Navigator.h"
 
 namespace marnavo {
 namespace {
@@ -43,6 +48,43 @@ Ref<BaseToast> ToastManager::GetToast(Type type) {
     return toast;
 }
 
+// The toast is the manager's child, so that the offsets of its anchors and the manager's space share their units.
+Vec2 ToastManager::RestingPlace(BaseToast& toast) {
+    const UiRect& rect = RectOf(toast.node());
+    Rect atTop = rect.RectIn(node());
+    atTop.x += toast.reservedPosition.x - rect.anchorOffset().x;
+    atTop.y += toast.reservedPosition.y - rect.anchorOffset().y;
+    std::vector<Ref<Node>> holders;
+    if (const auto navigator = _navigator(); navigator && navigator->Peek())
+        holders.push_back(navigator->Peek()->node());
+    if (const auto popups = _popupManager())
+        for (const Ref<BasePopup>& popup : popups->openPopups())
+            if (popup)
+                holders.push_back(popup->node());
+    const bool covers = std::ranges::any_of(holders, [&](const Ref<Node>& holder) {
+        const Ref<Node> ribbon = holder ? holder->FindDescendant("ribbon") : nullptr;
+        return ribbon && ribbon->activeInTree() && RectOf(*ribbon).RectIn(node()).Overlaps(atTop);
+    });
+    if (!covers)
+        return toast.reservedPosition;
+    const Rect space = RectOf(node()).rect();
+    const float fromTop = space.max().y - atTop.max().y;
+    return toast.reservedPosition - Vec2{0, atTop.y - (space.y + fromTop)};
+}
+
+// A screen or popup may open, or close, while the toast stands.
+void ToastManager::GiveWay() {
+    if (!live)
+        return;
+    const Vec2 place = RestingPlace(*live);
+    if (place == resting)
+        return;
+    resting = place;
+    Node& toast = live->node();
+    Tween::Stop(toast);
+    Tween::MoveLocalTo(toast, {.y = LocalY(toast, resting.y)}, slideTime).Easing(Ease::outQuart);
+}
+
 float ToastManager::offsetY() const {
     return std::floor(RectOf(node()).size().y / 2);
 }
@@ -55,22 +97,30 @@ void ToastManager::Show() {
     Node& toast = live->node();
     toast.SetActive(true);
     live->SetData(data);
+    Layout::RebuildNow(toast);
 
-    RectOf(toast).SetAnchorOffset(live->reservedPosition - Vec2{0, offsetY()});
+    resting = RestingPlace(*live);
+    RectOf(toast).SetAnchorOffset(resting - Vec2{0, offsetY()});
     Tween::Stop(toast);
-    Tween::MoveLocalTo(toast, {.y = LocalY(toast, live->reservedPosition.y)}, slideTime)
+    Tween::MoveLocalTo(toast, {.y = LocalY(toast, resting.y)}, slideTime)
         .Easing(Ease::outQuart)
-        .OnComplete(live.get(), &BaseToast::OnShowTransitionCompleted);
+        .OnComplete(this, [this] {
+            if (!live)
+                return;
+            live->OnShowTransitionCompleted();
+            follow = Every(0.25s, [this] { GiveWay(); });
+        });
     stay = After(stayTime, [this] { Hide(); });
 }
 
 void ToastManager::Hide() {
     if (!live)
         return;
+    follow.Cancel();
     live->OnHideTransitionStarted();
     Node& toast = live->node();
     Tween::Stop(toast);
-    Tween::MoveLocalTo(toast, {.y = LocalY(toast, live->reservedPosition.y - offsetY())}, slideTime)
+    Tween::MoveLocalTo(toast, {.y = LocalY(toast, resting.y - offsetY())}, slideTime)
         .Easing(Ease::inQuart)
         .OnComplete(this, &ToastManager::OnHideTransitionCompleted);
 }

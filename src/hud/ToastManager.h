@@ -29,11 +29,17 @@ private:
     void OnHideTransitionCompleted();
     // How far below its resting place a toast waits, in canvas units.
     float offsetY() const;
+    // Its place at the top, unless the title of an open screen or popup stands there: then as far from the bottom.
+    Vec2 RestingPlace(BaseToast& toast);
+    void GiveWay();
 
     OrderedMap<Type, Ref<BaseToast>> toastsPool;
     std::deque<ToastQueueData> toastsQueue;
     Ref<BaseToast> live;
+    // Where the live toast rests.
+    Vec2 resting;
     Timer stay;
+    Timer follow;
 };
 
 } // namespace marnavo

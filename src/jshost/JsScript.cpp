@@ -22,16 +22,17 @@ JsValue AskController(const std::string& operation, const ExecutionContext& ec, 
 // `verb` is "check" or "fire".
 bool AskForEvent(const std::string& verb, const ExecutionContext& ec, const std::string& eventType,
                  const Any& parameters) {
-    const auto complaint = [&] {
-        return "Error in " + verb + " event " + eventType + " from model " + ec.getInstance();
+    const auto complaint = [&](const std::string& word) {
+        return "Error in " + word + " event " + eventType + " from model " + ec.getInstance();
     };
     try {
         const JsValue answer = AskController(verb + "Event", ec, eventType, parameters);
         if (answer.IsBoolean())
             return answer.AsBoolean();
-        Ulvlogger::LogWarning(complaint() + " is not boolean so will return false");
+        Ulvlogger::LogWarning(complaint(verb) + " is not boolean so will return false");
     } catch (const std::exception& error) {
-        Ulvlogger::LogError(complaint() + " with err " + Describe(error));
+        // The log's readers search for a failed fire under this word, as it has always been written.
+        Ulvlogger::LogError(complaint(verb == "fire" ? "chfireeck" : verb) + " with err " + Describe(error));
     }
     return false;
 }

@@ -31,6 +31,8 @@ public:
     virtual void Purchase(const std::string& sku) = 0;
     // The price in the store's own words, or none for a product that it does not sell.
     virtual std::optional<std::string> LocalizedPrice(const std::string& sku) const = 0;
+    // Whether it shows its sheet over the game, which stays in view behind it, rather than a screen of its own.
+    virtual bool showsSheetOverGame() const { return false; }
 };
 
 } // namespace marnavo

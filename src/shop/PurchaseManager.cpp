@@ -287,6 +287,12 @@ bool PurchaseManager::Purchase(std::shared_ptr<StorePack> pack) {
     return true;
 }
 
+void PurchaseManager::PurchaseFromShop(std::shared_ptr<StorePack> pack) {
+    const bool sheetOverShop = AppController::isAppStoreMarket() || store().showsSheetOverGame();
+    if (Purchase(std::move(pack)) && !sheetOverShop)
+        _navigator()->Pop();
+}
+
 bool PurchaseManager::TryToConsumeGem(int gemCount, Player::Reason reasonEvent, const std::string& reasonId) {
     if (!HasEnoughGems(gemCount)) {
         _navigator()->Push(ScreenType::purchase, {.applicant = "NotEnoughGemsForRequirements"});

@@ -47,6 +47,9 @@ public:
     void SetShopIndicatorWaiting(bool state);
     // Hands a pack of type purchase to the store. False when the store is not ready.
     bool Purchase(std::shared_ptr<StorePack> pack);
+    // The same from a shop screen, which then closes, unless the store's sheet leaves it in view: the player goes back
+    // to it after buying or cancelling.
+    void PurchaseFromShop(std::shared_ptr<StorePack> pack);
     static StoreService& store();
 
     bool HasEnoughGems(int gemCount) const { return _player()->pearl() >= gemCount; }

@@ -153,6 +153,41 @@ TEST_F(ArtTest, AllPagesTogetherFitTheTextureBudget) {
     EXPECT_LT(bytes, 72u << 20);
 }
 
+// A city below level 21 decodes only the first page of the city's atlas: the bodies of the kinds unlocked after level
+// 20 lie on another, and nothing of the kinds before.
+TEST_F(ArtTest, OnlyTheKindsUnlockedAfterLevelTwentyLieOnTheCitysSecondPage) {
+    const TexturePtr firstPage = assets.GetSprite("city", "townHall-0")->texture;
+    const TexturePtr latePage = assets.GetSprite("city", "palace-0")->texture;
+    ASSERT_NE(firstPage, latePage);
+    int early = 0;
+    int late = 0;
+    for (const auto& file : std::filesystem::directory_iterator(MARNAVO_SOURCE_DIR "/content/rules")) {
+        if (file.path().extension() != ".table")
+            continue;
+        for (const Row& row : ReadTable("rules/" + file.path().filename().string(), "|")) {
+            if (!row.contains("name") || !row.contains("unlockLevel"))
+                continue;
+            const std::string& name = row.at("name");
+            const auto level = ParseInt(row.at("unlockLevel"));
+            const auto body = assets.GetSprite("city", name + "-0");
+            const auto rig = assets.GetSkeleton("world/" + name + "_SkeletonData");
+            if (!level || !body || !rig)
+                continue;
+            if (*level > 20) {
+                ++late;
+                EXPECT_EQ(body->texture, latePage) << name;
+                continue;
+            }
+            ++early;
+            for (const auto& [skinName, skin] : rig->skins)
+                for (const auto& picture : skin)
+                    EXPECT_TRUE(!picture.sprite || picture.sprite->texture != latePage) << name << " " << skinName;
+        }
+    }
+    EXPECT_GT(early, 50);
+    EXPECT_GT(late, 10);
+}
+
 TEST_F(ArtTest, EverySoundThatTheGameNamesExists) {
     for (const char* path : {"others/tap", "others/coin", "others/order-done", "others/reward", "others/level-up",
                              "others/like", "others/unlike", "others/log-info", "others/log-error", "mapElements/snap",

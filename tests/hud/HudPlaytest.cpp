@@ -6,6 +6,7 @@
 #include "hud/UIController.h"
 #include "progress/training/TrainingManager.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/screens/Navigator.h"
 
 namespace marnavo {
 namespace {
@@ -57,6 +58,40 @@ TEST_F(HudPlaytest, OfFourToastsThreeAreShownAndATapRunsItsAction) {
     EXPECT_EQ(TextOf("simple_Toast"), "Food");
     Play(5s);
     EXPECT_FALSE(toasts.liveToast());
+}
+
+// A toast gives way to the title of a screen that stands where it rests, from the start or once the screen opens,
+// and goes back up once the screen has gone.
+TEST_F(HudPlaytest, AToastStandsClearOfTheScreensTitle) {
+    Start();
+    ToastManager& toasts = *ToastManager::instance();
+    const auto toast = [&] { return RectOf(toasts.liveToast()->node()).worldRect(); };
+    const auto title = [] {
+        return RectOf(*Navigator::instance()->Peek()->node().FindDescendant("ribbon")).worldRect();
+    };
+    const auto open = [&] {
+        Navigator::instance()->Push(ScreenType::coop);
+        Play(1s);
+    };
+
+    toasts.AddToQueue({ToastType::simple, AnyMap{{"text", "cate_0"}, {"icon", "gem"}}, {}});
+    Play(0.6s);
+    const Rect above = toast();
+    open();
+    ASSERT_TRUE(above.Overlaps(title())) << "where the title stands";
+    const Rect below = toast();
+    EXPECT_FALSE(below.Overlaps(title()));
+    EXPECT_LT(below.y, above.y - 200);
+    Back();
+    Play(1s);
+    EXPECT_NEAR(toast().y, above.y, 1) << "back at the top";
+
+    // One that comes while the screen is open rests below from the start.
+    Play(2s);
+    open();
+    toasts.AddToQueue({ToastType::simple, AnyMap{{"text", "cate_1"}, {"icon", "gem"}}, {}});
+    Play(0.6s);
+    EXPECT_NEAR(toast().y, below.y, 1);
 }
 
 TEST_F(HudPlaytest, TheMoneyCounterEndsOnTheLatestAmount) {

@@ -119,7 +119,7 @@ TEST_F(BundleTest, TheEventControllerAnswersAtOnceAndNeverThrows) {
     EXPECT_TRUE(JsScript::EventController::CheckEvent(context, "OnOpen", AnyMap{{"answer", true}}));
     EXPECT_FALSE(JsScript::EventController::CheckEvent(context, "OnOpen", AnyMap{{"answer", "true"}}));
     EXPECT_FALSE(JsScript::EventController::FireEvent(context, "OnOpen"));
-    EXPECT_THAT(errors(), Contains(HasSubstr("Error in fire event OnOpen from model storage")));
+    EXPECT_THAT(errors(), Contains(HasSubstr("Error in chfireeck event OnOpen from model storage")));
 }
 
 } // namespace

@@ -134,6 +134,28 @@ TEST_F(CoopTest, AChosenShipIsTheTribesAndItsLoadsComeInSlotsUntilItSailsFull) {
     EXPECT_EQ(Post("coop/choose", Format("proposalId={0}&", proposal->id)).code, 409) << "it is taken";
 }
 
+// The founder's tribe has nobody simulated when its event begins; one who joins later loads its ship by turns too.
+TEST_F(CoopTest, ASimulatedPlayerWhoJoinsDuringTheEventLoadsTheTribesShip) {
+    StartEvent();
+    ASSERT_EQ(Post("coop/choose", Format("proposalId={0}&", Current()->shipProposals.front()->id)).code, 200);
+    const auto freeSlots = [&] {
+        int free = 0;
+        for (const auto& line : Ship()->shipOrderLines)
+            free += line->availableSlots;
+        return free;
+    };
+    const int before = freeSlots();
+    const auto ids = server.otherPlayers().ids();
+    const auto newcomer = std::ranges::find_if(ids, [&](auto id) { return !MembershipOf(server, id); });
+    ASSERT_NE(newcomer, ids.end());
+    AddMember(server, tribeId, *newcomer, member);
+    for (int step = 0; step < 24; ++step) {
+        clock.Advance(std::chrono::seconds(5));
+        server.Tick(Now());
+    }
+    EXPECT_LT(freeSlots(), before);
+}
+
 TEST_F(CoopTest, AShoutWaitsOutItsTimeLimit) {
     StartEvent();
     EXPECT_EQ(Post("coop/shout").code, 200);

@@ -94,6 +94,7 @@ TEST_F(SecondDevicePlaytest, WhatOneDeviceBoughtAndCollectedTheOtherShowsAndGran
     Tap("packs/item_0");
     BuyOnTheSheet();
     WaitUntil("the pack's gems", [&] { return gems() == had + 80; });
+    CloseShop();
 
     ads.LoadVideo();
     Tap("GiftIndicator/button");

@@ -54,15 +54,19 @@ TEST_F(ShopPlaytest, AGemPackIsBoughtOnTheStoresSheetAndKept) {
     Tap("packs/item_0");
     WaitFor("storeSheet_Popup/buy");
     EXPECT_TRUE(Waiting());
-    WaitUntilGone("new_purchase_Screen");
     Play(0.5s);
-    EXPECT_EQ(Hidden(*GemIndicator::instance()), 1) << "the counters stay hidden while the store is busy";
+    EXPECT_EQ(Hidden(*GemIndicator::instance()), 1) << "the HUD's counters stay hidden while the store is busy";
     EXPECT_EQ(Hidden(*MoneyIndicator::instance()), 1);
-    Shot("store-sheet");
+    EXPECT_TRUE(Shows("new_purchase_Screen/packs")) << "the shop waits behind the sheet";
+    EXPECT_EQ(TextOf("new_purchase_Screen/ScreenGemIndicator"), Format("{0:n0}", gems));
+    Shot("store-sheet-over-shop");
     Tap("storeSheet_Popup/buy");
     WaitUntil("the gems", [&] { return player().pearl() == gems + 80; });
     WaitUntil("the buttons", [&] { return !Waiting(); });
+    WaitUntilTextOf("new_purchase_Screen/ScreenGemIndicator", Format("{0:n0}", gems + 80));
     EXPECT_TRUE(Logged("Consumed gems_1 and added 80 gems"));
+    Tap("new_purchase_Screen/close");
+    WaitUntilGone("new_purchase_Screen");
     ExpectSameAfterRestart();
     EXPECT_EQ(player().pearl(), gems + 80);
 }
@@ -102,13 +106,15 @@ TEST_F(ShopPlaytest, InPersianTheFormerPriceReadsAsTheStoreWritesIt) {
 TEST_F(ShopPlaytest, ACancelledOrFailedPurchaseGrantsNothingAndBringsTheButtonsBack) {
     Start();
     const int gems = player().pearl();
+    OpenShop();
     for (const std::string answer : {"cancel", "fail"}) {
-        OpenShop();
+        // The shop is where the player left it, ready for another try.
         Tap("packs/item_1");
         Tap("storeSheet_Popup/" + answer);
         WaitUntilGone("storeSheet_Popup");
         WaitUntil("the buttons", [&] { return !Waiting(); });
         EXPECT_EQ(player().pearl(), gems) << answer;
+        EXPECT_TRUE(Shows("new_purchase_Screen/packs")) << answer;
     }
     EXPECT_FALSE(std::ranges::any_of(serverLog(),
                                      [](const std::string& line) { return line.find("bought") != std::string::npos; }));

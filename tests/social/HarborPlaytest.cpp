@@ -153,6 +153,7 @@ TEST_P(HarborJourney, AShipIsEnrolledLoadedTogetherAndItsRankRewardedOnce) {
     // The board lists the simulated players, and one of them writes in the chat.
     const auto& board = ship().shipData()->leaderBoard->topPlayers;
     EXPECT_GE(CountOf(board), 3);
+    EXPECT_EQ(TextOf("harbor_Screen/leaders/item_0/name"), *board.front()->name);
     Tap("harbor_Screen/chat");
     WaitUntil("a line of the crew", [] { return !HarborChatController::instance()->GetChatList().empty(); }, 90s);
     Play(1s);

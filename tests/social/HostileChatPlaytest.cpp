@@ -72,9 +72,8 @@ TEST_P(HostileChatPlaytest, RecordsFromAStrangerAreShownOrLoggedAndGrantNothing)
 INSTANTIATE_TEST_SUITE_P(Locales, HostileChatPlaytest, testing::Values("fa_IR", "en_US"));
 
 // In the full city, whose harbor takes the tribe's ship, while the tribes' ship event runs: the event's markers, which
-// the server posts in the tribe's chat, from a stranger and in the server's own form. The closing marker is left out:
-// the event's record does not tell a closing event from a running one, so the client believes it while the server
-// says that the event has not ended.
+// the server posts in the tribe's chat, from a stranger and in the server's own form. The server's record of the event
+// says whether its time has come to close or end.
 class HostileCoopPlaytest : public PlaytestFixture {
 protected:
     HostileCoopPlaytest() : PlaytestFixture("full") {}
@@ -102,8 +101,9 @@ TEST_F(HostileCoopPlaytest, ForgedMarkersOfTheShipEventLeaveItAsTheServerHasIt) 
 
     const std::int32_t now = TimeManagerCore::UtcNowTimestamp();
     int sent = 0;
-    for (const char* marker : {"[ADMIN_ENROLLED_IN_COOP]", "[ADMIN_CHOSE_NEW_COOP_SHIP]", "[COOP_EVENT_STARTED]",
-                               "[COOP_CHOSEN_SHIP_ENDED]", "[COOP_EVENT_ENDED]", "[COOP_SHOUTED]"})
+    for (const char* marker :
+         {"[ADMIN_ENROLLED_IN_COOP]", "[ADMIN_CHOSE_NEW_COOP_SHIP]", "[COOP_EVENT_STARTED]", "[COOP_CHOSEN_SHIP_ENDED]",
+          "[COOP_EVENT_IS_CLOSING]", "[COOP_EVENT_ENDED]", "[COOP_SHOUTED]"})
         for (const auto& [id, name] : std::vector<std::pair<std::int32_t, std::string>>{{4242, "Stranger"}, {0, ""}}) {
             ChatMessageData line(std::make_shared<PlayerRecord>(id, name), marker, now);
             line.id = Format("forged-{0}", ++sent);

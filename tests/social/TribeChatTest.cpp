@@ -328,32 +328,45 @@ TEST_F(TribeChatTest, AMembershipMarkerAsksForTheTribeAgain) {
     EXPECT_TRUE(chat().GetChatList().back()->message == "[TRIBE_MEMBER_LEFT]") << "shown as a notice";
 }
 
-TEST_F(TribeChatTest, TheCoopMarkersEndTheEventOnlyWhenTheServersRecordSaysSo) {
+// Anyone who got past the broker could post the markers: the server's record says whether the event has closed or
+// ended, and a closing marker while its time runs on is not believed.
+TEST_F(TribeChatTest, TheCoopMarkersCloseOrEndTheEventOnlyWhenTheServersRecordSaysSo) {
     ASSERT_GE(Player::instance()->level(), CoopManager::GetUnlockLevel());
     CoopData current;
-    current.id = 5;
     current.startTime = TimeManagerCore::UtcNowTimestamp() - 60;
-    current.endTime = TimeManagerCore::UtcNowTimestamp() + 3600;
     answers["coop/current"] = [&](const HttpRequest&) { return HttpResponse{.code = 200, .body = current.Write()}; };
     int ended = 0;
     int closing = 0;
     chat().OnCoopEventEndedNotificationReceived.Add(&chat(), [&] { ++ended; });
     chat().OnCoopEventClosingNotificationReceived.Add(&chat(), [&] { ++closing; });
-    const auto post = [&](const std::string& marker, const std::string& id) {
-        Deliver(topic, *Line(Member(memberId, "Sara"), marker, id));
-        Play(0.5s);
+    struct Case {
+        const char* what;
+        int id;
+        int endsIn;
+        const char* marker;
+        bool closes;
+        bool ends;
     };
-
-    post("[COOP_EVENT_ENDED]", "e1");
-    EXPECT_EQ(ended, 0) << "the event still runs";
-    post("[COOP_EVENT_IS_CLOSING]", "c1");
-    EXPECT_GE(closing, 1);
-    EXPECT_EQ(ended, 0);
-
-    current.id = 0;
-    post("[COOP_EVENT_ENDED]", "e2");
-    EXPECT_GE(ended, 1);
-    EXPECT_GE(network().CountRequests("coop/current"), 3);
+    const Case cases[] = {
+        {"running: an end", 5, 3600, "[COOP_EVENT_ENDED]", false, false},
+        {"running: a closing", 5, 3600, "[COOP_EVENT_IS_CLOSING]", false, false},
+        {"its time up: a closing", 5, 0, "[COOP_EVENT_IS_CLOSING]", true, false},
+        {"closed, not over: an end", 5, -5, "[COOP_EVENT_ENDED]", false, false},
+        {"gone: an end", 0, 0, "[COOP_EVENT_ENDED]", false, true},
+        {"gone: a closing", 0, 0, "[COOP_EVENT_IS_CLOSING]", false, true},
+    };
+    int line = 0;
+    for (const Case& each : cases) {
+        current.id = each.id;
+        current.endTime = TimeManagerCore::UtcNowTimestamp() + each.endsIn;
+        ended = closing = 0;
+        const int asked = network().CountRequests("coop/current");
+        Deliver(topic, *Line(Member(memberId, "Sara"), each.marker, "m" + std::to_string(++line)));
+        Play(0.5s);
+        EXPECT_GT(network().CountRequests("coop/current"), asked) << each.what;
+        EXPECT_EQ(closing > 0, each.closes) << each.what;
+        EXPECT_EQ(ended > 0, each.ends) << each.what;
+    }
 }
 
 TEST_F(TribeChatTest, TheOldestOfOneHundredAndOneLinesGoesAndTheHistoryDoesNotBringItBack) {

@@ -154,6 +154,17 @@ protected:
         Play();
         return list;
     }
+
+    static bool Has(const RecyclerVerticalScroll& list, int row) {
+        return list.content->node().FindDescendant(Format("item_{0}", row)) != nullptr;
+    }
+    bool InView(const std::string& cell) {
+        const Rect view = Bounds("viewport");
+        const Rect row = Bounds(cell);
+        return row.y >= view.y - 0.1f && row.max().y <= view.max().y + 0.1f;
+    }
+    // Where the first row of a refill stands: at the top edge, below the list's margin.
+    float TopRowEdge() { return Bounds("viewport").max().y - 14; }
 };
 
 TEST_F(RecyclerTest, ADragMovesTheRowsWithTheFingerWhileCellsAreReused) {
@@ -198,6 +209,58 @@ TEST_F(RecyclerTest, RefreshingWithFewerRowsThanWereScrolledPastShowsThem) {
     Play();
     EXPECT_EQ(list.GetCurrentIndex(false), 2);
     EXPECT_EQ(Shown("item_1"), 1);
+}
+
+TEST_F(RecyclerTest, ShowCellOpensAtAFarRowAtOnceWithFewCells) {
+    RecyclerVerticalScroll& list = Filled(10'000);
+    list.ShowCell(7'500, 2);
+    EXPECT_TRUE(Has(list, 7'500)) << "in the same frame";
+    Play();
+    EXPECT_NEAR(Bounds("item_7498").max().y, TopRowEdge(), 0.1f);
+    EXPECT_TRUE(InView("item_7500"));
+    EXPECT_EQ(Find("item_7500").Get<NumberRenderer>()->index(), 7'500);
+    EXPECT_LE(list.content->node().childCount(), 10);
+
+    // Too few rows follow the last one to fill the view.
+    list.ShowCell(9'999, 2);
+    Play();
+    EXPECT_NEAR(Bounds("rows").y, Bounds("viewport").y, 0.1f);
+    EXPECT_EQ(list.GetCurrentIndex(false), 10'000);
+    EXPECT_TRUE(InView("item_9999"));
+    EXPECT_LE(NumberRenderer::made, 12);
+}
+
+// The rows change under a list that is scrolled far down: it keeps its place while its rows are still there, and
+// otherwise shows the new end, or the new start.
+TEST_F(RecyclerTest, ANewCountWhileScrolledFarKeepsThePlaceOrShowsWhatIsLeft) {
+    struct Case {
+        int count;
+        int lastRowShown;
+    };
+    RecyclerVerticalScroll& list = Filled(150);
+    for (const auto [count, lastRowShown] : {Case{200, -1}, Case{103, 102}, Case{2, 1}}) {
+        SCOPED_TRACE(count);
+        list.AddDataToSource(Numbers(150));
+        list.ShowCell(100);
+        Play();
+        const float top = Bounds("item_100").max().y;
+
+        list.AddDataToSource(Numbers(count));
+        list.RefreshCells();
+        Play(1s);
+        EXPECT_FALSE(Has(list, count));
+        if (lastRowShown < 0) {
+            EXPECT_NEAR(Bounds("item_100").max().y, top, 0.1f);
+            EXPECT_EQ(Shown("item_101"), 101);
+            continue;
+        }
+        EXPECT_EQ(Shown(Format("item_{0}", lastRowShown)), lastRowShown);
+        EXPECT_EQ(list.GetCurrentIndex(false), count);
+        if (count > 10)
+            EXPECT_NEAR(Bounds("rows").y, Bounds("viewport").y, 0.1f) << "the last row springs to the bottom edge";
+        else
+            EXPECT_NEAR(Bounds("item_0").max().y, TopRowEdge(), 0.1f);
+    }
 }
 
 TEST_F(RecyclerTest, AClickReachesTheOwnerWithItsRow) {

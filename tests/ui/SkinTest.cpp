@@ -83,6 +83,32 @@ TEST_F(SkinTest, RowsAndCornersMirrorInRightToLeftLocales) {
     }
 }
 
+// A fade that lay beyond its well would stand out of the panel as a pale strip, on one side only.
+TEST_F(SkinTest, AListsEdgesFadeInsideItsWell) {
+    for (const Locales locale : {Locales::en_US, Locales::fa_IR}) {
+        Start(locale);
+        Node& column = Column(stage(), "lists", {.gap = 40});
+        const AnyList goods{"wheat", "flour", "bread", "milk", "pomegranatePickle", "egg", "cake", "wool"};
+        HorizontalList(column, "sideways", {.cellSize = {240, 290}, .cell = BuildGood})->SetData(goods);
+        VerticalList(column, "downward", {.cellSize = {240, 290}, .cell = BuildGood, .lines = 4})
+            .Height(500)
+            ->SetData(goods);
+        Play(0.2s);
+        Shot("lists");
+        for (const std::string list : {"sideways", "downward"}) {
+            const Rect well = RectOf(Find(list)).worldRect();
+            for (const std::string fade : {"fadeLow", "fadeHigh"}) {
+                const Rect drawn = RectOf(Find(list + "/" + fade)).worldRect();
+                EXPECT_GT(drawn.width * drawn.height, 0) << list << "/" << fade;
+                EXPECT_GE(drawn.min().x, well.min().x) << list << "/" << fade << " in " << EnumName(locale);
+                EXPECT_GE(drawn.min().y, well.min().y) << list << "/" << fade << " in " << EnumName(locale);
+                EXPECT_LE(drawn.max().x, well.max().x) << list << "/" << fade << " in " << EnumName(locale);
+                EXPECT_LE(drawn.max().y, well.max().y) << list << "/" << fade << " in " << EnumName(locale);
+            }
+        }
+    }
+}
+
 TEST_F(SkinTest, ADialogGrowsWithItsMessageInEveryLanguage) {
     for (const Locales locale : {Locales::en_US, Locales::fa_IR, Locales::ar_SA, Locales::tr_TR, Locales::ru_RU}) {
         Start(locale);

@@ -8,7 +8,7 @@ from kit.svg import document
 from pipeline.picture import Picture
 from pipeline.rig import Rig
 
-from .kinds import KINDS
+from .kinds import KINDS, UNLOCK_LEVELS
 
 # Texels per drawn pixel: about one texel per screen pixel at the usual zoom.
 RESOLUTION = 0.72
@@ -16,12 +16,18 @@ LOOP_SECONDS = 4
 RESTING = ("idle", "free", "wait", "storageFree")
 WORKING = ("working", "busy")
 READY = ("ready", "storageReady")
+# A city shows the kinds that its level has unlocked. The bodies of those unlocked after this level lie on a page of
+# their own, which a city takes memory for only once one of them stands in it or in a screen.
+LAST_LEVEL_OF_FIRST_PAGE = 20
+LATE_PAGE = 1
 
 
-def sprite(name, drawing, reach=200, atlas="city", resolution=RESOLUTION):
+def sprite(name, drawing, reach=200, atlas="city", resolution=RESOLUTION, page=0):
     """The drawing may extend `reach` pixels from its origin, and twice as far upward."""
     svg = document(drawing, (-reach, -2 * reach, 2 * reach, 3 * reach), resolution)
-    return Picture(name, atlas, svg, (0.5, 1 / 3), pixels_per_unit=round(PIXELS_PER_UNIT * resolution, 2), trim=True)
+    return Picture(
+        name, atlas, svg, (0.5, 1 / 3), pixels_per_unit=round(PIXELS_PER_UNIT * resolution, 2), trim=True, page=page
+    )
 
 
 def part_sprite(drawing, reach=160):
@@ -44,8 +50,10 @@ def still_rig(name, *scenes):
     kind = KINDS[name]
     rig = world_rig(name)
     rig.slot("body")
+    # Parts are shared between kinds, and stay on the first page.
+    page = LATE_PAGE if UNLOCK_LEVELS.get(name, 0) > LAST_LEVEL_OF_FIRST_PAGE else 0
     bodies = [
-        sprite(f"{name}-{skin}", scene.drawing(), 80 + 40 * (kind.size + kind.depth))
+        sprite(f"{name}-{skin}", scene.drawing(), 80 + 40 * (kind.size + kind.depth), page=page)
         for skin, scene in enumerate(scenes)
     ]
     rig.attach("body", bodies[0])

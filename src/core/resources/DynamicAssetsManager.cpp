@@ -10,6 +10,8 @@
 #include "net/http/HttpTransport.h"
 #include "platform/Platform.h"
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 namespace marnavo {
@@ -20,6 +22,11 @@ using Json = nlohmann::ordered_json;
 // The pictures are banners and the loading page's background. A larger one would take hundreds of megabytes once
 // decoded, whatever its size on the wire.
 constexpr int largestSide = 4096;
+
+bool FolderExists(const std::string& path) {
+    std::error_code unknown;
+    return std::filesystem::is_directory(path, unknown);
+}
 
 std::string TextOf(const Json& entry, const char* name) {
     return entry.contains(name) && entry[name].is_string() ? entry[name].get<std::string>() : "";
@@ -74,18 +81,20 @@ bool DynamicAssetsManager::setTexture(Image& image, const std::string& key) cons
 SpritePtr DynamicAssetsManager::loadDynamicTexture(const std::string& key) const {
     if (!Find(key))
         return nullptr;
+    if (!FolderExists(pathToSave)) {
+        Ulvlogger::LogWarning("dynamic assets directory does not exist");
+        return nullptr;
+    }
     const std::string path = pathToSave + "/" + key;
     const auto bytes = ReadFile(path);
     if (!bytes) {
         Ulvlogger::LogWarning("dynamic asset file does not exist in path " + path);
         return nullptr;
     }
-    auto picture = Bitmap::Decode(*bytes, largestSide);
-    if (!picture) {
+    SpritePtr sprite = Sprite::FromPicture(*bytes, largestSide, {0, 0});
+    if (!sprite)
         Ulvlogger::LogWarning("failed to load dynamic asset from: " + path + " with message it is not a picture");
-        return nullptr;
-    }
-    return Sprite::FromBitmap(*std::move(picture), {0, 0});
+    return sprite;
 }
 
 const DynamicAsset* DynamicAssetsManager::Find(const std::string& key) const {
@@ -138,6 +147,8 @@ Task<> DynamicAssetsManager::Download(DynamicAsset asset) {
 
 bool DynamicAssetsManager::Store(const DynamicAsset& asset, const std::string& bytes) const {
     const std::string path = pathToSave + "/" + asset.key;
+    if (!FolderExists(pathToSave))
+        Ulvlogger::LogInfo("dynamic assets directory does not exist");
     try {
         const auto picture = Bitmap::Decode(bytes, largestSide);
         if (!picture)

@@ -47,6 +47,14 @@ std::optional<std::string> AssetStore::GetFile(const std::string& path) const {
     return StaysInside(path) ? ReadFile(_folder + "/" + path) : std::nullopt;
 }
 
+std::optional<std::string> AssetStore::PathOf(const std::string& path) const {
+    std::error_code unreadable;
+    const std::string file = _folder + "/" + path;
+    if (!StaysInside(path) || !fs::is_regular_file(file, unreadable))
+        return std::nullopt;
+    return file;
+}
+
 std::optional<std::string> AssetStore::GetText(const std::string& name) const {
     std::error_code noFolder;
     for (const fs::directory_entry& entry : fs::directory_iterator(_folder + "/texts", noFolder))
@@ -118,12 +126,9 @@ std::shared_ptr<const SkeletonData> AssetStore::LoadSkeleton(const std::string& 
 }
 
 SoundClipPtr AssetStore::GetSound(const std::string& path) {
-    for (const char* extension : {".ogg", ".wav"}) {
-        const std::string file = _folder + "/sounds/" + path + extension;
-        std::error_code unreadable;
-        if (StaysInside(path) && fs::is_regular_file(file, unreadable))
-            return std::make_shared<SoundClip>(fs::path(path).filename().string(), file);
-    }
+    for (const char* extension : {".ogg", ".wav"})
+        if (const auto file = PathOf("sounds/" + path + extension))
+            return std::make_shared<SoundClip>(fs::path(path).filename().string(), *file);
     return nullptr;
 }
 

@@ -45,6 +45,8 @@ public:
     std::optional<std::string> GetText(const std::string& name) const;
     // Any file, by its path in the folder: "fonts/NotoSans-Regular.ttf".
     std::optional<std::string> GetFile(const std::string& path) const;
+    // Where that file is, for a reader that takes a path and reads only what it needs.
+    std::optional<std::string> PathOf(const std::string& path) const;
 
 private:
     AssetStore();

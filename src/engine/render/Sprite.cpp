@@ -44,6 +44,18 @@ SpritePtr Sprite::FromBitmap(Bitmap bitmap, Vec2 pivot, float pixelsPerUnit) {
     return sprite;
 }
 
+SpritePtr Sprite::FromPicture(std::string bytes, int largestSide, Vec2 pivot) {
+    const auto decoded = Bitmap::Decode(bytes, largestSide);
+    if (!decoded)
+        return nullptr;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texels = {0, 0, static_cast<float>(decoded->width()), static_cast<float>(decoded->height())};
+    sprite->texture = std::make_shared<Texture>(
+        [bytes = std::move(bytes), largestSide] { return Bitmap::Decode(bytes, largestSide).value_or(Bitmap()); });
+    sprite->pivot = pivot;
+    return sprite;
+}
+
 const SpritePtr& Sprite::grey() const {
     if (!_grey)
         _grey = Derive(*this, 0, RemoveColor);

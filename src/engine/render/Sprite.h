@@ -25,6 +25,9 @@ class Sprite {
 public:
     // A sprite that covers the whole picture.
     static SpritePtr FromBitmap(Bitmap bitmap, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
+    // A whole picture in a file's bytes, or null when they hold none or one with a side above `largestSide`. Only the
+    // bytes are kept: the pixels are decoded when first drawn, and let go once the renderer has its copy.
+    static SpritePtr FromPicture(std::string bytes, int largestSide, Vec2 pivot = {0.5f, 0.5f});
 
     Vec2 size() const { return {texels.width, texels.height}; }
     // In units, with the pivot at the origin.

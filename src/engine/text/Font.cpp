@@ -43,7 +43,7 @@ private:
     FontFace* Face(const std::string& file) {
         std::unique_ptr<FontFace>& face = faces[file];
         if (!face)
-            face = FontFace::Open(AssetStore::instance().GetFile("fonts/" + file).value_or(""));
+            face = FontFace::Open(AssetStore::instance().PathOf("fonts/" + file).value_or(""));
         if (!face)
             Ulvlogger::LogErrorFormat("The font file {0} can't be read.", file);
         return face.get();

@@ -47,11 +47,9 @@ GlyphBitmap Copy(const FT_BitmapGlyphRec& source) {
 
 } // namespace
 
-std::unique_ptr<FontFace> FontFace::Open(std::string bytes) {
+std::unique_ptr<FontFace> FontFace::Open(const std::string& path) {
     std::unique_ptr<FontFace> font(new FontFace);
-    font->bytes_ = std::move(bytes);
-    const auto* data = reinterpret_cast<const FT_Byte*>(font->bytes_.data());
-    if (FT_New_Memory_Face(Library(), data, static_cast<FT_Long>(font->bytes_.size()), 0, &font->face_) != 0)
+    if (FT_New_Face(Library(), path.c_str(), 0, &font->face_) != 0)
         return nullptr;
     return FT_IS_SCALABLE(font->face_) ? std::move(font) : nullptr;
 }

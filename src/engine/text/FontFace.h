@@ -20,8 +20,8 @@ struct GlyphBitmap {
 // One font file.
 class FontFace {
 public:
-    // Gives none when the bytes are not a scalable font.
-    static std::unique_ptr<FontFace> Open(std::string bytes);
+    // Gives none when the file is not a scalable font. The file is read as glyphs are needed, and never copied whole.
+    static std::unique_ptr<FontFace> Open(const std::string& path);
     ~FontFace();
 
     uint32_t IndexOf(char32_t code) const;
@@ -33,7 +33,6 @@ public:
 private:
     FontFace() = default;
 
-    std::string bytes_;
     FT_FaceRec_* face_ = nullptr;
 };
 

@@ -3,6 +3,9 @@
 #include "base/Strings.h"
 #include "jshost/interpreter/HostPeers.h"
 
+#include <jsc/jsc.h>
+#include <mutex>
+
 // The library exports its watchdog without declaring it in the headers of its C interface. Without a callback it
 // ends the running script once the limit, in seconds, is reached.
 extern "C" void JSContextGroupSetExecutionTimeLimit(JSContextGroupRef group, double limit,
@@ -50,6 +53,15 @@ private:
     JSObjectRef object;
 };
 
+// The bundle's calls are short, and its interpreter runs them in microseconds. The compilers that would speed up a
+// long-running loop cost three megabytes of memory, two threads and writable machine code, so they stay off. The
+// library reads its options once, before the first context.
+JSGlobalContextRef CreateContext() {
+    static std::once_flag configured;
+    std::call_once(configured, [] { jsc_options_set_boolean(JSC_OPTIONS_USE_JIT, FALSE); });
+    return JSGlobalContextCreate(nullptr);
+}
+
 } // namespace
 
 JsText::JsText(std::string_view text) : JsText(CreateText(text)) {}
@@ -59,8 +71,7 @@ std::string JsText::ToUtf8(JSStringRef text) {
     return marnavo::ToUtf8(std::u16string_view(units, JSStringGetLength(text)));
 }
 
-JsContext::JsContext(Seconds timeLimit)
-    : hostPeers(std::make_unique<HostPeers>(*this)), context(JSGlobalContextCreate(nullptr)) {
+JsContext::JsContext(Seconds timeLimit) : hostPeers(std::make_unique<HostPeers>(*this)), context(CreateContext()) {
     JSContextGroupSetExecutionTimeLimit(JSContextGetGroup(context), timeLimit.count(), nullptr, nullptr);
 }
 

@@ -319,8 +319,22 @@ void CoopShipMovementManager::OnDestroyed() {
     ShipMovementManager::OnDestroyed();
 }
 
-// The camera glides to the berth, where the ship is or is bound.
 void CoopShipMovementManager::CoopEventView_GoToShipButtonClicked() {
+    CentreOnCurrentShip();
+}
+
+void CoopShipMovementManager::CoopManager_OnNewShipChoosed() {
+    if (const auto navigator = _navigator(); navigator && navigator->IsAnyScreenOpen())
+        navigator->Pop();
+    CentreOnCurrentShip();
+}
+
+void CoopShipMovementManager::TribeChatController_ShipChooseToastClicked() {
+    CentreOnCurrentShip();
+}
+
+// The camera glides to the berth, where the ship is or is bound.
+void CoopShipMovementManager::CentreOnCurrentShip() {
     const auto ship = CurrentShip();
     const auto camera = _cameraPan();
     if (!ship || !camera)

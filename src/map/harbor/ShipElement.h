@@ -161,6 +161,10 @@ private:
 class CoopShipMovementManager : public ShipMovementManager, public Singleton<CoopShipMovementManager> {
 public:
     void CoopElementAnimationState(ShipAnimationState state);
+    // The tribe has a new ship: the screen on top closes, and the camera goes to meet the ship.
+    void CoopManager_OnNewShipChoosed();
+    // The tribe chat's toast of a chosen ship was tapped; the toast has closed the top screen itself.
+    void TribeChatController_ShipChooseToastClicked();
 
 protected:
     void AddListeners() override;
@@ -172,6 +176,7 @@ protected:
 private:
     void CoopShipDecorator_OwnerListenerAdded();
     void CoopEventView_GoToShipButtonClicked();
+    void CentreOnCurrentShip();
 };
 
 } // namespace marnavo

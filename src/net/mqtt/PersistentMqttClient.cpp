@@ -11,6 +11,10 @@ namespace {
 constexpr Seconds periodicConnectionCheckInterval = 1s;
 constexpr Seconds pauseBeforeRepeating = 100ms;
 
+std::string LocalTimeNow() {
+    return FormatLocalTime(Clock::Now(), "%F %T");
+}
+
 } // namespace
 
 PersistentMqttClient::PersistentMqttClient(MqttConnectionOptions options, std::string clientId)
@@ -48,6 +52,8 @@ void PersistentMqttClient::Disconnect() {
 }
 
 Task<> PersistentMqttClient::Connect() {
+    Ulvlogger::LogInfoFormat("mqttLog: 3: (client.isConnected={0}, isSupposedToBeConnected={1})", IsConnected(),
+                             isSupposedToBeConnected);
     const std::string broker =
         Format("{0}:{1}", mqttConnectionOptions.ProperBrokerHostName, mqttConnectionOptions.ProperPort);
     while (connectionState() == ConnectionState::Connecting) {
@@ -57,12 +63,12 @@ Task<> PersistentMqttClient::Connect() {
         } catch (const std::exception& error) {
             if (!isSupposedToBeConnected)
                 co_return;
-            Ulvlogger::LogWarningFormat("Connecting to mqtt server {0} failed. error: {1} ###", broker,
-                                        Describe(error));
+            Ulvlogger::LogWarningFormat("Connecting to mqtt server {0} failed at {1}. error: {2} ###", broker,
+                                        LocalTimeNow(), Describe(error));
             ConnectionAttemptFailed.RaiseGuarded();
         }
         if (IsConnected()) {
-            Ulvlogger::LogInfoFormat("Mqtt connection to {0} established", broker);
+            Ulvlogger::LogInfoFormat("Mqtt connection to {0} established at {1}", broker, LocalTimeNow());
             AfterConnect();
         } else {
             co_await Delay(retryDelays.GetRetryDelay());
@@ -107,7 +113,9 @@ Task<> PersistentMqttClient::CheckConnectionPeriodically() {
 
 Task<> PersistentMqttClient::EnsureConnected() {
     if (connectionState() == ConnectionState::Connecting) {
-        Ulvlogger::LogWarning("mqtt connection is not currently available. Will wait for reconnect.");
+        Ulvlogger::LogWarningFormat(
+            "mqtt connection is not currently available. Will wait for reconnect. (isSupposedToBeConnected={0})",
+            isSupposedToBeConnected);
         while (connectionState() == ConnectionState::Connecting)
             co_await Delay(pauseBeforeRepeating);
         ThrowUnlessSupposedToBeConnected();

@@ -28,6 +28,7 @@ public:
     // Refused by a report of failure when the store is not ready or does not sell the product.
     void Purchase(const std::string& sku) override;
     std::optional<std::string> LocalizedPrice(const std::string& sku) const override;
+    bool showsSheetOverGame() const override { return true; }
 
     // From the counter. The store is ready once it has prices; a product without one is not sold.
     void SetPrices(std::map<std::string, std::string> prices);

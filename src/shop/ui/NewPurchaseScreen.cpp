@@ -70,8 +70,7 @@ void PurchaseShopView::ShopItemsList_Change(const ListEvent::ListChangeEventArgs
         _navigator()->Pop();
         GUIUtils::OpenURL(pack->url);
     } else if (pack->type == StorePack::Type::purchase) {
-        if (_purchaseManager()->Purchase(pack) && !AppController::isAppStoreMarket())
-            _navigator()->Pop();
+        _purchaseManager()->PurchaseFromShop(pack);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "shop/ui/PurchaseBundlesView.h"
 
 #include "base/Ulvlogger.h"
-#include "core/AppController.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/widgets/Image.h"
 #include "jshost/JsScript.h"
@@ -17,7 +16,6 @@
 #include "ui/flying/GUIAnimator.h"
 #include "ui/lists/ListUI.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/screens/Navigator.h"
 #include "ui/text/TextLocalization.h"
 
 namespace marnavo {
@@ -95,8 +93,7 @@ void PurchaseBundlesView::BundlesItemsList_Change(const ListEvent::ListChangeEve
 
 Task<> PurchaseBundlesView::Press(std::shared_ptr<StorePack> pack) {
     if (pack->type == StorePack::Type::purchase) {
-        if (_purchaseManager()->Purchase(pack) && !AppController::isAppStoreMarket())
-            _navigator()->Pop();
+        _purchaseManager()->PurchaseFromShop(pack);
         co_return;
     }
     if (pack->type != StorePack::Type::exchange)

@@ -1,7 +1,6 @@
 #include "shop/ui/PurchaseScreen.h"
 
 #include "base/Format.h"
-#include "core/AppController.h"
 #include "core/Toolbox.h"
 #include "core/time/TimeManagerCore.h"
 #include "engine/widgets/layout/GridLayout.h"
@@ -111,8 +110,8 @@ void PurchaseScreen::OnClickEventCalled(const ListEvent::ListCustomEventArgs& ar
         } else {
             PurchaseBundlesView::ExplainRefusedExchange(*pack);
         }
-    } else if (_purchaseManager()->Purchase(pack) && !AppController::isAppStoreMarket()) {
-        _navigator()->Pop();
+    } else {
+        _purchaseManager()->PurchaseFromShop(pack);
     }
 }
 

@@ -354,11 +354,7 @@ void TribeChatController::CheckForCoopEvent() {
         break;
     // Anyone on the topic can post these, so the server is asked how the event stands.
     case ChatMessageType::coopEventEndedNotification: AskForCurrentCoopEvent(type); break;
-    case ChatMessageType::coopEventIsColsingNotification:
-        if (coop->AllowedToCooperate())
-            ShowCoopToast("tribe_coop_event_is_closing_chat_message", {}, {});
-        AskForCurrentCoopEvent(type);
-        break;
+    case ChatMessageType::coopEventIsColsingNotification: AskForCurrentCoopEvent(type); break;
     default: break;
     }
 }
@@ -372,17 +368,28 @@ void TribeChatController::ShowCoopToast(const std::string& key, const std::strin
         {.type = ToastType::simple, .bundle = std::move(bundle), .callback = std::move(callback)});
 }
 
+// An event that the server no longer holds has ended, and one whose end has come is closing. A closing marker for an
+// event whose time runs on is not believed: its ship would leave and its player wait for a reward that never comes.
 Task<> TribeChatController::AskForCurrentCoopEvent(ChatMessageType marker) {
     const NetworkResult result = co_await ServerLink::SendAPIRequestAsync(
         {.url = AppController::baseURL() + AppConfig::DEF_GET_CURRENT_COOP, .reloadOnServerFailure = false});
     if (!result.ok())
         co_return;
     const auto coop = Decode<CoopData>(result.data);
-    const bool ended = coop->id == 0 || coop->endTime <= TimeManagerCore::UtcNowTimestamp();
-    if (ended)
+    if (coop->id == 0) {
         DispatchOnCoopEventEndedNotificationReceivedEvent();
-    else if (marker == ChatMessageType::coopEventIsColsingNotification)
-        DispatchOnCoopEventClosingNotificatiionReceivedEvent();
+        co_return;
+    }
+    if (marker != ChatMessageType::coopEventIsColsingNotification)
+        co_return;
+    if (coop->endTime - TimeManagerCore::UtcNowTimestamp() > closingLeeway) {
+        Ulvlogger::LogWarningFormat("A closing marker came for coop {0}, which the server has running until {1}",
+                                    coop->id, coop->endTime);
+        co_return;
+    }
+    if (_coopManager()->AllowedToCooperate())
+        ShowCoopToast("tribe_coop_event_is_closing_chat_message", {}, {});
+    DispatchOnCoopEventClosingNotificatiionReceivedEvent();
 }
 
 void TribeChatController::DispatchOnCoopEventStartedEvent() {

@@ -63,7 +63,10 @@ private:
     std::shared_ptr<DonationRequest> GetLastDonationRequestOfCurrentPlayerFromChatList(const ChatList& list) const;
     void CheckForTribeEvent();
     void CheckForCoopEvent();
+    // The server's record decides what the coop markers mean, since anyone on the topic can post them.
     Task<> AskForCurrentCoopEvent(ChatMessageType marker);
+    // How long before the end of its record an event may close, for the clocks' difference.
+    static constexpr int closingLeeway = 10;
     // A toast with the ship's icon; `name` fills its placeholder.
     void ShowCoopToast(const std::string& key, const std::string& name, std::function<void()> callback);
 };

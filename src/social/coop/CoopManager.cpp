@@ -86,8 +86,14 @@ void CoopManager::Initialize() {
         this, &CoopManager::DataChatController_OnAccomplishedShipProposalReceivedHandler);
     if (const auto ship = coopShip())
         ship->Update.AddIfAbsent(this, &CoopManager::CoopShip_UpdateHanler);
-    if (const auto movement = CoopShipMovementManager::instance())
+    // The map lies below the manager: its ship's moves and the camera's are wired here.
+    if (const auto movement = CoopShipMovementManager::instance()) {
         OnCoopElementAnimationState.Add(movement.get(), &CoopShipMovementManager::CoopElementAnimationState);
+        OnNewShipChoosed.Add(movement.get(), &CoopShipMovementManager::CoopManager_OnNewShipChoosed);
+        if (const auto chat = TribeChatController::instance())
+            chat->ShipChooseToastClicked.AddIfAbsent(
+                movement.get(), &CoopShipMovementManager::TribeChatController_ShipChooseToastClicked);
+    }
     dataChatController->Initialize();
     shipDataChatController->Initialize();
     GetCurrentCoop();

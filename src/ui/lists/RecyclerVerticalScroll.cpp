@@ -51,11 +51,17 @@ void RecyclerVerticalScroll::ProvideData(Node& cell, int index) {
         handler.index = index;
         handler.recyclerViewOwner = this;
     }
+    const Ref<BaseItemRenderer> renderer = cell.Get<BaseItemRenderer>();
+    if (!renderer)
+        return;
+    renderer->SetRecycledIndex(index);
     if (index >= 0 && index < totalCount() && !dataset[index].isNull())
-        Guarded([&] { cell.Get<BaseItemRenderer>()->SetData(Any(dataset[index])); });
+        Guarded([&] { renderer->SetData(Any(dataset[index])); });
 }
 
 void RecyclerVerticalScroll::ReturnObject(Node& cell) {
+    if (const Ref<BaseItemRenderer> renderer = cell.Get<BaseItemRenderer>())
+        renderer->SetRecycledIndex(-1);
     cell.SetActive(false);
     cell.SetParent(PoolContainer("_recycler_pool_container"));
     idleCells.emplace_back(cell);
@@ -152,6 +158,20 @@ void RecyclerVerticalScroll::RefillCellsFromEnd(int offset) {
     content->SetAnchorOffset({content->anchorOffset().x, std::max(content->size().y - viewBounds().height, 0.0f)});
 }
 
+void RecyclerVerticalScroll::ShowCell(int index, int linesAbove) {
+    const int lines = contentConstraintCount();
+    RefillCells(std::max(index - linesAbove * lines, 0) / lines * lines);
+    KeepViewFilled();
+}
+
+// The elastic edges hold a content that is shorter than the view at the top edge, and the cells are added only as
+// the content moves: without this, the last rows would stand at the top, over a gap, with rows above them unshown.
+void RecyclerVerticalScroll::KeepViewFilled() {
+    Layout::RebuildDirty();
+    if (itemTypeStart > 0 && itemTypeEnd() >= totalCount() && contentBounds().height < viewBounds().height)
+        RefillCellsFromEnd();
+}
+
 void RecyclerVerticalScroll::RefreshCells() {
     if (!running())
         return;
@@ -164,6 +184,7 @@ void RecyclerVerticalScroll::RefreshCells() {
         ReturnObject(cells.child(cells.childCount() - 1));
     for (int i = 0; i < cells.childCount(); ++i)
         ProvideData(cells.child(i), itemTypeStart + i);
+    KeepViewFilled();
 }
 
 void RecyclerVerticalScroll::ClearCells() {

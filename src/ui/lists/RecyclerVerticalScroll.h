@@ -28,6 +28,9 @@ public:
     // From the row `offset` on, or so that the last rows but `offset` show.
     void RefillCells(int offset = 0);
     void RefillCellsFromEnd(int offset = 0);
+    // At once, without a scroll through the rows between: the row's line shows `linesAbove` lines below the top
+    // edge, or, when too few rows follow it to fill the view, the last row stands on the bottom edge.
+    void ShowCell(int index, int linesAbove = 0);
     // Gives the cells their rows again, without moving.
     void RefreshCells();
     // Both forget the data.
@@ -64,6 +67,7 @@ private:
     void ProvideData(Node& cell, int index);
     void ReturnObject(Node& cell);
     void StartOver(int index, const char* raggedWarning);
+    void KeepViewFilled();
 
     Task<> ScrollRoutine(int index, float speed, float padding);
     // How far the content must still move up to show the row; infinite while the row has no cell.

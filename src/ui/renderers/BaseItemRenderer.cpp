@@ -20,6 +20,8 @@ BaseItemRenderer::States BaseItemRenderer::currentState() const {
 int BaseItemRenderer::index() const {
     if (row)
         return row->index;
+    if (recycledIndex >= 0)
+        return recycledIndex;
     Ulvlogger::LogWarning("Place holder is null while trying to get index!");
     return 0;
 }

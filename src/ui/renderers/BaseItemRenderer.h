@@ -7,7 +7,8 @@
 namespace marnavo {
 
 // The view of one row of a list. Renderers are pooled and move from row to row; a row's state stays with its
-// placeholder. A renderer of a recycled list has no placeholder and no owner, and gets no OnDestroy between rows.
+// placeholder. A renderer of a recycled list has no placeholder and no owner, and gets no OnDestroy between rows: the
+// list tells it only its row.
 class BaseItemRenderer : public QovrelObject, public PressHandler, public ClickHandler, public HoverHandler {
 public:
     using States = ItemStates;
@@ -27,6 +28,10 @@ public:
 
     Ref<ItemPlaceHolder> placeHolder() const { return row; }
     void SetPlaceHolder(ItemPlaceHolder* value);
+    // Given by a recycled list as it binds the cell to a row, and -1 as it takes the cell back.
+    void SetRecycledIndex(int value) { recycledIndex = value; }
+    // Whether the renderer shows a row now, rather than waiting in a pool.
+    bool attached() const { return row || recycledIndex >= 0; }
     States currentState() const;
     int index() const;
 
@@ -42,6 +47,7 @@ private:
     void ShowPress(States state);
 
     Ref<ItemPlaceHolder> row;
+    int recycledIndex = -1;
     bool acceptsPresses = true;
 };
 

@@ -75,11 +75,10 @@ void FadeEdges(Node& frame, int axis, float depth) {
         Vec2 low{0, 0}, high{1, 1}, size{-2 * rim, -2 * rim}, offset{};
         low[axis] = high[axis] = side;
         size[axis] = depth;
-        offset[axis] = side == 0 ? rim : -rim;
-        Vec2 pivot{0.5f, 0.5f};
-        pivot[axis] = side;
+        // Centred on its pivot, so that the flip below keeps it where it is.
+        offset[axis] = (side == 0 ? 1 : -1) * (rim + depth / 2);
         fade.SetAnchors(low, high);
-        fade.SetPivot(pivot);
+        fade.SetPivot({0.5f, 0.5f});
         fade.SetSizeBeyondAnchors(size);
         fade.SetAnchorOffset(offset);
         // The picture is opaque at its right or bottom end, which must lie on the edge.

@@ -305,6 +305,28 @@ TEST(Renderer, LetsGoOfPixelsThatCanBeMadeAgainUntilTheCardLosesItsCopy) {
     EXPECT_EQ(loads, 2);
 }
 
+// A picture that arrives in a file's bytes, such as a downloaded one, is made from them whenever the card lacks its
+// copy, so that its pixels are not held beside that copy.
+TEST(Renderer, DrawsAPictureFromTheBytesOfItsFileAgainAfterTheCardLostIt) {
+    const auto window = OffscreenWindow({640, 360});
+    Renderer& renderer = window->renderer();
+    const std::string file = Bitmap(4, 2, blue).EncodePng();
+    const SpritePtr picture = Sprite::FromPicture(file, 16);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->size(), (Vec2{4, 2}));
+    const auto shown = [&] {
+        DrawList list({4, 2});
+        list.AddRect(picture->texture.get(), {0, 0, 4, 2}, picture->texels, {}, {255, 255, 255, 255});
+        return renderer.Capture(list, {0, 0, 0, 1}).at(1, 1);
+    };
+
+    EXPECT_EQ(shown(), blue);
+    renderer.ForgetTextures();
+    EXPECT_EQ(shown(), blue);
+    EXPECT_EQ(Sprite::FromPicture(file, 3), nullptr) << "wider than allowed";
+    EXPECT_EQ(Sprite::FromPicture(file.substr(0, file.size() / 2), 16), nullptr) << "cut short";
+}
+
 // A picture whose size is known ahead is made straight into the software renderer's texture, begun before it is
 // first drawn; once unloaded it takes no memory until it is drawn again.
 TEST(Renderer, MakesAPageOfKnownSizeInItsOwnTextureAndLetsItGoWhenUnloaded) {

@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
+#include "hud/ToastManager.h"
 #include "map/buildings/Building.h"
 #include "map/buildings/LightHouse.h"
 #include "map/buildings/Ports.h"
@@ -22,7 +23,7 @@
 #include "sandbox/features/Features.h"
 #include "social/coop/Coop.h"
 #include "social/coop/CoopManager.h"
-#include "support/PlaytestFixture.h"
+#include "support/CoopFixture.h"
 #include "tools/playtest/Screen.h"
 #include "ui/alerts/LogManager.h"
 #include "ui/lists/ListUI.h"
@@ -34,6 +35,7 @@
 #include "ui/social/coop/CoopScreen.h"
 #include "ui/social/coop/CoopShipScreen.h"
 #include "ui/text/TextLocalization.h"
+#include "ui/toasts/DefaultToast.h"
 
 namespace marnavo {
 namespace {
@@ -43,109 +45,7 @@ using State = CoopState;
 constexpr char eventView[] = "coop_Screen/event";
 constexpr char enrollView[] = "coop_Screen/enroll";
 
-// The full city's harbor is restored. The player joins one of the sandbox's tribes, whose members are simulated, and
-// the event's phases come when the test moves them on.
-class CoopPlaytest : public PlaytestFixture {
-protected:
-    CoopPlaytest() : PlaytestFixture("full") {}
-
-    std::int64_t me() { return Player::instance()->id(); }
-    static std::int64_t myTribe() { return Player::instance()->tribe->tribeData->id; }
-    static CoopManager& manager() { return *CoopManager::instance(); }
-
-    void StartInTribe(sandbox::TribeRole role) {
-        Launch();
-        server().options().socialPace = sandbox::SocialPace::fast;
-        WaitUntilLoaded();
-        const auto tribes = server().database().Run("SELECT id FROM tribes WHERE simulated = 1 ORDER BY id");
-        ASSERT_FALSE(tribes.empty());
-        sandbox::AddMember(server(), tribes[0][0].As<std::int64_t>(), me(), role);
-        Restart();
-        WaitUntil("the tribe", [&] { return Player::instance()->hasTribe(); });
-        WaitUntil("the coop state", [&] { return manager().GetCoopState() != State::None; });
-    }
-
-    void WaitForState(State state, Seconds patience = 30s) {
-        WaitUntil(Format("the coop state {0}", state), [&] { return manager().GetCoopState() == state; }, patience);
-    }
-
-    void OpenLighthouse(const std::string& expected) {
-        WaitUntil("the lighthouse", [] { return !World::current().FindAll<LightHouse>().empty(); });
-        Tap(*World::current().FindAll<LightHouse>().front());
-        WaitFor(expected);
-        Play(1s);
-    }
-
-    // The last alert's key.
-    static std::string Alerted() { return LogManager::instance()->textLocalization->localizationKey(); }
-
-    void Enroll() {
-        OpenLighthouse(std::string(enrollView) + "/enroll");
-        Tap(std::string(enrollView) + "/enroll");
-        WaitUntil("the enrolment", [&] { return manager().GetCoopState() == State::WaitingForStart; });
-        Play(0.5s);
-    }
-
-    // The tribe enrols, and its event begins.
-    void StartEvent() {
-        Enroll();
-        Back();
-        sandbox::AdvanceCoop(server(), myTribe());
-        WaitForEventStart();
-    }
-
-    // The state may come with another request before the start's marker, which closes the coop's screens.
-    void WaitForEventStart() {
-        WaitForState(State::DuringTheEvent);
-        Play(3s);
-    }
-
-    static CoopEventView& view() { return *World::current().FindAll<CoopEventView>().front(); }
-    static const std::vector<std::shared_ptr<CoopShipProposal>>& proposals() {
-        return *manager().GetCoopData()->shipProposals;
-    }
-
-    // The row of the first proposal that no tribe holds, or of one that another tribe holds.
-    static int RowOf(bool heldByAnother) {
-        for (int row = 0; row < CountOf(proposals()); ++row) {
-            const int holder = proposals()[row]->assignedToTribeId;
-            if (heldByAnother ? holder != 0 && holder != static_cast<int>(myTribe()) : holder == 0)
-                return row;
-        }
-        return -1;
-    }
-
-    // The bodies of the requests of that path, oldest first.
-    std::vector<std::string> Bodies(std::string_view path) {
-        std::vector<std::string> bodies;
-        for (const HttpRequest& request : network().requests)
-            if (SandboxTransport::PathOf(request) == path)
-                bodies.push_back(request.body);
-        return bodies;
-    }
-
-    std::string ShipCell(int row) { return Format("{0}/ships/item_{1}", eventView, row); }
-
-    // The list brings the ship into view first, as a swipe would.
-    void TapShip(int row) {
-        view().shiplist->scrollTo(row, 0s);
-        Play(0.5s);
-        Tap(ShipCell(row));
-    }
-
-    // Chooses a free proposal through the confirmation, and waits for the tribe's ship.
-    void ChooseFreeShip() {
-        const int row = RowOf(false);
-        ASSERT_GE(row, 0);
-        TapShip(row);
-        Tap("simpleConfirm_Popup/accept");
-        WaitUntil("the coop ship", [&] {
-            const auto ship = CoopManager::coopShip();
-            return ship && ship->shipData() != nullptr;
-        });
-        Play(1s);
-    }
-};
+using CoopPlaytest = CoopFixture;
 
 class LocaleCoopPlaytest : public CoopPlaytest, public testing::WithParamInterface<const char*> {};
 
@@ -436,7 +336,6 @@ TEST_P(LocaleCoopPlaytest, TheTribesShipTappedWhileARewardWaitsSaysSoAndOpensNot
     StartEvent();
     OpenLighthouse(ShipCell(0));
     ChooseFreeShip();
-    Back();
     WaitUntil(
         "the ship at its berth",
         [] {
@@ -481,34 +380,67 @@ TEST_P(LocaleCoopPlaytest, AStartMarkerThatComesLateLeavesTheScreenOnTheRunningE
     EXPECT_EQ(manager().GetCoopState(), State::DuringTheEvent);
 }
 
+// Where the camera stands from the berth of the tribe's ship, in the window's pixels.
+float FromTheBerth() {
+    const ShipElement& ship = *CoopShipMovementManager::instance()->CurrentShip();
+    const Vec3 berth = ship.node().GetInChildren<CoopShipDecorator>(true)->berth();
+    const Vec2 middle{static_cast<float>(Display::width() / 2), static_cast<float>(Display::height() / 2)};
+    return (Camera::main()->WorldToScreen(berth).xy() - middle).length();
+}
+
+// Sends the camera to the building farthest from the harbor, and gives how far from the berth it then looks.
+float LookFarFromTheHarbor(Playtest& game) {
+    const Vec3 harbor = CoopShipMovementManager::instance()->CurrentShip()->node().position();
+    Building* far = nullptr;
+    for (Building* building : World::current().FindAll<Building>())
+        if (!far || (building->position() - harbor).length() > (far->position() - harbor).length())
+            far = building;
+    Camera::main()->node().GetInParents<CameraPan>()->Moveto(far->position());
+    game.Play(3s);
+    return FromTheBerth();
+}
+
 // "Go to ship" glides the camera to the berth of the tribe's ship before the ship's screen opens.
 TEST_F(CoopPlaytest, GoToShipGlidesTheCameraToTheShipsBerth) {
     StartInTribe(sandbox::elder);
     StartEvent();
     OpenLighthouse(ShipCell(0));
     ChooseFreeShip();
-    CameraPan& camera = *Camera::main()->node().GetInParents<CameraPan>();
-    const ShipElement& ship = *CoopShipMovementManager::instance()->CurrentShip();
-    const Vec3 berth = ship.node().GetInChildren<CoopShipDecorator>(true)->berth();
-    const auto fromMiddle = [&] {
-        const Vec2 middle{static_cast<float>(Display::width() / 2), static_cast<float>(Display::height() / 2)};
-        return (Camera::main()->WorldToScreen(berth).xy() - middle).length();
-    };
-    // Somewhere far from the harbor first.
-    Building* far = nullptr;
-    for (Building* building : World::current().FindAll<Building>())
-        if (!far || (building->position() - berth).length() > (far->position() - berth).length())
-            far = building;
-    ASSERT_TRUE(far);
-    camera.Moveto(far->position());
-    Play(3s);
-    const float before = fromMiddle();
+    const float before = LookFarFromTheHarbor(*this);
     ASSERT_GT(before, 200);
-
+    OpenLighthouse(std::string(eventView) + "/top/goToShip");
     Tap(std::string(eventView) + "/top/goToShip");
     Play(0.9s);
-    EXPECT_LT(fromMiddle(), before / 2);
+    EXPECT_LT(FromTheBerth(), before / 2);
     WaitFor("coopship_Screen/lines/item_0");
+}
+
+// The tribe's new ship closes the screen on top and brings the camera to meet it; a tap on the tribe chat's toast of
+// a chosen ship brings it back there from wherever it has gone since.
+TEST_F(CoopPlaytest, ANewShipAndItsToastInTheChatBringTheCameraToItsBerth) {
+    StartInTribe(sandbox::elder);
+    StartEvent();
+    OpenLighthouse(ShipCell(0));
+    float before = LookFarFromTheHarbor(*this);
+    ASSERT_GT(before, 200);
+    ChooseFreeShip();
+    EXPECT_FALSE(Shows("coop_Screen"));
+    EXPECT_LT(FromTheBerth(), before / 2);
+
+    // Its own toast has gone by now.
+    Play(6s);
+    before = LookFarFromTheHarbor(*this);
+    Deliver(sandbox::TribeTopic(myTribe()),
+            sandbox::ServerMessage(server(), std::make_shared<PlayerRecord>(0, "Sara"), "[ADMIN_CHOSE_NEW_COOP_SHIP]"));
+    WaitUntil("the toast", [&] {
+        const auto toast = ToastManager::instance()->liveToast().As<DefaultToast>();
+        return toast && toast->bodyText->localizationKey() == "coop_ship_pick_toast_message_with_name";
+    });
+    Play(0.6s);
+    Shot("coop-ship-pick-toast");
+    Tap("simple_Toast");
+    Play(0.9s);
+    EXPECT_LT(FromTheBerth(), before / 2);
 }
 
 // A slot that a teammate filled while the player's press of it waited in the batch is not loaded: the server hands
@@ -524,7 +456,7 @@ TEST_F(CoopPlaytest, AHeldBackSlotsGoodsComeBackAndTheGemsOfTheShortfallFillTheB
     // None of the good, so that each press buys it with gems.
     SendEvents();
     {
-        sandbox::City city = server().OpenCity(me());
+        sandbox::City city = server().OpenCity(Player::instance()->id());
         city.Take(good, city.Count(good));
         city.Add(ResourceType::gem, 500);
         server().players().Save(city.data());
@@ -561,7 +493,7 @@ TEST_F(CoopPlaytest, AHeldBackSlotsGoodsComeBackAndTheGemsOfTheShortfallFillTheB
     WaitUntil("the batch", [&] { return !Sent("OnCoopBatchedLoadSlot").empty(); }, 10s);
     SendEvents();
     Play(1s);
-    const sandbox::City city = server().OpenCity(me());
+    const sandbox::City city = server().OpenCity(Player::instance()->id());
     EXPECT_EQ(Player::instance()->GetResourceCount(good), city.Count(good)) << "one slot's goods came back";
     EXPECT_EQ(city.Count(good), line->productCount);
     EXPECT_EQ(Player::instance()->pearl(), city.Count(ResourceType::gem));

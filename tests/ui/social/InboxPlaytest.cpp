@@ -16,6 +16,7 @@
 #include "social/chat/ChatWatchdogHandler.h"
 #include "social/chat/UserMQTTNotificationManager.h"
 #include "support/PlaytestFixture.h"
+#include "ui/localization/Localization.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
 #include "ui/social/inbox/InboxIndicator.h"
@@ -219,6 +220,27 @@ TEST_F(InboxPlaytest, EveryKindDoesWhatItsButtonSays) {
     EXPECT_THAT(Kinds(), testing::Contains(17));
     EXPECT_THAT(Kinds(), testing::Each(testing::AnyOf(11, 17)));
     EXPECT_EQ(Player::instance()->pearl(), gems + 10);
+    ExpectSameAfterRestart();
+}
+
+// Once in a tribe, the player is told which tribe could not be joined, and the invitation waits for a leaving.
+TEST_F(InboxPlaytest, AnotherTribesInvitationIsRefusedByNameWhileThePlayerIsInATribe) {
+    Start();
+    WaitForList();
+    const std::int64_t mine = JoinBySimulatedInvitation();
+    const auto other = server().database().Run(
+        "SELECT creator, name FROM tribes WHERE simulated = 1 AND status = 0 AND id != ? ORDER BY id LIMIT 1", {mine});
+    sandbox::InviteToTribe(server(), other.at(0)[0].As<std::int64_t>(), me());
+    WaitUntil("the second invitation", [] { return Holds(MessageType::MESSAGE_EVENT_INVITE_TO_TRIBE); }, 20s);
+
+    OpenInbox();
+    Press(MessageType::MESSAGE_EVENT_INVITE_TO_TRIBE, "acceptReject/accept");
+    WaitForText(
+        Localization::instance()->GetString("should_leave_tribe_first_message", {other.at(0)[1].As<std::string>()}));
+    Shot("inbox-second-invitation");
+    EXPECT_TRUE(Holds(MessageType::MESSAGE_EVENT_INVITE_TO_TRIBE));
+    EXPECT_EQ(Player::instance()->tribe->tribeData->id, mine);
+    EXPECT_EQ(sandbox::MembershipOf(server(), me())->tribe, mine);
     ExpectSameAfterRestart();
 }
 

@@ -18,6 +18,7 @@
 #include "support/PlaytestFixture.h"
 #include "tools/playtest/SandboxTransport.h"
 #include "ui/lists/ListUI.h"
+#include "ui/lists/RecyclerVerticalScroll.h"
 #include "ui/localization/Localization.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/social/rankings/AllRankingsScreen.h"
@@ -61,14 +62,17 @@ struct RankingsPlaytest : PlaytestFixture {
     static RankingView& Board() {
         return *World::current().FindByName(screen)->FindDescendant("board0")->Get<RankingView>();
     }
-    static Ref<RankingItemRenderer> Row(int index) {
-        return Board().list->GetRenderer(index).As<RankingItemRenderer>();
+    // Empty while the row has no cell.
+    static Ref<RankingItemRenderer> RowOf(const RankingView& board, int index) {
+        const Ref<Node> cell = board.list->content->node().FindDescendant("item_" + std::to_string(index));
+        return cell ? cell->Get<RankingItemRenderer>() : nullptr;
     }
+    static Ref<RankingItemRenderer> Row(int index) { return RowOf(Board(), index); }
 
     void OpenRankings() {
         Tap("HUD/RankIndicator");
         WaitFor(screen);
-        WaitUntil("the board's rows", [&] { return Shows(std::string(screen) + "/board0/item_2"); });
+        WaitUntil("the board's rows", [&] { return Board().list->content->node().childCount() > 0; });
         Play(1s);
     }
 
@@ -221,7 +225,6 @@ TEST_F(RankingsPlaytest, ARankingRowLeadsToItsPlayersCityWhichShowsTheOwnersRank
     Start();
     ArrangeBoard();
     OpenRankings();
-    Board().list->scrollTo(0, 0s);
     WaitUntil("the first row", [&] { return Row(0) != nullptr; });
     const std::string leader = *Row(0)->GetPlayerRecord()->name;
     Tap(std::string(screen) + "/board0/item_0");
@@ -250,9 +253,9 @@ TEST_P(LocaleRankingsPlaytest, TheTribeBoardMarksTheOwnTribeAndOpensAnothersProf
     OpenRankings();
     Tap(std::string(screen) + "/tabs/item_3");
     RankingView& board = *World::current().FindByName(screen)->FindDescendant("board1")->Get<RankingView>();
-    WaitUntil("the tribes", [&] { return board.list->GetRenderer(1) != nullptr; });
+    WaitUntil("the tribes", [&] { return RowOf(board, 1) != nullptr; });
     Play(1s);
-    const auto row = [&](int index) { return board.list->GetRenderer(index).As<RankingItemRenderer>(); };
+    const auto row = [&](int index) { return RowOf(board, index); };
     EXPECT_EQ(board.playerDataIndex, 0);
     EXPECT_EQ(row(0)->holderBackground->color(), row(0)->ownerColor);
     EXPECT_NE(row(1)->holderBackground->color(), row(1)->ownerColor);
@@ -267,8 +270,64 @@ TEST_P(LocaleRankingsPlaytest, TheTribeBoardMarksTheOwnTribeAndOpensAnothersProf
     Play(1s);
     Shot("rankings-tribe-profile");
     Tap(std::string(screen) + "/tribeProfileView/back");
-    WaitUntil("the board again", [&] { return board.node().activeInTree() && board.list->GetRenderer(1); });
+    WaitUntil("the board again", [&] { return board.node().activeInTree() && RowOf(board, 1); });
     EXPECT_FALSE(Shows(std::string(screen) + "/tribeProfileView"));
+}
+
+// A long board opens at the player's row, far down, with cells for the rows in view alone; the rows above it come as
+// the finger pulls them in.
+TEST_P(LocaleRankingsPlaytest, ALongBoardOpensAtThePlayersFarRow) {
+    options().locale = GetParam();
+    Start();
+    constexpr int length = 3000;
+    constexpr int own = 2400;
+    RankingData data;
+    data.nearPlayers = {};
+    for (int place = 0; place < length; ++place) {
+        const bool mine = place == own;
+        auto record = std::make_shared<PlayerRecord>(mine ? me() : 5000 + place, mine ? Player::instance()->playerName()
+                                                                                      : "Rival " + ToString(place));
+        record->rank = place + 1;
+        record->level = 20;
+        record->score = 900'000 - place;
+        data.topPlayers.push_back(record);
+    }
+    const std::string answer = data.Write();
+    network().intercept = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (SandboxTransport::PathOf(request) == "player/leaderboard")
+            return HttpResponse{.code = 200, .body = answer};
+        return std::nullopt;
+    };
+    Tap("HUD/RankIndicator");
+    WaitUntil("the player's row", [&] { return Row(own) != nullptr; });
+    const std::string rows = std::string(screen) + "/board0/rows";
+    const auto inView = [&](int index) {
+        const Rect view = Board().list->viewport->worldRect();
+        const Rect row = RectOf(Row(index)->node()).worldRect();
+        return row.y >= view.y && row.max().y <= view.max().y;
+    };
+    EXPECT_TRUE(inView(own));
+    EXPECT_EQ(Board().playerDataIndex, own);
+    EXPECT_EQ(Row(own)->holderBackground->color(), Row(own)->ownerColor);
+    EXPECT_EQ(TextOf(std::string(screen) + "/board0/item_" + ToString(own) + "/rank"),
+              Localization::GetNumbers(own + 1));
+    EXPECT_LE(Board().list->content->node().childCount(), 12);
+    Play(1s);
+    Shot("rankings-far");
+
+    const Vec2 middle = PointOf(rows);
+    Press(middle);
+    for (int step = 1; step <= 8; ++step)
+        MoveTo(middle + Vec2{0, -40.0f * static_cast<float>(step)});
+    // Held still, so that it does not coast on.
+    Play(0.5s);
+    Release();
+    Play(1s);
+    ASSERT_TRUE(Row(own - 4));
+    EXPECT_TRUE(inView(own - 4));
+    EXPECT_EQ(TextOf(std::string(screen) + "/board0/item_" + ToString(own - 4) + "/name"),
+              "Rival " + ToString(own - 4));
+    EXPECT_LE(Board().list->content->node().childCount(), 14);
 }
 
 // A worse rank shows at once but rises nothing, and the next gain counts from it.

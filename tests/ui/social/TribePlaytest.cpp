@@ -1,6 +1,7 @@
 #include "base/Format.h"
 #include "core/UserPrefs.h"
 #include "engine/input/Input.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Text.h"
 #include "model/Player.h"
 #include "model/Tribe.h"
@@ -16,7 +17,9 @@
 #include "support/TribeSteps.h"
 #include "ui/GUIUtils.h"
 #include "ui/lists/ListUI.h"
+#include "ui/lists/RecyclerVerticalScroll.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/social/chat/ChatBox.h"
 #include "ui/social/chat/SeenMessages.h"
 #include "ui/social/tribe/TribeChatView.h"
 
@@ -109,6 +112,14 @@ TEST_P(LocaleTribePlaytest, AFoundedTribeHasItsChatAndStaysThePlayersAfterAResta
     WaitUntil("the recent tribes", [&] { return Shows(std::string(search) + "/tribes/rows/item_0"); });
     Play(1s);
     Shot("tribe-search");
+    // A tribe's name and its description start on the same side, whichever the language of the screen.
+    for (int row = 0; row < 3; ++row) {
+        const auto side = [&](const std::string& text) {
+            const Node& node = WaitFor(Format("{0}/tribes/rows/item_{1}/{2}", search, row, text));
+            return FractionsOf(node.Get<Text>()->style().alignment).x;
+        };
+        EXPECT_EQ(side("name"), side("description")) << "row " << row;
+    }
 
     Tap("tribe_Screen/tabs/item_1");
     WaitFor(create);
@@ -156,6 +167,39 @@ TEST_P(LocaleTribePlaytest, AFoundedTribeHasItsChatAndStaysThePlayersAfterAResta
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, LocaleTribePlaytest, testing::Values("fa_IR", "en_US"));
+
+// Two hundred lines, and the reader flings back through what the chat keeps of them to the first: the chat has cells
+// only for what is in view.
+TEST_P(LocaleTribePlaytest, TheReaderFlingsBackThroughALongChatToItsFirstLine) {
+    options().locale = GetParam();
+    StartInATribe("Long Talkers");
+    const auto member = std::make_shared<PlayerRecord>(sandbox::OtherPlayers::firstId, "Parisa");
+    member->level = 14;
+    for (int line = 0; line < 200; ++line) {
+        Say(member, Format("Line {0} of the long talk", line), Format("long-{0}", line));
+        if (line % 20 == 19)
+            Play(0.05s);
+    }
+    Play(2s);
+    const RecyclerVerticalScroll& list = *World::current().FindAll<TribeChatBox>().at(0)->recyclerViewVertical;
+    EXPECT_GT(list.GetCurrentIndex(true), list.totalCount() - 10) << "it follows the newest line";
+    const Vec2 middle = PointOf(std::string(chat) + "/messages");
+    for (int fling = 0; fling < 60 && list.GetCurrentIndex(true) > 0; ++fling) {
+        Press(middle);
+        for (int step = 1; step <= 4; ++step)
+            MoveTo(middle + Vec2{0, -80.0f * static_cast<float>(step)});
+        Release();
+        Play(0.3s);
+    }
+    Play(2s);
+    EXPECT_EQ(list.GetCurrentIndex(true), 0);
+    // The chat keeps the newest hundred or so.
+    const std::string first = *TribeChatController::instance()->GetChatList().front()->message;
+    EXPECT_THAT(first, testing::StartsWith("Line 1"));
+    EXPECT_FALSE(ChatRow(first).empty());
+    EXPECT_LE(list.content->node().childCount(), 30);
+    Shot("tribe-chat-far");
+}
 
 TEST_F(TribePlaytest, ASecondTribeOfTheSameNameIsRefusedInRedAndTheFieldsKeepTheirText) {
     AllowError("409");

@@ -19,6 +19,9 @@ using namespace skin;
 constexpr float shipCellWidth = 360;
 constexpr float shipCellHeight = 410;
 constexpr float ticketsWidth = 400;
+// The last chest marker is centred on the bar's end, so the large chest keeps more than half a marker from it.
+constexpr float chestMarkerWidth = 110;
+constexpr float bigChestGap = chestMarkerWidth / 2 + 20;
 
 // A ship that the event proposes: the picture, the tribe that holds it, its score and its cargo.
 void BuildShipCell(Node& cell) {
@@ -65,7 +68,7 @@ void BuildRewardOption(Node& cell) {
 // A chest on the bar; a press on it tells what the chests hold.
 void BuildChestMarker(Node& root) {
     auto& marker = root.Add<ProgressbarChestItemRenderer>();
-    MakeColumn(root, {.gap = 0}).Size(110, 112);
+    MakeColumn(root, {.gap = 0}).Size(chestMarkerWidth, 112);
     Icon(root, "chest", "chest-1", 76);
     Node& score = Row(root, "score", {.padding = {14, 2}, .surface = Surface::pill});
     marker.scoreObject = score;
@@ -76,7 +79,7 @@ void BuildChestMarker(Node& root) {
 
 // The tribe's points along a bar with a chest at each checkpoint above it, and the best chest reached at its end.
 CoopRewardProgressbar& BuildRewardBar(Node& parent) {
-    Node& holder = Row(parent, "rewardBar", {.gap = 24}).Fill();
+    Node& holder = Row(parent, "rewardBar", {.gap = bigChestGap}).Fill();
     auto& bar = holder.Add<CoopRewardProgressbar>();
     Node& track = Column(holder, "track", {.gap = 4}).Grow();
     bar.chestHolder = Area(track, "chests").Height(112).node();
@@ -188,12 +191,14 @@ void BuildRewardPopup(Node& root) {
     Node& ready = Column(stage, "ready", {.gap = 10}).Fill().Hidden();
     popup.readyToCollectObjects.emplace_back(ready);
     popup.bigChest = Icon(ready, "bigChest", "chest-1", 200);
-    Node& options = Column(ready, "options", {.gap = 10});
+    // The options and the word that none was reached take turns in one place.
+    Node& choice = Area(ready, "choice").Height(300);
+    Node& options = Column(choice, "options", {.gap = 10}).At(Anchor::center);
     popup.collectMessage =
         Label(options, "collectMessage", "coop_reward_collect_message", Look::heading).Size(900, 60).node().Get<Text>();
     popup.rewardButtonList =
         RowList(options, "options", {.cellSize = {300, 190}, .cell = BuildRewardOption, .gap = 20});
-    Node& none = Column(ready, "noReward", {.gap = 12});
+    Node& none = Column(choice, "noReward", {.gap = 12}).At(Anchor::center);
     const auto noChest = Paragraph(none, "message", "coop_reward_no_chest_message", Look::heading).Width(900);
     popup.noRewardGraphics.emplace_back(noChest.node().Get<Text>());
     const auto ok = TextButton(none, "ok", "ok").Width(360);

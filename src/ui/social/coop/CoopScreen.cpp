@@ -145,7 +145,6 @@ void CoopEventView::OnStart() {
         manager->OnNewShipChoosed.Add(this, &CoopEventView::CoopManager_OnNewShipChoosed);
         manager->OnCoopDataUpdated.Add(this, [this] { SetShipListData(); });
         manager->OnCoopScoreChanged.Add(this, &CoopEventView::CoopManager_OnCoopScoreChanged);
-        manager->OnCoopTribeScoresUpdated.Add(this, [] {});
         manager->OnCoopShipFullyDelivered.Add(this, &CoopEventView::CoopManager_OnCoopShipFullyDelivered);
     }
     CoopShipChooseController::OnShipChoose.Add(this, &CoopEventView::CoopShipChooseController_OnShipChoose);

@@ -67,7 +67,7 @@ void BuildSide(Node& body, HarborScreen& screen) {
     Label(heading, "title", "harbor_leaderboard", Look::heading).Grow();
     screen.leaderBoardClock = Spinner(heading, "refreshing", 48).Hidden().node();
     auto& view = column.Add<RankingView>();
-    view.list = VerticalList(column, "leaders", {.cellSize = {sideWidth - 40, 84}, .cell = BuildRank, .gap = 6}).Grow();
+    view.list = RecycledList(column, "leaders", {.cellSize = {sideWidth - 40, 84}, .cell = BuildRank, .gap = 6}).Grow();
     view.waitingElement = Spinner(board, "waiting", 96).At(Anchor::center).Hidden().node();
     screen.leaderBoard = view;
 

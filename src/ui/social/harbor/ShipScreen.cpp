@@ -17,6 +17,7 @@
 #include "social/harbor/HarborChatController.h"
 #include "ui/flying/GUIAnimator.h"
 #include "ui/lists/ListUI.h"
+#include "ui/lists/RecyclerVerticalScroll.h"
 #include "ui/social/chat/ChatBox.h"
 #include "ui/social/rankings/RankingView.h"
 #include "ui/text/TextLocalization.h"
@@ -149,7 +150,7 @@ void HarborScreen::RefershElements() {
 
 void HarborScreen::OnPushTransitionCompleted() {
     ShipScreen::OnPushTransitionCompleted();
-    leaderBoard->list->SetVisibilityForScrollableItems(0s);
+    leaderBoard->list->RefreshCells();
 }
 
 void HarborScreen::SendRefereshRequestEvent() {
@@ -184,13 +185,13 @@ void HarborScreen::Ship_UpdateHandler(Ship* shown) {
     if (!ComingOrLoading(shown->state)) {
         FinishCargoLoad();
         if (shown->state != State::shipDeadlinePassed) {
-            leaderBoard->list->Invalidate(false);
+            leaderBoard->list->ClearCells();
             return;
         }
     }
     if (const auto data = shown->shipData())
         SetLeaderBoard(data->leaderBoard);
-    leaderBoard->list->SetVisibilityForScrollableItems(0s);
+    leaderBoard->list->RefreshCells();
     SetLeaderBoardWaiting(false);
     ScheduleRefresh();
 }

@@ -40,8 +40,8 @@ void ReloadClub() {
             club->InvokeUpdateData();
 }
 
-void Alert(const std::string& key, LogManager::Type type, Color color) {
-    LogManager::instance()->Alert(key, type, color, LogManager::AlertPosition::middle);
+void Alert(const std::string& key, LogManager::Type type, Color color, const AnyList& param = {}) {
+    LogManager::instance()->Alert(key, type, color, LogManager::AlertPosition::middle, param);
 }
 
 } // namespace
@@ -169,8 +169,9 @@ void InboxScreen::AnswerTribeInvitation(const std::shared_ptr<InboxMessage>& mes
         return;
     }
     if (_player()->hasTribe()) {
+        // The text names the tribe that could not be joined, which the invitation's body holds.
         Alert("should_leave_tribe_first_message", LogManager::Type::info,
-              GUIUtils::GetColor(GUIUtils::Colors::unavailbledOrange));
+              GUIUtils::GetColor(GUIUtils::Colors::unavailbledOrange), {std::string(message->body)});
         return;
     }
     Post(url, form,

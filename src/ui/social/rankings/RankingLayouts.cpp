@@ -49,7 +49,9 @@ void BuildRankingRow(Node& cell) {
 void BuildBoard(Node& pages, AllRankingsScreen& screen, int index) {
     Node& board = Column(pages, "board" + std::to_string(index), {.gap = 0}).Fill(20, 16);
     auto& view = board.Add<RankingView>();
-    view.list = VerticalList(board, "rows", {.cellSize = {rowWidth, 100}, .cell = BuildRankingRow, .gap = 8}).Grow();
+    const auto list = RecycledList(board, "rows", {.cellSize = {rowWidth, 100}, .cell = BuildRankingRow, .gap = 8});
+    list->listType = ListCustomFeatures::ListKinds::Tooltip;
+    view.list = list.Grow();
     board.SetActive(false);
     screen.rankings.push_back(view);
 }

@@ -49,8 +49,8 @@ bool ShipHasArrived() {
 
 void RankingItemRenderer::SetData(const Any& data) {
     playerRankingData = data.Shared<PlayerRankingItemData>();
-    if (!rankingView && owner)
-        if ((rankingView = owner->node().GetInParents<RankingView>()))
+    if (!rankingView)
+        if ((rankingView = node().GetInParents<RankingView>()))
             rankingView->Update.AddIfAbsent(this, &RankingItemRenderer::RankingView_Update);
     Draw();
 }
@@ -146,8 +146,10 @@ void RankingItemRenderer::DrawShipBadge(const PlayerRecord& record) {
 }
 
 void RankingItemRenderer::RankingView_Update(const Events::RankingsEventArgs& args) {
+    if (!attached() || !playerRankingData)
+        return;
     const int row = index();
-    if (!placeHolder() || !playerRankingData || row < 0 || row >= CountOf(args.data))
+    if (row < 0 || row >= CountOf(args.data))
         return;
     const auto fresh = args.data[static_cast<std::size_t>(row)].Shared<PlayerRankingItemData>();
     if (!fresh || fresh->baseData == playerRankingData->baseData)

@@ -12,7 +12,7 @@
 #include "net/thrift/HarborRecords.h"
 #include "net/thrift/PlayerRecords.h"
 #include "rules/ScriptEngine.h"
-#include "ui/lists/ListUI.h"
+#include "ui/lists/RecyclerVerticalScroll.h"
 #include "ui/text/TextLocalization.h"
 
 namespace marnavo {
@@ -24,6 +24,8 @@ constexpr Seconds waitingLimit = 5s;
 // On the rankings screen the first three of ten rise and the last three fall.
 constexpr int boardOpponents = 10;
 constexpr int boardBorder = 3;
+// The player's row opens below so many rows of those ahead.
+constexpr int rowsAbovePlayer = 2;
 
 bool IsEmptySlot(const PlayerRecord& record) {
     return *record.name == "-";
@@ -122,19 +124,16 @@ void RankingView::SetRankingData(const RankingData& data) {
     for (auto& row : MakeRows(data, type))
         rows.emplace_back(std::move(row));
 
+    const int player = IndexOfPlayer(rows);
     // A ship's board that keeps its length keeps its rows too, which take the new records from Update.
-    const bool keepRows =
-        currentTab && currentTab->type == Types::ship && list->data() && CountOf(*list->data()) == CountOf(rows);
-    if (!keepRows)
-        list->Invalidate(true);
-    if (!list->data() || list->data()->empty()) {
-        list->SetData(std::make_shared<AnyList>(rows));
-        list->InitializeCompeleted.AddIfAbsent(this, &RankingView::ScrollToPlayer);
+    const bool keepRows = currentTab && currentTab->type == Types::ship && list->totalCount() == CountOf(rows);
+    if (!keepRows) {
+        list->AddDataToSource(rows);
+        list->ShowCell(std::max(player, 0), rowsAbovePlayer);
     }
     SetWaitingToFetchData(false);
-    list->SetVisibilityForScrollableItems(0.01s);
     Update.Raise(this, {rows});
-    playerDataIndex = IndexOfPlayer(rows);
+    playerDataIndex = player;
 }
 
 int RankingView::IndexOfPlayer(const AnyList& rows) const {
@@ -149,14 +148,8 @@ int RankingView::IndexOfPlayer(const AnyList& rows) const {
     return -1;
 }
 
-// The list measures a row's place from its own middle, whatever its pivot, so the row needs no pivot moved for it.
-void RankingView::ScrollToPlayer() {
-    list->InitializeCompeleted.Remove(this, &RankingView::ScrollToPlayer);
-    list->scrollTo(std::max(playerDataIndex, 0), 0.5s);
-}
-
 void RankingView::ClearList() {
-    list->Invalidate(true);
+    list->ClearCells();
 }
 
 void RankingView::SetWaitingToFetchData(bool value) {

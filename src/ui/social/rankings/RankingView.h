@@ -6,20 +6,20 @@
 
 namespace marnavo {
 
-class ListUI;
+class RecyclerVerticalScroll;
 class TextLocalization;
 struct NetworkResult;
 struct PlayerRecord;
 struct RankingData;
 
-// One leaderboard as a list of ranking rows: the top rows, a gap, and the rows around the player, who is scrolled
-// into view. A tab has the view ask the server for its board; without a tab the caller hands the board in, as the
-// harbor does with its ship's.
+// One leaderboard as a list of ranking rows: the top rows, a gap, and the rows around the player, whose row the list
+// opens at. The list has cells only for the rows in view, so a board of any length opens at once. A tab has the view
+// ask the server for its board; without a tab the caller hands the board in, as the harbor does with its ship's.
 class RankingView : public QovrelObject {
 public:
     // Empty while the view shows a board that its caller gave.
     std::optional<RankingTab> currentTab;
-    Ref<ListUI> list;
+    Ref<RecyclerVerticalScroll> list;
     Ref<Node> waitingElement;
     Ref<TextLocalization> errorText;
     // With the new rows, each time a board is applied.
@@ -46,7 +46,6 @@ private:
     void TakeReply(int request, const NetworkResult& result);
     void SetOpponentCounts() const;
     void ClearList();
-    void ScrollToPlayer();
     int IndexOfPlayer(const AnyList& rows) const;
 
     bool _waiting = false;

@@ -60,7 +60,9 @@ void TribeListItemRenderer::SetData(const Any& data) {
         _data = std::move(tribe);
     if (!_data)
         return;
+    // Each by its own direction, so that a tribe's name stands over its description in either language.
     tribeName->SetText(false, *_data->name);
+    tribeName->SetTextAlignment(IsTextPersian(*_data->name) ? Alignment::middleRight : Alignment::middleLeft);
     tribeDescription->SetText(false, *_data->description);
     tribeDescription->SetTextAlignment(IsTextPersian(*_data->description) ? Alignment::upperRight
                                                                           : Alignment::upperLeft);

@@ -1,29 +1,19 @@
 #include "base/Strings.h"
 #include "base/SubtractiveRandom.h"
-#include "core/AppController.h"
 #include "core/UserPrefs.h"
-#include "core/net/ServerLink.h"
 #include "engine/scene/World.h"
-#include "map/buildings/LightHouse.h"
 #include "map/buildings/Ports.h"
 #include "map/harbor/CoopShip.h"
 #include "map/harbor/ShipElement.h"
-#include "map/harbor/ShipLineLoadController.h"
 #include "model/Player.h"
-#include "model/Tribe.h"
 #include "net/thrift/CoopRecords.h"
 #include "net/thrift/HarborRecords.h"
-#include "net/thrift/PlayerRecords.h"
 #include "rules/ExecutionContext.h"
 #include "rules/ScriptEngine.h"
-#include "sandbox/City.h"
 #include "sandbox/features/Features.h"
 #include "social/coop/Coop.h"
 #include "social/coop/CoopManager.h"
-#include "social/coop/CoopRequests.h"
-#include "support/CoopSteps.h"
-#include "support/PlaytestFixture.h"
-#include "ui/screens/Navigator.h"
+#include "support/CoopFixture.h"
 #include "ui/social/coop/CoopScreen.h"
 
 #include <nlohmann/json.hpp>
@@ -33,68 +23,18 @@ namespace {
 
 using State = CoopState;
 
-// The full city, whose harbor is open, as the creator of a new tribe. The sandbox plays the event at the fast pace.
-class CoopPlaytest : public PlaytestFixture {
+// The creator of a new tribe that nobody else is in.
+class CoopManagerPlaytest : public CoopFixture {
 protected:
-    CoopPlaytest() : PlaytestFixture("full") {}
-
-    void SetUp() override {
-        Launch();
-        server().options().socialPace = sandbox::SocialPace::fast;
-        WaitUntilLoaded();
-        ASSERT_TRUE(Post("tribe/create", "name=Simorgh&description=Friends&status=0&gems=0&cgem=0").ok());
-        ScriptEngine::instance()->FireEvent(ExecutionContext("tribe", nullptr, "OnCreate"));
-        // Enough of every good that a ship may ask for.
-        EditCity([](sandbox::City& city) {
-            for (const std::string& good : sandbox::GoodsToAskFor(city))
-                city.Add(sandbox::ItemNamed(good), 60);
-        });
-        Restart();
-        WaitUntil("the tribe", [&] { return tribe().tribeData != nullptr; });
-    }
-
-    static CoopManager& coop() { return *CoopManager::instance(); }
-    static Tribe& tribe() { return *Player::instance()->tribe; }
-    static CoopShip& ship() { return *Element<Harbor>("harbor").coopShip; }
-    static std::int64_t tribeId() { return tribe().tribeData->id; }
-
-    NetworkResult Post(const std::string& path, const std::string& form = {}) {
-        const Task<NetworkResult> sent =
-            ServerLink::SendAPIRequestAsync({.url = AppController::baseURL() + path, .content = form});
-        WaitUntil(path, [&] { return sent.done(); });
-        return sent.result();
-    }
-
-    void WaitForState(State state, Seconds patience = 30s) { WaitForCoopState(*this, state, patience); }
-
-    void StartEvent() { StartCoopEvent(*this); }
-
-    int Choose(std::int64_t proposalId) { return ChooseCoopShip(*this, proposalId); }
-
-    static std::shared_ptr<CoopShipProposal> FreeProposal() { return FreeCoopProposal(); }
-
-    // As the load cell does: the rules take the goods, then the ship takes the slot.
-    void Load(std::size_t row) {
-        const auto line = ship().shipData()->shipOrderLines.at(row);
-        line->shipType = 3;
-        ExecutionContext check("harbor", nullptr, "OnCoopShipLoadSlot");
-        check.Arguments = {{"product", *line->productType}, {"count", line->productCount}};
-        ASSERT_TRUE(ScriptEngine::instance()->FireCheck(check));
-        ExecutionContext event("harbor", nullptr, "OnCoopShipLoadSlot");
-        event.Arguments = check.Arguments;
-        ScriptEngine::instance()->FireEvent(event);
-        ShipLineLoadController::LoadLine(line, Element<Harbor>("harbor").id, 0, 0, {});
-    }
-
-    static int Free(std::size_t row) { return ship().shipData()->shipOrderLines.at(row)->availableSlots; }
+    void SetUp() override { StartAsFounder(); }
 };
 
 // In Persian and in English, for the pictures.
-class CoopJourney : public CoopPlaytest, public testing::WithParamInterface<const char*> {
+class CoopJourney : public CoopManagerPlaytest, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
         options().locale = GetParam();
-        CoopPlaytest::SetUp();
+        CoopManagerPlaytest::SetUp();
     }
 };
 
@@ -102,10 +42,10 @@ TEST_P(CoopJourney, EnrolmentStartsTheEventWhoseProposalsKeepTheirOrderAndWhoseS
     StartEvent();
     Play(0.5s);
     Shot("coop-started-toast");
-    const CoopData& held = *coop().GetCoopData();
-    EXPECT_EQ(held.tribesInvolved.front()->id, tribeId()) << "the own tribe first";
+    const CoopData& held = *manager().GetCoopData();
+    EXPECT_EQ(held.tribesInvolved.front()->id, myTribe()) << "the own tribe first";
     EXPECT_GE(held.tribesInvolved.size(), 3);
-    EXPECT_EQ(coop().coop->GetRewardCheckpoints(), (std::vector<int>{40, 100, 180}));
+    EXPECT_EQ(manager().coop->GetRewardCheckpoints(), (std::vector<int>{40, 100, 180}));
 
     // The order is the one that the event's id gives the server's order.
     const NetworkResult current = Post("coop/current");
@@ -166,13 +106,13 @@ TEST_P(CoopJourney, EnrolmentStartsTheEventWhoseProposalsKeepTheirOrderAndWhoseS
     EXPECT_LE(Free(row), first - 2) << "the server took the loads";
 }
 
-TEST_F(CoopPlaytest, AFullShipSailsOutAndTheClosingBringsTheRewardThatIsCollectedOnce) {
+TEST_F(CoopManagerPlaytest, AFullShipSailsOutAndTheClosingBringsTheRewardThatIsCollectedOnce) {
     StartEvent();
     ASSERT_EQ(Choose(FreeProposal()->id), 200);
     WaitUntil("the coop ship", [&] { return ship().shipData() != nullptr; });
     bool delivered = false;
     const Object listener;
-    coop().OnCoopShipFullyDelivered.Add(&listener, [&] { delivered = true; });
+    manager().OnCoopShipFullyDelivered.Add(&listener, [&] { delivered = true; });
     // The last slot empties the ship: it goes, and the tribe scores.
     for (std::size_t row = 0; ship().shipData() && row < ship().shipData()->shipOrderLines.size(); ++row)
         while (ship().shipData() && Free(row) > 0)
@@ -180,38 +120,38 @@ TEST_F(CoopPlaytest, AFullShipSailsOutAndTheClosingBringsTheRewardThatIsCollecte
     EXPECT_TRUE(delivered);
     EXPECT_FALSE(ship().shipData());
     SendEvents();
-    WaitUntil("the tribe's points", [&] { return coop().coop->coopPoint() > 0; });
+    WaitUntil("the tribe's points", [&] { return manager().coop->coopPoint() > 0; });
 
-    sandbox::AdvanceCoop(server(), tribeId());
-    WaitUntil("the closing", [&] { return coop().waitingForPlayerInfo; });
-    coop().SetCoopState();
-    EXPECT_EQ(coop().coopState(), State::WaitingForCollectReward);
-    sandbox::AdvanceCoop(server(), tribeId());
+    sandbox::AdvanceCoop(server(), myTribe());
+    WaitUntil("the closing", [&] { return manager().waitingForPlayerInfo; });
+    manager().SetCoopState();
+    EXPECT_EQ(manager().coopState(), State::WaitingForCollectReward);
+    sandbox::AdvanceCoop(server(), myTribe());
     WaitForState(State::CollectReward);
-    sandbox::AdvanceCoop(server(), tribeId());
+    sandbox::AdvanceCoop(server(), myTribe());
     Play(1s);
-    EXPECT_EQ(coop().coopState(), State::CollectReward) << "the reward waits after the end";
+    EXPECT_EQ(manager().coopState(), State::CollectReward) << "the reward waits after the end";
 
-    const int points = coop().coop->coopPoint();
-    const auto options = coop().coop->GetCoopReward(points);
+    const int points = manager().coop->coopPoint();
+    const auto options = manager().coop->GetCoopReward(points);
     ASSERT_FALSE(options.empty());
     const int money = Player::instance()->money();
     ASSERT_TRUE(Post("coop/collectreward", "chosenRewardType=0").ok());
     EXPECT_EQ(Post("coop/collectreward", "chosenRewardType=0").response, 409) << "once";
-    ExecutionContext collect("coop", coop().coop.get(), "OnCoopCollectReward");
+    ExecutionContext collect("coop", manager().coop.get(), "OnCoopCollectReward");
     VariantMap option;
     for (const Requirement& item : options.front())
         option.Set(ToString(option.size()), VariantMap{{"name", item.product->name}, {"value", item.count}});
     collect.Arguments = {{"reward", option}};
     ScriptEngine::instance()->FireEvent(collect);
-    coop().SetStateAfterRewardCollect();
+    manager().SetStateAfterRewardCollect();
     EXPECT_GT(Player::instance()->money(), money);
-    EXPECT_EQ(coop().coopState(), State::NotEnrolled);
+    EXPECT_EQ(manager().coopState(), State::NotEnrolled);
     ExpectSameAfterRestart();
-    EXPECT_EQ(coop().coopState(), State::NotEnrolled) << "no reward after the restart";
+    EXPECT_EQ(manager().coopState(), State::NotEnrolled) << "no reward after the restart";
 }
 
-TEST_F(CoopPlaytest, LoadsThatWaitGoBeforeTheGamePausesOrQuitsAndAKillThenLosesNothing) {
+TEST_F(CoopManagerPlaytest, LoadsThatWaitGoBeforeTheGamePausesOrQuitsAndAKillThenLosesNothing) {
     StartEvent();
     ASSERT_EQ(Choose(FreeProposal()->id), 200);
     WaitUntil("the coop ship", [&] { return ship().shipData() != nullptr; });
@@ -244,7 +184,7 @@ TEST_F(CoopPlaytest, LoadsThatWaitGoBeforeTheGamePausesOrQuitsAndAKillThenLosesN
     EXPECT_EQ(Sent("OnCoopBatchedLoadSlot").size(), 2);
 }
 
-TEST_F(CoopPlaytest, ALoadBeforeTheBundleHasToldTheLimitsWaitsWithTheDefaultsAndGoes) {
+TEST_F(CoopManagerPlaytest, ALoadBeforeTheBundleHasToldTheLimitsWaitsWithTheDefaultsAndGoes) {
     StartEvent();
     ASSERT_EQ(Choose(FreeProposal()->id), 200);
     WaitUntil("the coop ship", [&] { return ship().shipData() != nullptr; });
@@ -259,25 +199,25 @@ TEST_F(CoopPlaytest, ALoadBeforeTheBundleHasToldTheLimitsWaitsWithTheDefaultsAnd
 
 // The reward closes the tribe's part in the event: once it is collected the tribe waits to be enrolled again, before
 // the end's marker as after a restart.
-TEST_F(CoopPlaytest, OnceTheRewardIsCollectedTheTribeIsNotEnrolledBeforeTheEndAsAfterARestart) {
+TEST_F(CoopManagerPlaytest, OnceTheRewardIsCollectedTheTribeIsNotEnrolledBeforeTheEndAsAfterARestart) {
     StartEvent();
-    sandbox::AdvanceCoop(server(), tribeId());
-    WaitUntil("the closing", [&] { return coop().waitingForPlayerInfo; });
-    sandbox::AdvanceCoop(server(), tribeId());
+    sandbox::AdvanceCoop(server(), myTribe());
+    WaitUntil("the closing", [&] { return manager().waitingForPlayerInfo; });
+    sandbox::AdvanceCoop(server(), myTribe());
     WaitForState(State::CollectReward);
     ASSERT_TRUE(Post("coop/collectreward", "chosenRewardType=0").ok());
-    coop().SetStateAfterRewardCollect();
-    EXPECT_EQ(coop().coopState(), State::NotEnrolled);
+    manager().SetStateAfterRewardCollect();
+    EXPECT_EQ(manager().coopState(), State::NotEnrolled);
     ExpectSameAfterRestart();
-    EXPECT_EQ(coop().coopState(), State::NotEnrolled);
+    EXPECT_EQ(manager().coopState(), State::NotEnrolled);
 }
 
 // The manager hears the coop screen's set-state event from its start, before any coop screen has been made.
-TEST_F(CoopPlaytest, TheCoopScreensSetStateEventMakesTheManagerWorkItsStateOut) {
+TEST_F(CoopManagerPlaytest, TheCoopScreensSetStateEventMakesTheManagerWorkItsStateOut) {
     WaitForState(State::NotEnrolled);
-    coop().SwitchToWaitingMode();
+    manager().SwitchToWaitingMode();
     CoopScreen::OnSetState.Raise();
-    EXPECT_EQ(coop().coopState(), State::WaitingForCollectReward);
+    EXPECT_EQ(manager().coopState(), State::WaitingForCollectReward);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CoopJourney, testing::Values("fa_IR", "en_US"));
