@@ -149,6 +149,12 @@ TEST_P(LocaleTribePlaytest, AFoundedTribeHasItsChatAndStaysThePlayersAfterAResta
     Play(1s);
     Send("Salaam to all of you, I am glad to be here");
     Shot("tribe-chat");
+    // The button down to the newest line floats beside the lines, above the field, in either direction of writing.
+    const Rect lines = RectOf(WaitFor(std::string(chat) + "/chatBox/column/messages")).worldRect();
+    const Rect down = RectOf(WaitFor(std::string(chat) + "/chatBox/goDown")).worldRect();
+    EXPECT_TRUE(down.y >= lines.y && down.max().y <= lines.max().y)
+        << "the button stands from " << down.y << " to " << down.max().y << " beside lines from " << lines.y << " to "
+        << lines.max().y;
 
     Tap("tribe_Screen/tabs/item_1");
     WaitFor("tribe_Screen/pages/profile");

@@ -194,7 +194,8 @@ void BuildChat(Node& pages, TribeScreen& screen) {
     box.chatInputField = InputBox(column, "input", "tribe_chat_placeholder");
     const auto down =
         RoundButton(area, "goDown", "skin-glyph-right", Tone::turquoise).Size(96, 96).At(Anchor::bottomEnd, {-60, 150});
-    down.node().SetLocalAngles({0, 0, -90});
+    // Only the glyph turns: the button turned about its corner would drop onto the field in a right-to-left locale.
+    IconOf(&*down)->node().SetLocalAngles({0, 0, -90});
     box.goDownButton = down;
     box.newMessageBadge = Badge(area, "newMessages").At(Anchor::bottomEnd, {-50, 220});
     screen.tabViews.push_back(view);
