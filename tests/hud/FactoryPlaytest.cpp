@@ -77,7 +77,7 @@ protected:
     }
 };
 
-class BreadPlaytest : public FactoryPlaytest, public testing::WithParamInterface<const char*> {
+class BreadPlaytest : public InEachLanguage<FactoryPlaytest> {
 protected:
     static constexpr int breadOrderPay = 300;
 
@@ -92,7 +92,6 @@ protected:
 };
 
 TEST_P(BreadPlaytest, WheatBecomesFlourThenBreadThenAFilledOrder) {
-    options().locale = GetParam();
     Start();
     OrderMoreBreadThanThereIs();
     Begin();
@@ -141,7 +140,7 @@ TEST_P(BreadPlaytest, WheatBecomesFlourThenBreadThenAFilledOrder) {
     ExpectSameAfterRestart();
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, BreadPlaytest, testing::Values("fa_IR", "en_US"));
+INSTANTIATE_TEST_SUITE_P(Locales, BreadPlaytest, Languages());
 
 TEST_F(FactoryPlaytest, ASweepCountsFromItsOwnFieldAndMissesNoneHoweverFast) {
     Begin();

@@ -69,10 +69,9 @@ struct LayerInputPlaytest : HudFixture {
     }
 };
 
-struct ListPlaytest : LayerInputPlaytest, testing::WithParamInterface<const char*> {};
+struct ListPlaytest : InEachLanguage<LayerInputPlaytest> {};
 
 TEST_P(ListPlaytest, TheWheelScrollsEveryListAndClosesNothing) {
-    options().locale = GetParam();
     Start();
     World::current().FindByName("Customers")->SetActive(false);
     for (const Layer& layer : WithLists()) {
@@ -91,7 +90,7 @@ TEST_P(ListPlaytest, TheWheelScrollsEveryListAndClosesNothing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, ListPlaytest, testing::Values("fa_IR", "en_US"));
+INSTANTIATE_TEST_SUITE_P(Locales, ListPlaytest, Languages());
 
 // Each case opens some layers and names the one that the back key must leave on top, or none.
 TEST_F(LayerInputPlaytest, TheBackKeyClosesExactlyOneLayer) {

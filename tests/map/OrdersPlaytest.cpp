@@ -42,11 +42,10 @@ struct OrdersPlaytest : CityFixture {
     }
 };
 
-struct OrdersInEachDirection : OrdersPlaytest, testing::WithParamInterface<std::string> {};
-INSTANTIATE_TEST_SUITE_P(Playtest, OrdersInEachDirection, testing::Values("en_US", "fa_IR"));
+struct OrdersInEachDirection : InEachLanguage<OrdersPlaytest> {};
+INSTANTIATE_TEST_SUITE_P(Playtest, OrdersInEachDirection, Languages());
 
 TEST_P(OrdersInEachDirection, AnOrderIsFilledOnceAndAnotherCustomerComes) {
-    options().locale = GetParam();
     Start();
     Play(1s);
     const auto customer = CustomerWho(true);

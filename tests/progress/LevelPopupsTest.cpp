@@ -68,10 +68,9 @@ TEST_F(LevelPopupsTest, ALinkToTheLevelUpGivesNothing) {
 }
 
 // Coins, gems and a crate fly from their row to their counters together, and cross no other on the way.
-class LevelRewardsOrder : public LevelPopupsTest, public testing::WithParamInterface<const char*> {};
+class LevelRewardsOrder : public InEachLanguage<LevelPopupsTest> {};
 
 TEST_P(LevelRewardsOrder, StandAsTheirCountersDo) {
-    options().locale = GetParam();
     StartJustBelowTheNextLevel();
     GrowOneWheat();
     WaitFor("levelup_Popup/rewards");
@@ -96,7 +95,7 @@ TEST_P(LevelRewardsOrder, StandAsTheirCountersDo) {
     WaitUntilGone("levelup_Popup");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWays, LevelRewardsOrder, testing::Values("en_US", "fa_IR"));
+INSTANTIATE_TEST_SUITE_P(BothWays, LevelRewardsOrder, Languages());
 
 } // namespace
 } // namespace marnavo

@@ -8,7 +8,7 @@ namespace {
 
 // The faces of the ads: the gift button, the video that it plays, an ad customer's screen and the web view, in the
 // first language and in English.
-class AdFacesPlaytest : public PlaytestFixture, public testing::WithParamInterface<const char*> {
+class AdFacesPlaytest : public InEachLanguage<PlaytestFixture> {
 protected:
     static bool AdCustomerWaits() {
         for (CustomerCharacter* each : World::current().FindAll<CustomerCharacter>())
@@ -21,7 +21,6 @@ protected:
 };
 
 TEST_P(AdFacesPlaytest, EachFaceShowsItsPicturesAndTexts) {
-    options().locale = GetParam();
     Start();
     network.LoadVideo();
     WaitFor("GiftIndicator/button");
@@ -57,7 +56,7 @@ TEST_P(AdFacesPlaytest, EachFaceShowsItsPicturesAndTexts) {
     WaitUntilGone("webview_Screen/close");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, AdFacesPlaytest, testing::Values("fa_IR", "en_US"));
+INSTANTIATE_TEST_SUITE_P(Languages, AdFacesPlaytest, Languages());
 
 } // namespace
 } // namespace marnavo

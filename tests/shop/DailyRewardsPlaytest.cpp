@@ -104,10 +104,9 @@ TEST_F(DailyRewardsPlaytest, ADueRewardTakesThePlayerToItsTabAtStart) {
     EXPECT_FALSE(Shows("new_purchase_Screen")) << "the next reward is a day away";
 }
 
-class DailyRewardFacesPlaytest : public DailyRewardsPlaytest, public testing::WithParamInterface<const char*> {};
+class DailyRewardFacesPlaytest : public InEachLanguage<DailyRewardsPlaytest> {};
 
 TEST_P(DailyRewardFacesPlaytest, TheTabShowsTodaysRewardAndThenTheWait) {
-    options().locale = GetParam();
     Start();
     Skip(24h);
     PurchaseDailyRewardsView& view = Open();
@@ -117,7 +116,7 @@ TEST_P(DailyRewardFacesPlaytest, TheTabShowsTodaysRewardAndThenTheWait) {
     Shot("dailyRewardsWait");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, DailyRewardFacesPlaytest, testing::Values("fa_IR", "en_US"));
+INSTANTIATE_TEST_SUITE_P(Languages, DailyRewardFacesPlaytest, Languages());
 
 } // namespace
 } // namespace marnavo

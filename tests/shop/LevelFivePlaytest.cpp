@@ -14,10 +14,9 @@ constexpr char passButton[] = "SeasonPassIndicator/button";
 constexpr char bankButton[] = "PiggyBankIndicator/button";
 
 // A player one order short of level 5, where the season pass and the piggy bank open.
-class LevelFivePlaytest : public PlaytestFixture, public testing::WithParamInterface<const char*> {
+class LevelFivePlaytest : public InEachLanguage<PlaytestFixture> {
 protected:
     void BeginAtTheEndOfLevelFour() {
-        options().locale = GetParam();
         StartWith([](sandbox::City& city) {
             city.data().level = 4;
             city.data().xp = 199;
@@ -86,8 +85,7 @@ TEST_P(LevelFivePlaytest, AnOrderThatReachesLevelFiveOpensThePassAndTheBank) {
     WaitFor(bankButton);
 }
 
-INSTANTIATE_TEST_SUITE_P(, LevelFivePlaytest, testing::Values("fa_IR", "en_US"),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(, LevelFivePlaytest, Languages(), [](const auto& info) { return info.param; });
 
 } // namespace
 } // namespace marnavo

@@ -13,14 +13,13 @@ namespace marnavo {
 namespace {
 
 // A player of the grown city who takes part in the sample's second season, which runs at the test's start.
-class QuestPlaytest : public SeasonPassPlaytest, public testing::WithParamInterface<const char*> {
+class QuestPlaytest : public InEachLanguage<SeasonPassPlaytest> {
 protected:
     static int Currency() { return ProfileKeyValueManager::instance()->passCurrency(); }
 
     // Registered on the server, with the lessons of the season and of the bakery seen, flour for three loaves,
     // and a town whose customers take no taps.
     void Begin() {
-        options().locale = GetParam();
         StartWith([](sandbox::City& city) {
             TakePartInTheSeason(city);
             city.Add(ResourceType::flour, 6);
@@ -152,8 +151,7 @@ TEST_P(QuestPlaytest, TimedAndLockedQuestsShowTheirCountdownsAndTheirLock) {
     EXPECT_THAT(TextOf(At("quests/serveOrders")), testing::Not(testing::HasSubstr(before(locked))));
 }
 
-INSTANTIATE_TEST_SUITE_P(, QuestPlaytest, testing::Values("fa_IR", "en_US"),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(, QuestPlaytest, Languages(), [](const auto& info) { return info.param; });
 
 } // namespace
 } // namespace marnavo

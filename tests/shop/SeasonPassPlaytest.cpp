@@ -185,10 +185,9 @@ TEST_F(SeasonPassPlaytest, TheHelpPopupWalksThroughTheRoadsTwoLines) {
     ExpectSameAfterRestart();
 }
 
-class SeasonPassFacesPlaytest : public SeasonPassPlaytest, public testing::WithParamInterface<const char*> {};
+class SeasonPassFacesPlaytest : public InEachLanguage<SeasonPassPlaytest> {};
 
 TEST_P(SeasonPassFacesPlaytest, EveryTabAndPopupOfTheSeasonPass) {
-    options().locale = GetParam();
     Start();
     Shot("seasonPassButton");
     Enrol();
@@ -229,7 +228,7 @@ TEST_P(SeasonPassFacesPlaytest, EveryTabAndPopupOfTheSeasonPass) {
     Shot("seasonPassGoldenStorage");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SeasonPassFacesPlaytest, testing::Values("fa_IR", "en_US"));
+INSTANTIATE_TEST_SUITE_P(Languages, SeasonPassFacesPlaytest, Languages());
 
 } // namespace
 } // namespace marnavo

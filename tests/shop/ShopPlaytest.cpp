@@ -198,11 +198,10 @@ TEST_F(ShopPlaytest, TheSpecialOfferCountsDownAndEndsOnItsSecond) {
 namespace marnavo {
 namespace {
 
-struct ShopLooksTest : PlaytestFixture, testing::WithParamInterface<const char*> {};
+struct ShopLooksTest : InEachLanguage<PlaytestFixture> {};
 
 // Every tab and popup of the shop, and the store's sheet, in a right-to-left and a left-to-right language.
 TEST_P(ShopLooksTest, EveryTabAndPopupOfTheShop) {
-    options().locale = GetParam();
     Start();
     WaitFor("SpecialOfferIndicator/button");
     Play(0.5s);
@@ -245,7 +244,7 @@ TEST_P(ShopLooksTest, EveryTabAndPopupOfTheShop) {
     WaitUntilGone("storeSheet_Popup");
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, ShopLooksTest, testing::Values("fa_IR", "en_US"));
+INSTANTIATE_TEST_SUITE_P(Locales, ShopLooksTest, Languages());
 
 } // namespace
 } // namespace marnavo

@@ -89,10 +89,9 @@ TEST_F(CaravansPlaytest, TheOpenLinesAndTheNextLockedOneAreShownAndALoadIsKept) 
     EXPECT_EQ(line(1).orders.front()->state(), State::loaded);
 }
 
-class CaravanJourney : public CaravansPlaytest, public testing::WithParamInterface<const char*> {};
+class CaravanJourney : public InEachLanguage<CaravansPlaytest> {};
 
 TEST_P(CaravanJourney, ACaravanLeavesWithItsLastLoadAndComesBackWithARewardOnEachWagon) {
-    options().locale = GetParam();
     Start();
     OpenCaravansary();
     Shot("lines");
@@ -142,7 +141,7 @@ TEST_P(CaravanJourney, ACaravanLeavesWithItsLastLoadAndComesBackWithARewardOnEac
     ExpectSameAfterRestart();
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, CaravanJourney, testing::Values("fa_IR", "en_US"));
+INSTANTIATE_TEST_SUITE_P(Locales, CaravanJourney, Languages());
 
 TEST_F(CaravansPlaytest, AGemPopupThatClosesWithoutPayingLetsTheCountdownGoOn) {
     Start();

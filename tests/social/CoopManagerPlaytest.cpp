@@ -30,12 +30,9 @@ protected:
 };
 
 // In Persian and in English, for the pictures.
-class CoopJourney : public CoopManagerPlaytest, public testing::WithParamInterface<const char*> {
+class CoopJourney : public InEachLanguage<CoopManagerPlaytest> {
 protected:
-    void SetUp() override {
-        options().locale = GetParam();
-        CoopManagerPlaytest::SetUp();
-    }
+    void SetUp() override { CoopManagerPlaytest::SetUp(); }
 };
 
 TEST_P(CoopJourney, EnrolmentStartsTheEventWhoseProposalsKeepTheirOrderAndWhoseShipIsLoadedInBatches) {
@@ -220,7 +217,7 @@ TEST_F(CoopManagerPlaytest, TheCoopScreensSetStateEventMakesTheManagerWorkItsSta
     EXPECT_EQ(manager().coopState(), State::WaitingForCollectReward);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, CoopJourney, testing::Values("fa_IR", "en_US"));
+INSTANTIATE_TEST_SUITE_P(Locales, CoopJourney, Languages());
 
 } // namespace
 } // namespace marnavo

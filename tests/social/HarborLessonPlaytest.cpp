@@ -10,7 +10,7 @@ namespace {
 
 using State = ShipState;
 
-class HarborLessonPlaytest : public LessonFixture, public testing::WithParamInterface<const char*> {
+class HarborLessonPlaytest : public InEachLanguage<LessonFixture> {
 protected:
     static Harbor& harbor() { return Element<Harbor>("harbor"); }
     static HarborShip& ship() { return *harbor().harborShip; }
@@ -36,7 +36,6 @@ protected:
 };
 
 TEST_P(HarborLessonPlaytest, TheHarbormanLeadsFromTheRepairToTheFirstShipAtThePier) {
-    options().locale = GetParam();
     StartAtTheLesson();
     WaitForStep("harbor_dialog");
     Play(1s);
@@ -84,7 +83,7 @@ TEST_P(HarborLessonPlaytest, TheHarbormanLeadsFromTheRepairToTheFirstShipAtThePi
     EXPECT_EQ(TutorStep(), "finished");
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, HarborLessonPlaytest, testing::Values("fa_IR", "en_US"));
+INSTANTIATE_TEST_SUITE_P(Locales, HarborLessonPlaytest, Languages());
 
 } // namespace
 } // namespace marnavo

@@ -102,10 +102,9 @@ protected:
     }
 };
 
-class HarborJourney : public HarborPlaytest, public testing::WithParamInterface<const char*> {};
+class HarborJourney : public InEachLanguage<HarborPlaytest> {};
 
 TEST_P(HarborJourney, AShipIsEnrolledLoadedTogetherAndItsRankRewardedOnce) {
-    options().locale = GetParam();
     StartWithFastShips();
 
     // No ship yet: the popup counts down to the next enrolment, and offers to skip the wait.
@@ -204,12 +203,11 @@ TEST_P(HarborJourney, AShipIsEnrolledLoadedTogetherAndItsRankRewardedOnce) {
     EXPECT_EQ(ship().GetCurrentState(), State::noShipWaiting);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, HarborJourney, testing::Values("fa_IR", "en_US"));
+INSTANTIATE_TEST_SUITE_P(Locales, HarborJourney, Languages());
 
-class LoneShip : public HarborPlaytest, public testing::WithParamInterface<const char*> {};
+class LoneShip : public InEachLanguage<HarborPlaytest> {};
 
 TEST_P(LoneShip, AShipWithoutOtherMembersIsCancelledAndTheConfirmationReturnsToTheWait) {
-    options().locale = GetParam();
     StartWithFastShips();
     server().options().loneHarborShips = true;
     // The wait ends by itself, and the popup offers the enrolment.
@@ -234,7 +232,7 @@ TEST_P(LoneShip, AShipWithoutOtherMembersIsCancelledAndTheConfirmationReturnsToT
     ExpectSameAfterRestart();
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, LoneShip, testing::Values("fa_IR", "en_US"));
+INSTANTIATE_TEST_SUITE_P(Locales, LoneShip, Languages());
 
 // The ship's faults
 

@@ -23,7 +23,7 @@ std::string TribeTopic() {
 }
 
 // The player in a tribe of its own with the chat open, while a stranger publishes on the tribe's topic.
-class HostileChatPlaytest : public PlaytestFixture, public testing::WithParamInterface<const char*> {
+class HostileChatPlaytest : public InEachLanguage<PlaytestFixture> {
 protected:
     void FoundATribe() {
         FoundTribe(*this, "Guarded", "Ours alone");
@@ -32,7 +32,6 @@ protected:
 };
 
 TEST_P(HostileChatPlaytest, RecordsFromAStrangerAreShownOrLoggedAndGrantNothing) {
-    options().locale = GetParam();
     Start();
     FoundATribe();
     Play(2s);
@@ -69,7 +68,7 @@ TEST_P(HostileChatPlaytest, RecordsFromAStrangerAreShownOrLoggedAndGrantNothing)
     ExpectSameAfterRestart();
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, HostileChatPlaytest, testing::Values("fa_IR", "en_US"));
+INSTANTIATE_TEST_SUITE_P(Locales, HostileChatPlaytest, Languages());
 
 // In the full city, whose harbor takes the tribe's ship, while the tribes' ship event runs: the event's markers, which
 // the server posts in the tribe's chat, from a stranger and in the server's own form. The server's record of the event

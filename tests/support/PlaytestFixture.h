@@ -63,4 +63,16 @@ private:
     std::vector<std::string> allowedErrors;
 };
 
+// A playtest played once in each language whose screens are looked at, its parameter the locale, which is set before
+// the test starts the game: INSTANTIATE_TEST_SUITE_P(Locales, Suite, Languages()).
+template <class Fixture>
+class InEachLanguage : public Fixture, public testing::WithParamInterface<const char*> {
+protected:
+    InEachLanguage() { this->options().locale = this->GetParam(); }
+};
+
+inline auto Languages() {
+    return testing::Values("fa_IR", "en_US");
+}
+
 } // namespace marnavo

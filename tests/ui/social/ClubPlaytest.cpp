@@ -111,10 +111,9 @@ struct ClubPlaytest : PlaytestFixture {
     }
 };
 
-struct LocaleClubPlaytest : ClubPlaytest, testing::WithParamInterface<const char*> {};
+struct LocaleClubPlaytest : InEachLanguage<ClubPlaytest> {};
 
 TEST_P(LocaleClubPlaytest, ANeighbourFoundInDiscoveryTakesTheRequestAndStaysAFriendAfterARestart) {
-    options().locale = GetParam();
     Start();
     // The welcome messages are read, and the badge goes.
     WaitUntil("the inbox", [] { return InboxIndicator::instance()->data != nullptr; }, 20s);
@@ -167,7 +166,6 @@ TEST_P(LocaleClubPlaytest, ANeighbourFoundInDiscoveryTakesTheRequestAndStaysAFri
 }
 
 TEST_P(LocaleClubPlaytest, TheMenuCountsTheDaysGiftsAndRefusesTheSixthAlsoAfterARestart) {
-    options().locale = GetParam();
     Start();
     const std::vector<std::string> names{"Sophia", "Kian", "Lucas", "Sara&Ali=Farm", "زال", "Mina Rose"};
     Befriend(names);
@@ -194,7 +192,6 @@ TEST_P(LocaleClubPlaytest, TheMenuCountsTheDaysGiftsAndRefusesTheSixthAlsoAfterA
 }
 
 TEST_P(LocaleClubPlaytest, TheNewcomersPhaseIsCollectedOnceAndStaysCollectedAfterARestart) {
-    options().locale = GetParam();
     Start();
     OpenClub(1);
     WaitUntilTextOf(std::string(invited) + "/results/column/guideBand/guide", Text("invitation_empty_message"));
@@ -260,7 +257,6 @@ TEST_P(LocaleClubPlaytest, TheNewcomersPhaseIsCollectedOnceAndStaysCollectedAfte
 // Forty friends, and the player pushes the list up to its end: the last of them shows, and cells exist only for the
 // rows in view.
 TEST_P(LocaleClubPlaytest, AListOfManyFriendsScrollsToItsLast) {
-    options().locale = GetParam();
     Start();
     std::vector<std::string> names;
     for (const std::int64_t id : server().players().Ids())
@@ -374,7 +370,6 @@ TEST_F(ClubPlaytest, AFriendAcceptedInTheInboxIsListedThoughTheDecisionReachesTh
 }
 
 TEST_P(LocaleClubPlaytest, TheSharedInvitationCarriesTheCodeAndANewcomersGoodCodeGrantsOnce) {
-    options().locale = GetParam();
     Start();
     OpenClub(1);
     Tap(std::string(invited) + "/code/share");
@@ -465,7 +460,7 @@ TEST_F(ClubPlaytest, TheHeadersSortTheFriendsBothWaysAndARemovedFriendLeavesTheL
     EXPECT_THAT(FriendNames(), testing::UnorderedElementsAre("Kian", "Sophia"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, LocaleClubPlaytest, testing::Values("en_US", "fa_IR"));
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleClubPlaytest, Languages());
 
 } // namespace
 } // namespace marnavo

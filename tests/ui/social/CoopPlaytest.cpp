@@ -70,10 +70,9 @@ void ExpectTheChestsScoresClear(Node* above) {
     }
 }
 
-class LocaleCoopPlaytest : public CoopPlaytest, public testing::WithParamInterface<const char*> {};
+class LocaleCoopPlaytest : public InEachLanguage<CoopPlaytest> {};
 
 TEST_P(LocaleCoopPlaytest, AnElderEnrolsChoosesLoadsShoutsAndTakesTheChestsRewardOnce) {
-    options().locale = GetParam();
     StartInTribe(sandbox::elder);
 
     // Before the event: the message for the tribe's elders and creator, the countdown and the enrolment.
@@ -224,10 +223,9 @@ TEST_P(LocaleCoopPlaytest, AnElderEnrolsChoosesLoadsShoutsAndTakesTheChestsRewar
     EXPECT_EQ(Player::instance()->money(), coins + coinsGained);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, LocaleCoopPlaytest, testing::Values("fa_IR", "en_US"));
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleCoopPlaytest, Languages());
 
 TEST_P(LocaleCoopPlaytest, APlainMemberSeesTheMembersMessageAndCanChooseNoShip) {
-    options().locale = GetParam();
     StartInTribe(sandbox::member);
     OpenLighthouse(std::string(enrollView) + "/message");
     EXPECT_FALSE(Shows(std::string(enrollView) + "/enroll"));
@@ -249,7 +247,6 @@ TEST_P(LocaleCoopPlaytest, APlainMemberSeesTheMembersMessageAndCanChooseNoShip) 
 }
 
 TEST_P(LocaleCoopPlaytest, WithoutATribeTheScreenShowsOnlyItsError) {
-    options().locale = GetParam();
     Start();
     ASSERT_FALSE(Player::instance()->hasTribe());
     OpenLighthouse("coop_Screen/error");
@@ -326,7 +323,6 @@ TEST_F(CoopPlaytest, TheShipListTakesChoicesAgainAfterARefusalOrTheBackKeyAndSen
 // A tribe that delivered nothing reaches no chest: the fill lasts no time, and the button that closes the popup
 // becomes usable and reports option "0".
 TEST_P(LocaleCoopPlaytest, NoPointsLeaveOnlyTheButtonThatReportsNoReward) {
-    options().locale = GetParam();
     StartInTribe(sandbox::elder);
     StartEvent();
     sandbox::AdvanceCoop(server(), myTribe());
@@ -356,7 +352,6 @@ TEST_P(LocaleCoopPlaytest, NoPointsLeaveOnlyTheButtonThatReportsNoReward) {
 
 // The tribe's ship does not open while the reward of an event waits: it says so, and opens once the reward is gone.
 TEST_P(LocaleCoopPlaytest, TheTribesShipTappedWhileARewardWaitsSaysSoAndOpensNothing) {
-    options().locale = GetParam();
     StartInTribe(sandbox::elder);
     StartEvent();
     OpenLighthouse(ShipCell(0));
@@ -390,7 +385,6 @@ TEST_P(LocaleCoopPlaytest, TheTribesShipTappedWhileARewardWaitsSaysSoAndOpensNot
 // The start's marker may come after "coop/current" has told of the running event and the player has opened the
 // screen on it: the screen stays open.
 TEST_P(LocaleCoopPlaytest, AStartMarkerThatComesLateLeavesTheScreenOnTheRunningEvent) {
-    options().locale = GetParam();
     StartInTribe(sandbox::elder);
     StartEvent();
     OpenLighthouse(ShipCell(0));

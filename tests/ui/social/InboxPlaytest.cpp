@@ -523,11 +523,10 @@ TEST_F(InboxPlaytest, TheWorldsTribesInviteThePlayerAndItsPlayersAskToJoinThePla
     ExpectSameAfterRestart();
 }
 
-struct LocaleInboxPlaytest : InboxPlaytest, testing::WithParamInterface<const char*> {};
+struct LocaleInboxPlaytest : InEachLanguage<InboxPlaytest> {};
 
 // Every kind, a few at a time as they come, the gift of the game's team with its mentor, and the chat's refusal.
 TEST_P(LocaleInboxPlaytest, EveryKindAndPopupLooksRight) {
-    options().locale = GetParam();
     Start();
     WaitForList();
     Play(1s);
@@ -582,7 +581,7 @@ TEST_P(LocaleInboxPlaytest, EveryKindAndPopupLooksRight) {
     Shot("chat-error-popup");
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, LocaleInboxPlaytest, testing::Values("fa_IR", "en_US"));
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleInboxPlaytest, Languages());
 
 } // namespace
 } // namespace marnavo

@@ -90,10 +90,9 @@ struct RankingsPlaytest : PlaytestFixture {
     }
 };
 
-struct LocaleRankingsPlaytest : RankingsPlaytest, testing::WithParamInterface<const char*> {};
+struct LocaleRankingsPlaytest : InEachLanguage<RankingsPlaytest> {};
 
 TEST_P(LocaleRankingsPlaytest, TheHudRankOpensTheBoardsAndRisesWhenThePlayerPassesARival) {
-    options().locale = GetParam();
     Start();
     ArrangeBoard();
     EXPECT_EQ(RankShown(), Digits(3));
@@ -138,7 +137,6 @@ TEST_P(LocaleRankingsPlaytest, TheHudRankOpensTheBoardsAndRisesWhenThePlayerPass
 }
 
 TEST_P(LocaleRankingsPlaytest, TheLeaguesOpenAtThePlayersLeague) {
-    options().locale = GetParam();
     Start();
     // The rules put 1600 league points in the third league.
     ArrangeBoard(1600);
@@ -176,7 +174,6 @@ TEST_P(LocaleRankingsPlaytest, TheLeaguesOpenAtThePlayersLeague) {
 }
 
 TEST_P(LocaleRankingsPlaytest, ALikeOfASimulatedPlayerShowsAmongTheLikersWithHerProfile) {
-    options().locale = GetParam();
     Start();
     Tap("HUD/likes");
     WaitFor("likersList_Popup");
@@ -218,7 +215,7 @@ TEST_P(LocaleRankingsPlaytest, ALikeOfASimulatedPlayerShowsAmongTheLikersWithHer
     EXPECT_EQ(Player::instance()->likesReceivedTotal(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, LocaleRankingsPlaytest, testing::Values("fa_IR", "en_US"));
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleRankingsPlaytest, Languages());
 
 // From a row's menu to that player's city, whose owner's rank and profile the visit shows.
 TEST_F(RankingsPlaytest, ARankingRowLeadsToItsPlayersCityWhichShowsTheOwnersRank) {
@@ -243,7 +240,6 @@ TEST_F(RankingsPlaytest, ARankingRowLeadsToItsPlayersCityWhichShowsTheOwnersRank
 
 // The tribe board marks the player's own tribe, and another tribe's profile opens over the boards.
 TEST_P(LocaleRankingsPlaytest, TheTribeBoardMarksTheOwnTribeAndOpensAnothersProfile) {
-    options().locale = GetParam();
     Start();
     const auto tribes = server().database().Run("SELECT id, name FROM tribes ORDER BY score DESC, id");
     ASSERT_GE(tribes.size(), 2U);
@@ -277,7 +273,6 @@ TEST_P(LocaleRankingsPlaytest, TheTribeBoardMarksTheOwnTribeAndOpensAnothersProf
 // A long board opens at the player's row, far down, with cells for the rows in view alone; the rows above it come as
 // the finger pulls them in.
 TEST_P(LocaleRankingsPlaytest, ALongBoardOpensAtThePlayersFarRow) {
-    options().locale = GetParam();
     Start();
     constexpr int length = 3000;
     constexpr int own = 2400;

@@ -103,10 +103,9 @@ struct TribePlaytest : PlaytestFixture {
     }
 };
 
-struct LocaleTribePlaytest : TribePlaytest, testing::WithParamInterface<const char*> {};
+struct LocaleTribePlaytest : InEachLanguage<TribePlaytest> {};
 
 TEST_P(LocaleTribePlaytest, AFoundedTribeHasItsChatAndStaysThePlayersAfterARestart) {
-    options().locale = GetParam();
     Start();
     const int coins = Player::instance()->money();
     OpenTribeScreen();
@@ -167,12 +166,11 @@ TEST_P(LocaleTribePlaytest, AFoundedTribeHasItsChatAndStaysThePlayersAfterAResta
     EXPECT_EQ(Player::instance()->money(), coins - 1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, LocaleTribePlaytest, testing::Values("fa_IR", "en_US"));
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleTribePlaytest, Languages());
 
 // Two hundred lines, and the reader flings back through what the chat keeps of them to the first: the chat has cells
 // only for what is in view.
 TEST_P(LocaleTribePlaytest, TheReaderFlingsBackThroughALongChatToItsFirstLine) {
-    options().locale = GetParam();
     StartInATribe("Long Talkers");
     const auto member = std::make_shared<PlayerRecord>(sandbox::OtherPlayers::firstId, "Parisa");
     member->level = 14;
@@ -299,7 +297,6 @@ const DonationRequest* OwnRequest() {
 }
 
 TEST_P(LocaleTribePlaytest, MembersFillTheRequestAndTheCollectionFliesTheUnitsOnceIntoTheWarehouse) {
-    options().locale = GetParam();
     StartInATribeWithAMember("Bakers");
     const int wheat = Player::instance()->storage.Count(ResourceType::wheat);
 
@@ -357,7 +354,6 @@ TEST_P(LocaleTribePlaytest, MembersFillTheRequestAndTheCollectionFliesTheUnitsOn
 }
 
 TEST_P(LocaleTribePlaytest, TheBadgeCountsAMembersLineWhileTheScreenIsClosedAndForgetsItOnceRead) {
-    options().locale = GetParam();
     StartInATribeWithAMember("Owls");
     const auto member = Player::instance()->tribe->tribeData->members[1];
     Tap("tribe_Screen/close");
@@ -422,7 +418,6 @@ TEST_F(TribePlaytest, ABusyChatStoresWhatWasSeenOnceASecondAndAtOnceWhenClosed) 
 }
 
 TEST_P(LocaleTribePlaytest, AMembersLineIsReportedFromItsMenuAndTheOwnLinesOfferNone) {
-    options().locale = GetParam();
     StartInATribeWithAMember("Owls");
     const auto member = Player::instance()->tribe->tribeData->members[1];
     Say(member, "Buy my wheat at tribe.example", "line-to-report");
@@ -463,7 +458,6 @@ TEST_P(LocaleTribePlaytest, AMembersLineIsReportedFromItsMenuAndTheOwnLinesOffer
 }
 
 TEST_P(LocaleTribePlaytest, GivingToAMembersRequestTakesOneUnitAndARefusalGivesItBack) {
-    options().locale = GetParam();
     AllowError("donation/donateOneItem");
     AllowError("BadGateway");
     StartInATribeWithAMember("Givers");
@@ -526,7 +520,6 @@ TEST_P(LocaleTribePlaytest, GivingToAMembersRequestTakesOneUnitAndARefusalGivesI
 }
 
 TEST_P(LocaleTribePlaytest, ASearchRowShowsAnotherTribeAndALinkOpensATribeToLookAt) {
-    options().locale = GetParam();
     Start();
     OpenTribeScreen();
     const std::string row = std::string(search) + "/tribes/rows/item_1";
