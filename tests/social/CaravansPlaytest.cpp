@@ -1,4 +1,3 @@
-#include "base/Strings.h"
 #include "core/training/Training.h"
 #include "map/buildings/Ports.h"
 #include "map/caravans/CaravansaryController.h"
@@ -13,20 +12,6 @@
 
 namespace marnavo {
 namespace {
-
-// A count as the screen writes it, in any language's digits and with its thousands grouped.
-int CountIn(const std::string& text) {
-    std::string digits;
-    for (const char32_t letter : ToUtf32(text)) {
-        if (letter >= U'0' && letter <= U'9')
-            digits += static_cast<char>(letter);
-        else if (letter >= 0x0660 && letter <= 0x0669)
-            digits += static_cast<char>('0' + (letter - 0x0660));
-        else if (letter >= 0x06F0 && letter <= 0x06F9)
-            digits += static_cast<char>('0' + (letter - 0x06F0));
-    }
-    return std::stoi(digits);
-}
 
 using testing::SizeIs;
 using State = PortOrder::State;
@@ -121,7 +106,7 @@ TEST_P(CaravanJourney, ACaravanLeavesWithItsLastLoadAndComesBackWithARewardOnEac
     EXPECT_TRUE(line(1).waiting());
     Shot("travelling");
     const int gems = player().pearl();
-    const int price = CountIn(TextOf("caravansary_Screen/finish"));
+    const int price = std::stoi(TextOf("caravansary_Screen/finish"));
     ASSERT_GT(price, 0);
     Tap("caravansary_Screen/finish");
     Tap("consumeGem_Popup/accept");
