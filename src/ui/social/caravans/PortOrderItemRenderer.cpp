@@ -137,7 +137,7 @@ void PortOrderItemRenderer::LoadCargo(const PortOrderStateChangeArgs& args) {
     const auto payload = args.payLoad.map();
     if (const Any* video = payload ? payload->Find("videoGemsGained") : nullptr; video && video->GetOr(0) > 0)
         parameters.Set("videoGemsGained", ToString(video->GetOr(0)));
-    _caravansaryController()->LoadCargo(*orderData, std::move(parameters));
+    _caravansaryController()->LoadCargo(*orderData, std::move(parameters), args.time);
 
     const Vec3 here = node().position();
     GUIAnimator::Reduce(Requirements{orderData->requirement}, here + Vec3{30, -30, 0}, 1s, 0s, false);
