@@ -35,7 +35,10 @@ protected:
         monkey.KeepPlaying();
         if (TrainingManager::IsInputLocked())
             return;
-        EXPECT_TRUE(BackToMap()) << "after " << actions << " actions\n" << screen::Describe();
+        // A lesson can begin once the screen is clear, while the keys still go back, and then it holds the game.
+        const bool cleared = BackToMap();
+        EXPECT_TRUE(cleared || TrainingManager::IsInputLocked()) << "after " << actions << " actions\n"
+                                                                 << screen::Describe();
     }
 
     // A tribe of the player's own, which the sandbox's tribesmen join within its first minute, so that the chat, the
