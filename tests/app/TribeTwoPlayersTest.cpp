@@ -187,8 +187,9 @@ TEST(TribeTwoPlayersTest, ASecondRealClientInTheTribeSeesTheLinesTheDonationsAnd
                    nullptr;
         },
         patience);
-    // Lines that land together can leave the newest below the fold, as the arrow says: a player follows it.
-    game.Tap("tribe_Screen/goDown");
+    // Lines that land together can leave the newest below the fold, and then the arrow shows: a player follows it.
+    if (game.Shows("tribe_Screen/goDown"))
+        game.Tap("tribe_Screen/goDown");
     game.WaitForText(other + " left the tribe");
     game.WaitUntil("the member list without the other player", [] { return OtherRealMember() == nullptr; }, patience);
     game.Play(1s);

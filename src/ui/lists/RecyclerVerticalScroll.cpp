@@ -221,6 +221,16 @@ float RecyclerVerticalScroll::DistanceTo(int index) const {
     return std::min(distance, wayLeft);
 }
 
+bool RecyclerVerticalScroll::ShowsLastRow() const {
+    if (totalCount() == 0)
+        return true;
+    if (itemTypeEnd() < totalCount() || content->node().childCount() == 0)
+        return false;
+    Node& last = content->node().child(content->node().childCount() - 1);
+    const Rect cell = RectOf(last).RectIn(*content->node().parent());
+    return cell.y + cell.height / 2 >= viewBounds().y;
+}
+
 Task<> RecyclerVerticalScroll::ScrollRoutine(int index, float speed, float padding) {
     for (bool arrived = false; !arrived && index < totalCount();) {
         co_await NextFrame();

@@ -27,6 +27,8 @@ void ChatBox::SetOwner(ChatController* value) {
 void ChatBox::OnStart() {
     LoadingStateHandler::OnStart();
     chatInputField->Submitted.Add(this, &ChatBox::InputField_EndEdit);
+    recyclerViewVertical->ValueChanged.Add(this, &ChatBox::ShowGoDownButtonWhileAway);
+    ShowGoDownButtonWhileAway();
     if (newMessageBadge) {
         recyclerViewVertical->newMessageBadge = newMessageBadge;
         newMessageBadge->SetActive(false);
@@ -46,6 +48,7 @@ void ChatBox::Open(const Any&) {
     RefreshChatMessageList();
     if (goDownButton)
         goDownButton->Clicked.AddIfAbsent(this, &ChatBox::GoDownButton_OnClick);
+    ShowGoDownButtonWhileAway();
 }
 
 void ChatBox::Close() {
@@ -130,6 +133,11 @@ void ChatBox::ScrollDown() {
         recyclerViewVertical->ScrollToCell(recyclerViewVertical->totalCount() - 1,
                                            static_cast<float>(recyclerScrollSpeed), true, 100);
     UpdateLastMessageSeen();
+}
+
+void ChatBox::ShowGoDownButtonWhileAway() {
+    if (goDownButton && recyclerViewVertical)
+        goDownButton->node().SetActive(!recyclerViewVertical->ShowsLastRow());
 }
 
 void ChatBox::GoDownButton_OnClick() {

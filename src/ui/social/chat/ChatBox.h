@@ -21,6 +21,7 @@ public:
     int recyclerScrollSpeed = 3500;
     // Both may be absent.
     Ref<Node> newMessageBadge;
+    // Shown only while the newest line is out of view: at the end it would cover the lines beneath it.
     Ref<Button> goDownButton;
     Ref<InputField> chatInputField;
     std::string chatTopic;
@@ -62,6 +63,7 @@ protected:
 private:
     void CacheLastMessage();
     void GoDownButton_OnClick();
+    void ShowGoDownButtonWhileAway();
     void InputField_EndEdit();
 
     Ref<ChatController> ownerController;
