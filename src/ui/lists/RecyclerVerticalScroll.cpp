@@ -224,11 +224,12 @@ float RecyclerVerticalScroll::DistanceTo(int index) const {
 bool RecyclerVerticalScroll::ShowsLastRow() const {
     if (totalCount() == 0)
         return true;
-    if (itemTypeEnd() < totalCount() || content->node().childCount() == 0)
+    if (itemTypeEnd() != totalCount() || content->node().childCount() == 0)
         return false;
     Node& last = content->node().child(content->node().childCount() - 1);
-    const Rect cell = RectOf(last).RectIn(*content->node().parent());
-    return cell.y + cell.height / 2 >= viewBounds().y;
+    // A row whose last few units are still below the edge counts as shown.
+    constexpr float slack = 12;
+    return RectOf(last).RectIn(*content->node().parent()).y >= viewBounds().y - slack;
 }
 
 Task<> RecyclerVerticalScroll::ScrollRoutine(int index, float speed, float padding) {

@@ -44,10 +44,10 @@ public:
     void GoToTop();
     void ShowNewMessageBadge(bool shown);
 
+    // Whether the lower edge of the last row is in view: the reader sees the end of the list. True without rows.
+    bool ShowsLastRow() const;
     // The first row that has a cell, or one past the last.
     int GetCurrentIndex(bool start) const { return start ? itemTypeStart : itemTypeEnd(); }
-    // Whether the reader is at the end: no rows, or at least half of the last one in view.
-    bool ShowsLastRow() const;
     // Estimated from the cells that exist: 0 at the first row and 1 at the last.
     float NormalizedPosition(int axis) const override;
     void SetNormalizedPosition(int axis, float value) override;

@@ -27,12 +27,21 @@ void ChatBox::SetOwner(ChatController* value) {
 void ChatBox::OnStart() {
     LoadingStateHandler::OnStart();
     chatInputField->Submitted.Add(this, &ChatBox::InputField_EndEdit);
-    recyclerViewVertical->ValueChanged.Add(this, &ChatBox::ShowGoDownButtonWhileAway);
-    ShowGoDownButtonWhileAway();
     if (newMessageBadge) {
         recyclerViewVertical->newMessageBadge = newMessageBadge;
         newMessageBadge->SetActive(false);
     }
+    UpdateGoDownButton();
+}
+
+// Each frame, because the list moves under a finger, by itself towards a row, and when rows come.
+void ChatBox::OnLateFrame() {
+    UpdateGoDownButton();
+}
+
+void ChatBox::UpdateGoDownButton() {
+    if (goDownButton)
+        goDownButton->node().SetActive(!recyclerViewVertical->ShowsLastRow());
 }
 
 void ChatBox::InputField_EndEdit() {
@@ -48,7 +57,6 @@ void ChatBox::Open(const Any&) {
     RefreshChatMessageList();
     if (goDownButton)
         goDownButton->Clicked.AddIfAbsent(this, &ChatBox::GoDownButton_OnClick);
-    ShowGoDownButtonWhileAway();
 }
 
 void ChatBox::Close() {
@@ -133,11 +141,6 @@ void ChatBox::ScrollDown() {
         recyclerViewVertical->ScrollToCell(recyclerViewVertical->totalCount() - 1,
                                            static_cast<float>(recyclerScrollSpeed), true, 100);
     UpdateLastMessageSeen();
-}
-
-void ChatBox::ShowGoDownButtonWhileAway() {
-    if (goDownButton && recyclerViewVertical)
-        goDownButton->node().SetActive(!recyclerViewVertical->ShowsLastRow());
 }
 
 void ChatBox::GoDownButton_OnClick() {

@@ -21,7 +21,6 @@ public:
     int recyclerScrollSpeed = 3500;
     // Both may be absent.
     Ref<Node> newMessageBadge;
-    // Shown only while the newest line is out of view: at the end it would cover the lines beneath it.
     Ref<Button> goDownButton;
     Ref<InputField> chatInputField;
     std::string chatTopic;
@@ -53,6 +52,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnLateFrame() override;
     virtual void Owner_NotificationChangedHandler(const ChatEvent::ChatNotificationArgs& args);
     // The owner's live list, or null without an owner.
     std::vector<std::shared_ptr<ChatMessageData>>* ChatList() const;
@@ -62,8 +62,9 @@ protected:
 
 private:
     void CacheLastMessage();
+    // The button down to the newest line shows only while the reader is away from it.
+    void UpdateGoDownButton();
     void GoDownButton_OnClick();
-    void ShowGoDownButtonWhileAway();
     void InputField_EndEdit();
 
     Ref<ChatController> ownerController;
