@@ -64,6 +64,18 @@ TEST_F(GiftPlaytest, AWatchedVideoPaysItsGemsAndASkippedOneNothing) {
     EXPECT_EQ(gems(), before + 3);
 }
 
+// The videos of every placement load together, and one question to the server answers them all.
+TEST_F(GiftPlaytest, VideosThatLoadTogetherAskTheServerOnce) {
+    Start();
+    const auto asked = [this] { return PlaytestFixture::network().CountRequests("player/rewardedAdRemainingCount"); };
+    Play(2s);
+    const auto before = asked();
+    Offered();
+    Play(2s);
+    EXPECT_EQ(asked(), before + 1);
+    EXPECT_TRUE(Shows("GiftIndicator/button"));
+}
+
 TEST_F(GiftPlaytest, WhenTheDaysVideosAreSpentTheButtonStaysHidden) {
     Start();
     const int before = gems();

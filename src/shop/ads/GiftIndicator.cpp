@@ -48,7 +48,10 @@ void GiftIndicator::OnRewardVideoBecomeAvailable(IAdsService*) {
 }
 
 void GiftIndicator::checkButtonAvailability() {
-    CheckAvailability();
+    // Each of the device's video placements says when it has loaded, often in one frame: one check answers them all.
+    if (!checking.done())
+        return;
+    checking = CheckAvailability();
 }
 
 Task<> GiftIndicator::CheckAvailability() {

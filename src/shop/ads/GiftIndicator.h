@@ -37,6 +37,7 @@ private:
 
     // The button may not be offered before this time.
     WallTime minButtonAvailableTime{};
+    Task<> checking;
 };
 
 } // namespace marnavo

@@ -363,6 +363,51 @@ TEST_P(LocaleTribePlaytest, MembersFillTheRequestAndTheCollectionFliesTheUnitsOn
     EXPECT_EQ(Player::instance()->storage.Count(ResourceType::wheat), wheat + given);
 }
 
+// A refused request says so in words. When the answer to the next one comes before its own line, the header offers a
+// request again only until that line arrives: then it leads to the request, rather than to a second one that the server
+// would refuse.
+TEST_P(LocaleTribePlaytest, ARefusedRequestSaysSoAndAnAnsweredOneLeadsToItsLineOnceItComes) {
+    StartInATribe("Slow Lines");
+    const std::string header = std::string(chat) + "/header";
+    const auto ask = [&] {
+        Tap(header + "/request");
+        WaitFor("donateRequest_Popup");
+        const auto popup = PopupManager::instance()->GetPopup(PopupType::donateRequest).As<DonateRequestPopup>();
+        WaitUntil("the products", [&] { return !popup->products.empty(); });
+        Tap("donateRequest_Popup/products/item_0");
+        Tap("donateRequest_Popup/accept");
+        WaitUntilGone("donateRequest_Popup");
+    };
+    std::shared_ptr<ChatMessageData> answered;
+    network().intercept = [&](const HttpRequest& call) -> std::optional<HttpResponse> {
+        if (SandboxTransport::PathOf(call) != "donation/requestForDonation")
+            return std::nullopt;
+        if (!answered) {
+            answered = Decode<ChatMessageData>(call.body);
+            return HttpResponse{.code = 409};
+        }
+        answered = Decode<ChatMessageData>(call.body);
+        answered->donationRequest->id = 7001;
+        return HttpResponse{.code = 200, .body = answered->Write()};
+    };
+
+    ask();
+    WaitForText(GetParam() == std::string("fa_IR") ? "درخواستت به قبیله نرسید. کمی بعد دوباره امتحان کن."
+                                                   : "Your request didn't reach the tribe. Try again in a moment.");
+    EXPECT_TRUE(Shows(header + "/request"));
+
+    ask();
+    WaitUntil("the answer", [] { return TribeChatView::LastDonationRequestOfCurrentPlayer() != nullptr; });
+    Play(0.5s);
+    EXPECT_FALSE(Shows(header + "/goToRequest"));
+    Deliver(TribeTopic(), *answered);
+    // At once: a member who joins meanwhile would turn the screen to its chat, which lays the header out anew.
+    Play(0.5s);
+    EXPECT_TRUE(Shows(header + "/goToRequest"));
+    EXPECT_FALSE(Shows(header + "/request"));
+    network().intercept = nullptr;
+}
+
 TEST_P(LocaleTribePlaytest, TheBadgeCountsAMembersLineWhileTheScreenIsClosedAndForgetsItOnceRead) {
     StartInATribeWithAMember("Owls");
     const auto member = Player::instance()->tribe->tribeData->members[1];

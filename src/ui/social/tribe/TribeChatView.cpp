@@ -13,6 +13,7 @@
 #include "net/thrift/ChatRecords.h"
 #include "rules/ScriptEngine.h"
 #include "social/chat/DonationRequestManager.h"
+#include "social/chat/TribeChatController.h"
 #include "ui/GUIUtils.h"
 #include "ui/alerts/LogManager.h"
 #include "ui/lists/ListUI.h"
@@ -30,6 +31,14 @@ void TribeChatView::OnStart() {
     DonationRequestManager::instance()->OnDonationRequestCollect.Add(this, &TribeChatView::ActivateProperButton);
 }
 
+void TribeChatView::Chat_Changed() {
+    // The server's answer to a request can come before the request's own line: once the line is in the chat, the
+    // header leads to it rather than offering a second request that the server would refuse.
+    if (RequestButtonState() == RequestButtonStates::GoToRequest &&
+        goToDonationRequest->node().switchedOn() != chatBox->ChatListContainsADonationRequest())
+        ActivateProperButton();
+}
+
 void TribeChatView::OnDestroyed() {
     if (const Ref<DonationRequestManager> donations = DonationRequestManager::instance())
         donations->OnDonationRequestCollect.RemoveAll(this);
@@ -41,6 +50,9 @@ void TribeChatView::SetData(const Any&) {
         tribeName->SetText(true, "chat_tribe_header", *_player()->tribe->tribeData->name);
     waitObject->SetActive(true);
     requestDelayTime = _scriptEngine()->GetVariable("@requestDelayTime", ExecutionContext("tribe")).AsInt();
+    // The tribe's chat begins with the tribe, which may be younger than this view.
+    if (const Ref<TribeChatController> chat = TribeChatController::instance())
+        chat->NotificationChanged.AddIfAbsent(this, &TribeChatView::Chat_Changed);
     ActivateProperButton();
     waitObject->SetActive(false);
     chatBox->node().SetActive(true);

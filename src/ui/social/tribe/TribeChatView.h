@@ -44,6 +44,7 @@ protected:
 private:
     void OpenRequestPopup();
     void ShowTime(int remaining);
+    void Chat_Changed();
 };
 
 // One product to ask for, with its quantity.
