@@ -57,6 +57,8 @@ public:
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
     }
     std::string log() const { return ReadFile(errors).value_or(""); }
+    // Everything that it printed so far.
+    std::string printed() const { return ReadFile(output).value_or(""); }
 
     // What each "summary" line printed, one list a summary.
     std::vector<std::vector<std::string>> Summaries() const {

@@ -7,6 +7,7 @@
 #include "tools/playtest/Monkey.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/Screen.h"
+#include "ui/localization/Localization.h"
 
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,7 @@ The game is loaded before the first line. One command a line; "#" begins a comme
   wait NODE           until it is visible          gone NODE      until it is not
   tap PLACE           hold PLACE                   drag PLACE to PLACE [to PLACE]...
   type TEXT           back                         expect TEXT    until it is shown somewhere
+  read NODE TEXT      until NODE reads just TEXT, whose digits are written as the game's language writes them
   enter               presses the Enter key, which sends what was typed into the chat
   clear               presses back until no popup or screen covers the city
   tapif NODE          taps it if it shows within two seconds, and goes on if not
@@ -184,6 +186,11 @@ void RunCommand(Playtest& game, const std::string& line, const std::string& outp
         {"clear", [&] { game.BackToMap(); }},
         {"enter", [&] { game.PressKey(Key::enter); }},
         {"expect", [&] { game.WaitForText(rest); }},
+        {"read",
+         [&] {
+             const std::string node = Split(rest, " ").front();
+             game.WaitUntilTextOf(node, Localization::GetNumbers(Trim(rest.substr(node.size()))));
+         }},
         {"play", [&] { game.Play(Span(rest)); }},
         {"skip", [&] { game.Skip(Span(rest)); }},
         {"restart", [&] { game.Restart(); }},

@@ -333,16 +333,16 @@ void CoopShipMovementManager::TribeChatController_ShipChooseToastClicked() {
     CentreOnCurrentShip();
 }
 
-// The camera glides to the berth, where the ship is or is bound.
+// The camera glides to the berth where the ship lies. One that sails in comes from out of sight: the camera stops
+// halfway along its way, so that the player sees it come in to the berth.
 void CoopShipMovementManager::CentreOnCurrentShip() {
     const auto ship = CurrentShip();
     const auto camera = _cameraPan();
     if (!ship || !camera)
         return;
-    if (const auto decorator = ship->node().GetInChildren<CoopShipDecorator>(true))
-        camera->Moveto(decorator->berth());
-    else
-        camera->Moveto(ship->node().position());
+    const auto decorator = ship->node().GetInChildren<CoopShipDecorator>(true);
+    const Vec3 berth = decorator ? decorator->berth() : ship->node().position();
+    camera->Moveto(ship->state == State::arriving ? (ship->node().position() + berth) * 0.5f : berth);
 }
 
 // A ship that is loading when the map opens is at its berth already.

@@ -250,6 +250,28 @@ void CoopManager::UpdateCoopData(const NetworkResult& result) {
     SetListOrders();
     SetCoopState();
     OnCoopDataUpdated.Raise();
+    FetchHeldShipIfMissing();
+}
+
+// The notice of a choice goes only to those on the event's channel, which is subscribed once the record has come: a
+// choice made meanwhile, by another member say, is in the record.
+void CoopManager::FetchHeldShipIfMissing() {
+    if (_coopState != CoopState::DuringTheEvent || !coop->HasValidId() || !coop->data->shipProposals.IsSet())
+        return;
+    const auto& proposals = *coop->data->shipProposals;
+    const auto held = std::ranges::find_if(proposals, [](const auto& proposal) {
+        return IsMyTribeId(proposal->assignedToTribeId) && proposal->gainedScore == 0;
+    });
+    const auto ship = coopShip();
+    if (held == proposals.end() || !ship || (ship->shipData() && ship->shipData()->id == (*held)->id))
+        return;
+    const std::int64_t heldId = (*held)->id;
+    const Ref<CoopManager> self = this;
+    Harbor::PullData([self, heldId] {
+        const auto pulled = coopShip();
+        if (self && pulled && pulled->shipData() && pulled->shipData()->id == heldId)
+            self->HandleMyTribeChosenNewShip(pulled->shipData());
+    });
 }
 
 void CoopManager::SetListOrders() {
@@ -382,6 +404,13 @@ void CoopManager::HandleMyTribeChosenNewShip(std::shared_ptr<HarborShipData> shi
     }
     const auto coopShip = CoopManager::coopShip();
     if (!coopShip)
+        return;
+    // The same ship may come twice, by its notice and with the harbor's record: it sails in once, and the newer
+    // record stays.
+    const auto movement = CoopShipMovementManager::instance();
+    const auto element = movement ? movement->CurrentShip() : nullptr;
+    if (ship && coopShip->shipData() && coopShip->shipData()->id == ship->id && element &&
+        element->IsShipInArrivingStates())
         return;
     coopShip->UpdateShipData(std::move(ship));
     FireCoopElementAnimationState(ShipAnimationState::arriving);

@@ -118,6 +118,9 @@ protected:
 
 private:
     void Initialize();
+    // The record says that the tribe holds a ship that the harbor does not have: its choice came before the event's
+    // channel was heard. The harbor's record brings it, and it sails in.
+    void FetchHeldShipIfMissing();
     void CountdownCallback(int remaining);
     void GetCurrentCoop_CallBack(const NetworkResult& result);
     void GetCurrentCoop_Failed(const NetworkResult& result);

@@ -248,6 +248,34 @@ TEST_P(LocaleCoopPlaytest, APlainMemberSeesTheMembersMessageAndCanChooseNoShip) 
     EXPECT_FALSE(Shows("simpleConfirm_Popup"));
 }
 
+// A member whose game hears the event's channel only after another member's choice, as one whose record of the
+// start came late, learns of the choice from the record: the ship comes, and "go to ship" opens it.
+TEST_F(CoopPlaytest, AShipChosenBeforeTheEventsChannelIsHeardComesWithTheEventsRecord) {
+    StartInTribe(sandbox::elder);
+    AllowError("unity/marnavo/coop");
+    const auto last = server().database().Value("SELECT last FROM serials WHERE name = 'coop'");
+    const std::int64_t next = (last.isNull() ? 0 : last.As<std::int64_t>()) + 1;
+    server().broker().RefuseSubscriptions(Format("unity/marnavo/coop{0}", next));
+    StartEvent();
+    ASSERT_EQ(manager().GetCoopData()->id, next);
+    const auto proposal = FreeProposal();
+    ASSERT_TRUE(proposal);
+    ASSERT_TRUE(Post("coop/choose", Format("proposalId={0}", proposal->id)).ok());
+    Play(2s);
+    ASSERT_FALSE(ship().shipData()) << "the choice's notice is not heard";
+
+    // As after the start's marker, when the record is asked for.
+    manager().GetCurrentCoop();
+    WaitUntil("the tribe's ship", [&] { return ship().shipData() && ship().shipData()->id == proposal->id; }, 30s);
+    WaitUntil("the ship to sail in", [] {
+        const auto element = CoopShipMovementManager::instance()->CurrentShip();
+        return element && element->IsShipInArrivingStates();
+    });
+    OpenLighthouse(std::string(eventView) + "/top/goToShip");
+    Tap(std::string(eventView) + "/top/goToShip");
+    WaitFor("coopship_Screen/lines/item_0/end/load");
+}
+
 TEST_P(LocaleCoopPlaytest, WithoutATribeTheScreenShowsOnlyItsError) {
     Start();
     ASSERT_FALSE(Player::instance()->hasTribe());
@@ -401,6 +429,26 @@ TEST_P(LocaleCoopPlaytest, AStartMarkerThatComesLateLeavesTheScreenOnTheRunningE
     EXPECT_EQ(manager().GetCoopState(), State::DuringTheEvent);
 }
 
+// A ship of the tribe that sails full while the event's screen is open raises the bar there, and no toast that only
+// opens this screen covers it.
+TEST_P(LocaleCoopPlaytest, TheFullShipsToastLeavesTheRewardBarOfTheOpenScreenClear) {
+    StartInTribe(sandbox::elder);
+    StartEvent();
+    OpenLighthouse(ShipCell(0));
+    // The start's toast has gone.
+    WaitUntil("no toast", [] { return !ToastManager::instance()->liveToast(); });
+    Deliver(sandbox::TribeTopic(myTribe()),
+            sandbox::ServerMessage(server(), std::make_shared<PlayerRecord>(0, "Sara"), "[COOP_CHOSEN_SHIP_ENDED]"));
+    for (int frame = 0; frame < 20; ++frame) {
+        Play(0.2s);
+        const auto toast = ToastManager::instance()->liveToast();
+        if (toast && toast->node().activeInTree())
+            EXPECT_FALSE(Overlap(toast->node(), view().rewardProgressbar->node())) << "at frame " << frame;
+    }
+    Shot("coop-ship-ended-open-screen");
+    EXPECT_TRUE(Shows(std::string(eventView) + "/rewardBar"));
+}
+
 // Where the camera stands from the berth of the tribe's ship, in the window's pixels.
 float FromTheBerth() {
     const ShipElement& ship = *CoopShipMovementManager::instance()->CurrentShip();
@@ -436,8 +484,15 @@ TEST_F(CoopPlaytest, GoToShipGlidesTheCameraToTheShipsBerth) {
     WaitFor("coopship_Screen/lines/item_0");
 }
 
-// The tribe's new ship closes the screen on top and brings the camera to meet it; a tap on the tribe chat's toast of
-// a chosen ship brings it back there from wherever it has gone since.
+// Whether the ship stands inside the window.
+bool InView(const ShipElement& ship) {
+    const Vec2 seen = Camera::main()->WorldToScreen(ship.node().position()).xy();
+    return seen.x >= 0 && seen.y >= 0 && seen.x <= static_cast<float>(Display::width()) &&
+           seen.y <= static_cast<float>(Display::height());
+}
+
+// The tribe's new ship closes the screen on top, and the camera meets it as it sails in and goes along with it to its
+// berth; a tap on the tribe chat's toast of a chosen ship brings it back there from wherever it has gone since.
 TEST_F(CoopPlaytest, ANewShipAndItsToastInTheChatBringTheCameraToItsBerth) {
     StartInTribe(sandbox::elder);
     StartEvent();
@@ -446,10 +501,18 @@ TEST_F(CoopPlaytest, ANewShipAndItsToastInTheChatBringTheCameraToItsBerth) {
     ASSERT_GT(before, 200);
     ChooseFreeShip();
     EXPECT_FALSE(Shows("coop_Screen"));
+    ShipElement& sailing = *CoopShipMovementManager::instance()->CurrentShip();
+    ASSERT_EQ(sailing.state, ShipAnimationState::arriving);
+    // The camera glides from afar to meet it first.
+    Play(1.5s);
+    for (int look = 0; look < 40 && sailing.state == ShipAnimationState::arriving; ++look) {
+        EXPECT_TRUE(InView(sailing)) << "at " << look << " s of the way in";
+        Play(1s);
+    }
+    WaitUntil("the ship at its berth", [&] { return sailing.state == ShipAnimationState::arrived; }, 30s);
+    Play(3s);
     EXPECT_LT(FromTheBerth(), before / 2);
 
-    // Its own toast has gone by now.
-    Play(6s);
     before = LookFarFromTheHarbor(*this);
     Deliver(sandbox::TribeTopic(myTribe()),
             sandbox::ServerMessage(server(), std::make_shared<PlayerRecord>(0, "Sara"), "[ADMIN_CHOSE_NEW_COOP_SHIP]"));
