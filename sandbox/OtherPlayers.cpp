@@ -2,13 +2,20 @@
 
 #include "base/Format.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/features/Features.h"
 
 namespace marnavo::sandbox {
 namespace {
 
+struct Cast {
+    const char* name;
+    const char* language;
+};
+
 // Two of each language that the game speaks, so that every player meets names written as at home.
-constexpr const char* cast[] = {
-    "کوروش", "شیرین", "Oliver", "Maisie", "ليلى", "سامر", "Elif", "Barış", "Алёна", "Дмитрий",
+constexpr Cast cast[] = {
+    {"کوروش", "fa_IR"}, {"شیرین", "fa_IR"}, {"Oliver", "en_US"}, {"Maisie", "en_US"}, {"ليلى", "ar_SA"},
+    {"سامر", "ar_SA"},  {"Elif", "tr_TR"},  {"Barış", "tr_TR"},  {"Алёна", "ru_RU"},  {"Дмитрий", "ru_RU"},
 };
 
 // What a simulated player starts with: a city worth a visit.
@@ -49,12 +56,12 @@ OtherPlayers::OtherPlayers(Sandbox& sandbox, std::uint64_t seed, SocialPace pace
 
 void OtherPlayers::Populate(int now) {
     for (std::int64_t id = firstId; id < firstId + CountOf(cast); ++id)
-        Enlist(id, cast[id - firstId], now);
+        Enlist(id, cast[id - firstId].name, now, cast[id - firstId].language);
     for (const auto& populate : sandbox.features().populations)
         populate(sandbox, now);
 }
 
-void OtherPlayers::Enlist(std::int64_t playerId, const std::string& name, int now) {
+void OtherPlayers::Enlist(std::int64_t playerId, const std::string& name, int now, const std::string& language) {
     if (!IsOne(playerId))
         throw std::invalid_argument(Format("The id {0} is not one of a simulated player", playerId));
     Database& database = sandbox.database();
@@ -62,6 +69,9 @@ void OtherPlayers::Enlist(std::int64_t playerId, const std::string& name, int no
         return;
     if (!sandbox.players().Exists(playerId))
         sandbox.AddPlayer(castCity, name, playerId);
+    City city = sandbox.OpenCity(playerId);
+    SetLanguage(city, language);
+    sandbox.players().Save(city.data());
     database.Run("INSERT INTO others VALUES (?, ?)", {playerId, now + Pause(playerId, now)});
 }
 

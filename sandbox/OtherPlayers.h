@@ -52,8 +52,9 @@ public:
     // Stores those of them that the data folder lacks, each with a first time to act, and has the features add
     // theirs.
     void Populate(int now);
-    // Stores one more of them, unless the data folder has it already.
-    void Enlist(std::int64_t playerId, const std::string& name, int now);
+    // Stores one more of them, unless the data folder has it already. What it writes in the chats is in its own
+    // language, whoever reads it: "fa_IR", "en_US", ...
+    void Enlist(std::int64_t playerId, const std::string& name, int now, const std::string& language = "fa_IR");
     // Lets each one whose time has come act once, and carries out the reactions that are due. A time long past is not
     // made up for.
     void Tick(int now);

@@ -51,9 +51,10 @@ int RankOf(Sandbox& sandbox, std::int64_t playerId);
 // Keeps when the liker liked the host's city, and tells the host at once.
 void TellLike(Sandbox& sandbox, City& liker, std::int64_t hostId);
 
-// What the player's client speaks, if it is one of the game's languages: "fa_IR", "en_US", ...
+// What the player's client speaks, or what a simulated player writes in, if it is one of the game's languages:
+// "fa_IR", "en_US", ...
 void SetLanguage(City& city, const std::string& language);
-// The language in which the simulated players write to the player; Persian before the client has said.
+// That language; Persian before it was told.
 std::string LanguageOf(const City& city);
 // The same as a number: fa_IR 0, en_US 1, ar_SA 2, tr_TR 3, ru_RU 4, the order of the texts that they write.
 int LanguageOfPlayer(Sandbox& sandbox, std::int64_t playerId);

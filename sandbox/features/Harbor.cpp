@@ -17,10 +17,9 @@ namespace {
 // The client counts a ship as past its deadline a few seconds after it.
 constexpr int deadlineSlack = 5;
 
-constexpr const char* languages[] = {"fa_IR", "en_US", "ar_SA", "tr_TR", "ru_RU"};
-
-// Turkish without the letters that the chat's font drops, as many players type it.
-constexpr const char* shipLines[std::size(languages)][6] = {
+// In the order of the languages' numbers (LanguageOfPlayer); Turkish without the letters that the chat's font drops,
+// as many players type it.
+constexpr const char* shipLines[5][6] = {
     {"سلام ناخدا! من گندم آوردم.", "کی طناب اضافه داره؟ کشتی هنوز جا داره.", "بیاید قبل از رفتن کشتی پرش کنیم!",
      "من دو بار دیگه بار میزنم.", "رتبه اول مال ماست!", "این کشتی خیلی زود پر میشه."},
     {"Ahoy! I brought my wheat.", "Anyone got spare rope? The ship still has room.",
@@ -427,10 +426,8 @@ void WriteAsMember(Deed& deed) {
         return;
     HarborShipData& ship = *voyage->ship;
     if (MemberOf(ship, deed.actor) && IsLoading(ship, deed.time)) {
-        // A line of the ship's crew, in the player's language, on the topic of the ship.
-        const std::string language = LanguageOf(voyage->city);
-        const auto found = std::ranges::find(languages, language);
-        const auto& lines = shipLines[found == std::end(languages) ? 0 : found - std::begin(languages)];
+        // A line of the ship's crew, in the member's own language, on the topic of the ship.
+        const auto& lines = shipLines[LanguageOfPlayer(deed.sandbox, deed.actor)];
         deed.sandbox.Publish(ShipTopic(ship.id), ServerMessage(deed.sandbox, MemberRecord(deed.sandbox, deed.actor),
                                                                lines[deed.Pick(std::size(lines))]));
     }

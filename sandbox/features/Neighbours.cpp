@@ -15,7 +15,9 @@ constexpr std::int64_t firstNeighbour = 300;
 // The newcomers who sign up with a player's code.
 constexpr std::int64_t firstNewcomer = 400;
 constexpr std::int64_t lastNewcomer = 499;
-constexpr const char* newcomerNames[] = {"دریا", "Leyla", "امید", "Tom", "ترانه", "Nora"};
+// Each with the language that it writes in.
+constexpr std::pair<const char*, const char*> newcomers[] = {{"دریا", "fa_IR"}, {"Leyla", "tr_TR"}, {"امید", "fa_IR"},
+                                                             {"Tom", "en_US"},  {"ترانه", "fa_IR"}, {"Nora", "en_US"}};
 
 struct NeighbourCast {
     const char* name;
@@ -28,20 +30,22 @@ struct NeighbourCast {
     // Delivered so far, as the friends' list and the profile show them.
     int orders;
     int caravans;
+    // What it writes in: a name in Latin letters may still be a Persian player's.
+    const char* language = "fa_IR";
 };
 
 constexpr NeighbourCast neighbourCast[] = {
     {"مهرداد", "full", 38, 40, 2150, 57, 1240, 96},
-    {"Sophia", "grown", 21, 75, 1320, 23, 415, 22},
+    {"Sophia", "grown", 21, 75, 1320, 23, 415, 22, "en_US"},
     {"نگار", "grown", 17, 10, 640, 9, 188, 8},
     {"Kian", "full", 33, 55, 1780, 31, 960, 71},
     {"player-58213", "grown", 14, 30, 120, 0, 64, 3},
     {"sunflower", "grown", 19, 90, 910, 14, 302, 15},
     {"Sara&Ali=Farm", "grown", 23, 20, 1050, 18, 530, 31},
     {"شهرزاد", "full", 40, 5, 2600, 88, 1575, 120},
-    {"Lucas", "grown", 16, 65, 480, 4, 143, 6},
+    {"Lucas", "grown", 16, 65, 480, 4, 143, 6, "en_US"},
     {"آناهیتا", "grown", 25, 45, 1460, 27, 688, 40},
-    {"Mina Rose", "full", 31, 85, 1590, 35, 870, 58},
+    {"Mina Rose", "full", 31, 85, 1590, 35, 870, 58, "en_US"},
     {"زال", "grown", 20, 50, 760, 11, 256, 12},
 };
 
@@ -70,7 +74,7 @@ void PopulateNeighbours(Sandbox& sandbox, int now) {
         const NeighbourCast& cast = neighbourCast[id - firstNeighbour];
         sandbox.AddPlayer(cast.city, cast.name, id);
         Settle(sandbox, id, cast);
-        sandbox.otherPlayers().Enlist(id, cast.name, now);
+        sandbox.otherPlayers().Enlist(id, cast.name, now, cast.language);
     }
 }
 
@@ -119,9 +123,9 @@ void SignUpWithCode(Deed& deed) {
         ++id;
     if (id > lastNewcomer)
         return;
-    const char* name = newcomerNames[(id - firstNewcomer) % CountOf(newcomerNames)];
+    const auto [name, language] = newcomers[(id - firstNewcomer) % CountOf(newcomers)];
     sandbox.AddPlayer("new", name, id);
-    sandbox.otherPlayers().Enlist(id, name, deed.time);
+    sandbox.otherPlayers().Enlist(id, name, deed.time, language);
     City newcomer = sandbox.OpenCity(id);
     City inviter = sandbox.OpenCity(deed.subject);
     Invite(inviter, newcomer);

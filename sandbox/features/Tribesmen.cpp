@@ -1,6 +1,6 @@
 // The simulated tribes and what their members do for a player among them: they join a new tribe, take those who ask
 // to join an open one, write now and then and answer the player's lines, and post requests of their own. Their numbers
-// are in features/tribes.table; they write in the language of the player whom they write to.
+// are in features/tribes.table; each writes in its own language, mostly that of its tribe.
 
 #include "base/Format.h"
 #include "net/thrift/ChatRecords.h"
@@ -174,12 +174,14 @@ void PopulateTribes(Sandbox& sandbox, int now) {
                       static_cast<std::int64_t>(chance() % 5000), cast.status, next, founded,
                       now - static_cast<int>(chance() % day)});
         for (int place = 0; place < size; ++place, ++next) {
-            // Mostly names of the tribe's own language, and names with a number once every name is taken.
-            int language = cast.language;
-            if (namesUsed[language] >= namesPerLanguage)
-                language = static_cast<int>(std::ranges::min_element(namesUsed) - std::begin(namesUsed));
-            sandbox.otherPlayers().Enlist(next, tribesmanNames[language][namesUsed[language]++ % namesPerLanguage],
-                                          now);
+            // The creator and every second member speak the tribe's language, the others Persian, as in a game that
+            // most of its players play in Persian. Names are of their own language until every one is taken.
+            const int language = place % 2 == 0 ? cast.language : 0;
+            int names = language;
+            if (namesUsed[names] >= namesPerLanguage)
+                names = static_cast<int>(std::ranges::min_element(namesUsed) - std::begin(namesUsed));
+            sandbox.otherPlayers().Enlist(next, tribesmanNames[names][namesUsed[names]++ % namesPerLanguage], now,
+                                          languages[language]);
             const TribeRole role = place == 0 ? creator : place <= size / 4 ? elder : member;
             database.Run("INSERT INTO members (player, tribe, role, donations, joinedAt) VALUES (?, ?, ?, ?, ?)",
                          {next, tribeId, role, static_cast<std::int64_t>(chance() % 200), founded + place * day});
@@ -305,13 +307,13 @@ void WriteALine(Deed& deed) {
         LeaveTribe(deed.sandbox, deed.actor);
         return;
     }
-    const int language = LanguageOfPlayer(deed.sandbox, *listener);
+    const int language = LanguageOfPlayer(deed.sandbox, deed.actor);
     Say(deed.sandbox, tribeId, deed.actor, lines[language][deed.Pick(std::size(lines[language]))]);
 }
 
 void Greet(Deed& deed) {
-    if (const auto listener = Listener(deed)) {
-        const int language = LanguageOfPlayer(deed.sandbox, *listener);
+    if (Listener(deed)) {
+        const int language = LanguageOfPlayer(deed.sandbox, deed.actor);
         Say(deed.sandbox, deed.subject, deed.actor, greetings[language][deed.Pick(std::size(greetings[language]))]);
     }
 }

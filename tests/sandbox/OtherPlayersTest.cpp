@@ -4,10 +4,12 @@
 #include "base/ScopeGuard.h"
 #include "base/Strings.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/features/Features.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
 #include <thread>
 
 namespace marnavo::sandbox {
@@ -88,6 +90,15 @@ TEST_F(OtherPlayersTest, TheyAreStoredPlayersWithNamesOfEveryLanguageAndIdsThatN
             names += *server.OpenCity(id).data().name + " ";
     }
     EXPECT_EQ(names, "کوروش شیرین Oliver Maisie ليلى سامر Elif Barış Алёна Дмитрий ");
+
+    // Each writes in a language of its own, as the players of a Persian game do: most of them in Persian, a few in each
+    // of the others.
+    std::map<std::string, int> writers;
+    for (const std::int64_t id : ids)
+        ++writers[LanguageOf(server.OpenCity(id))];
+    EXPECT_GT(writers["fa_IR"] * 2, CountOf(ids));
+    for (const char* language : {"en_US", "ar_SA", "tr_TR", "ru_RU"})
+        EXPECT_GE(writers[language], 2) << language;
 
     const Response signUp = server.Handle({"player/signup", "udid=test&"});
     EXPECT_EQ(Decode<LoadData>(signUp.body)->id, 1001);

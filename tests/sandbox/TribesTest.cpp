@@ -25,8 +25,20 @@ std::shared_ptr<TribeData> TribeOf(const Response& reply) {
     return reply.code == 200 ? Decode<TribeData>(reply.body) : nullptr;
 }
 
-bool ContainsPersian(const std::string& text) {
-    return std::ranges::any_of(ToUtf32(text), [](char32_t letter) { return letter >= 0x0600 && letter <= 0x06FF; });
+// The letters that a line of the language is written in: Arabic, Latin or Cyrillic.
+std::string ScriptOf(const std::string& text) {
+    for (const char32_t letter : ToUtf32(text)) {
+        if (letter >= 0x0600 && letter <= 0x06FF)
+            return "Arabic";
+        if (letter >= 0x0400 && letter <= 0x04FF)
+            return "Cyrillic";
+    }
+    return "Latin";
+}
+
+std::string ScriptOfLanguage(int language) {
+    constexpr const char* scripts[] = {"Arabic", "Latin", "Arabic", "Latin", "Cyrillic"};
+    return scripts[language];
 }
 
 const PlayerRecord* MemberNamed(const TribeData& tribe, std::int64_t id) {
@@ -329,7 +341,7 @@ TEST_F(TribesTest, AnOpenTribeTakesAPlayerWhoAsksAfterAFewSecondsAndAClosedOneDo
     EXPECT_THAT(answers(other), IsEmpty());
 }
 
-TEST_F(TribesTest, MembersGreetThePlayersLineAndWriteNowAndThenInThePlayersLanguage) {
+TEST_F(TribesTest, MembersGreetThePlayersLineAndWriteNowAndThenEachInItsOwnLanguage) {
     const auto tribe = Found(founder, "Talkers");
     Pass(60s);
     const auto session = server.broker().Connect("founder");
@@ -351,18 +363,22 @@ TEST_F(TribesTest, MembersGreetThePlayersLineAndWriteNowAndThenInThePlayersLangu
     EXPECT_EQ(*Decode<ChatMessageData>(kept[kept.size() - 2])->message, "hello all");
     EXPECT_EQ(Decode<ChatMessageData>(kept.back())->message, after[before]->message) << "the greeting is kept too";
 
-    EXPECT_TRUE(ContainsPersian(after[before]->message)) << "a player who has not said otherwise reads Persian";
+    const auto inTheirLanguage = [&](const ChatMessageData& line) {
+        return ScriptOf(line.message) == ScriptOfLanguage(LanguageOfPlayer(server, line.player->id));
+    };
+    EXPECT_TRUE(inTheirLanguage(*after[before])) << after[before]->message;
 
-    // At most a line a minute, in the language that the client now speaks, and none once the player has gone quiet.
+    // At most a line a minute, each in its writer's language whatever the client speaks, and none once the player has
+    // gone quiet.
     LoginRequestData login = founder.Login();
     login.language = "en_US";
     founder.Adopt(server.Handle({"player/load", login.Write()}));
     const auto lines = [&] {
-        std::vector<std::string> texts;
+        std::vector<std::shared_ptr<ChatMessageData>> found;
         for (const auto& message : Published(tribe->id))
             if (!message->donationRequest && !message->message.starts_with("["))
-                texts.push_back(message->message);
-        return texts;
+                found.push_back(message);
+        return found;
     };
     const std::size_t greeted = lines().size();
     Pass(600s, &founder);
@@ -370,8 +386,11 @@ TEST_F(TribesTest, MembersGreetThePlayersLineAndWriteNowAndThenInThePlayersLangu
     const std::vector written(all.begin() + static_cast<std::ptrdiff_t>(greeted), all.end());
     EXPECT_GE(written.size(), 2u);
     EXPECT_LE(written.size(), 10u);
-    for (const std::string& text : written)
-        EXPECT_FALSE(ContainsPersian(text)) << text;
+    for (const auto& line : written)
+        EXPECT_TRUE(inTheirLanguage(*line)) << line->message;
+    EXPECT_TRUE(std::ranges::any_of(written, [&](const auto& line) {
+        return LanguageOfPlayer(server, line->player->id) != LanguageOfPlayer(server, founder.city->id);
+    })) << "a writer who does not speak the reader's language";
     Pass(900s);
     const auto quiet = Published(tribe->id).size();
     Pass(900s);

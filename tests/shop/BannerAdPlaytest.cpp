@@ -63,6 +63,7 @@ TEST_F(BannerAdPlaytest, AServedCustomerPaysItsCoinsAndTheServerAgrees) {
     Tap("adsOrder_Screen/banner");
     const std::string zone = AppController::appConfig().adId("tapsell_native");
     EXPECT_EQ(network.clicks(zone), 1);
+    EXPECT_EQ(network.impressions(zone), 1) << "the balloon's icon and the screen's banner are one ad";
     WaitForText("Collect");
     Tap("adsOrder_Screen/reward");
     Play(1s);
@@ -88,6 +89,7 @@ TEST_F(BannerAdPlaytest, ABannerShownAgainInTheSameButtonCountsOneClick) {
     const int before = network.clicks(placement);
     Tap("adsOrder_Screen/banner");
     EXPECT_EQ(network.clicks(placement), before + 1);
+    EXPECT_EQ(network.impressions(placement), 2) << "one for each customer's banner";
 }
 
 } // namespace

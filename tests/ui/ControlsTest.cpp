@@ -3,9 +3,12 @@
 #include "ui/buttons/ButtonInteractionSetter.h"
 #include "ui/buttons/OnHoldButtonHandler.h"
 #include "ui/buttons/RepeatButton.h"
+#include "ui/panels/BlockPanel.h"
+#include "ui/panels/BuildingInfoLightBox.h"
 #include "ui/panels/Progressbar.h"
 #include "ui/renderers/BaseButtonRenderer.h"
 #include "ui/skin/Skin.h"
+#include "ui/text/TextLocalization.h"
 #include "ui/tooltips/ButtonListTooltip.h"
 
 namespace marnavo {
@@ -151,6 +154,73 @@ TEST_F(ControlsTest, AGridCentresItsLastLineByItself) {
     Play();
     EXPECT_EQ(Find("0").position().x, 960 - 180);
     EXPECT_EQ(Find("4").position().x, 960 - 60);
+}
+
+TEST_F(ControlsTest, ALiftedPanelStaysWhereItIsOnTheScreenAndGoesBackToItsPlace) {
+    Node& home = Column(stage(), "home").Size(600, 600).At(Anchor::bottomStart, {100, 100});
+    Area(home, "before").Size(100, 100);
+    Node& panel = Area(home, "panel").Size(100, 100);
+    Area(home, "after").Size(100, 100);
+    Node& away = Area(stage(), "away").Size(300, 300).At(Anchor::topEnd, {-50, -50});
+    Area(away, "other");
+    Play();
+    auto& block = panel.Add<BlockPanel>();
+    const Vec3 onScreen = panel.position();
+
+    block.Back();
+    EXPECT_EQ(panel.parent(), &home) << "nothing was recorded to go back to";
+    block.Init();
+    block.MoveTo(away, 0);
+    Play();
+    EXPECT_EQ(panel.parent(), &away);
+    EXPECT_EQ(panel.siblingIndex(), 0);
+    EXPECT_EQ(panel.position(), onScreen);
+
+    block.Back();
+    Play();
+    EXPECT_EQ(panel.parent(), &home);
+    EXPECT_EQ(panel.siblingIndex(), 1);
+    EXPECT_EQ(panel.position(), onScreen);
+}
+
+TEST_F(ControlsTest, AnInformationBoxShowsOneSizeAndIsDismissedOnlyOnceItHasBeenUp) {
+    Node& root = Area(stage(), "lightbox").Fill();
+    auto& box = root.Add<BuildingInfoLightBox>();
+    const auto size = [&](const char* name, Ref<TextLocalization>& text) {
+        Node& each = Column(root, name).Size(600, 300);
+        text = Label(each, "text");
+        TextButton(each, "ok", "ok");
+        return Ref<Node>(each);
+    };
+    box.smallBox = size("small", box.smallInfo);
+    box.alertBox = size("alert", box.alertInfo);
+    box.largeBox = size("large", box.info);
+    box.infoName = Label(*box.largeBox, "title");
+    root.SetActive(false);
+    Play();
+
+    int dismissed = 0;
+    box.InitializeSmallBox(false, "Sow it first", [&] { ++dismissed; });
+    Play();
+    EXPECT_TRUE(box.smallBox->activeInTree());
+    EXPECT_FALSE(box.alertBox->switchedOn());
+    EXPECT_FALSE(box.largeBox->switchedOn());
+    EXPECT_EQ(Drawn("small/text"), "Sow it first");
+
+    Tap("small/ok");
+    EXPECT_TRUE(root.switchedOn()) << "a tap before its delay is lost";
+    Play(box.delayTime);
+    Tap("small/ok");
+    EXPECT_FALSE(root.switchedOn());
+    EXPECT_EQ(dismissed, 1);
+
+    box.InitializeAlertBox(false, "Full", {});
+    Play(box.delayTime);
+    EXPECT_TRUE(box.alertBox->activeInTree());
+    EXPECT_FALSE(box.smallBox->switchedOn());
+    Tap("alert/ok");
+    EXPECT_FALSE(root.switchedOn()) << "no callback is needed";
+    EXPECT_EQ(dismissed, 1);
 }
 
 } // namespace

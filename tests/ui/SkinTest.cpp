@@ -53,7 +53,6 @@ void BuildSampler(Node& root) {
     bar->SetValue(70.6f);
     InputBox(form, "input", "tip__2");
     Switch(fields, "switch")->SetIsOn(true);
-    CheckBox(fields, "check")->SetIsOn(true);
 
     Node& buttons = Row(dialog.body, "buttons");
     TextButton(buttons, "first", "retry_button", Tone::turquoise);

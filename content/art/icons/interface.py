@@ -168,7 +168,6 @@ ICONS = {
     # The badge behind a level on a ranking row, and the gap between the top rows and those around the player.
     "rank-level": solid(star(0, 0, 48, 42, 10), TURQUOISE, 3) + ball(0, 0, 34, light(LAPIS, 0.15)),
     "rank-gap": dot(-30, 0, 9, SLATE) + dot(0, 0, 9, SLATE) + dot(30, 0, 9, SLATE),
-    "icon-chat": emoji("SPEECH BALLOON"),
     "icon-video": solid(box(-43, -32, 86, 64, 12), VIOLET) + solid("M-12,-18L20,0L-12,18Z", WHITE),
     "icon-music": emoji("MULTIPLE MUSICAL NOTES"),
     "icon-sound": emoji("SPEAKER WITH THREE SOUND WAVES"),

@@ -64,7 +64,6 @@ public:
 private:
     void OnCreated() override;
     Task<> SetUp();
-    Task<> OpenSequence();
     Task<> LoadActiveSeasonPassContent();
     Task<> ShowSeason(bool afterRegistration);
     Task<> SetDataPriceSesaonPassButton();

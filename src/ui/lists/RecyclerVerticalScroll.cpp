@@ -221,6 +221,17 @@ float RecyclerVerticalScroll::DistanceTo(int index) const {
     return std::min(distance, wayLeft);
 }
 
+bool RecyclerVerticalScroll::ShowsLastRow() const {
+    if (totalCount() == 0)
+        return true;
+    if (itemTypeEnd() != totalCount() || content->node().childCount() == 0)
+        return false;
+    Node& last = content->node().child(content->node().childCount() - 1);
+    // A row whose last few units are still below the edge counts as shown.
+    constexpr float slack = 12;
+    return RectOf(last).RectIn(*content->node().parent()).y >= viewBounds().y - slack;
+}
+
 Task<> RecyclerVerticalScroll::ScrollRoutine(int index, float speed, float padding) {
     for (bool arrived = false; !arrived && index < totalCount();) {
         co_await NextFrame();

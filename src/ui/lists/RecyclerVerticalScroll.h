@@ -44,6 +44,8 @@ public:
     void GoToTop();
     void ShowNewMessageBadge(bool shown);
 
+    // Whether the lower edge of the last row is in view: the reader sees the end of the list. True without rows.
+    bool ShowsLastRow() const;
     // The first row that has a cell, or one past the last.
     int GetCurrentIndex(bool start) const { return start ? itemTypeStart : itemTypeEnd(); }
     // Estimated from the cells that exist: 0 at the first row and 1 at the last.

@@ -100,15 +100,6 @@ Widget<ToggleButton> Switch(Node& parent, std::string name) {
     return Widget<ToggleButton>(node, toggle).Width(260);
 }
 
-Widget<Toggle> CheckBox(Node& parent, std::string name) {
-    Node& node = Area(parent, std::move(name)).Size(touchSize, touchSize);
-    Back(node, "skin-input");
-    auto& toggle = node.Add<Toggle>();
-    toggle.checkmark = Picture(node, "check", "skin-glyph-check", color::good).Hidden();
-    node.Add<PressEffect>();
-    return {node, toggle};
-}
-
 Widget<InputField> InputBox(Node& parent, std::string name, std::string_view placeholderKey) {
     Node& node = Area(parent, std::move(name)).Size(600, 96);
     SpanColumn(node);

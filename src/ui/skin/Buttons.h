@@ -30,7 +30,6 @@ Ref<Image> IconOf(const Button* button);
 
 // Shows "On" in green or "Off" in grey.
 Widget<ToggleButton> Switch(Node& parent, std::string name);
-Widget<Toggle> CheckBox(Node& parent, std::string name);
 
 // One line of typing, shaped as it is typed.
 Widget<InputField> InputBox(Node& parent, std::string name, std::string_view placeholderKey = {});

@@ -61,10 +61,6 @@ Widget<Image> Picture(Node& parent, std::string name, const std::string& sprite,
     return {node, image};
 }
 
-SpritePtr SpriteOf(Surface surface) {
-    return ResourceManager::GetSprite(surfaceSprites[static_cast<int>(surface)]);
-}
-
 Widget<Image> Shade(Node& card, std::string name, Color tint) {
     const Widget<Image> shade = Picture(card, std::move(name), {}, tint).Fill();
     if (const Ref<Image> back = card.Get<Image>())

@@ -11,8 +11,6 @@ Widget<Image> Icon(Node& parent, std::string name, const std::string& sprite = {
 // A sprite stretched over its rectangle, by its nine-slice border if it has one. No sprite gives a plain colour.
 Widget<Image> Picture(Node& parent, std::string name, const std::string& sprite, Color tint = {});
 
-SpritePtr SpriteOf(Surface surface);
-
 // Dims a card and all that it holds in the card's own shape, so that round corners stay round. The card's picture
 // must be set.
 Widget<Image> Shade(Node& card, std::string name, Color tint);

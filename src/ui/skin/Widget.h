@@ -21,7 +21,6 @@ class RecyclerVerticalScroll;
 class Slider;
 class Text;
 class TextLocalization;
-class Toggle;
 class ToggleButton;
 } // namespace marnavo
 

@@ -1,5 +1,6 @@
 #include "ui/tooltips/BaseToolTipTrigger.h"
 
+#include "engine/widgets/ScrollView.h"
 #include "ui/lists/ListUI.h"
 #include "ui/renderers/BaseItemRenderer.h"
 
@@ -26,8 +27,17 @@ void BaseToolTipTrigger::OnFrame() {
     if (!myTooltip)
         return;
     const Vec3 position = node().position();
-    if (std::exchange(lastPosition, position) != position)
-        OnPositionChange.Raise(this, {position});
+    if (std::exchange(lastPosition, position) == position)
+        return;
+    // A row's tooltip goes when the reader drags its list, and when the row moves out of the list's view, as a
+    // trigger that leaves the screen does.
+    if (const Ref<ScrollView> list = node().GetInParents<ScrollView>();
+        list && (list->dragging() ||
+                 !RectOf(list->viewport ? list->viewport->node() : list->node()).worldRect().Contains(position.xy()))) {
+        _tooltipManager()->HideToolTip();
+        return;
+    }
+    OnPositionChange.Raise(this, {position});
 }
 
 void BaseListToolTipTrigger::OnStart() {

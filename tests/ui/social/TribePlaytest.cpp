@@ -148,12 +148,6 @@ TEST_P(LocaleTribePlaytest, AFoundedTribeHasItsChatAndStaysThePlayersAfterAResta
     Play(1s);
     Send("Salaam to all of you, I am glad to be here");
     Shot("tribe-chat");
-    // The button down to the newest line floats beside the lines, above the field, in either direction of writing.
-    const Rect lines = RectOf(WaitFor(std::string(chat) + "/chatBox/column/messages")).worldRect();
-    const Rect down = RectOf(WaitFor(std::string(chat) + "/chatBox/goDown")).worldRect();
-    EXPECT_TRUE(down.y >= lines.y && down.max().y <= lines.max().y)
-        << "the button stands from " << down.y << " to " << down.max().y << " beside lines from " << lines.y << " to "
-        << lines.max().y;
 
     Tap("tribe_Screen/tabs/item_1");
     WaitFor("tribe_Screen/pages/profile");
@@ -182,6 +176,8 @@ TEST_P(LocaleTribePlaytest, TheReaderFlingsBackThroughALongChatToItsFirstLine) {
     Play(2s);
     const RecyclerVerticalScroll& list = *World::current().FindAll<TribeChatBox>().at(0)->recyclerViewVertical;
     EXPECT_GT(list.GetCurrentIndex(true), list.totalCount() - 10) << "it follows the newest line";
+    const std::string down = std::string(chat) + "/chatBox/goDown";
+    EXPECT_FALSE(Shows(down)) << "no way down from the newest line, whose corner it would cover";
     const Vec2 middle = PointOf(std::string(chat) + "/messages");
     for (int fling = 0; fling < 60 && list.GetCurrentIndex(true) > 0; ++fling) {
         Press(middle);
@@ -198,6 +194,20 @@ TEST_P(LocaleTribePlaytest, TheReaderFlingsBackThroughALongChatToItsFirstLine) {
     EXPECT_FALSE(ChatRow(first).empty());
     EXPECT_LE(list.content->node().childCount(), 30);
     Shot("tribe-chat-far");
+
+    // Away from the newest line, the button down to it floats beside the lines, above the field, in either direction
+    // of writing, and takes the reader there.
+    ASSERT_TRUE(Shows(down));
+    const Rect lines = RectOf(WaitFor(std::string(chat) + "/chatBox/column/messages")).worldRect();
+    const Rect button = RectOf(WaitFor(down)).worldRect();
+    EXPECT_TRUE(button.y >= lines.y && button.max().y <= lines.max().y)
+        << "the button stands from " << button.y << " to " << button.max().y << " beside lines from " << lines.y
+        << " to " << lines.max().y;
+    Tap(down);
+    WaitUntil("the newest line", [&] { return list.ShowsLastRow(); });
+    Play(0.5s);
+    EXPECT_FALSE(Shows(down));
+    Shot("tribe-chat-back-down");
 }
 
 // The tribe's first answer comes while the screen slides in, before the screen listens for it: once in, the screen
@@ -455,6 +465,18 @@ TEST_P(LocaleTribePlaytest, AMembersLineIsReportedFromItsMenuAndTheOwnLinesOffer
     Tap("ButtonListTooltip/buttons/item_0");
     Play(1s);
     EXPECT_FALSE(Shows("fraudReportConfirm_Popup"));
+
+    // A menu goes as soon as the reader drags the chat under it, before the finger is lifted.
+    Tap(ChatRow("Buy my wheat at tribe.example"));
+    WaitFor("ButtonListTooltip/buttons/item_0");
+    const Vec2 middle = PointOf(std::string(chat) + "/messages");
+    Press(middle);
+    for (int step = 1; step <= 4; ++step) {
+        MoveTo(middle + Vec2{0, -40.0f * static_cast<float>(step)});
+        Play(0.05s);
+    }
+    EXPECT_FALSE(Shows("ButtonListTooltip/buttons/item_0"));
+    Release();
 }
 
 TEST_P(LocaleTribePlaytest, GivingToAMembersRequestTakesOneUnitAndARefusalGivesItBack) {

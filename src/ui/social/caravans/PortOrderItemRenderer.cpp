@@ -10,6 +10,7 @@
 #include "map/caravans/CaravansaryController.h"
 #include "model/Player.h"
 #include "ui/flying/GUIAnimator.h"
+#include "ui/localization/Localization.h"
 #include "ui/text/TextLocalization.h"
 #include "ui/tutor/CellListeners.h"
 
@@ -55,7 +56,7 @@ void PortOrderItemRenderer::SetElements() {
         if (orderData->rewards.empty())
             return;
         const Requirement& reward = orderData->rewards.front();
-        countText->SetText(false, "x" + ToString(reward.count));
+        countText->SetText(false, "x" + Localization::GetIntegralNumber(reward.count));
         countText->text().SetColor(normalColor);
         productImage->SetSprite(ResourceManager::GetSprite(reward.product->name));
         break;
@@ -64,7 +65,7 @@ void PortOrderItemRenderer::SetElements() {
     case State::loading: {
         const Requirement& wanted = orderData->requirement;
         productImage->SetSprite(ResourceManager::GetSprite(wanted.product->name));
-        countText->SetText(false, "x" + ToString(wanted.count));
+        countText->SetText(false, "x" + Localization::GetIntegralNumber(wanted.count));
         countText->text().SetColor(wanted.product->numAvailables() < wanted.count ? missColor : normalColor);
         break;
     }

@@ -31,6 +31,17 @@ void ChatBox::OnStart() {
         recyclerViewVertical->newMessageBadge = newMessageBadge;
         newMessageBadge->SetActive(false);
     }
+    UpdateGoDownButton();
+}
+
+// Each frame, because the list moves under a finger, by itself towards a row, and when rows come.
+void ChatBox::OnLateFrame() {
+    UpdateGoDownButton();
+}
+
+void ChatBox::UpdateGoDownButton() {
+    if (goDownButton)
+        goDownButton->node().SetActive(!recyclerViewVertical->ShowsLastRow());
 }
 
 void ChatBox::InputField_EndEdit() {

@@ -52,6 +52,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnLateFrame() override;
     virtual void Owner_NotificationChangedHandler(const ChatEvent::ChatNotificationArgs& args);
     // The owner's live list, or null without an owner.
     std::vector<std::shared_ptr<ChatMessageData>>* ChatList() const;
@@ -61,6 +62,8 @@ protected:
 
 private:
     void CacheLastMessage();
+    // The button down to the newest line shows only while the reader is away from it.
+    void UpdateGoDownButton();
     void GoDownButton_OnClick();
     void InputField_EndEdit();
 
