@@ -83,8 +83,9 @@ void Order::Fill(int gemCount, int adsGemGain) {
 
 void Order::Delete() {
     deleted = true;
-    ServerLink::instance()->AddEvent("OnDeleteOrder", {{"orderIndex", ToString(index)}}, true);
+    // The server starts the wait for the next order at this event.
     startTime = TimeManagerCore::UtcNowTimestamp();
+    ServerLink::instance()->AddEventAt(startTime, "OnDeleteOrder", {{"orderIndex", ToString(index)}}, true);
     deleteTime = GetOrderTime();
     finishTime = WrappingAdd(startTime, deleteTime);
     StartCountdown();
@@ -94,16 +95,17 @@ void Order::Delete() {
 void Order::SkipGems(int gems) {
     if (!PurchaseManager::instance()->TryToConsumeGem(gems, Player::Reason::OrderFulfilled))
         return;
-    ServerLink::instance()->AddEvent(
-        "OnSkipOrderDelay",
+    const int now = TimeManagerCore::UtcNowTimestamp();
+    ServerLink::instance()->AddEventAt(
+        now, "OnSkipOrderDelay",
         {{"orderIndex", ToString(index)}, {"gems", ToString(gems)}, {"cgem", ToString(Player::instance()->pearl())}});
-    EndWait();
+    EndWait(now);
 }
 
-void Order::EndWait() {
+void Order::EndWait(int now) {
     StopCountdown();
     TimeChange.Clear();
-    finishTime = TimeManagerCore::UtcNowTimestamp();
+    finishTime = now;
     StateChange.Raise(this, {OrderDeliveryState::ready, OrderDeliveryState::waiting});
 }
 
@@ -129,7 +131,7 @@ void Order::TimeManager_SecondPulse(const Events::TimeChangeEventArgs& args) {
         return;
     // During a visit the order is the host's, while the events would be the visitor's.
     if (AppController::MAP_VISIT())
-        EndWait();
+        EndWait(args.utcNow);
     else
         SkipGems(0);
 }

@@ -64,7 +64,7 @@ private:
     void StartCountdown();
     void StopCountdown();
     void TimeManager_SecondPulse(const Events::TimeChangeEventArgs& args);
-    void EndWait();
+    void EndWait(int now);
 };
 
 } // namespace marnavo

@@ -32,8 +32,9 @@ public:
 
     NetworkManager();
 
-    Task<> AddEvent(std::string eventName, StringMap parameters, bool instant = false,
-                    std::function<void()> sentCallback = {}, std::function<void()> receivedCallback = {}) override;
+    using ServerLink::AddEvent;
+    Task<> AddEventAt(int time, std::string eventName, StringMap parameters, bool instant = false,
+                      std::function<void()> sentCallback = {}, std::function<void()> receivedCallback = {}) override;
     Task<> FlushBatchList() override;
     Task<> ClearAndIgnoreBatchEventList() override;
     bool IsPendingEventsBatchListEmpty() const { return waitingList.empty(); }

@@ -26,15 +26,14 @@ void Append(std::vector<std::shared_ptr<NetworkEvent>>& list, const std::vector<
     list.insert(list.end(), more.begin(), more.end());
 }
 
-std::shared_ptr<ObservableNetworkEvent> NumberAndStamp(const std::string& name, StringMap parameters) {
+std::shared_ptr<ObservableNetworkEvent> NumberAndStamp(const std::string& name, int time, StringMap parameters) {
     std::int64_t& counter = PersistanceScript::Instance().lastSequenceNumber;
     counter = WrappingAdd(counter, 1);
     Ulvlogger::Log("Last sequence number is: " + ToString(counter));
 
-    const int now = TimeManagerCore::UtcNowTimestamp();
-    parameters.Add("cct", ToString(now));
+    parameters.Add("cct", ToString(time));
     const auto event = std::make_shared<ObservableNetworkEvent>();
-    static_cast<NetworkEvent&>(*event) = NetworkEvent(name, now, std::move(parameters), counter);
+    static_cast<NetworkEvent&>(*event) = NetworkEvent(name, time, std::move(parameters), counter);
     return event;
 }
 
@@ -44,8 +43,10 @@ void OpenFlushErrorPopUp() {
 
 } // namespace
 
-Task<> NetworkManager::AddEvent(std::string eventName, StringMap parameters, bool instant,
-                                std::function<void()> sentCallback, std::function<void()> receivedCallback) {
+// The event keeps the time of its action through the waits, since the server dates by it what the action started.
+// Only its number waits for its turn.
+Task<> NetworkManager::AddEventAt(int time, std::string eventName, StringMap parameters, bool instant,
+                                  std::function<void()> sentCallback, std::function<void()> receivedCallback) {
     Ulvlogger::Log("AddEvent called for '" + eventName + "'.");
     if (!AppController::isGameLoaded())
         co_return Ulvlogger::LogWarning("Add " + eventName + " failure. game not loaded completely.");
@@ -54,7 +55,7 @@ Task<> NetworkManager::AddEvent(std::string eventName, StringMap parameters, boo
 
     const auto slot = co_await waitingListSemaphore.WaitAsync();
     try {
-        const auto event = NumberAndStamp(eventName, std::move(parameters));
+        const auto event = NumberAndStamp(eventName, time, std::move(parameters));
         event->instant = instant;
         event->sentCallback = std::move(sentCallback);
         event->receivedCallback = std::move(receivedCallback);

@@ -8,6 +8,7 @@
 #include "engine/widgets/UiRect.h"
 #include "support/PlaytestFixture.h"
 #include "ui/GUIUtils.h"
+#include "ui/lists/ItemPlaceHolder.h"
 #include "ui/lists/ListUI.h"
 #include "ui/lists/RecyclerVerticalScroll.h"
 #include "ui/localization/Localization.h"
@@ -16,10 +17,12 @@
 namespace marnavo {
 namespace {
 
-// One cell for each list, so that the cells' builders fall under the test too.
+// One cell for each list, so that the cells' builders fall under the test too. A list whose rows its view has already
+// made, such as a strip of tabs, gets it in its first row: one row more would be one that it never has.
 void AddSampleCells(const Node& view) {
     for (const Ref<ListUI>& list : view.GetAllInChildren<ListUI>(true)) {
-        list->node().AddChild("cell", [&](Node& cell) {
+        Node& holder = list->count() > 0 ? list->placeHolders().front()->node() : list->node();
+        holder.AddChild("cell", [&](Node& cell) {
             RectOf(cell).Stretch();
             list->itemRenderer(cell);
         });
@@ -125,6 +128,8 @@ TEST_P(TemplatesTest, EveryTemplateOfTheInterfaceHasItsSpritesTextsAndGlyphs) {
             CheckDialogs(view, GUIUtils::_canvas());
         AddSampleCells(view);
         Layout::RebuildDirty();
+        if (each->kind() == "screens")
+            CheckDialogs(view, GUIUtils::_canvas());
         CheckTexts(view);
         Shot(GetParam().width == 1280 ? each->name()
                                       : Format("{0}-{1}x{2}", each->name(), GetParam().width, GetParam().height));

@@ -1,8 +1,11 @@
 #include "base/Format.h"
 #include "core/AppController.h"
+#include "core/time/TimeManager.h"
 #include "hud/HudFixture.h"
 #include "model/AssetsData.h"
 #include "model/MenuData.h"
+#include "net/thrift/CityRecords.h"
+#include "sandbox/City.h"
 
 namespace marnavo {
 namespace {
@@ -110,6 +113,67 @@ TEST_F(CityScreensPlaytest, AHouseIsUpgradedForTheCostOfItsPresentLevel) {
     Tap(house);
     Play(1s);
     ExpectSameAfterRestart();
+}
+
+// After a pause the queue numbers no event until the server has told the time again, which here takes seconds. The
+// server dates the work by its event, so that event must carry the time at which the player started it: with the
+// time of its numbering, the server's finish came later, and a skip at a step of the price cost it a gem more than
+// the player was asked.
+TEST_F(CityScreensPlaytest, WorkStartedWhileTheClockIsCheckedEndsForTheServerWhenItDoesForThePlayer) {
+    const std::pair<const char*, std::function<Ref<Building>()>> starts[] = {
+        {"a construction",
+         [this] {
+             const Ref<Building> hut = Pick("residentials", "hut");
+             Tap("construction_Screen/rotate");
+             Tap("construction_Screen/accept");
+             return hut;
+         }},
+        {"an upgrade",
+         [this] {
+             Building& house = Element<Building>("smallHouse");
+             Tap(house);
+             Tap("residency_Screen/upgrade");
+             Tap("confirmRequirements_Popup/accept");
+             return Ref<Building>(&house);
+         }},
+    };
+    for (const auto& [what, start] : starts) {
+        SCOPED_TRACE(what);
+        Start();
+        // The customers would take the tap on the house.
+        World::current().FindByName("Customers")->SetActive(false);
+        PauseAndResumeWithASlowClockCheck();
+        const Ref<Building> building = start();
+        ASSERT_EQ(building->state(), BuildingState::underConstruction);
+        const int finish = building->buildingData->finishTime;
+        EndClockCheck();
+        const sandbox::City city = server().OpenCity(player().id());
+        const BuildingData* onServer = city.FindBuilding(building->id);
+        ASSERT_NE(onServer, nullptr);
+        EXPECT_EQ(*onServer->finishTime, finish);
+
+        // The first second of a lower price, where a finish a second later would ask a gem more.
+        const int total = building->constructionTime();
+        const auto price = [&](int remaining) { return TimeManager::CalculateTimeToGem(total, remaining, true); };
+        int step = building->constructionRemainingTime() - 1;
+        while (step > 0 && price(step) == price(step + 1))
+            --step;
+        ASSERT_GT(step, 0);
+        Skip(Seconds(building->constructionRemainingTime() - step));
+        ASSERT_EQ(building->constructionRemainingTime(), step);
+        if (!Shows("UnderConstructionProgressBar"))
+            Tap(*building);
+        WaitFor("UnderConstructionProgressBar/finish");
+        Tap("UnderConstructionProgressBar/finish");
+        if (price(step) > 0)
+            Tap("UnderConstructionProgressBar/finish");
+        EXPECT_EQ(building->state(), BuildingState::opening);
+        const auto finished = Sent("OnCreateFinished");
+        ASSERT_FALSE(finished.empty());
+        EXPECT_EQ(finished.back().at("buildingId"), ToString(building->id));
+        EXPECT_EQ(finished.back().at("gems"), ToString(price(step)));
+        Quit();
+    }
 }
 
 TEST_F(CityScreensPlaytest, ARefusedUpgradeIsNotCelebrated) {

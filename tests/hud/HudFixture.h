@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/World.h"
 #include "map/SceneManager.h"
 #include "map/buildings/Building.h"
 #include "map/tiles/TileManager2.h"
@@ -21,6 +22,27 @@ protected:
         WaitFor("construction_Screen");
         return Navigator::instance()->Peek()->owner.As<Building>();
     }
+
+    // After a pause the queue numbers no event until the server has told the time again, which here takes seconds:
+    // what the player starts meanwhile reaches the server late. EndClockCheck waits for the answer.
+    void PauseAndResumeWithASlowClockCheck() {
+        World::current().NotifyPause(true);
+        Play(1s);
+        network().travel = [](const HttpRequest& request) {
+            return SandboxTransport::PathOf(request) == "event/timesync" ? clockCheck : 0s;
+        };
+        World::current().NotifyPause(false);
+    }
+
+    void EndClockCheck() {
+        Play(clockCheck + 1s);
+        network().travel = {};
+        SendEvents();
+    }
+
+private:
+    // Within the time that a request of the clock may take.
+    static constexpr Seconds clockCheck = 4s;
 };
 
 } // namespace marnavo

@@ -1,3 +1,4 @@
+#include "core/time/TimeManager.h"
 #include "engine/scene/World.h"
 #include "hud/HudFixture.h"
 #include "map/buildings/Factory2.h"
@@ -5,6 +6,8 @@
 #include "map/walkers/Character.h"
 #include "model/Order.h"
 #include "model/Producer.h"
+#include "net/thrift/CityRecords.h"
+#include "sandbox/City.h"
 
 namespace marnavo {
 namespace {
@@ -42,6 +45,40 @@ TEST_F(ProgressbarPlaytest, FinishingAFieldMovesOnToTheNextWithTheSameCrop) {
     Drag({900, 500}, {600, 500});
     EXPECT_FALSE(Shows("SingleFactoryProgressbar"));
     EXPECT_THAT(Sent("OnCreateProductFinished"), SizeIs(1));
+}
+
+// The server starts a product at its event, as it does a construction.
+TEST_F(ProgressbarPlaytest, ACropSownWhileTheClockIsCheckedRipensForTheServerWhenItDoesForThePlayer) {
+    Start();
+    PauseAndResumeWithASlowClockCheck();
+    Factory2& farm = Sow(8, ResourceType::potato);
+    ASSERT_NE(farm.producer(), nullptr);
+    const int finish = farm.producer()->finishTime;
+    EndClockCheck();
+    const sandbox::City city = server().OpenCity(player().id());
+    const QueueData* onServer = nullptr;
+    for (const auto& factory : city.data().factories)
+        for (const auto& slot : factory->productLine)
+            if (slot->id == farm.producer()->id)
+                onServer = slot.get();
+    ASSERT_NE(onServer, nullptr);
+    EXPECT_EQ(onServer->status, sandbox::busy);
+    EXPECT_EQ(*onServer->finishTime, finish);
+
+    const int total = farm.producer()->productionTime();
+    const auto price = [&](int remaining) { return TimeManager::CalculateTimeToGem(total, remaining, false); };
+    int step = farm.producer()->remainingTime() - 1;
+    while (step > 0 && price(step) == price(step + 1))
+        --step;
+    ASSERT_GT(step, 0);
+    Skip(Seconds(farm.producer()->remainingTime() - step));
+    Tap(farm);
+    Tap("SingleFactoryProgressbar/finish");
+    Tap("SingleFactoryProgressbar/finish");
+    EXPECT_EQ(farm.workingState(), FactoryProductState::ready);
+    const auto finished = Sent("OnCreateProductFinished");
+    ASSERT_THAT(finished, SizeIs(1));
+    EXPECT_EQ(finished.front().at("gems"), ToString(price(step)));
 }
 
 TEST_F(ProgressbarPlaytest, TooFewGemsFinishNothing) {

@@ -6,7 +6,6 @@
 #include "model/Player.h"
 #include "shop/PurchaseManager.h"
 #include "support/PlaytestFixture.h"
-#include "ui/localization/Localization.h"
 
 namespace marnavo {
 namespace {
@@ -237,8 +236,6 @@ TEST_P(ShopLooksTest, EveryTabAndPopupOfTheShop) {
     WaitFor("specialOfferPurchase_Popup/purchase");
     Play(0.5s);
     Shot("special-offer");
-    // Coins are counted in thousands as everywhere else, in the language's digits.
-    EXPECT_EQ(TextOf("specialOfferPurchase_Popup/contents/parts/money/count"), Localization::GetIntegralNumber(20000));
     Tap("specialOfferPurchase_Popup/purchase");
     WaitFor("storeSheet_Popup/cancel");
     Play(0.5s);

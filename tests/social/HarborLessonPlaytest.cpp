@@ -4,7 +4,6 @@
 #include "progress/training/TrainingManager.h"
 #include "sandbox/City.h"
 #include "support/LessonFixture.h"
-#include "ui/localization/Localization.h"
 
 namespace marnavo {
 namespace {
@@ -48,11 +47,6 @@ TEST_P(HarborLessonPlaytest, TheHarbormanLeadsFromTheRepairToTheFirstShipAtThePi
     Tap(harbor());
     WaitForStep("wait_construction_harbor");
     Tap("obstacle_Screen/upgrade");
-    WaitFor("confirmRequirements_Popup/accept");
-    Play(0.5s);
-    Shot("harbor-restoration-cost");
-    // The restoration's coins are counted in thousands, in the language's digits.
-    EXPECT_THAT(TextOf("confirmRequirements_Popup"), testing::HasSubstr(Localization::GetIntegralNumber(20000)));
     Tap("confirmRequirements_Popup/accept");
     Play(1s);
     Skip(1210s);

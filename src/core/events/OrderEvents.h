@@ -15,6 +15,8 @@ struct PortOrderStateChangeArgs {
     PortOrderState oldState;
     Any data;
     Any payLoad;
+    // When it changed: a caravan leaves with its last load, and the server dates that by the load's event.
+    int time = 0;
 };
 using StateChangeHandler = Event<PortOrder*, const PortOrderStateChangeArgs&>;
 

@@ -1,5 +1,7 @@
 #include "core/net/ServerLink.h"
 
+#include "core/time/TimeManagerCore.h"
+
 namespace marnavo {
 namespace {
 
@@ -23,6 +25,12 @@ void ServerLink::SendAPIRequest(const Object* owner, ApiCall call, CallbackHandl
     if (!serving.send)
         throw std::logic_error("No one serves the calls of the server's API");
     serving.send(owner, std::move(call), std::move(callback), std::move(failureCallback));
+}
+
+Task<> ServerLink::AddEvent(std::string eventName, StringMap parameters, bool instant,
+                            std::function<void()> sentCallback, std::function<void()> receivedCallback) {
+    return AddEventAt(TimeManagerCore::UtcNowTimestamp(), std::move(eventName), std::move(parameters), instant,
+                      std::move(sentCallback), std::move(receivedCallback));
 }
 
 } // namespace marnavo

@@ -28,8 +28,13 @@ public:
 
     // Numbers the event, stores it and queues it. Refused before the game is loaded or with an untrusted clock.
     // `sentCallback` runs when it joins a batch, and `receivedCallback` when the server has accepted that.
-    virtual Task<> AddEvent(std::string eventName, StringMap parameters, bool instant = false,
-                            std::function<void()> sentCallback = {}, std::function<void()> receivedCallback = {}) = 0;
+    // It is dated now, when it is added, however long the queue then waits for the clock's check or its turn.
+    Task<> AddEvent(std::string eventName, StringMap parameters, bool instant = false,
+                    std::function<void()> sentCallback = {}, std::function<void()> receivedCallback = {});
+    // The same, dated `time`. The server dates what an event starts by the event, so an action that starts a timer
+    // reads the clock once, for the timer and for its event: two readings may fall on either side of a second.
+    virtual Task<> AddEventAt(int time, std::string eventName, StringMap parameters, bool instant = false,
+                              std::function<void()> sentCallback = {}, std::function<void()> receivedCallback = {}) = 0;
     void StartFlushingBatchList() { FlushBatchList(); }
     virtual Task<> FlushBatchList() = 0;
     // Forgets the queued events. Their recovery copy stays.

@@ -83,7 +83,7 @@ void ProducerProgressbar::Producer_TimeChangeHandler() {
     slider->SetValue(static_cast<float>(producer->elapsedTime()));
     const int price = producer->GetGemForFinish();
     if (price > 0)
-        gemText->SetText(false, Localization::GetIntegralNumber(price));
+        gemText->SetText(false, Localization::GetNumbers(price));
     GUIUtils::ShowGemPrice(gemText->text(), price);
     SwitchFree(price <= 0);
     updateVideoAdsButtons();

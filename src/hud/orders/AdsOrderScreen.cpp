@@ -41,7 +41,7 @@ void AdsOrderScreen::Set(const ScreenArgs* args) {
         return;
     GreetCustomer(*character);
     character->isAdsOrder = false;
-    moneyText->SetText(false, Localization::GetIntegralNumber(ads.reward));
+    moneyText->SetText(false, Localization::GetNumbers(ads.reward));
 }
 
 void AdsOrderScreen::SetTimeButtonDelay() {

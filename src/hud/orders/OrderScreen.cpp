@@ -63,8 +63,8 @@ void OrderScreen::ShowOrder() {
     const bool isDeleted = order.orderDeliveryState() == OrderDeliveryState::deleted;
     waitingPanel->SetActive(isDeleted);
     rightPanel->SetActive(!isDeleted);
-    moneyText->SetText(false, Localization::GetIntegralNumber(order.money));
-    xpText->SetText(false, Localization::GetIntegralNumber(order.xp));
+    moneyText->SetText(false, Localization::GetNumbers(order.money));
+    xpText->SetText(false, Localization::GetNumbers(order.xp));
     requirementsListUI->SetData(order.requirements);
 }
 

@@ -62,7 +62,7 @@ void ElementProgressbar::SetPosition(const MapElement& element) {
 void ElementProgressbar::ShowCountdown(int elapsed, int total, int price) {
     slider->SetRange(0, static_cast<float>(total));
     slider->SetValue(static_cast<float>(elapsed));
-    gemText->SetText(Localization::GetIntegralNumber(std::max(price, 0)));
+    gemText->SetText(Localization::GetNumbers(std::max(price, 0)));
     GUIUtils::ShowGemPrice(*gemText, price);
     if (price <= 0)
         SwitchToFree(true);

@@ -86,8 +86,8 @@ void StorageScreen::OnClickEventCalled(const ListEvent::ListCustomEventArgs& arg
 
 void StorageScreen::UpdateText() const {
     constexpr Color gold = Color::Rgb(0xFFEB04);
-    usedCapacityText->SetText(Localization::GetIntegralNumber(_player()->storageCurrentCapacity()));
-    maxCapacityText->SetText(Localization::GetIntegralNumber(_storageManager()->storageCapacity()));
+    usedCapacityText->SetText(Localization::GetNumbers(_player()->storageCurrentCapacity()));
+    maxCapacityText->SetText(Localization::GetNumbers(_storageManager()->storageCapacity()));
     maxCapacityText->SetColor(seasonPassPerkPrefab->isEnabled() && seasonPassPerkPrefab->isUnlocked() ? gold : Color());
 }
 

@@ -51,8 +51,8 @@ void SystemSellPopup::SetCount(int wanted) {
 }
 
 void SystemSellPopup::UpdateRequirment() const {
-    countText->SetText(Localization::GetIntegralNumber(count));
-    priceText->SetText(Localization::GetIntegralNumber(GetSellPrice()));
+    countText->SetText(Localization::GetNumbers(count));
+    priceText->SetText(Localization::GetNumbers(GetSellPrice()));
 }
 
 bool SystemSellPopup::Sell() const {

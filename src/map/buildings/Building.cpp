@@ -237,11 +237,11 @@ void Building::GiveOpeningReward() {
 
 // Actions
 
-void Building::Report(const std::string& eventName, const StringMap& parameters) {
+void Building::Report(const std::string& eventName, const StringMap& parameters, std::optional<int> time) {
     StringMap all{{"buildingId", std::to_string(id)}};
     for (const auto& [name, value] : parameters)
         all.Set(name, value);
-    _networkManager()->AddEvent(eventName, std::move(all));
+    _networkManager()->AddEventAt(time.value_or(TimeManagerCore::UtcNowTimestamp()), eventName, std::move(all));
 }
 
 void Building::FinishCreate(int gems, bool setToOpening) {
@@ -259,7 +259,8 @@ void Building::FinishCreate(int gems, bool setToOpening) {
 bool Building::Upgrade(int gemCount) {
     if (_state != State::normal)
         return false;
-    buildingData->finishTime = TimeManagerCore::UtcNowTimestamp() + constructionTime();
+    const int now = TimeManagerCore::UtcNowTimestamp();
+    buildingData->finishTime = now + constructionTime();
     if (!CheckEvent("OnUpgrade") || !FireEvent("OnUpgrade"))
         return false;
 
@@ -267,7 +268,7 @@ bool Building::Upgrade(int gemCount) {
     StringMap parameters;
     Payment{gemCount}.AddTo(parameters);
     parameters.Set("building", typeString);
-    Report("OnUpgrade", parameters);
+    Report("OnUpgrade", parameters, now);
     OnChangeLevel();
     OpenIfInstant();
 

@@ -117,8 +117,8 @@ protected:
     virtual void StateChangeHandler(const BuildingEvent::StateArgs& args);
 
     ExecutionContext RulesContext(std::string_view event = {}) { return ExecutionContext(typeString, this, event); }
-    // Queues a game event whose first parameter is "buildingId".
-    void Report(const std::string& eventName, const StringMap& parameters);
+    // Queues a game event whose first parameter is "buildingId", dated `time` when the work that it starts was.
+    void Report(const std::string& eventName, const StringMap& parameters, std::optional<int> time = {});
     // Whether the change is the opening tap.
     static bool IsOpening(const BuildingEvent::StateArgs& args);
 

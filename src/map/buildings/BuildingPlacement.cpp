@@ -114,7 +114,8 @@ void Building::StartConstruction(Payment payment, bool selectIfNotLocked) {
     SceneManager& scene = *_sceneManager();
     scene.AddMeAsKeyOwner(typeString, *this);
     id = ID_COUNTER()--;
-    buildingData->finishTime = TimeManagerCore::UtcNowTimestamp() + constructionTime();
+    const int now = TimeManagerCore::UtcNowTimestamp();
+    buildingData->finishTime = now + constructionTime();
     // The rules raise the price of the next one as soon as this one is counted.
     const auto cost = constructionRequirements();
 
@@ -122,7 +123,7 @@ void Building::StartConstruction(Payment payment, bool selectIfNotLocked) {
     StringMap parameters{{"building", typeString}, {"x", std::to_string(corner.x)}, {"y", std::to_string(corner.z)}};
     payment.AddTo(parameters);
     parameters.Set("variation", std::to_string(variation));
-    Report("OnCreateStarted", parameters);
+    Report("OnCreateStarted", parameters, now);
     Building::FireEvent("OnCreateStarted");
 
     TileTouchHandler::PREVIEWED_ELEMENT() = nullptr;

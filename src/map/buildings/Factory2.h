@@ -93,7 +93,8 @@ private:
     void OfferSlot(Line line);
     void SlotBought(Line line, const PopupArgs& args);
     void TimeSkipAdsWatchedHandler(bool isCompleted);
-    void HalveRemainingTime();
+    // From `now`, the time of the event that tells the server.
+    void HalveRemainingTime(int now);
     void TimeSkipPopup_ClosedHandler(const PopupEvent::Args& args);
 
     std::shared_ptr<Producer> _producer;

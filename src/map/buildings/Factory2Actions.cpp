@@ -97,8 +97,9 @@ bool Factory2::Produce(std::shared_ptr<Product> product, const PopupArgs* args) 
     ConsumeRequirements(player, *product->requirements(), product->name);
     StringMap parameters = QueueParameters(product->name, queue->id, id);
     Payment::From(args).AddTo(parameters);
-    _networkManager()->AddEvent("OnCreateProductStarted", std::move(parameters));
-    ChangeQueue(*queue, Status::wait, static_cast<int>(product->type), 0, TimeManagerCore::UtcNowTimestamp());
+    const int now = TimeManagerCore::UtcNowTimestamp();
+    _networkManager()->AddEventAt(now, "OnCreateProductStarted", std::move(parameters));
+    ChangeQueue(*queue, Status::wait, static_cast<int>(product->type), 0, now);
     return true;
 }
 
@@ -125,13 +126,15 @@ void Factory2::FinishProduction(bool sendEvent) {
     }
     _producer->Close();
 
+    // The next product starts when the server ends this one, at its event.
+    const int now = TimeManagerCore::UtcNowTimestamp();
     if (sendEvent) {
         ExecutionContext context = RulesContext("OnCreateProductFinished");
         context.Arguments["product"] = typeString;
         if (_scriptEngine()->FireEvent(context)) {
             StringMap parameters = QueueParameters(_producer->name, _producer->id, id);
             Payment{_producer->GetGemForFinish()}.AddTo(parameters);
-            _networkManager()->AddEvent("OnCreateProductFinished", std::move(parameters));
+            _networkManager()->AddEventAt(now, "OnCreateProductFinished", std::move(parameters));
         }
     }
     if (!GetFreeStorage())
@@ -139,7 +142,7 @@ void Factory2::FinishProduction(bool sendEvent) {
     if (maxQueues() == 1 && selected())
         Select(false);
     if (_producer)
-        MoveProducerFinish(TimeManagerCore::UtcNowTimestamp());
+        MoveProducerFinish(now);
 }
 
 bool Factory2::Collect(int storageIndex) {
@@ -221,23 +224,24 @@ void Factory2::TimeSkipAdsWatchedHandler(bool isCompleted) {
         return;
     }
     const auto watched = _producer;
+    const int now = TimeManagerCore::UtcNowTimestamp();
     if (isCompleted)
-        HalveRemainingTime();
+        HalveRemainingTime(now);
 
     StringMap parameters = QueueParameters(watched->name, watched->id, id);
     Payment{_producer && _producer->id == watched->id ? _producer->GetGemForFinish() : 0}.AddTo(parameters);
     parameters.Set("isVideoAdCompleted", isCompleted ? "true" : "false");
-    _networkManager()->AddEvent("OnFactoryRewardedAdsViewed", std::move(parameters), /*instant=*/true, {},
-                                [] { _adsManager()->SetNextTimeSkipVideoAdsTime(); });
+    _networkManager()->AddEventAt(now, "OnFactoryRewardedAdsViewed", std::move(parameters), /*instant=*/true, {},
+                                  [] { _adsManager()->SetNextTimeSkipVideoAdsTime(); });
 }
 
-void Factory2::HalveRemainingTime() {
-    const int half = _producer->remainingTime() / 2;
+void Factory2::HalveRemainingTime(int now) {
+    const int half = (_producer->finishTime - now) / 2;
     const AnyMap bundle{
         {"title", "time_skip_ads_finished_title"}, {"message", "time_skip_ads_finished_message"}, {"time", half}};
     if (const auto popup = _popupManager()->Add(PopupType::timeSkipAdsWatched, bundle))
         popup->OnClosed.AddIfAbsent(this, &Factory2::TimeSkipPopup_ClosedHandler);
-    MoveProducerFinish(TimeManagerCore::UtcNowTimestamp() + half);
+    MoveProducerFinish(now + half);
 }
 
 void Factory2::TimeSkipPopup_ClosedHandler(const PopupEvent::Args& args) {

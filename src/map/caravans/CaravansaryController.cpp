@@ -170,13 +170,13 @@ void CaravansaryController::PortsUpdated(const std::vector<std::shared_ptr<PortD
     }
 }
 
-void CaravansaryController::LoadCargo(PortOrder& order, StringMap parameters) {
+void CaravansaryController::LoadCargo(PortOrder& order, StringMap parameters, int time) {
     constexpr auto reason = Player::Reason::OnLoadCargo;
     Player& player = *_player();
     player.RemoveResource(order.requirement, reason, "");
     player.AddMoney(order.money, reason, "");
     player.SetXp(player.xp() + order.xp);
-    ServerLink::instance()->AddEvent("OnLoadCargo", std::move(parameters), true);
+    ServerLink::instance()->AddEventAt(time, "OnLoadCargo", std::move(parameters), true);
 }
 
 void CaravansaryController::CollectCargoRewards(PortOrder& order) {

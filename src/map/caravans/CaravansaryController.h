@@ -31,8 +31,8 @@ public:
     void Init(std::shared_ptr<PortData> data) { portData = std::move(data); }
     void LateInit();
 
-    // Takes the load and pays for it, and tells the server at once.
-    void LoadCargo(PortOrder& order, StringMap parameters);
+    // Takes the load and pays for it, and tells the server at once, dated `time`, when the wagon was loaded.
+    void LoadCargo(PortOrder& order, StringMap parameters, int time);
     void CollectCargoRewards(PortOrder& order);
 
     // For the open lines whose caravan is here. Both are false in another player's city.

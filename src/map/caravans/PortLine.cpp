@@ -48,7 +48,8 @@ void PortOrder::SetState(State value) {
 void PortOrder::RequestChangeState(State newState, const BaseConfirmPopup::BasePopupArgs* args) {
     const State oldState = _state;
     SetState(newState);
-    StateChange.Raise(this, {newState, oldState, args ? args->data : Any(), args ? args->payload : Any()});
+    StateChange.Raise(this, {newState, oldState, args ? args->data : Any(), args ? args->payload : Any(),
+                             TimeManagerCore::UtcNowTimestamp()});
 }
 
 bool PortOrder::feasible() const {
@@ -137,7 +138,7 @@ void PortLine::Dispose() {
 void PortLine::Order_StateChange(PortOrder*, const PortOrderStateChangeArgs& args) {
     if (args.newState != PortOrder::State::loaded || !accomplished())
         return;
-    arrivalTime = TimeManagerCore::UtcNowTimestamp() + totalArrivalTime;
+    arrivalTime = args.time + totalArrivalTime;
     OnUpdate.Raise(this);
 }
 

@@ -220,7 +220,7 @@ Task<> PassRoadItemRenderer::SetPassRoadButtonData(std::shared_ptr<PassRoadItem>
     passRoadGameObject->SetActive(true);
     passRoadIcon->node().SetActive(true);
     passRoadIcon->SetSprite(ResourceManager::GetSprite(rewards.front().product->name));
-    passRoadCount->SetText(false, "+" + Localization::GetIntegralNumber(rewards.front().count));
+    passRoadCount->SetText(false, Localization::GetNumbers("+" + ToString(rewards.front().count)));
 }
 
 Task<> PassRoadItemRenderer::OnFreePassRoadButtonClickedHandler() {

@@ -26,7 +26,7 @@ void ShowDay(const DailyRewardsData& day, TextLocalization& dayCountText, Image&
     for (const Requirement& reward : *day.rewards) {
         const std::string& name = reward.product->name;
         rewardImage.SetSprite(ResourceManager::GetSprite(newShop && name == "gem" ? "new-gem-big" : name));
-        rewardCountText.SetText("x" + Localization::GetIntegralNumber(reward.count));
+        rewardCountText.SetText("x" + Localization::GetNumbers(ToString(reward.count)));
     }
 }
 

@@ -48,7 +48,7 @@ void SpecialOfferPurchasePopup::ResetOutcomeGameObjects() {
 void SpecialOfferPurchasePopup::ShowCount(Node& holder, int count) {
     holder.SetActive(true);
     if (const auto text = holder.GetInChildren<TextLocalization>(true))
-        text->SetText(false, Localization::GetIntegralNumber(count));
+        text->SetText(false, Localization::GetNumbers(count));
 }
 
 void SpecialOfferPurchasePopup::SetData(std::shared_ptr<StorePack> shown) {
@@ -70,7 +70,7 @@ void SpecialOfferPurchasePopup::SetData(std::shared_ptr<StorePack> shown) {
         }
         found->second->SetActive(true);
         if (const auto text = found->second->GetInChildren<TextLocalization>(true))
-            text->SetText(false, Localization::GetIntegralNumber(outcome.count));
+            text->SetText(false, Localization::GetNumbers(outcome.count));
         else
             Ulvlogger::Log("Special offer purchase popup outcome " + name + " text gameobject not found.");
     }

@@ -98,7 +98,7 @@ std::string Localization::GetRatio(int part, int whole) {
     return GetNumbers(std::to_string(part) + " / " + std::to_string(whole));
 }
 
-std::string Localization::GetIntegralNumber(std::int64_t number, bool extended) {
+std::string Localization::GetIntegralNumber(int number, bool extended) {
     return GetNumbers(FormatValue(number, "n0"), extended);
 }
 

@@ -48,7 +48,7 @@ public:
     static std::string GetNumbers(int number, bool extended = false);
     static std::string GetNumbers(float number, bool extended = false);
     // The same with group separators.
-    static std::string GetIntegralNumber(std::int64_t number, bool extended = false);
+    static std::string GetIntegralNumber(int number, bool extended = false);
     // "8 / 50": what there is or is used, then what is needed or fits. The digits keep it in that order from left to
     // right in every locale, as the pieces of a ratio row are laid out.
     static std::string GetRatio(int part, int whole);

@@ -7,7 +7,7 @@ namespace marnavo {
 
 void ProgressbarChestItemRenderer::SetData(int value) {
     score = value;
-    scoreText->SetText(Localization::GetIntegralNumber(value));
+    scoreText->SetText(Localization::GetNumbers(value, false));
 }
 
 } // namespace marnavo

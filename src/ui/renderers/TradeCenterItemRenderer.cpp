@@ -38,13 +38,13 @@ void TradeCenterItemRenderer::ShowOffer() {
     productIcon->SetSprite(ResourceManager::GetSprite(goods.product->name));
     productIcon->grey = collected;
     titleTextLoc->SetText(true, collected ? "collected_offer_label" : pack->key);
-    count->SetText("x " + Localization::GetIntegralNumber(goods.count));
+    count->SetText("x " + Localization::GetNumbers(goods.count));
     if (productName)
         productName->SetText(true, goods.product->name);
     count->SetColor(collected ? Color{0.5f, 0.5f, 0.5f} : Color());
 
     const bool isFree = pack->cost.count <= 0;
-    costText->SetText(isFree, isFree ? "free" : Localization::GetIntegralNumber(pack->cost.count));
+    costText->SetText(isFree, isFree ? "free" : std::to_string(pack->cost.count));
     costIcon->SetSprite(ResourceManager::GetSprite(pack->cost.product->name));
     ColorCost();
     // In the next frame, because a change of money is announced before it is stored.

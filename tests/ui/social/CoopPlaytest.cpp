@@ -1,4 +1,5 @@
 #include "base/Strings.h"
+#include "core/AppController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/scene/World.h"
@@ -17,6 +18,7 @@
 #include "model/Player.h"
 #include "model/Product.h"
 #include "model/Tribe.h"
+#include "net/NetworkManager.h"
 #include "net/thrift/ChatRecords.h"
 #include "net/thrift/CoopRecords.h"
 #include "net/thrift/HarborRecords.h"
@@ -557,6 +559,53 @@ TEST_F(CoopPlaytest, AHeldBackSlotsGoodsComeBackAndTheGemsOfTheShortfallFillTheB
     WaitUntil("the bank", [&] { return bank.done(); });
     EXPECT_GT(bank.result(), 0);
     EXPECT_EQ(ToString(bank.result()), city.profile().GetOr("sandbox.piggybank.amount"));
+}
+
+// The popup of a batch that the server refused reloads the game over whatever is open: the coop ship's screen, the
+// tribe's chat, the coop's screen, and the bundle's context that they call. Each reload comes back to the running
+// event and the tribe's ship.
+TEST_F(CoopPlaytest, ARefusedBatchReloadsTheGameOverTheSocialScreensAsOftenAsItIsRefused) {
+    StartInTribe(sandbox::elder);
+    StartEvent();
+    OpenLighthouse(ShipCell(0));
+    ChooseFreeShip();
+    for (const char* complaint :
+         {"Received logical error Conflict", "HttpRequest", "Request failed", "ServerErrorCode"})
+        AllowError(complaint);
+
+    const std::string goToShip = std::string(eventView) + "/top/goToShip";
+    const std::function<void()> opens[] = {
+        [&] {
+            OpenLighthouse(goToShip);
+            Tap(goToShip);
+            WaitFor("coopship_Screen/lines/item_0");
+        },
+        [&] {
+            Tap("TribeButton");
+            WaitFor("tribe_Screen/pages/chat/input");
+        },
+        [&] { OpenLighthouse(goToShip); },
+    };
+    for (const auto& open : opens) {
+        open();
+        Play(1s);
+        network().intercept = [](const HttpRequest& request) {
+            return SandboxTransport::PathOf(request) == "event/fire" ? std::optional(HttpResponse{.code = 409})
+                                                                     : std::nullopt;
+        };
+        NetworkManager::instance()->AddEvent("OnStressTest", {}, true);
+        WaitUntil("the reload popup", [&] { return Shows("noInternetConnection_Popup"); });
+        Play(0.5s);
+        network().intercept = {};
+        const Ref<AppController> before = AppController::instance();
+        Tap("noInternetConnection_Popup/item_0");
+        WaitUntil("the restart", [&] { return !before; });
+        WaitUntilLoaded();
+        WaitForState(State::DuringTheEvent);
+        WaitUntil("the tribe's ship", [] { return CoopManager::coopShip() && CoopManager::coopShip()->shipData(); });
+        Play(2s);
+    }
+    EXPECT_THAT(Sent("OnStressTest"), testing::SizeIs(3)) << "each refused batch came back with the next load";
 }
 
 } // namespace

@@ -110,7 +110,7 @@ void ExchangeItemRenderer::SetData(const Any& data) {
     outcomeList->SetData(AnyList(pack->outcomes.begin(), pack->outcomes.end()));
     if (pack->cost.count <= 0 && pack->displayCost == "0")
         costTextLoc->SetText(true, "free");
-    costText->SetText(Localization::GetIntegralNumber(pack->cost.count));
+    costText->SetText(Localization::GetNumbers(pack->cost.count));
     ColorCost();
     costIcon->SetSprite(ResourceManager::GetSprite(pack->cost.product->name));
 }

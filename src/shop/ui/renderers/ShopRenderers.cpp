@@ -102,7 +102,7 @@ void PackCellRenderer::ShowPrice() {
     if (pack->cost.count <= 0 && pack->displayCost == "0") {
         costTextLoc->SetText(true, "free");
     } else if (pack->type != StorePack::Type::purchase) {
-        costText->SetText("      " + Localization::GetIntegralNumber(pack->cost.count));
+        costText->SetText("      " + Localization::GetNumbers(pack->cost.count));
     } else if (AppController::isGlobalMarket()) {
         costText->SetText(legacy() ? StorePrice(pack->key).value_or("")
                                    : StorePrice(pack->key).value_or(pack->displayCost));
@@ -120,7 +120,7 @@ void PackCellRenderer::ShowOriginalPrice() {
     if (!shown)
         return;
     if (!AppController::isGlobalMarket() || pack->originalCostKey.empty())
-        originalCostTextLoc->SetText(false, " " + Localization::GetIntegralNumber(pack->originalCost->count) +
+        originalCostTextLoc->SetText(false, " " + std::to_string(pack->originalCost->count) +
                                                 PurchaseManager::currentCurrency());
     else
         ShowStorePrice(*originalCostTextLoc, StorePrice(pack->originalCostKey).value_or(""));

@@ -5,7 +5,6 @@
 #include "model/Player.h"
 #include "shop/PurchaseManager.h"
 #include "ui/GUIUtils.h"
-#include "ui/localization/Localization.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/payment/RewardVideoOffer.h"
 #include "ui/screens/Navigator.h"
@@ -16,7 +15,7 @@ namespace marnavo {
 void ConfirmGemPopup::Open(const Any& data) {
     SimpleConfirmPopup::Open(data);
     gemCount = bundle["gemCount"].GetOr(gemCount);
-    buttonText->SetText(false, Localization::GetIntegralNumber(gemCount));
+    buttonText->SetText(false, std::to_string(gemCount));
     GUIUtils::ShowGemPrice(buttonText->text(), gemCount);
 }
 

@@ -208,7 +208,7 @@ Task<> CaravansaryItemRenderer::Tick(int remaining) {
     arrivalTimeText->SetText(false, Toolbox::ConvertToTimeFormat(shown));
     gemImage->node().SetActive(gems > 0);
     instantImage->node().SetActive(gems > 0);
-    gemCountText->SetText(gems <= 0, gems > 0 ? Localization::GetIntegralNumber(gems) : "skip_free");
+    gemCountText->SetText(gems <= 0, gems > 0 ? ToString(gems) : "skip_free");
     if (remaining <= 0)
         shownLine->ForcedArrival(std::nullopt, 0);
 

@@ -10,7 +10,6 @@
 #include "map/caravans/CaravansaryController.h"
 #include "model/Player.h"
 #include "ui/flying/GUIAnimator.h"
-#include "ui/localization/Localization.h"
 #include "ui/text/TextLocalization.h"
 #include "ui/tutor/CellListeners.h"
 
@@ -56,7 +55,7 @@ void PortOrderItemRenderer::SetElements() {
         if (orderData->rewards.empty())
             return;
         const Requirement& reward = orderData->rewards.front();
-        countText->SetText(false, "x" + Localization::GetIntegralNumber(reward.count));
+        countText->SetText(false, "x" + ToString(reward.count));
         countText->text().SetColor(normalColor);
         productImage->SetSprite(ResourceManager::GetSprite(reward.product->name));
         break;
@@ -65,7 +64,7 @@ void PortOrderItemRenderer::SetElements() {
     case State::loading: {
         const Requirement& wanted = orderData->requirement;
         productImage->SetSprite(ResourceManager::GetSprite(wanted.product->name));
-        countText->SetText(false, "x" + Localization::GetIntegralNumber(wanted.count));
+        countText->SetText(false, "x" + ToString(wanted.count));
         countText->text().SetColor(wanted.product->numAvailables() < wanted.count ? missColor : normalColor);
         break;
     }
@@ -138,7 +137,7 @@ void PortOrderItemRenderer::LoadCargo(const PortOrderStateChangeArgs& args) {
     const auto payload = args.payLoad.map();
     if (const Any* video = payload ? payload->Find("videoGemsGained") : nullptr; video && video->GetOr(0) > 0)
         parameters.Set("videoGemsGained", ToString(video->GetOr(0)));
-    _caravansaryController()->LoadCargo(*orderData, std::move(parameters));
+    _caravansaryController()->LoadCargo(*orderData, std::move(parameters), args.time);
 
     const Vec3 here = node().position();
     GUIAnimator::Reduce(Requirements{orderData->requirement}, here + Vec3{30, -30, 0}, 1s, 0s, false);

@@ -146,7 +146,7 @@ void ChatItemRenderer::ShowRequest() {
     collectButton->SetInteractable(!collecting);
     const Requirement product(request.product, 1);
     requestProductImage->SetSprite(ResourceManager::GetSprite(EnumName(product.type())));
-    storageCount->SetText(Localization::GetIntegralNumber(product.product->numAvailables()));
+    storageCount->SetText(Localization::GetNumbers(product.product->numAvailables()));
 }
 
 void ChatItemRenderer::ShowNotification() {
@@ -161,7 +161,7 @@ void ChatItemRenderer::ShowNotification() {
         const std::string product =
             request ? Localization::instance()->GetString(EnumName(ResourceType(request->product))) : "";
         const int count = TribeChatController::NotificationCount(*messageData->message);
-        notifMessage->SetText(true, key, AnyList{name, Localization::GetIntegralNumber(count), product});
+        notifMessage->SetText(true, key, AnyList{name, Localization::GetNumbers(count), product});
         return;
     }
     notifMessage->SetText(true, key, AnyList{name});

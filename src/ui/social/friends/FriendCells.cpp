@@ -108,7 +108,7 @@ void InviteeButtonRenderer::SetData(const InviteePlayerButtonData& data) {
     rewardCollected->SetActive(data.collected);
     rewardText->node().SetActive(!data.collected);
     button->SetInteractable(!data.collected);
-    rewardText->SetText(Localization::GetIntegralNumber(data.rewardCount));
+    rewardText->SetText(Localization::GetNumbers(data.rewardCount));
     Tween::Stop(*rewardCollect);
     rewardCollect->SetLocalScale({1, 1, 1});
     canvasGroup->SetAlpha(data.achived ? 1 : 0.75f);

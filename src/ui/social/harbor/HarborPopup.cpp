@@ -99,7 +99,7 @@ void HarborPopup::GoingTimeChanged(int remaining) {
     if (skipTimeGems < 1)
         reachGemText->SetText(true, "free");
     else
-        reachGemText->SetText(false, "        x" + Localization::GetIntegralNumber(skipTimeGems));
+        reachGemText->SetText(false, "        x" + Localization::GetNumbers(skipTimeGems));
 }
 
 void HarborPopup::EnableButtons(bool value) {

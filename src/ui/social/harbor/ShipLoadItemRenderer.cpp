@@ -123,7 +123,7 @@ void ShipLoadItemRenderer::SetView() {
     fullText->SetActive(!open);
 
     const int owned = product ? _player()->GetResourceCount(*product) : 0;
-    storageText->SetText(false, Localization::GetIntegralNumber(owned));
+    storageText->SetText(false, Localization::GetNumbers(owned));
     if (known)
         productImage->SetSprite(ResourceManager::GetSprite(*shipLine->productType));
     deliverButtonImage->SetSprite(ResourceManager::GetSprite(
@@ -134,7 +134,7 @@ void ShipLoadItemRenderer::SetView() {
     } else {
         productImage->SetAlpha(1);
     }
-    needsText->SetText(false, "X" + Localization::GetIntegralNumber(shipLine->productCount));
+    needsText->SetText(false, "X" + Localization::GetNumbers(shipLine->productCount));
 }
 
 bool ShipLoadItemRenderer::SendLoadEvent(const BaseConfirmPopup::BasePopupArgs* args) {
@@ -248,7 +248,7 @@ void ShipRankItemRenderer::SetData(const Any& data) {
     if (gap)
         return;
     rankText->SetText(Localization::GetNumbers(*member->rank));
-    scoreText->SetText(Localization::GetIntegralNumber(*member->score));
+    scoreText->SetText(Localization::GetNumbers(*member->score));
     const bool own = member->id == static_cast<std::int32_t>(_player()->id());
     background->SetAlpha(own ? 1.0f : 0.35f);
 }
@@ -257,7 +257,7 @@ void ShipListResourceItemRenderer::SetData(const Any& data) {
     requirement = data.GetOr<std::shared_ptr<Requirement>>(nullptr);
     if (!requirement)
         return;
-    productCount->SetText(false, Localization::GetIntegralNumber(requirement->count));
+    productCount->SetText(false, Localization::GetNumbers(requirement->count));
     productIcon->SetSprite(ResourceManager::GetSprite(requirement->product->name));
 }
 

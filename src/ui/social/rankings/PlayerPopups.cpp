@@ -149,7 +149,7 @@ void PlayerProfilePopup::TakeReply(const NetworkResult& result) {
 void PlayerProfilePopup::Fill() {
     const PlayerRecord& record = *_data;
     level->SetText(Localization::GetNumbers(static_cast<int>(*record.level)));
-    likes->SetText(Localization::GetIntegralNumber(static_cast<int>(*record.likesReceivedCount)));
+    likes->SetText(Localization::GetNumbers(static_cast<int>(*record.likesReceivedCount)));
     population->SetText(Localization::GetNumbers(static_cast<int>(*record.cityPopulation)));
     storageCapacity->SetText(Localization::GetNumbers(static_cast<int>(*record.storageCapacity)));
     playerName->SetText(false, *record.name);

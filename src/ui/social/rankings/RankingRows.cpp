@@ -211,7 +211,7 @@ void BoardLeaguesItemRenderer::Draw() {
     descriptionText->node().SetActive(number > 1);
     if (number > 1)
         descriptionText->SetText(true, "league_reach_point",
-                                 Localization::GetIntegralNumber(leagueData->awards.AsMap().at("reachPoint").AsInt()));
+                                 Localization::GetNumbers(leagueData->awards.AsMap().at("reachPoint").AsInt()));
     leagueIcon->SetSprite(ResourceManager::GetSprite("league-" + ToString(number)));
     Tween::StopWithChildren(node());
     const bool current = number == Player::instance()->currentLeague;

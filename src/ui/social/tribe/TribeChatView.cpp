@@ -131,7 +131,7 @@ void DonateRequestItemRenderer::SetData(const Any& data) {
     if (!_data)
         return;
     icon->SetSprite(ResourceManager::GetSprite(_data->product->name));
-    countText->SetText(Localization::GetIntegralNumber(_data->count));
+    countText->SetText(Localization::GetNumbers(_data->count));
 }
 
 void DonateRequestItemRenderer::StateChanged(States newState, States oldState) {
