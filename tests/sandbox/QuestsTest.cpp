@@ -61,7 +61,7 @@ TEST_F(QuestsTest, BreadCountsFromTheRegistrationToTheTargetAndItsRewardIsGrante
     EXPECT_EQ(Collect("serveOrders"), 409);
     EXPECT_THAT(log, Contains(HasSubstr("the quest has not reached its target")));
     EXPECT_EQ(Collect("bakeBread"), 200);
-    EXPECT_EQ(Profile("ts.temp.seasonpass2.currency"), "30");
+    EXPECT_EQ(Profile("ts.temp.seasonpass2.currency"), "60");
     EXPECT_EQ(Profile("sandbox.quests.2.bakeBread.collected"), "1");
     EXPECT_EQ(Profile("sandbox.quests.2.collectQuests.progress"), "1") << "a collection counts for the collections";
     BakeBread();
@@ -74,7 +74,7 @@ TEST_F(QuestsTest, BreadCountsFromTheRegistrationToTheTargetAndItsRewardIsGrante
     EXPECT_EQ(player.Fire(), 409);
     player.batch->events.clear();
     player.Load();
-    EXPECT_EQ(Profile("ts.temp.seasonpass2.currency"), "30");
+    EXPECT_EQ(Profile("ts.temp.seasonpass2.currency"), "60");
     EXPECT_EQ(Profile("sandbox.quests.2.collectQuests.progress"), "1") << "a refused collection counts for nothing";
 }
 

@@ -27,7 +27,7 @@ protected:
         QuestController::instance()->OnSeasonPassRegistered();
         view = Template::Find("seasonpass", "QuestView")->Instantiate<QuestView>(GUIUtils::_canvas());
         view->Open();
-        WaitUntilFilled("bakeBread", "+30");
+        WaitUntilFilled("bakeBread", "+60");
     }
 
     // A cell fills itself a part at a time, as the bundle answers.
@@ -64,7 +64,7 @@ TEST_F(QuestCellTest, EachQuestShowsItsProgressAndRewardAndAReadyOneTurnsGreen) 
     Finish("harvestWheat");
     view->RefreshQuestData();
     WaitUntilFilled("harvestWheat", "10/10");
-    WaitUntilFilled("serveOrders", "+40");
+    WaitUntilFilled("serveOrders", "+100");
     QuestItemRenderer& ready = Cell("harvestWheat");
     EXPECT_TRUE(ready.greenImageOverlay->node().activeInTree());
     WaitUntil("the green button",
@@ -110,11 +110,11 @@ TEST_F(QuestCellTest, ASecondTapWhileTheRewardIsCollectedCollectsNothing) {
     WaitUntilGone("QuestView/bakeBread");
     EXPECT_EQ(Collections(), 1);
     EXPECT_THAT(Sent("OnQuestRewardCollected"), testing::SizeIs(1));
-    EXPECT_EQ(ProfileKeyValueManager::instance()->passCurrency(), 30);
+    EXPECT_EQ(ProfileKeyValueManager::instance()->passCurrency(), 60);
 
     // The server granted the same.
     Restart();
-    EXPECT_EQ(ProfileKeyValueManager::instance()->passCurrency(), 30);
+    EXPECT_EQ(ProfileKeyValueManager::instance()->passCurrency(), 60);
     EXPECT_EQ(Run("QuestController.getQuest('bakeBread').getState()").AsString(), "Done");
 }
 

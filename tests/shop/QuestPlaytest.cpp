@@ -54,7 +54,7 @@ TEST_P(QuestPlaytest, BreadFillsItsQuestWhoseCurrencyIsCollectedOnceAndKeptByThe
     const int had = Currency();
     OpenPass();
     WaitUntilRowShows("bakeBread", "0/3");
-    WaitUntilRowShows("bakeBread", "+30");
+    WaitUntilRowShows("bakeBread", "+60");
     PointOf(At("quests/bakeBread/building"));
     Shot("quests");
 
@@ -67,14 +67,14 @@ TEST_P(QuestPlaytest, BreadFillsItsQuestWhoseCurrencyIsCollectedOnceAndKeptByThe
 
     OpenPass();
     WaitUntilRowShows("bakeBread", "3/3");
-    WaitUntilRowShows("bakeBread", "+30");
+    WaitUntilRowShows("bakeBread", "+60");
     EXPECT_TRUE(Shows(At("quests/bakeBread/ready")));
     WaitUntilRowShows("collectQuests", "0/2");
     PointOf(At("quests/bakeBread/collect"));
     Shot("questReady");
     Tap(At("quests/bakeBread/collect"));
     WaitUntilGone(At("quests/bakeBread"));
-    EXPECT_EQ(Currency(), had + 30);
+    EXPECT_EQ(Currency(), had + 60);
     // The collection itself counts for the quest of collections, whose bar moves while the tab is open.
     WaitUntilRowShows("collectQuests", "1/2");
     EXPECT_TRUE(Shows(screen));
@@ -85,7 +85,7 @@ TEST_P(QuestPlaytest, BreadFillsItsQuestWhoseCurrencyIsCollectedOnceAndKeptByThe
     WaitUntilGone("SeasonPassIndicator/green");
 
     Restart();
-    EXPECT_EQ(Currency(), had + 30);
+    EXPECT_EQ(Currency(), had + 60);
     OpenPass();
     WaitUntilRowShows("harvestWheat", "/10");
     WaitUntilRowShows("collectQuests", "1/2");
@@ -103,7 +103,7 @@ TEST_P(QuestPlaytest, BreadFillsItsQuestWhoseCurrencyIsCollectedOnceAndKeptByThe
             return line.find("the quest has not reached its target") != std::string::npos;
         });
     });
-    EXPECT_EQ(server().OpenCity(player().id()).profile().GetOr("ts.temp.seasonpass2.currency"), ToString(had + 30));
+    EXPECT_EQ(server().OpenCity(player().id()).profile().GetOr("ts.temp.seasonpass2.currency"), ToString(had + 60));
     // Nor does it count for the quest of collections, here or there.
     Play(0.5s);
     EXPECT_EQ(

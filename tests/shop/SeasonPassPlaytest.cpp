@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "core/time/TimeManagerCore.h"
 #include "engine/scene/World.h"
 #include "model/Player.h"
@@ -6,6 +7,7 @@
 #include "progress/seasonpass/PassRoadController.h"
 #include "progress/seasonpass/SeasonPassController.h"
 #include "shop/SeasonPassFixture.h"
+#include "shop/seasonpass/SeasonPassViews.h"
 #include "shop/ui/PurchaseBundlesView.h"
 #include "ui/lists/ListUI.h"
 
@@ -72,6 +74,49 @@ TEST_F(SeasonPassPlaytest, PastTheFirstGoalTheFreeRewardIsCollectedOnce) {
     ExpectSameAfterRestart();
     OpenRoad();
     EXPECT_TRUE(Shows(At("road/item_1/free/claimed")));
+}
+
+// A player who finishes every quest of the season earns the whole road: each free reward is taken, to the last goal.
+TEST_F(SeasonPassPlaytest, EveryQuestFinishedPaysForTheWholeRoadWhoseFreeRewardsAreTakenToItsEnd) {
+    Start();
+    Enrol();
+    // The city's work done, as the server counts it; the fourth quest counts the collections of the others.
+    const std::vector<std::string> quests = {"bakeBread", "harvestWheat", "serveOrders", "collectQuests"};
+    EditCity([&](sandbox::City& city) {
+        for (const std::string& quest : quests)
+            if (quest != "collectQuests")
+                city.profile().Set("sandbox.quests.2." + quest + ".progress",
+                                   ToString(city.Attribute(quest, "target").AsInt()));
+    });
+    Restart();
+    OpenPass();
+    const auto currency = [] { return ProfileKeyValueManager::instance()->passCurrency(); };
+    for (const std::string& quest : quests) {
+        WaitFor(At("quests/" + quest + "/collect"));
+        Play(0.5s);
+        const int had = currency();
+        Tap(At("quests/" + quest + "/collect"));
+        WaitUntil(quest + "'s reward", [&] { return currency() > had; });
+        Play(1s);
+    }
+    EXPECT_GE(currency(), PassRoadController::instance()->LastPassRoadPackGoal());
+    Close();
+
+    OpenRoad();
+    ListUI& road = *World::current().FindAll<PassRoadView>().front()->bundlesItemsList;
+    const int packs = CountOf(PassRoadController::instance()->AllPassRoadPacksCache);
+    for (int pack = 1; pack < packs; ++pack) {
+        road.scrollTo(pack, 0s);
+        Play(0.5s);
+        const std::string reward = At(Format("road/item_{0}/free", pack));
+        ASSERT_TRUE(Shows(reward + "/collect")) << "the goal of pack " << pack << " is out of reach";
+        Tap(reward);
+        WaitFor(reward + "/claimed");
+    }
+    Shot("seasonPassRoadTaken");
+    const std::string last = std::prev(PassRoadController::instance()->AllPassRoadPacksCache.end())->first;
+    EXPECT_EQ(Stored("sandbox.seasonpass.2.claimed." + last + ".free"), "1");
+    ExpectSameAfterRestart();
 }
 
 TEST_F(SeasonPassPlaytest, TheBoughtPassEndsOnTheRoadOpensItsRewardsAndRaisesTheWarehouse) {

@@ -4,6 +4,7 @@
 #include "engine/render/Display.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/UiRect.h"
@@ -348,6 +349,41 @@ TEST_F(CoopPlaytest, TheShipListTakesChoicesAgainAfterARefusalOrTheBackKeyAndSen
     EXPECT_EQ(choices.back(), Format("proposalId={0}&", tapped));
     WaitUntil("the coop ship", [&] { return CoopManager::coopShip()->shipData() != nullptr; });
     EXPECT_EQ(CoopManager::coopShip()->shipData()->id, tapped);
+}
+
+// A player who comes to the lighthouse once the chest is waiting takes an option by a touch anywhere on its card: the
+// button for no reward, which stays hidden beside a chest, takes no touch there.
+TEST_F(CoopPlaytest, AChestThatWaitsAtTheLighthouseGivesTheOptionTouchedAnywhereOnItsCard) {
+    StartAsFounder();
+    StartEvent();
+    ASSERT_EQ(Choose(FreeProposal()->id), 200);
+    WaitUntil("the coop ship", [&] { return ship().shipData() != nullptr; });
+    for (std::size_t row = 0; ship().shipData() && row < ship().shipData()->shipOrderLines.size(); ++row)
+        while (ship().shipData() && Free(row) > 0) {
+            Load(row);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+    SendEvents();
+    WaitUntil("the tribe's points", [&] { return manager().coop->coopPoint() > 0; }, 30s);
+    sandbox::AdvanceCoop(server(), myTribe());
+    WaitUntil("the closing", [&] { return manager().waitingForPlayerInfo; });
+    sandbox::AdvanceCoop(server(), myTribe());
+    WaitForState(State::CollectReward);
+
+    OpenLighthouse("coopReward_Popup/stage/ready");
+    WaitUntil("the chest's options", [&] { return Shows("coopReward_Popup/options/item_1"); }, 30s);
+    Play(2s);
+    const int coins = Player::instance()->money();
+    Node& option = *screen::Find("coopReward_Popup/options/item_0").front();
+    const Rect card = option.Get<UiRect>()->rect();
+    const Vec2 middle = option.ToWorld(Vec3::From(card.min() + card.size().Scaled({0.5f, 0.5f}))).xy();
+    const Ref<Node> taker = Canvas::Raycast(middle);
+    ASSERT_TRUE(taker && taker->IsUnder(option)) << (taker ? taker->name : "nothing") << " takes the touch";
+    Tap(middle);
+    WaitUntilGone("coopReward_Popup");
+    EXPECT_GT(Player::instance()->money(), coins);
+    EXPECT_THAT(Bodies("coop/collectreward"), testing::ElementsAre("chosenRewardType=0&"));
+    ExpectSameAfterRestart();
 }
 
 // A tribe that delivered nothing reaches no chest: the fill lasts no time, and the button that closes the popup

@@ -81,6 +81,8 @@ void CoopRewardPopup::ResetView() {
     bigChest->node().SetLocalScale({0, 0, 0});
     SetMessageAlpha(0);
     SetNoRewardGraphicsAlpha(0);
+    // Out of the way until no chest is won: it stands over the options, and would take their touches unseen.
+    noRewardButton->node().SetActive(false);
     noRewardButton->SetInteractable(false);
     rewardButtonList->Invalidate(false);
 }
@@ -139,6 +141,7 @@ void CoopRewardPopup::PopBigChest() {
             .OnComplete(this, &CoopRewardPopup::ShowOptions);
         return;
     }
+    noRewardButton->node().SetActive(true);
     noRewardButton->SetInteractable(true);
     Tween::Value(node(), 0, 1, 1.5s).Easing(Ease::outSine).OnStep(this, &CoopRewardPopup::SetNoRewardGraphicsAlpha);
 }
