@@ -282,8 +282,8 @@ TEST(CoopTwoPlayersTest, TwoRealClientsOfOneTribeLoadItsCoopShipTogetherAndEachT
     WaitForCoopState(game, State::CollectReward, patience);
     second.Play({"play 3", "tap building lighthouse", "wait coopReward_Popup/options/item_0", "play 2",
                  "shot coop-two-reward-fa_IR", "tap coopReward_Popup/options/item_0", "gone coopReward_Popup", "play 6",
-                 "restart", "play 3", "tap building lighthouse", "wait coop_Screen/enroll/message", "play 1",
-                 "shot coop-two-after-fa_IR"});
+                 "print", "summary", "restart", "play 3", "tap building lighthouse", "wait coop_Screen/enroll/message",
+                 "play 1", "shot coop-two-after-fa_IR", "clear", "print", "summary"});
     OpenLighthouse(game, "coopReward_Popup/options/item_0");
     game.Play(1s);
     Shot(game, "coop-two-reward");
@@ -292,6 +292,13 @@ TEST(CoopTwoPlayersTest, TwoRealClientsOfOneTribeLoadItsCoopShipTogetherAndEachT
     game.WaitUntilGone("coopReward_Popup");
     EXPECT_GT(Player::instance()->money(), coins);
     EXPECT_EQ(second.Finish(), 0) << second.log();
+    // The other took its chest as this player did: what it was given stays after its restart.
+    const auto summaries = second.Summaries();
+    ASSERT_GE(summaries.size(), 2u);
+    std::vector<std::string> others;
+    std::ranges::set_symmetric_difference(summaries.back(), summaries[summaries.size() - 2],
+                                          std::back_inserter(others));
+    EXPECT_THAT(others, testing::IsEmpty()) << "the other player's state before and after its restart";
     game.SendEvents();
     game.Play(5s);
     const std::vector<std::string> before = SummariseCity();

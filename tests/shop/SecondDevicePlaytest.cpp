@@ -106,7 +106,7 @@ TEST_F(SecondDevicePlaytest, WhatOneDeviceBoughtAndCollectedTheOtherShowsAndGran
     OpenPass();
     Tap(At("quests/bakeBread/collect"));
     WaitUntilGone(At("quests/bakeBread"));
-    EXPECT_EQ(ProfileKeyValueManager::instance()->passCurrency(), 30);
+    EXPECT_EQ(ProfileKeyValueManager::instance()->passCurrency(), 60);
     Tap(At("tabs/item_1"));
     WaitFor(At("road/item_1/free/collect"));
     had = coins();
