@@ -56,13 +56,23 @@ CoopShip* HarborCoopShip() {
 void CoopBaseView::SetCounter() {
     const auto manager = _coopManager();
     const int total = manager ? manager->GetRemainingTimeOfState() : 0;
+    hasTime = total > 0;
     StartCountdown(total, [this](int remaining, int, int) {
-        if (remaining <= 0) {
+        hasTime = remaining > 0;
+        ShowClock();
+        if (!hasTime) {
             StopCountdown();
             return;
         }
         timeText->SetText(false, Toolbox::ConvertToTimeFormat(remaining));
     });
+    ShowClock();
+}
+
+// The clock and the words beside the time go with it, and with a time that has run out.
+void CoopBaseView::ShowClock() {
+    if (Node* clock = timeText->node().parent())
+        clock->SetActive(hasTime && timeText->node().switchedOn());
 }
 
 void CoopBaseView::OnDisabled() {
@@ -117,6 +127,7 @@ void CoopEnrollView::UpdateView(CoopState state) {
         break;
     default: message->node().SetActive(false); break;
     }
+    ShowClock();
 }
 
 // The view tells of the enrolment only once the server has taken it.
