@@ -150,9 +150,15 @@ TEST_P(LocaleTribePlaytest, AFoundedTribeHasItsChatAndStaysThePlayersAfterAResta
     Shot("tribe-chat");
 
     Tap("tribe_Screen/tabs/item_1");
-    WaitFor("tribe_Screen/pages/profile");
+    WaitFor("tribe_Screen/pages/profile/members/item_0");
     Play(1s);
     Shot("tribe-profile");
+    // The creator's own page, with the field for the description, leaves the members the room of four rows.
+    EXPECT_TRUE(Shows("tribe_Screen/pages/profile/descriptionEdit/description"));
+    const Rect list = RectOf(WaitFor("tribe_Screen/pages/profile/members")).worldRect();
+    const Rect first = RectOf(WaitFor("tribe_Screen/pages/profile/members/item_0")).worldRect();
+    const Rect second = RectOf(WaitFor("tribe_Screen/pages/profile/members/item_1")).worldRect();
+    EXPECT_GE(list.height, 4 * std::abs(first.y - second.y));
 
     Restart();
     WaitUntil("the tribe after the restart", [&] { return !TribeName().empty(); });
