@@ -88,6 +88,7 @@ TEST_P(LocaleCoopPlaytest, AnElderEnrolsChoosesLoadsShoutsAndTakesTheChestsRewar
     Play(0.3s);
     EXPECT_EQ(Alerted(), "coop_event_enrolled_successfully_alert");
     EXPECT_FALSE(Shows(std::string(enrollView) + "/enroll"));
+    EXPECT_FALSE(Shows(std::string(enrollView) + "/time")) << "no clock without its time";
     Shot("coop-enrolled");
     Back();
 

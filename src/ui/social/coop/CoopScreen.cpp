@@ -100,7 +100,7 @@ void CoopEnrollView::CoopManager_OnCoopStateChange(CoopState state) {
 void CoopEnrollView::UpdateView(CoopState state) {
     const bool authority = _player()->iAmTribeAuthority();
     enrollButton->node().SetActive(authority && state == State::NotEnrolled);
-    timeText->node().SetActive(state != State::WaitingForNextCoopEvent);
+    bool timeShown = state != State::WaitingForNextCoopEvent;
     switch (state) {
     case State::NotEnrolled:
         message->node().SetActive(true);
@@ -110,7 +110,7 @@ void CoopEnrollView::UpdateView(CoopState state) {
     case State::WaitingForStart:
         message->node().SetActive(true);
         message->SetText(true, "coop_event_WaitingForStart_message");
-        timeText->node().SetActive(false);
+        timeShown = false;
         break;
     case State::WaitingForNextCoopEvent:
         message->node().SetActive(true);
@@ -118,6 +118,14 @@ void CoopEnrollView::UpdateView(CoopState state) {
         break;
     default: message->node().SetActive(false); break;
     }
+    ShowTime(timeShown);
+}
+
+// The clock beside the time goes with it.
+void CoopEnrollView::ShowTime(bool shown) {
+    timeText->node().SetActive(shown);
+    if (Node* row = timeText->node().parent(); row && row != &node())
+        row->SetActive(shown);
 }
 
 // The view tells of the enrolment only once the server has taken it.

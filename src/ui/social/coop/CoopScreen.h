@@ -45,6 +45,7 @@ protected:
 
 private:
     void Enroll();
+    void ShowTime(bool shown);
     void CoopManager_OnCoopStateChange(CoopState state);
     void CoopEnrollController_OnCoopEnroll();
 };
