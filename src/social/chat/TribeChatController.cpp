@@ -12,6 +12,7 @@
 #include "model/Tribe.h"
 #include "net/thrift/ChatRecords.h"
 #include "net/thrift/CoopRecords.h"
+#include "net/thrift/PlayerRecords.h"
 #include "rules/ScriptEngine.h"
 #include "social/chat/ChatWatchdogHandler.h"
 #include "social/chat/DonationRequestManager.h"
@@ -158,7 +159,23 @@ void TribeChatController::OnChatMessageReceived(const ChatEvent::ChatMessageEven
     isLastMessageDonation = GetMessageType(*args.chatMessage) == ChatMessageType::donation;
     if (isLastMessageDonation)
         alreadyLoadedMessageIds.insert(args.chatMessage->chatMessageKey());
+    if (isLastMessageDonation && args.chatTopic == GetChatTopic())
+        CountDonation(*args.chatMessage);
     ChatController::OnChatMessageReceived(args);
+}
+
+void TribeChatController::CountDonation(const ChatMessageData& donation) {
+    const auto tribe = _player()->tribe;
+    if (IsRequestEntry(donation) || !tribe || !tribe->tribeData)
+        return;
+    auto& members = tribe->tribeData->members;
+    const auto donor =
+        std::ranges::find_if(members, [&](const auto& member) { return member->id == SenderId(donation); });
+    if (donor == members.end() || !countedDonations.insert(donation.chatMessageKey()).second)
+        return;
+    PlayerRecord& record = **donor;
+    record.donationCount = (record.donationCount.IsSet() ? *record.donationCount : 0) + 1;
+    tribe->tribeData->donatesNumber = tribe->tribeData->donatesNumber + 1;
 }
 
 Task<> TribeChatController::RequestToSubscribe() {

@@ -61,12 +61,17 @@ private:
     void CreateOrUpdateDonationNotification(ChatList& result, const std::shared_ptr<ChatMessageData>& donation);
     static int FindRelatedDonationRequestInChatList(const ChatList& list, const ChatMessageData& donation);
     std::shared_ptr<DonationRequest> GetLastDonationRequestOfCurrentPlayerFromChatList(const ChatList& list) const;
+    // A member's unit given to any request of the tribe counts in the members' list at once, as the server counts it,
+    // rather than at the next answer with the tribe's record.
+    void CountDonation(const ChatMessageData& donation);
     void CheckForTribeEvent();
     void CheckForCoopEvent();
     // The server's record decides what the coop markers mean, since anyone on the topic can post them.
     Task<> AskForCurrentCoopEvent(ChatMessageType marker);
     // How long before the end of its record an event may close, for the clocks' difference.
     static constexpr int closingLeeway = 10;
+    // The donations already counted, by their keys: a message heard twice counts once.
+    std::unordered_set<std::string> countedDonations;
     // A toast with the ship's icon; `name` fills its placeholder.
     void ShowCoopToast(const std::string& key, const std::string& name, std::function<void()> callback);
 };

@@ -120,6 +120,10 @@ TEST_P(LocaleTribePlaytest, AFoundedTribeHasItsChatAndStaysThePlayersAfterAResta
         };
         EXPECT_EQ(side("name"), side("description")) << "row " << row;
     }
+    // A search that finds one tribe says so as of one.
+    Fill(std::string(search) + "/query", "Harvest Moon");
+    Tap(std::string(search) + "/search");
+    WaitForText(GetParam() == std::string("fa_IR") ? "\u0661 قبیله پیدا شد" : "Tribes found: 1");
 
     Tap("tribe_Screen/tabs/item_1");
     WaitFor(create);
@@ -361,6 +365,53 @@ TEST_P(LocaleTribePlaytest, MembersFillTheRequestAndTheCollectionFliesTheUnitsOn
     EXPECT_EQ(Player::instance()->storage.Count(ResourceType::wheat), wheat + given);
     ExpectSameAfterRestart();
     EXPECT_EQ(Player::instance()->storage.Count(ResourceType::wheat), wheat + given);
+}
+
+// What each member has given shows in the members' list as the gifts come, as the server counts them, without a
+// restart: both the members' gifts to the player's request and the player's own.
+TEST_F(TribePlaytest, TheMembersListCountsEachGiftAsItComes) {
+    StartInATribeWithAMember("Counters");
+    Tap(std::string(chat) + "/header/request");
+    WaitFor("donateRequest_Popup");
+    Tap("donateRequest_Popup/products/item_0");
+    Tap("donateRequest_Popup/accept");
+    WaitUntil("the request in the chat", [&] { return OwnRequest() != nullptr; });
+    WaitUntil(
+        "some donations",
+        [&] {
+            Skip(10s);
+            return OwnRequest() && OwnRequest()->currentValue >= 2;
+        },
+        600s);
+    Play(1s);
+
+    const auto served = [&](std::int64_t player) {
+        return server().database().Value("SELECT donations FROM members WHERE player = ?", {player}).As<std::int64_t>();
+    };
+    const std::int64_t tribeId = Player::instance()->tribe->tribeData->id;
+    const std::int64_t total =
+        server().database().Value("SELECT donations FROM tribes WHERE id = ?", {tribeId}).As<std::int64_t>();
+    ASSERT_GE(total, 2);
+    // A member who joins meanwhile turns the screen back to its chat.
+    const std::string profile = "tribe_Screen/pages/profile";
+    WaitUntil("the members' list", [&] {
+        if (!Shows(profile))
+            Tap("tribe_Screen/tabs/item_1");
+        Play(0.5s);
+        return Shows(profile + "/members/rows/item_0");
+    });
+    const auto& members = Player::instance()->tribe->tribeData->members;
+    EXPECT_EQ(TextOf(profile + "/header/donations/value"), std::to_string(total));
+    int shown = 0;
+    for (std::size_t row = 0; row < members.size(); ++row) {
+        const std::string cell = Format("{0}/members/rows/item_{1}", profile, row);
+        if (!Shows(cell))
+            continue;
+        EXPECT_EQ(TextOf(cell + "/donationCount"), std::to_string(served(members[row]->id))) << *members[row]->name;
+        shown += served(members[row]->id) > 0;
+    }
+    EXPECT_GE(shown, 1);
+    Shot("tribe-members-donations");
 }
 
 // A refused request says so in words. When the answer to the next one comes before its own line, the header offers a
