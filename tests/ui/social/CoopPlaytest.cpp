@@ -83,11 +83,14 @@ TEST_P(LocaleCoopPlaytest, AnElderEnrolsChoosesLoadsShoutsAndTakesTheChestsRewar
     Shot("coop-enrol-elder");
     EXPECT_EQ(manager().GetCoopState(), State::NotEnrolled);
     EXPECT_FALSE(TextOf(std::string(enrollView) + "/time").empty());
+    EXPECT_TRUE(Shows(std::string(enrollView) + "/time/clock"));
     Tap(std::string(enrollView) + "/enroll");
     WaitForState(State::WaitingForStart);
     Play(0.3s);
     EXPECT_EQ(Alerted(), "coop_event_enrolled_successfully_alert");
     EXPECT_FALSE(Shows(std::string(enrollView) + "/enroll"));
+    // The wait for the start shows no time, and so no clock.
+    EXPECT_FALSE(Shows(std::string(enrollView) + "/time/clock"));
     Shot("coop-enrolled");
     Back();
 

@@ -100,6 +100,7 @@ void BuildEnrollView(Node& holder, CoopScreen& screen) {
     Icon(page, "ship", "coop-proposal-ship", 280);
     view.message = Paragraph(page, "message", "coop_event_enrolment_message_for_owners", Look::heading);
     Node& time = Row(page, "time", {.gap = 12});
+    view.timeRow = time;
     Icon(time, "clock", "timer", 64);
     view.timeText = Label(time, "value", {}, Look::heading, Anchor::start).Width(260);
     view.enrollButton = TextButton(page, "enroll", "coop_event_enroll_button").Width(420);

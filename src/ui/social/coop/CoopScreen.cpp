@@ -117,6 +117,9 @@ void CoopEnrollView::UpdateView(CoopState state) {
         break;
     default: message->node().SetActive(false); break;
     }
+    // A clock shows only with a time beside it.
+    const auto manager = _coopManager();
+    timeRow->SetActive(timeText->node().switchedOn() && manager && manager->GetRemainingTimeOfState() > 0);
 }
 
 // The view tells of the enrolment only once the server has taken it.

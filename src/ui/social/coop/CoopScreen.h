@@ -35,6 +35,8 @@ class CoopEnrollView : public CoopBaseView {
 public:
     Ref<Button> enrollButton;
     Ref<TextLocalization> message;
+    // The clock and its time.
+    Ref<Node> timeRow;
 
     void SetData() override;
     void UpdateView(CoopState state);
