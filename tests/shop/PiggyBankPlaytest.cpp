@@ -114,6 +114,14 @@ TEST_F(PiggyBankPlaytest, SpendingGemsFillsTheBankWhichOnceFullIsBoughtAndItsGem
     WaitUntil("an empty bank", [&] { return bank().currentState() == State::filling; });
     WaitUntilTextOf("PiggyBankIndicator/button/fill/amount", "0/800");
     EXPECT_TRUE(Logged("Consume: added 800 gems."));
+
+    // The button stays, and opens the next bank: empty, filling, not to be bought.
+    OpenPopup();
+    EXPECT_EQ(TextOf("piggyBank_Popup/savings/facts/saved/amount"), "0");
+    EXPECT_TRUE(Shows("piggyBank_Popup/deal/okay"));
+    EXPECT_FALSE(Shows("piggyBank_Popup/deal/purchase"));
+    Shot("piggy-bank-popup-after-purchase");
+    ClosePopup();
     ExpectSameAfterRestart();
     EXPECT_EQ(player().pearl(), gems - 20 + 800);
     WaitUntilTextOf("PiggyBankIndicator/button/fill/amount", "0/800");
@@ -215,6 +223,17 @@ TEST_F(PersianPiggyBankPlaytest, TheBankAndItsPopupsReadInPersian) {
     Play(0.6s);
     EXPECT_THAT(TextOf("piggyBankInfo_Popup"), testing::Not(HasSubstr("piggy_bank")));
     Shot("piggy-bank-info");
+    Tap("piggyBankInfo_Popup/close");
+    WaitUntilGone("piggyBankInfo_Popup");
+
+    Tap("piggyBank_Popup/deal/purchase");
+    WaitFor("storeSheet_Popup/buy");
+    Play(0.6s);
+    Tap("storeSheet_Popup/buy");
+    WaitUntil("an empty bank", [&] { return bank().currentState() == State::filling; });
+    OpenPopup();
+    EXPECT_TRUE(Shows("piggyBank_Popup/deal/okay"));
+    Shot("piggy-bank-popup-after-purchase");
 }
 
 } // namespace
