@@ -286,6 +286,37 @@ TEST_P(LocaleCoopPlaytest, WithoutATribeTheScreenShowsOnlyItsError) {
     Shot("coop-no-tribe");
 }
 
+// The enrolment view's clock shows only with a time: not once the tribe has enrolled, whose view tells no time, and
+// not when the view opens again after its count has run out, before the tribe's record tells the next one.
+TEST_P(LocaleCoopPlaytest, TheEnrolmentViewShowsItsClockOnlyWithATime) {
+    const std::string time = std::string(enrollView) + "/time";
+    StartAsFounder();
+    OpenLighthouse(std::string(enrollView) + "/enroll");
+    ASSERT_TRUE(Shows(time));
+    EXPECT_FALSE(TextOf(time).empty());
+    Back();
+
+    Skip(Seconds(manager().GetRemainingTimeOfState() + 5));
+    ASSERT_EQ(manager().GetCoopState(), State::NotEnrolled);
+    ASSERT_LE(manager().GetRemainingTimeOfState(), 0);
+    OpenLighthouse(std::string(enrollView) + "/enroll");
+    EXPECT_FALSE(Shows(time)) << "a clock with no time, after the count";
+    Shot("coop-enrol-after-the-count");
+
+    Tap(std::string(enrollView) + "/enroll");
+    WaitForState(State::WaitingForStart);
+    Play(0.5s);
+    EXPECT_FALSE(Shows(time)) << "a clock with no time, once enrolled";
+    Back();
+    WaitUntilGone("coop_Screen");
+    Play(3s);
+    OpenLighthouse(std::string(enrollView) + "/message");
+    ASSERT_EQ(World::current().FindAll<CoopEnrollView>().front()->message->localizationKey(),
+              "coop_event_WaitingForStart_message");
+    EXPECT_FALSE(Shows(time)) << "a clock with no time, reopened once enrolled";
+    Shot("coop-enrolled-reopened");
+}
+
 // A refused enrolment shows neither its alert nor the look of an enrolled tribe.
 TEST_F(CoopPlaytest, AFailedEnrolmentSaysNothingOfSuccess) {
     StartInTribe(sandbox::elder);

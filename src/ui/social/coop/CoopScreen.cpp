@@ -57,13 +57,23 @@ CoopShip* HarborCoopShip() {
 void CoopBaseView::SetCounter() {
     const auto manager = _coopManager();
     const int total = manager ? manager->GetRemainingTimeOfState() : 0;
+    hasTime = total > 0;
     StartCountdown(total, [this](int remaining, int, int) {
-        if (remaining <= 0) {
+        hasTime = remaining > 0;
+        ShowClock();
+        if (!hasTime) {
             StopCountdown();
             return;
         }
         timeText->SetText(false, Toolbox::ConvertToTimeFormat(remaining));
     });
+    ShowClock();
+}
+
+// The clock and the words beside the time go with it, and with a time that has run out.
+void CoopBaseView::ShowClock() {
+    if (Node* clock = timeText->node().parent())
+        clock->SetActive(hasTime && timeText->node().switchedOn());
 }
 
 // A screen that opens again slides in with the time that is left now, rather than the time that it showed when it
@@ -107,7 +117,7 @@ void CoopEnrollView::CoopManager_OnCoopStateChange(CoopState state) {
 void CoopEnrollView::UpdateView(CoopState state) {
     const bool authority = _player()->iAmTribeAuthority();
     enrollButton->node().SetActive(authority && state == State::NotEnrolled);
-    bool timeShown = state != State::WaitingForNextCoopEvent;
+    timeText->node().SetActive(state != State::WaitingForNextCoopEvent);
     switch (state) {
     case State::NotEnrolled:
         message->node().SetActive(true);
@@ -117,7 +127,7 @@ void CoopEnrollView::UpdateView(CoopState state) {
     case State::WaitingForStart:
         message->node().SetActive(true);
         message->SetText(true, "coop_event_WaitingForStart_message");
-        timeShown = false;
+        timeText->node().SetActive(false);
         break;
     case State::WaitingForNextCoopEvent:
         message->node().SetActive(true);
@@ -125,14 +135,7 @@ void CoopEnrollView::UpdateView(CoopState state) {
         break;
     default: message->node().SetActive(false); break;
     }
-    ShowTime(timeShown);
-}
-
-// The clock beside the time goes with it.
-void CoopEnrollView::ShowTime(bool shown) {
-    timeText->node().SetActive(shown);
-    if (Node* row = timeText->node().parent(); row && row != &node())
-        row->SetActive(shown);
+    ShowClock();
 }
 
 // The view tells of the enrolment only once the server has taken it.

@@ -29,6 +29,10 @@ protected:
     void OnEnabled() override;
     void OnDisabled() override;
     void SetCounter();
+    void ShowClock();
+
+private:
+    bool hasTime = false;
 };
 
 // Before and between events: what the tribe waits for, and the enrolment for its elders and creator.
@@ -46,7 +50,6 @@ protected:
 
 private:
     void Enroll();
-    void ShowTime(bool shown);
     void CoopManager_OnCoopStateChange(CoopState state);
     void CoopEnrollController_OnCoopEnroll();
 };
