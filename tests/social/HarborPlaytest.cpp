@@ -5,6 +5,7 @@
 #include "engine/render/Collider.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/UiRect.h"
 #include "map/buildings/Ports.h"
 #include "map/harbor/Ship.h"
 #include "map/harbor/ShipElement.h"
@@ -337,6 +338,9 @@ TEST_F(HarborPlaytest, ALineOfAnUnknownGoodIsShownFullAndTheOthersStillLoad) {
     EXPECT_FALSE(cell->knownProduct());
     EXPECT_FALSE(cell->loadButton->interactable());
     EXPECT_TRUE(cell->fullText->activeInTree());
+    EXPECT_FALSE(RectOf(*cell->fullText).worldRect().Overlaps(RectOf(cell->loadButton->node()).worldRect()))
+        << "the word stands clear of its box";
+    Shot("harbor-line-full");
     EXPECT_EQ(std::ranges::count_if(log().messages(), [](const auto& line) { return Contains(line, "seaSerpent"); }),
               1);
     LoadSlot(1);
