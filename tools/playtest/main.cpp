@@ -30,6 +30,7 @@ Plays the real client without a window, from SCRIPT or standard input.
 The game is loaded before the first line. One command a line; "#" begins a comment.
 
   wait NODE           until it is visible          gone NODE      until it is not
+  wait SECONDS NODE   the same, for so long at most (10): for what waits on the server's other players
   tap PLACE           hold PLACE                   drag PLACE to PLACE [to PLACE]...
   type TEXT           back                         expect TEXT    until it is shown somewhere
   read NODE TEXT      until NODE reads just TEXT, whose digits are written as the game's language writes them
@@ -168,7 +169,16 @@ void RunCommand(Playtest& game, const std::string& line, const std::string& outp
     const std::string command = Split(line, " ").front();
     const std::string rest = Trim(line.substr(command.size()));
     const OrderedMap<std::string, std::function<void()>> commands{
-        {"wait", [&] { game.WaitFor(rest); }},
+        {"wait",
+         [&] {
+             const std::string first = Split(rest, " ").front();
+             if (const auto patience = ParseDouble(first); patience && first.size() < rest.size()) {
+                 const std::string node = Trim(rest.substr(first.size()));
+                 game.WaitUntil(node, [&] { return game.Shows(node); }, Seconds(*patience));
+             } else {
+                 game.WaitFor(rest);
+             }
+         }},
         {"gone", [&] { game.WaitUntilGone(rest); }},
         {"tap", [&] { game.Tap(Locate(game, rest)); }},
         {"tapif",
