@@ -1,6 +1,9 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "jshost/JsScriptEngine.h"
 #include "model/Player.h"
+#include "net/thrift/LoadRecords.h"
+#include "sandbox/City.h"
 #include "shop/ui/PurchaseDailyRewardsView.h"
 #include "support/PlaytestFixture.h"
 #include "ui/GuiScene.h"
@@ -102,6 +105,27 @@ TEST_F(DailyRewardsPlaytest, ADueRewardTakesThePlayerToItsTabAtStart) {
     ExpectSameAfterRestart();
     Play(5s);
     EXPECT_FALSE(Shows("new_purchase_Screen")) << "the next reward is a day away";
+}
+
+// The next reward is due a day after the collection as the bundle stamped it, and the server dates the collection by
+// its event. Two readings of the clock may fall on either side of a second; here the bundle's reading falls in the
+// second before the event's would. With the event dated apart, the server's day ended a second after the game's, and
+// a reward collected in that second was refused.
+TEST_F(DailyRewardsPlaytest, TheServerDatesACollectionByTheSecondThatTheBundleStamped) {
+    Start();
+    Skip(24h);
+    JsScriptEngine::ExecuteRawJsSync(R"((() => {
+        const rewards = Shop.DailyRewardController;
+        const collect = rewards.collectDailyReward.bind(rewards);
+        rewards.collectDailyReward = () => {
+            collect();
+            _player.dailyRewardLastCollected -= 1;
+        };
+    })())");
+    Collect(Open());
+    SendEvents();
+    EXPECT_EQ(*server().OpenCity(player().id()).data().dailyRewardLastCollected, player().dailyRewardLastCollected);
+    ExpectSameAfterRestart();
 }
 
 class DailyRewardFacesPlaytest : public InEachLanguage<DailyRewardsPlaytest> {};
