@@ -432,18 +432,19 @@ TEST_F(CoopOutageTest, TheShipOfTheEventComesBackAsTheServerHasItAfterTheBrokerA
         patience);
     // A slot that the teammates filled between a press and its batch is not loaded, and its goods come back: only a
     // line that is full by now may count less than its presses.
+    const auto serverShip = StoredShip();
     int pressed = 0;
     int kept = 0;
     for (const auto& [line, goods] : loaded) {
         pressed += goods;
-        const auto& lines = StoredShip()->shipOrderLines;
+        const auto& lines = serverShip->shipOrderLines;
         const auto found = std::ranges::find(lines, line, [](const auto& each) { return each->id; });
         if (found != lines.end() && (*found)->availableSlots > 0)
             kept += goods;
     }
-    EXPECT_LE(Score(*StoredShip()), pressed) << "no press twice";
-    EXPECT_GE(Score(*StoredShip()), kept) << "no press lost";
-    EXPECT_EQ(Score(*ship().shipData()), Score(*StoredShip()));
+    EXPECT_LE(Score(*serverShip), pressed) << "no press twice";
+    EXPECT_GE(Score(*serverShip), kept) << "no press lost";
+    EXPECT_EQ(Score(*ship().shipData()), Score(*serverShip));
 
     ExpectAppliedOnce(stored);
     const std::vector<std::string> before = SummariseCity();

@@ -174,7 +174,9 @@ TEST(TribeTwoPlayersTest, ASecondRealClientInTheTribeSeesTheLinesTheDonationsAnd
         });
     };
     game.WaitUntil("the request", [&] { return own() != nullptr; }, patience);
-    second.Play({"expect " + Player::instance()->playerName(), "play 2", "tap " + chat + "/request/donate", "play 2",
+    // Among the requests that the sandbox's members post too.
+    const std::string name = Player::instance()->playerName();
+    second.Play({"expect " + name, "play 2", "tap " + chat + "/request/donate by " + name, "play 2",
                  "shot tribe-two-players-donation-fa_IR"});
     game.WaitUntil(
         "the other player's gift",

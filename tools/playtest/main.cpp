@@ -46,8 +46,9 @@ The game is loaded before the first line. One command a line; "#" begins a comme
   monkey COUNT        so many random taps, drags, backs and skips; a skip lasts 2 s at most with --server
 
 A NODE is a name, or names from the outside in: simpleConfirm_Popup/accept. NAME#2 is the third of that name.
-A PLACE is a NODE, a BUILDING, "tile X Z", "pixel X Y" (from the bottom left) or "text TEXT", what takes the
-touches for a text that reads just TEXT: "tap text Sophia" opens the menu of the row that shows her name.
+A PLACE is a NODE, a BUILDING, "tile X Z", "pixel X Y" (from the bottom left), "text TEXT", what takes the
+touches for a text that reads just TEXT: "tap text Sophia" opens the menu of the row that shows her name, or "NODE by
+TEXT", the NODE in the row of a list that shows TEXT: "tap request/donate by Sophia" gives to her request.
 A BUILDING is "building KIND [N]", the one at place N (from 0) among those of its kind in the city's file:
 "building farm 2" is the third farm wherever the city puts it, and "tap building smallHut" opens the first house.
 A failed step names its line, saves failure.png and ends with status 1. So does an error in the game's log.
@@ -112,6 +113,8 @@ Vec2 Locate(Playtest& game, const std::string& place) {
         return {static_cast<float>(Number(words[1])), static_cast<float>(Number(words[2]))};
     if (words.size() >= 2 && words[0] == "text")
         return game.PointOfText(Trim(Trim(place).substr(words[0].size())));
+    if (const auto by = place.find(" by "); by != std::string::npos)
+        return game.PointOfInRow(Trim(place.substr(0, by)), Trim(place.substr(by + 4)));
     return game.PointOf(Trim(place));
 }
 
