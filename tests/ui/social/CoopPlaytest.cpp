@@ -83,6 +83,7 @@ TEST_P(LocaleCoopPlaytest, AnElderEnrolsChoosesLoadsShoutsAndTakesTheChestsRewar
     Shot("coop-enrol-elder");
     EXPECT_EQ(manager().GetCoopState(), State::NotEnrolled);
     EXPECT_FALSE(TextOf(std::string(enrollView) + "/time").empty());
+    EXPECT_TRUE(Shows(std::string(enrollView) + "/time/clock"));
     Tap(std::string(enrollView) + "/enroll");
     WaitForState(State::WaitingForStart);
     Play(0.3s);

@@ -122,6 +122,10 @@ TEST_P(LocaleTribePlaytest, AFoundedTribeHasItsChatAndStaysThePlayersAfterAResta
         };
         EXPECT_EQ(side("name"), side("description")) << "row " << row;
     }
+    // A search that finds one tribe says so as of one.
+    Fill(std::string(search) + "/query", "Harvest Moon");
+    Tap(std::string(search) + "/search");
+    WaitForText(GetParam() == std::string("fa_IR") ? "\u0661 قبیله پیدا شد" : "Tribes found: 1");
 
     Tap("tribe_Screen/tabs/item_1");
     WaitFor(create);
