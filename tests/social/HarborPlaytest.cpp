@@ -253,17 +253,37 @@ TEST_F(HarborPlaytest, TheShipOnTheMapActsOnATickPastZeroAndOneThatNeverSailedIn
     EXPECT_TRUE(shipOnMap()->node().Get<Collider>()->enabled());
 }
 
-TEST_F(HarborPlaytest, ARefusedEnrolmentGivesThePopupItsButtonsBack) {
+// A refusal leaves the popup usable, showing the harbor as the server has it: here still waiting for its enrolment,
+// and, when an enrolment that the server took has had its answer lost and its second try refused, with the ship.
+TEST_F(HarborPlaytest, ARefusedEnrolmentShowsTheHarborAsTheServerHasIt) {
     StartWithFastShips();
     // The client believes that the enrolment is open; the server does not.
     auto port = CopyOfPort();
+    ASSERT_GT(port->nextHarborEnrollAt, TimeManagerCore::UtcNowTimestamp());
     port->nextHarborEnrollAt = TimeManagerCore::UtcNowTimestamp() - 1;
     Receive(port);
     OpenHarbor("harbor_Popup/accept");
     AllowError("the enrolment has not opened");
     Tap("harbor_Popup/accept");
-    WaitUntil("the buttons to come back", [&] { return PointOfIfTouchable("harbor_Popup/accept"); });
-    EXPECT_EQ(ship().state, State::noShipCanEnroll);
+    WaitUntil("the buttons to come back", [&] { return PointOfIfTouchable("harbor_Popup/finishReach"); });
+    EXPECT_EQ(ship().state, State::noShipWaiting);
+
+    // The server has the ship, which the client has not heard of.
+    Tap("harbor_Popup/finishReach");
+    Tap("consumeGem_Popup/accept");
+    WaitFor("harbor_Screen/products");
+    auto shipless = CopyOfPort();
+    shipless->harborData = nullptr;
+    shipless->nextHarborEnrollAt = TimeManagerCore::UtcNowTimestamp() + 600;
+    BackToMap();
+    Receive(shipless);
+    ASSERT_EQ(ship().state, State::noShipWaiting);
+    OpenHarbor("harbor_Popup/finishReach");
+    AllowError("the harbor has a ship");
+    Tap("harbor_Popup/finishReach");
+    Tap("consumeGem_Popup/accept");
+    WaitFor("harbor_Screen/products");
+    EXPECT_EQ(ship().state, State::enrolledShipComing);
 }
 
 TEST_F(HarborPlaytest, ACancelledShipAsksTheServerNoMoreAndARefreshInTheSameStateOpensNothing) {
