@@ -36,10 +36,14 @@ void MapElementScreen::Set(const ScreenArgs* args) {
 
 void MapElementScreen::ShowWhetherOwnerFits(Button& accept, bool placing) const {
     constexpr Color unfit{0.55f, 0.55f, 0.55f, 1};
-    const auto tiles = _tileManager2();
-    const bool fits = !placing || !owner || tiles->AreTilesAvailable(tiles->GetTiles(*owner), /*showWarn=*/false);
+    const bool fits = !placing || !owner || OwnerFits();
     for (const Ref<Image>& picture : accept.node().GetAllInChildren<Image>())
         picture->SetColor(fits ? Color{1, 1, 1, 1} : unfit);
+}
+
+bool MapElementScreen::OwnerFits() const {
+    const auto tiles = _tileManager2();
+    return tiles->AreTilesAvailable(tiles->GetTiles(*owner), /*showWarn=*/false);
 }
 
 void MapElementScreen::CenterCameraOnOwner() const {

@@ -36,6 +36,8 @@ public:
 protected:
     // The tick that puts the owner down is grey while the owner, being placed, stands where it cannot stay.
     void ShowWhetherOwnerFits(Button& accept, bool placing) const;
+    // Whether the owner's tiles are free where it stands.
+    bool OwnerFits() const;
 
 private:
     void CenterCameraOnOwner() const;

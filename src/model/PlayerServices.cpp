@@ -57,8 +57,11 @@ Task<> Player::SaveReportData(std::string reportType, std::string entityId) {
 
 Task<> Player::CollectDailyReward() {
     co_await JsScript::ShopController::collectDailyRewardAsync();
-    ServerLink::instance()->AddEvent("OnDailyRewardCollect", {{"datetime", FormatLocalTime(Clock::Now(), "%F %T")},
-                                                              {"timezone", AppConfig::GetTimeZoneStandardName()}});
+    // The bundle has stamped the collection, from which the next day's reward is due: the server dates it by the
+    // event, which must carry the same second.
+    ServerLink::instance()->AddEventAt(
+        dailyRewardLastCollected, "OnDailyRewardCollect",
+        {{"datetime", FormatLocalTime(Clock::Now(), "%F %T")}, {"timezone", AppConfig::GetTimeZoneStandardName()}});
     Analytics::LogEvent("DailyReward", {{"day", ToString(dailyRewardIteration)}});
 }
 

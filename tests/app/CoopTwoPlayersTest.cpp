@@ -47,7 +47,7 @@ std::int64_t OwnTribe() {
 }
 
 std::shared_ptr<HarborShipData> ShipData() {
-    const auto ship = CoopManager::coopShip();
+    const auto ship = CoopManager::FindCoopShip();
     return ship ? ship->shipData() : nullptr;
 }
 

@@ -284,7 +284,7 @@ protected:
 
     std::string Database() const { return folder + "/server/sandbox.db"; }
 
-    static CoopShip& ship() { return *CoopManager::coopShip(); }
+    static CoopShip& ship() { return *CoopManager::FindCoopShip(); }
 
     std::shared_ptr<HarborShipData> StoredShip() const {
         const auto rows = QueryRunningSandbox(Database(), "SELECT record FROM coopShips WHERE tribe = ?",
@@ -375,7 +375,7 @@ TEST_F(CoopOutageTest, TheShipOfTheEventComesBackAsTheServerHasItAfterTheBrokerA
     const auto proposal = FreeCoopProposal();
     ASSERT_TRUE(proposal);
     ASSERT_EQ(ChooseCoopShip(*game, proposal->id), 200);
-    game->WaitUntil("the coop ship", [] { return CoopManager::coopShip() && ship().shipData(); }, patience);
+    game->WaitUntil("the coop ship", [] { return CoopManager::FindCoopShip() && ship().shipData(); }, patience);
 
     // While the broker is away the player loads, and so does a teammate, whose load the client cannot hear of.
     Kill(broker);
@@ -402,7 +402,7 @@ TEST_F(CoopOutageTest, TheShipOfTheEventComesBackAsTheServerHasItAfterTheBrokerA
     game->WaitUntil(
         "the ship as the server has it",
         [&] {
-            return CoopManager::coopShip() && ship().shipData() && StoredShip() &&
+            return CoopManager::FindCoopShip() && ship().shipData() && StoredShip() &&
                    FreeSlots(*StoredShip()) == FreeSlots(*ship().shipData());
         },
         patience);
@@ -413,7 +413,7 @@ TEST_F(CoopOutageTest, TheShipOfTheEventComesBackAsTheServerHasItAfterTheBrokerA
     const std::vector<std::string> before = SummariseCity();
     game->Restart();
     game->WaitUntil(
-        "the coop ship after the restart", [] { return CoopManager::coopShip() && ship().shipData(); }, patience);
+        "the coop ship after the restart", [] { return CoopManager::FindCoopShip() && ship().shipData(); }, patience);
     EXPECT_EQ(SummariseCity(), before);
     ExpectOnlyComplaints({"HttpRequest", "Request failed", "ServerErrorCode", "ServerSelector", "FlushBatchList failed",
                           "NetworkRequestException", "CrashMonitoringManager", "SendAttributionInfo",

@@ -1,6 +1,8 @@
 #include "base/Files.h"
 #include "base/Strings.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "model/MapElementType.h"
@@ -136,6 +138,56 @@ TEST_F(ArtTest, EveryRawGoodGrowsAtItsFactoryAndHasAToken) {
         ExpectRig("world/" + factory, {}, {"busy-" + name, "ready-" + name});
         EXPECT_TRUE(assets.GetSprite("gui", name + "Req")) << name;
     }
+}
+
+// The mean colour of a sprite's opaque pixels.
+struct Mean {
+    double r = 0, g = 0, b = 0;
+};
+
+Mean MeanOf(const Bitmap& bitmap, Rect texels) {
+    Mean mean;
+    int count = 0;
+    for (int y = static_cast<int>(texels.y); y < static_cast<int>(texels.y + texels.height); ++y)
+        for (int x = static_cast<int>(texels.x); x < static_cast<int>(texels.x + texels.width); ++x) {
+            const Pixel& pixel = bitmap.pixels()[static_cast<std::size_t>(y * bitmap.width() + x)];
+            if (pixel.a < 128)
+                continue;
+            mean.r += pixel.r, mean.g += pixel.g, mean.b += pixel.b;
+            ++count;
+        }
+    if (count > 0)
+        mean.r /= count, mean.g /= count, mean.b /= count;
+    return mean;
+}
+
+Mean MeanOf(const SpritePtr& sprite) {
+    return MeanOf(sprite->texture->bitmap(), sprite->texels);
+}
+
+// A picture that the server offers for download, whole.
+Mean DownloadedMean(const std::string& name) {
+    const auto bytes = ReadFile(MARNAVO_ASSETS_DIR "/downloads/download-" + name + "-0.png");
+    const auto bitmap = Bitmap::Decode(bytes.value());
+    return MeanOf(*bitmap, {0, 0, static_cast<float>(bitmap->width()), static_cast<float>(bitmap->height())});
+}
+
+// The piggy bank's button takes the server's pictures once they have come: they show the same bank as the game's own,
+// on grey while it fills and on green once it can be bought, so that its look does not change from one start to the
+// next and a bank that can be bought stands out.
+TEST_F(ArtTest, ThePiggyBanksDownloadedLooksAreItsOwnOnGreyAndOnGreen) {
+    const Mean own = MeanOf(assets.GetSprite("gui", "piggy-bank"));
+    for (const char* face : {"pb-hud-gray", "pb-hud-green"}) {
+        const Mean downloaded = DownloadedMean(face);
+        EXPECT_NEAR(downloaded.r, own.r, 12) << face;
+        EXPECT_NEAR(downloaded.g, own.g, 12) << face;
+        EXPECT_NEAR(downloaded.b, own.b, 12) << face;
+    }
+    const Mean green = DownloadedMean("pb-hud-green-frame");
+    EXPECT_GT(green.g, green.r + 40);
+    EXPECT_GT(green.g, green.b + 40);
+    const Mean gray = DownloadedMean("pb-hud-gray-frame");
+    EXPECT_LT(std::max({gray.r, gray.g, gray.b}) - std::min({gray.r, gray.g, gray.b}), 20);
 }
 
 TEST_F(ArtTest, AllPagesTogetherFitTheTextureBudget) {

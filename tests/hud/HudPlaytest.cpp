@@ -69,8 +69,9 @@ TEST_F(HudPlaytest, AToastStandsClearOfTheScreensTitle) {
     const auto title = [] {
         return RectOf(*Navigator::instance()->Peek()->node().FindDescendant("ribbon")).worldRect();
     };
+    // Not the coop screen, which ends a standing toast.
     const auto open = [&] {
-        Navigator::instance()->Push(ScreenType::coop);
+        Navigator::instance()->Push(ScreenType::settings);
         Play(1s);
     };
 

@@ -7,7 +7,9 @@
 #include "map/camera/FrameRateSetter.h"
 #include "map/walkers/Character.h"
 #include "net/thrift/CityRecords.h"
+#include "ui/alerts/LogManager.h"
 #include "ui/screens/Navigator.h"
+#include "ui/text/TextLocalization.h"
 
 namespace marnavo {
 namespace {
@@ -100,16 +102,29 @@ TEST_F(MapTouchPlaytest, ABuildingIsMovedTurnedAndRepaved) {
     ExpectSameAfterRestart();
 }
 
+// Left by the back key, the edit mode puts it back without a word; put down by the tick, it goes back and says why.
 TEST_F(MapTouchPlaytest, ABuildingDraggedOneStepOntoTakenTilesGoesBack) {
     StartWithoutCustomers();
     const Ref<Building> flowers = &Element<Building>("cubeFlower", 4);
-    Hold(PointOf(*flowers));
-    DragOnto(*flowers, 59, 46);
-    Tap("editmode_Screen/accept");
-    WaitForText("You can't build here");
-    EXPECT_EQ(LastMove(), "58 46");
-    EXPECT_EQ(At(58, 46), flowers);
-    EXPECT_EQ(At(59, 46)->type, fixedBlock);
+    for (const bool byTheTick : {false, true}) {
+        SCOPED_TRACE(byTheTick ? "the tick" : "the back key");
+        Hold(PointOf(*flowers));
+        DragOnto(*flowers, 59, 46);
+        if (byTheTick) {
+            Tap("editmode_Screen/accept");
+            WaitForText("You can't build here");
+        } else {
+            Back();
+            WaitUntilGone("editmode_Screen");
+            Play(1s);
+            EXPECT_NE(LogManager::instance()->textLocalization->localizationKey(), "cant_build_on_this");
+        }
+        EXPECT_EQ(LastMove(), "58 46");
+        EXPECT_EQ(At(58, 46), flowers);
+        EXPECT_EQ(At(59, 46)->type, fixedBlock);
+        WaitUntilGone("editmode_Screen");
+        Play(3s);
+    }
 }
 
 TEST_F(MapTouchPlaytest, DeletingADecorationOverAHouseLeavesTheHouseItsTiles) {

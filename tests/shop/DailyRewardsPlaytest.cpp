@@ -1,6 +1,9 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "jshost/JsScriptEngine.h"
 #include "model/Player.h"
+#include "net/thrift/LoadRecords.h"
+#include "sandbox/City.h"
 #include "shop/ui/PurchaseDailyRewardsView.h"
 #include "support/PlaytestFixture.h"
 #include "ui/GuiScene.h"
@@ -84,24 +87,53 @@ TEST_F(DailyRewardsPlaytest, ATapWhileTheCollectionIsAwaitedCollectsNothingMore)
     ExpectSameAfterRestart();
 }
 
+// Day after day, each day's reward is taken from the shop that opens by itself at the start.
 TEST_F(DailyRewardsPlaytest, ADueRewardTakesThePlayerToItsTabAtStart) {
     Start();
     Play(5s);
     EXPECT_FALSE(Shows("new_purchase_Screen")) << "nothing is due on the day the city is founded";
-    Skip(24h);
-    Restart();
-    WaitFor("new_purchase_Screen/day1/collect");
-    EXPECT_TRUE(Logged("Log event OnShopOpened: From=DailyReward"));
-    Shot("dailyRewardsInTheShop");
+    const int coins[] = {100, 0, 250}, gems[] = {0, 2, 0};
+    for (int day = 1; day <= 3; ++day) {
+        SCOPED_TRACE("day " + std::to_string(day));
+        Skip(24h);
+        Restart();
+        const std::string collect = "new_purchase_Screen/day" + std::to_string(day) + "/collect";
+        WaitFor(collect);
+        EXPECT_TRUE(Logged("Log event OnShopOpened: From=DailyReward"));
+        if (day == 1)
+            Shot("dailyRewardsInTheShop");
 
-    const int money = player().money();
-    Tap("new_purchase_Screen/day1/collect");
-    WaitUntilGone("new_purchase_Screen");
-    EXPECT_EQ(player().money(), money + 100);
-    EXPECT_EQ(player().dailyRewardIteration, 2);
+        const int money = player().money(), pearls = player().pearl();
+        Tap(collect);
+        WaitUntilGone("new_purchase_Screen");
+        EXPECT_EQ(player().money(), money + coins[day - 1]);
+        EXPECT_EQ(player().pearl(), pearls + gems[day - 1]);
+        EXPECT_EQ(player().dailyRewardIteration, day + 1);
+        ExpectSameAfterRestart();
+        Play(5s);
+        EXPECT_FALSE(Shows("new_purchase_Screen")) << "the next reward is a day away";
+    }
+}
+
+// The next reward is due a day after the collection as the bundle stamped it, and the server dates the collection by
+// its event. Two readings of the clock may fall on either side of a second; here the bundle's reading falls in the
+// second before the event's would. With the event dated apart, the server's day ended a second after the game's, and
+// a reward collected in that second was refused.
+TEST_F(DailyRewardsPlaytest, TheServerDatesACollectionByTheSecondThatTheBundleStamped) {
+    Start();
+    Skip(24h);
+    JsScriptEngine::ExecuteRawJsSync(R"((() => {
+        const rewards = Shop.DailyRewardController;
+        const collect = rewards.collectDailyReward.bind(rewards);
+        rewards.collectDailyReward = () => {
+            collect();
+            _player.dailyRewardLastCollected -= 1;
+        };
+    })())");
+    Collect(Open());
+    SendEvents();
+    EXPECT_EQ(*server().OpenCity(player().id()).data().dailyRewardLastCollected, player().dailyRewardLastCollected);
     ExpectSameAfterRestart();
-    Play(5s);
-    EXPECT_FALSE(Shows("new_purchase_Screen")) << "the next reward is a day away";
 }
 
 class DailyRewardFacesPlaytest : public InEachLanguage<DailyRewardsPlaytest> {};

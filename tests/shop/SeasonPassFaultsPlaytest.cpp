@@ -164,13 +164,17 @@ TEST_F(SeasonPassFaultsPlaytest, ThePurchasePopupWithoutABundleClosesAndBuysNoth
     EXPECT_FALSE(Shows("confirmList_Popup"));
 }
 
-// A road without goals leaves the HUD's bar empty instead of dividing by nothing.
-TEST_F(SeasonPassFaultsPlaytest, TheHudsBarIsEmptyWhenTheRoadHasNoGoal) {
+// Before the player takes part the HUD's bar reads "0/0", not nothing; a road without goals leaves the bar empty
+// instead of dividing by nothing.
+TEST_F(SeasonPassFaultsPlaytest, TheHudsBarReadsNoneOfNoneBeforeTheRegistrationAndIsEmptyWhenTheRoadHasNoGoal) {
     Start();
+    const std::string label = std::string(button) + "/slider/label";
+    WaitFor(button);
+    WaitUntilTextOf(label, "0/0");
     Enrol();
+    WaitUntilTextOf(label, "0/280");
     RefreshCurrency(25);
     player().UpdatePassCurrencyGUI(false);
-    const std::string label = std::string(button) + "/slider/label";
     WaitUntilTextOf(label, "25/280");
     const Ref<Slider> bar = SeasonPassIndicator::instance()->slider;
     EXPECT_NEAR(bar->value(), 25.0f / 280, 1e-4);

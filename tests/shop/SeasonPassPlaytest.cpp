@@ -239,6 +239,16 @@ TEST_P(SeasonPassFacesPlaytest, EveryTabAndPopupOfTheSeasonPass) {
     SetCurrency(60);
     OpenRoad();
     Shot("seasonPassRoadTab");
+    // The help from the road tells its two rewards of a goal as the road shows them.
+    Tap(At("header/help"));
+    WaitFor("seasonPassInfo_Popup/walkthrough");
+    Play(0.5s);
+    Shot("seasonPassHelpFreeLine");
+    Tap("seasonPassInfo_Popup/next");
+    Play(0.5s);
+    Shot("seasonPassHelpPaidLine");
+    Tap("seasonPassInfo_Popup/close");
+    WaitUntilGone("seasonPassInfo_Popup");
     Tap(At("tabs/item_2"));
     WaitFor(At("perks/item_0"));
     Play(0.5s);

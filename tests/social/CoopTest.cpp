@@ -1,10 +1,14 @@
 #include "social/coop/Coop.h"
+#include "base/Strings.h"
+#include "base/Ulvlogger.h"
 #include "core/time/TimeManagerCore.h"
+#include "model/MapElementType.h"
 #include "model/Player.h"
 #include "model/Tribe.h"
 #include "net/thrift/CoopRecords.h"
 #include "net/thrift/LoadRecords.h"
 #include "net/thrift/PlayerRecords.h"
+#include "sandbox/City.h"
 #include "social/coop/CoopDataChatController.h"
 #include "social/coop/CoopManager.h"
 #include "support/PlaytestFixture.h"
@@ -149,6 +153,48 @@ TEST_F(CoopTest, TheOwnTribeComesFirstAndTheOthersTakeTheirColours) {
     EXPECT_EQ(unknown.g, GUIUtils::GetCoopTribeListColor(1).g);
     EXPECT_EQ(second.g, GUIUtils::GetCoopTribeListColor(1).g);
     EXPECT_NE(coop().GetTribeTagColorById(12).g, second.g);
+}
+
+// A city whose record has no harbor. Its lookups of the tribe's ship say so only where the event needs the ship: while
+// the tribe takes part, for the ship that it holds, the ship that it chooses and the ship that the closing sends off.
+TEST_F(CoopTest, WithoutAHarborOnlyTheStepsOfTheTribesEventLogThatTheShipIsMissing) {
+    constexpr const char* missing = "Harbor building could not be found.";
+    const auto logged = [&] {
+        return std::ranges::count_if(log().messages(Ulvlogger::LogLevel::Error),
+                                     [&](const std::string& line) { return Contains(line, missing); });
+    };
+    StartWith([](sandbox::City& city) { city.RemoveBuilding(*city.FindBuilding(MapElementType::harbor)); });
+    Play(0.5s);
+    ASSERT_FALSE(CoopManager::harbor());
+    AskForCurrent();
+    EXPECT_EQ(coop().coopState(), State::NotEnrolled);
+    // The closing's step outside the tribe's part, and the tribe's change that clears its ship.
+    coop().HandleShipFullyDelivered();
+    coop().RemoveCoopShipData();
+    EXPECT_EQ(logged(), 0) << "no event: the lookups are silent";
+
+    AllowError(missing);
+    current.id = 5;
+    current.startTime = TimeManagerCore::UtcNowTimestamp() - 60;
+    current.endTime = TimeManagerCore::UtcNowTimestamp() + 600;
+    current.tribesInvolved = {Involved(12, "Simorgh"), Involved(30, "Homa")};
+    auto held = std::make_shared<CoopShipProposal>();
+    held->id = 77;
+    held->products = {{1, 6}};
+    held->finishScore = 30;
+    held->assignedToTribeId = 12;
+    held->gainedScore = 0;
+    current.shipProposals = {held};
+    AskForCurrent();
+    ASSERT_EQ(coop().coopState(), State::DuringTheEvent);
+    EXPECT_EQ(logged(), 1) << "the record shows the tribe's ship";
+
+    auto chosen = std::make_shared<CoopMQTTNotification>();
+    chosen->newChosenShipProposal = held;
+    coop().dataChatController->ProcessChatMessage(chosen);
+    EXPECT_EQ(logged(), 2) << "the tribe's choice";
+    coop().HandleShipFullyDelivered();
+    EXPECT_EQ(logged(), 3) << "the closing";
 }
 
 TEST_F(CoopTest, InTheFirstVersionWithoutARewardRecordTheEventsOwnValuesHold) {

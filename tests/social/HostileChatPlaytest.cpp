@@ -88,7 +88,7 @@ TEST_F(HostileCoopPlaytest, ForgedMarkersOfTheShipEventLeaveItAsTheServerHasIt) 
     ASSERT_TRUE(proposal);
     ASSERT_EQ(ChooseCoopShip(*this, proposal->id), 200);
     WaitUntil("the coop ship", [] {
-        const auto ship = CoopManager::coopShip();
+        const auto ship = CoopManager::FindCoopShip();
         return ship && ship->shipData();
     });
     Play(2s);
@@ -112,7 +112,7 @@ TEST_F(HostileCoopPlaytest, ForgedMarkersOfTheShipEventLeaveItAsTheServerHasIt) 
             EXPECT_EQ(CoopManager::instance()->coopState(), CoopState::DuringTheEvent) << marker << " from " << id;
         }
     Play(3s);
-    const auto ship = CoopManager::coopShip();
+    const auto ship = CoopManager::FindCoopShip();
     ASSERT_TRUE(ship && ship->shipData()) << "the ship stays";
     EXPECT_EQ(ship->shipData()->id, proposal->id);
     EXPECT_FALSE(CoopManager::instance()->coop->HasUncollectedCoopReward());

@@ -66,7 +66,7 @@ std::int64_t CoopFixture::myTribe() {
 }
 
 CoopShip& CoopFixture::ship() {
-    return *CoopManager::coopShip();
+    return *CoopManager::FindCoopShip();
 }
 
 CoopEventView& CoopFixture::view() {
@@ -143,7 +143,7 @@ void CoopFixture::ChooseFreeShip() {
     TapShip(row);
     Tap("simpleConfirm_Popup/accept");
     WaitUntil("the coop ship", [&] {
-        const auto held = CoopManager::coopShip();
+        const auto held = CoopManager::FindCoopShip();
         return held && held->shipData() != nullptr;
     });
     Play(1s);

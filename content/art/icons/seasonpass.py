@@ -2,10 +2,11 @@
 offers for download, each an atlas of its own so that its one page is the picture."""
 
 from kit.emoji import emoji
-from kit.palette import GOLD, INK, LAPIS, SLATE, TURQUOISE, VIOLET, dark, light
+from kit.palette import GOLD, INK, LAPIS, LEAF, SLATE, TURQUOISE, VIOLET, dark, light
 from kit.svg import ball, box, document, edged, fill, gleam, group, outlined, solid, star
 from pipeline.picture import SEASON_PASS_PAGE, Picture
 
+from .shop import PIGGY
 from .supplies import coin
 
 TABS = {
@@ -62,9 +63,11 @@ def downloads():
     for key, color in (("sp-hud-gray", SLATE), ("sp-hud-green", TURQUOISE)):
         yield picture(key, group(ticket(color), scale=0.9), 110, f"download-{key}")
         yield picture(f"{key}-frame", fill(box(-48, -48, 96, 96, 24), light(color, 0.45)), 140, f"download-{key}-frame")
-    for key, color in (("pb-hud-gray", SLATE), ("pb-hud-green", TURQUOISE)):
-        yield picture(key, group(emoji("PIG FACE"), scale=0.85) + group(coin(), at=(24, -24), scale=0.4), 110, f"download-{key}")
-        yield picture(f"{key}-frame", fill(box(-48, -48, 96, 96, 24), light(color, 0.45)), 140, f"download-{key}-frame")
+    # The piggy bank's looks: the bank that saves gems, on grey while it fills and on green once it can be bought, as
+    # the game draws them before these come.
+    for key, color in (("pb-hud-gray", light(SLATE, 0.3)), ("pb-hud-green", LEAF)):
+        yield picture(key, PIGGY, 110, f"download-{key}")
+        yield picture(f"{key}-frame", fill(box(-48, -48, 96, 96, 24), color), 140, f"download-{key}-frame")
 
 
 def artworks():

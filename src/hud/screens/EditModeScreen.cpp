@@ -5,6 +5,7 @@
 #include "map/touch/TileTouchHandler.h"
 #include "model/BuildingsRules.h"
 #include "model/Requirements.h"
+#include "ui/alerts/LogManager.h"
 #include "ui/localization/Localization.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
@@ -23,9 +24,14 @@ void EditModeScreen::OnCreated() {
     onTool(*rotationButton, [this] { owner->DispatchRotateEvent(); });
     onTool(*floorButton, [this] { FloorButton_Clicked(); });
     onTool(*deleteButton, [this] { DeleteButton_Clicked(); });
+    // The tick puts the element down where it stands, or, where it cannot stay, back where it stood, and says why.
+    // Leaving by the back key puts it back as well, without a word.
     acceptButton->Clicked.Add(this, [this] {
-        if (opened)
-            _navigator()->Pop();
+        if (!opened)
+            return;
+        if (owner && owner == TileTouchHandler::DISPLACED_ELEMENT() && !OwnerFits())
+            LogManager::instance()->Alert("cant_build_on_this");
+        _navigator()->Pop();
     });
 }
 

@@ -165,9 +165,9 @@ void TileTouchHandler::InputManager_EndedHandler(const Touch& touch) {
 }
 
 void TileTouchHandler::Building_OnEditModeChangedHandler(const BuildingEvent::EditModeEventArgs& args) {
-    // A preview is put down by its own screen.
+    // A preview is put down by its own screen. The edit mode's screen says itself why its tick sends an element back.
     if (!args.editMode && DISPLACED_ELEMENT() != PREVIEWED_ELEMENT())
-        PlaceDisplacedElement();
+        PlaceDisplacedElement(/*sayWhy=*/false);
 }
 
 void TileTouchHandler::DoTouchUp() {
@@ -196,15 +196,15 @@ void TileTouchHandler::CreateDisplaceElement(MapElement& element) {
     reservedElementPosition = element.position();
 }
 
-void TileTouchHandler::PlaceDisplacedElement() {
+void TileTouchHandler::PlaceDisplacedElement(bool sayWhy) {
     const Ref<MapElement> element = DISPLACED_ELEMENT();
     ClearDisplacedElement();
     if (!element)
         return;
     const TileBlock footprint = _tileManager2()->GetTiles(*element);
     const bool valid = _tileManager2()->AreTilesAvailable(footprint, true);
-    // It goes back where it stood, and the player hears why.
-    if (!valid && element->position() != reservedElementPosition)
+    // It goes back where it stood, and the player who put it down hears why.
+    if (sayWhy && !valid && element->position() != reservedElementPosition)
         LogManager::instance()->Alert("cant_build_on_this");
     DispatchMoveEvent(*element, valid ? element->position() : reservedElementPosition, footprint, true);
     _tileManager2()->PlaceByTransformPosition(*element);

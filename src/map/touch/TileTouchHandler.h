@@ -45,7 +45,8 @@ private:
     void DoTouchUp();
     void DisplaceMapElement(Ref<MapElement> element);
     void CreateDisplaceElement(MapElement& element);
-    void PlaceDisplacedElement();
+    // A drop onto tiles that are taken sends the element back, and says why when `sayWhy`.
+    void PlaceDisplacedElement(bool sayWhy = true);
     static void GoToEditMode();
     static void DispatchMoveEvent(MapElement& element, Vec3 position, const TileBlock& block, bool isEnd);
 

@@ -41,6 +41,7 @@ Task<> SeasonPassIndicator::OnLoaderKilled() {
     SetQuestButtonVisibility();
     SeasonPassController::instance()->OnSeasonpassRegistered.Add(this, &SeasonPassIndicator::OnSeasonPassRegistered);
     seasonPassButton->Clicked.Add(this, &SeasonPassIndicator::OnButtonClick);
+    ShowNothingCounted();
     co_return;
 }
 
@@ -205,6 +206,18 @@ Task<> SeasonPassIndicator::SetSlideState() {
         lable->SetText(Localization::GetNumbers(Format("{0}/{1}", current, goal)));
     } catch (const std::exception& error) {
         Ulvlogger::LogError("SeasonPassIndicator.SetSlideState: " + std::string(error.what()));
+    }
+}
+
+// Until the registration the bar tells that nothing is counted yet; from it on, the road's goal and the currency fill
+// it as they come.
+Task<> SeasonPassIndicator::ShowNothingCounted() {
+    try {
+        if ((co_await JsScript::SeasonPassController::isSeasonPassActivated()).ToBoolean() &&
+            !(co_await JsScript::SeasonPassController::isPlayerRegisteredToSeasonPass()).ToBoolean())
+            lable->SetText(Localization::GetNumbers("0/0"));
+    } catch (const std::exception& error) {
+        Ulvlogger::LogError("SeasonPassIndicator.ShowNothingCounted: " + std::string(error.what()));
     }
 }
 

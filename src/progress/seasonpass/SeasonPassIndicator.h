@@ -48,6 +48,7 @@ private:
     Task<bool> CheckGiftBadge();
     void ChangeGreenFrameUI(bool active);
     Task<> SetSlideState();
+    Task<> ShowNothingCounted();
     void HandleOnPassCurrencyGUIUpdate() { SetSlideState(); }
     void OnFillPassRoadCacheFinished() { SetSlideState(); }
     void OnCompletionTimePassed();

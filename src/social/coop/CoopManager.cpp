@@ -84,7 +84,7 @@ void CoopManager::Initialize() {
         this, &CoopManager::DataChatController_OnNewChosenShipProposalReceivedHandler);
     dataChatController->OnAccomplishedShipProposalReceived.Add(
         this, &CoopManager::DataChatController_OnAccomplishedShipProposalReceivedHandler);
-    if (const auto ship = coopShip())
+    if (const auto ship = FindCoopShip())
         ship->Update.AddIfAbsent(this, &CoopManager::CoopShip_UpdateHanler);
     // The map lies below the manager: its ship's moves and the camera's are wired here.
     if (const auto movement = CoopShipMovementManager::instance()) {
@@ -109,8 +109,14 @@ Ref<Harbor> CoopManager::harbor() {
     return Ship::harbor();
 }
 
-// A city may have no harbor yet, which is no fault: the steps that need the ship then do nothing.
 Ref<CoopShip> CoopManager::coopShip() {
+    const auto ship = FindCoopShip();
+    if (!ship)
+        Ulvlogger::LogError("Harbor building could not be found.");
+    return ship;
+}
+
+Ref<CoopShip> CoopManager::FindCoopShip() {
     const auto building = harbor();
     return building ? building->coopShip : nullptr;
 }
@@ -262,13 +268,16 @@ void CoopManager::FetchHeldShipIfMissing() {
     const auto held = std::ranges::find_if(proposals, [](const auto& proposal) {
         return IsMyTribeId(proposal->assignedToTribeId) && proposal->gainedScore == 0;
     });
+    if (held == proposals.end())
+        return;
+    // The tribe's ship is the player's to load: a city without a harbor cannot take it.
     const auto ship = coopShip();
-    if (held == proposals.end() || !ship || (ship->shipData() && ship->shipData()->id == (*held)->id))
+    if (!ship || (ship->shipData() && ship->shipData()->id == (*held)->id))
         return;
     const std::int64_t heldId = (*held)->id;
     const Ref<CoopManager> self = this;
     Harbor::PullData([self, heldId] {
-        const auto pulled = coopShip();
+        const auto pulled = FindCoopShip();
         if (self && pulled && pulled->shipData() && pulled->shipData()->id == heldId)
             self->HandleMyTribeChosenNewShip(pulled->shipData());
     });
@@ -481,14 +490,16 @@ void CoopManager::UpdateCoopScoreDuringEvent() {
 
 // The ship
 
+// The ship itself tells, so the harbor is there.
 void CoopManager::CoopShip_UpdateHanler() {
-    const auto ship = coopShip();
+    const auto ship = FindCoopShip();
     if (ship && ship->isFullyDelivered())
         HandleShipFullyDelivered();
 }
 
+// Outside the player's part in an event there is no ship to send off, and a city without a harbor is no fault.
 void CoopManager::HandleShipFullyDelivered() {
-    const auto ship = coopShip();
+    const auto ship = ShouldListenToCoopEvents() ? coopShip() : FindCoopShip();
     if (!ship)
         return;
     ship->SendBufferedData();
@@ -499,7 +510,7 @@ void CoopManager::HandleShipFullyDelivered() {
 }
 
 void CoopManager::RemoveCoopShipData() {
-    if (const auto ship = coopShip(); ship && ship->shipData())
+    if (const auto ship = FindCoopShip(); ship && ship->shipData())
         ship->UpdateShipData(nullptr);
 }
 
@@ -577,8 +588,12 @@ void CoopManager::ShowCoopToast(const std::string& textKey) {
         toasts->AddToQueue(
             {.type = ToastType::simple, .bundle = AnyMap{{"text", textKey}, {"icon", "ship-icon"}}, .callback = [] {
                  if (const auto manager = instance())
-                     manager->OpenProperView();
+                     manager->CoopEventToast_CallbackHandler();
              }});
+}
+
+void CoopManager::CoopEventToast_CallbackHandler() {
+    OpenProperView();
 }
 
 // Colours, names and chests

@@ -57,8 +57,10 @@ public:
     void SetCoopStateValue(CoopState state);
     const std::shared_ptr<CoopData>& GetCoopData() const;
     static Ref<Harbor> harbor();
-    // Null without a harbor.
+    // For a step that needs the ship: null without a harbor, which is logged as an error.
     static Ref<CoopShip> coopShip();
+    // Null without a harbor, silently: for the lookups that only follow the ship where there is one.
+    static Ref<CoopShip> FindCoopShip();
 
     // The player's level from which the lighthouse opens the event.
     static int GetUnlockLevel();

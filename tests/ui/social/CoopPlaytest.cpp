@@ -88,6 +88,7 @@ TEST_P(LocaleCoopPlaytest, AnElderEnrolsChoosesLoadsShoutsAndTakesTheChestsRewar
     Play(0.3s);
     EXPECT_EQ(Alerted(), "coop_event_enrolled_successfully_alert");
     EXPECT_FALSE(Shows(std::string(enrollView) + "/enroll"));
+    EXPECT_FALSE(Shows(std::string(enrollView) + "/time")) << "no clock without its time";
     Shot("coop-enrolled");
     Back();
 
@@ -130,18 +131,18 @@ TEST_P(LocaleCoopPlaytest, AnElderEnrolsChoosesLoadsShoutsAndTakesTheChestsRewar
     Play(1s);
     Shot("coop-choose-confirm");
     Tap("simpleConfirm_Popup/accept");
-    WaitUntil("the coop ship", [&] { return CoopManager::coopShip()->shipData() != nullptr; });
+    WaitUntil("the coop ship", [&] { return CoopManager::FindCoopShip()->shipData() != nullptr; });
     EXPECT_TRUE(view().shipChooseInteractable);
     EXPECT_EQ(view().selectedShipId, -1);
 
     // The warehouse gets what the ship asks for, so that the tribe can fill it without gems.
     EditCity([](sandbox::City& city) {
-        for (const auto& line : CoopManager::coopShip()->shipData()->shipOrderLines)
+        for (const auto& line : CoopManager::FindCoopShip()->shipData()->shipOrderLines)
             city.Add(Resource::GetType(*line->productType), line->productCount * line->availableSlots);
     });
     Restart();
     WaitUntil("the coop ship again", [&] {
-        const auto ship = CoopManager::coopShip();
+        const auto ship = CoopManager::FindCoopShip();
         return ship && ship->shipData() != nullptr && manager().GetCoopState() == State::DuringTheEvent;
     });
     Play(2s);
@@ -161,7 +162,7 @@ TEST_P(LocaleCoopPlaytest, AnElderEnrolsChoosesLoadsShoutsAndTakesTheChestsRewar
     EXPECT_FALSE(Shows("coopship_Screen/shout"));
 
     // A press fills its slot at once.
-    CoopShip& ship = *CoopManager::coopShip();
+    CoopShip& ship = *CoopManager::FindCoopShip();
     const auto& line = ship.shipData()->shipOrderLines.front();
     const int free = line->availableSlots;
     Tap("coopship_Screen/lines/item_0/end/load");
@@ -285,6 +286,37 @@ TEST_P(LocaleCoopPlaytest, WithoutATribeTheScreenShowsOnlyItsError) {
     Shot("coop-no-tribe");
 }
 
+// The enrolment view's clock shows only with a time: not once the tribe has enrolled, whose view tells no time, and
+// not when the view opens again after its count has run out, before the tribe's record tells the next one.
+TEST_P(LocaleCoopPlaytest, TheEnrolmentViewShowsItsClockOnlyWithATime) {
+    const std::string time = std::string(enrollView) + "/time";
+    StartAsFounder();
+    OpenLighthouse(std::string(enrollView) + "/enroll");
+    ASSERT_TRUE(Shows(time));
+    EXPECT_FALSE(TextOf(time).empty());
+    Back();
+
+    Skip(Seconds(manager().GetRemainingTimeOfState() + 5));
+    ASSERT_EQ(manager().GetCoopState(), State::NotEnrolled);
+    ASSERT_LE(manager().GetRemainingTimeOfState(), 0);
+    OpenLighthouse(std::string(enrollView) + "/enroll");
+    EXPECT_FALSE(Shows(time)) << "a clock with no time, after the count";
+    Shot("coop-enrol-after-the-count");
+
+    Tap(std::string(enrollView) + "/enroll");
+    WaitForState(State::WaitingForStart);
+    Play(0.5s);
+    EXPECT_FALSE(Shows(time)) << "a clock with no time, once enrolled";
+    Back();
+    WaitUntilGone("coop_Screen");
+    Play(3s);
+    OpenLighthouse(std::string(enrollView) + "/message");
+    ASSERT_EQ(World::current().FindAll<CoopEnrollView>().front()->message->localizationKey(),
+              "coop_event_WaitingForStart_message");
+    EXPECT_FALSE(Shows(time)) << "a clock with no time, reopened once enrolled";
+    Shot("coop-enrolled-reopened");
+}
+
 // A refused enrolment shows neither its alert nor the look of an enrolled tribe.
 TEST_F(CoopPlaytest, AFailedEnrolmentSaysNothingOfSuccess) {
     StartInTribe(sandbox::elder);
@@ -347,8 +379,8 @@ TEST_F(CoopPlaytest, TheShipListTakesChoicesAgainAfterARefusalOrTheBackKeyAndSen
     const std::vector<std::string> choices = Bodies("coop/choose");
     ASSERT_FALSE(choices.empty());
     EXPECT_EQ(choices.back(), Format("proposalId={0}&", tapped));
-    WaitUntil("the coop ship", [&] { return CoopManager::coopShip()->shipData() != nullptr; });
-    EXPECT_EQ(CoopManager::coopShip()->shipData()->id, tapped);
+    WaitUntil("the coop ship", [&] { return CoopManager::FindCoopShip()->shipData() != nullptr; });
+    EXPECT_EQ(CoopManager::FindCoopShip()->shipData()->id, tapped);
 }
 
 // A player who comes to the lighthouse once the chest is waiting takes an option by a touch anywhere on its card: the
@@ -485,6 +517,30 @@ TEST_P(LocaleCoopPlaytest, TheFullShipsToastLeavesTheRewardBarOfTheOpenScreenCle
     EXPECT_TRUE(Shows(std::string(eventView) + "/rewardBar"));
 }
 
+// A toast that stands as the event's screen opens goes, rather than giving way to the screen's title and standing over
+// its points bar for the rest of its time.
+TEST_P(LocaleCoopPlaytest, AToastStandingAsTheEventsScreenOpensLeavesItsRewardBarClear) {
+    StartInTribe(sandbox::elder);
+    StartEvent();
+    WaitUntil("no toast", [] { return !ToastManager::instance()->liveToast(); });
+    Deliver(sandbox::TribeTopic(myTribe()),
+            sandbox::ServerMessage(server(), std::make_shared<PlayerRecord>(0, "Sara"), "[COOP_CHOSEN_SHIP_ENDED]"));
+    WaitUntil("the toast", [] {
+        const auto toast = ToastManager::instance()->liveToast();
+        return toast && toast->node().activeInTree();
+    });
+    Play(0.6s);
+    OpenLighthouse(ShipCell(0));
+    for (int frame = 0; frame < 25; ++frame) {
+        const auto toast = ToastManager::instance()->liveToast();
+        if (toast && toast->node().activeInTree())
+            EXPECT_FALSE(Overlap(toast->node(), view().rewardProgressbar->node())) << "at frame " << frame;
+        Play(0.2s);
+    }
+    Shot("coop-toast-before-open-screen");
+    EXPECT_TRUE(Shows(std::string(eventView) + "/rewardBar"));
+}
+
 // Where the camera stands from the berth of the tribe's ship, in the window's pixels.
 float FromTheBerth() {
     const ShipElement& ship = *CoopShipMovementManager::instance()->CurrentShip();
@@ -570,7 +626,7 @@ TEST_F(CoopPlaytest, AHeldBackSlotsGoodsComeBackAndTheGemsOfTheShortfallFillTheB
     StartEvent();
     OpenLighthouse(ShipCell(0));
     ChooseFreeShip();
-    const auto line = CoopManager::coopShip()->shipData()->shipOrderLines.front();
+    const auto line = CoopManager::FindCoopShip()->shipData()->shipOrderLines.front();
     const ResourceType good = Resource::GetType(*line->productType);
     ASSERT_GE(line->availableSlots, 2);
     // None of the good, so that each press buys it with gems.
@@ -584,7 +640,7 @@ TEST_F(CoopPlaytest, AHeldBackSlotsGoodsComeBackAndTheGemsOfTheShortfallFillTheB
     Restart();
     WaitForState(State::DuringTheEvent);
     WaitUntil("the coop ship", [] {
-        const auto ship = CoopManager::coopShip();
+        const auto ship = CoopManager::FindCoopShip();
         return ship && ship->shipData() != nullptr;
     });
     Play(2s);
@@ -665,7 +721,8 @@ TEST_F(CoopPlaytest, ARefusedBatchReloadsTheGameOverTheSocialScreensAsOftenAsItI
         WaitUntil("the restart", [&] { return !before; });
         WaitUntilLoaded();
         WaitForState(State::DuringTheEvent);
-        WaitUntil("the tribe's ship", [] { return CoopManager::coopShip() && CoopManager::coopShip()->shipData(); });
+        WaitUntil("the tribe's ship",
+                  [] { return CoopManager::FindCoopShip() && CoopManager::FindCoopShip()->shipData(); });
         Play(2s);
     }
     EXPECT_THAT(Sent("OnStressTest"), testing::SizeIs(3)) << "each refused batch came back with the next load";

@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "base/Strings.h"
 #include "core/UserPrefs.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
@@ -23,6 +24,7 @@
 #include "ui/social/chat/ChatBox.h"
 #include "ui/social/chat/SeenMessages.h"
 #include "ui/social/tribe/TribeChatView.h"
+#include "ui/social/tribe/TribeSearchViews.h"
 
 namespace marnavo {
 namespace {
@@ -150,9 +152,15 @@ TEST_P(LocaleTribePlaytest, AFoundedTribeHasItsChatAndStaysThePlayersAfterAResta
     Shot("tribe-chat");
 
     Tap("tribe_Screen/tabs/item_1");
-    WaitFor("tribe_Screen/pages/profile");
+    WaitFor("tribe_Screen/pages/profile/members/item_0");
     Play(1s);
     Shot("tribe-profile");
+    // The creator's own page, with the field for the description, leaves the members the room of four rows.
+    EXPECT_TRUE(Shows("tribe_Screen/pages/profile/descriptionEdit/description"));
+    const Rect list = RectOf(WaitFor("tribe_Screen/pages/profile/members")).worldRect();
+    const Rect first = RectOf(WaitFor("tribe_Screen/pages/profile/members/item_0")).worldRect();
+    const Rect second = RectOf(WaitFor("tribe_Screen/pages/profile/members/item_1")).worldRect();
+    EXPECT_GE(list.height, 4 * std::abs(first.y - second.y));
 
     Restart();
     WaitUntil("the tribe after the restart", [&] { return !TribeName().empty(); });
@@ -223,6 +231,27 @@ TEST_F(TribePlaytest, AnAnswerThatComesWhileTheScreenSlidesInOpensItsTabs) {
     late = false;
     Player::instance()->tribe->RequestTribeData();
     WaitFor("tribe_Screen/pages/search");
+    network().travel = nullptr;
+}
+
+// The recent tribes are asked for a moment after the screen shows; a player who searches at once sees the search's
+// answer, however late the recent tribes' answer comes.
+TEST_F(TribePlaytest, ASearchMadeBeforeTheRecentTribesCameKeepsItsAnswer) {
+    network().travel = [](const HttpRequest& request) {
+        return Contains(request.body, "query=recenttribes") ? 3s : 0s;
+    };
+    Start();
+    OpenTribeScreen();
+    Tap(std::string(search) + "/query");
+    Type("Harvest Moon");
+    Tap(std::string(search) + "/search");
+    WaitUntil("both answers", [&] {
+        return network().CountRequests("tribe/search") == 2 && Shows(std::string(search) + "/tribes/rows/item_0");
+    });
+    Play(4s);
+    EXPECT_EQ(World::current().FindAll<TribeSearchView>().at(0)->searchRecyclerView->totalCount(), 1);
+    EXPECT_EQ(TextOf(std::string(search) + "/tribes/rows/item_0/text/name"), "Harvest Moon");
+    EXPECT_THAT(TextOf(std::string(search) + "/guide"), testing::HasSubstr("found"));
     network().travel = nullptr;
 }
 

@@ -23,6 +23,14 @@ constexpr float ticketsWidth = 400;
 constexpr float chestMarkerWidth = 110;
 constexpr float bigChestGap = chestMarkerWidth / 2 + 20;
 
+// A good of a proposal's cargo over how many of it the ship asks, small enough for three to a card.
+void BuildProposalCargo(Node& cell) {
+    auto& item = cell.Add<ShipListResourceItemRenderer>();
+    MakeColumn(cell, {.gap = 0, .padding = {4, 4}, .surface = Surface::card});
+    item.productIcon = Icon(cell, "icon", {}, 64);
+    item.productCount = Label(cell, "count", {}, Look::body).Height(34);
+}
+
 // A ship that the event proposes: the picture, the tribe that holds it, its score and its cargo.
 void BuildShipCell(Node& cell) {
     auto& ship = cell.Add<CoopShipItemRenderer>();
@@ -37,7 +45,7 @@ void BuildShipCell(Node& cell) {
     Node& score = Row(cell, "score", {.gap = 8});
     Icon(score, "icon", "cup", 48);
     ship.score = Label(score, "value", {}, Look::heading, Anchor::start).Size(140, 48);
-    ship.requirementsList = RowList(cell, "cargo", {.cellSize = {76, 100}, .cell = BuildCargo, .gap = 6});
+    ship.requirementsList = RowList(cell, "cargo", {.cellSize = {84, 110}, .cell = BuildProposalCargo, .gap = 6});
 }
 
 void BuildTicket(Node& cell) {

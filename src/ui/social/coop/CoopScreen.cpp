@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "hud/ToastManager.h"
 #include "map/SceneManager.h"
 #include "map/buildings/Ports.h"
 #include "map/harbor/CoopShip.h"
@@ -56,13 +57,23 @@ CoopShip* HarborCoopShip() {
 void CoopBaseView::SetCounter() {
     const auto manager = _coopManager();
     const int total = manager ? manager->GetRemainingTimeOfState() : 0;
+    hasTime = total > 0;
     StartCountdown(total, [this](int remaining, int, int) {
-        if (remaining <= 0) {
+        hasTime = remaining > 0;
+        ShowClock();
+        if (!hasTime) {
             StopCountdown();
             return;
         }
         timeText->SetText(false, Toolbox::ConvertToTimeFormat(remaining));
     });
+    ShowClock();
+}
+
+// The clock and the words beside the time go with it, and with a time that has run out.
+void CoopBaseView::ShowClock() {
+    if (Node* clock = timeText->node().parent())
+        clock->SetActive(hasTime && timeText->node().switchedOn());
 }
 
 void CoopBaseView::OnDisabled() {
@@ -117,6 +128,7 @@ void CoopEnrollView::UpdateView(CoopState state) {
         break;
     default: message->node().SetActive(false); break;
     }
+    ShowClock();
 }
 
 // The view tells of the enrolment only once the server has taken it.
@@ -425,8 +437,11 @@ void CoopScreen::OpenHelp() {
     _popupManager()->Add(PopupType::info, "coop");
 }
 
+// A toast that stands as the screen opens would give way to its title and stand over its points bar: it goes.
 void CoopScreen::Set(const ScreenArgs* args) {
     BaseScreen::Set(args);
+    if (const auto toasts = _toastManager(); toasts && toasts->liveToast())
+        toasts->Finish();
     OnSetState.Raise();
 }
 

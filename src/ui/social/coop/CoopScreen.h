@@ -28,6 +28,10 @@ public:
 protected:
     void OnDisabled() override;
     void SetCounter();
+    void ShowClock();
+
+private:
+    bool hasTime = false;
 };
 
 // Before and between events: what the tribe waits for, and the enrolment for its elders and creator.

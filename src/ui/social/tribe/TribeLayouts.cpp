@@ -38,13 +38,13 @@ void BuildTab(Node& cell) {
 void BuildMemberRow(Node& cell) {
     auto& row = cell.Add<TribeMemberListItemRenderer>();
     cell.Add<FriendItemButtonListTooltipTrigger>();
-    Node& line = MakeRow(cell, {.padding = {24, 10}, .surface = Surface::card});
+    Node& line = MakeRow(cell, {.padding = {24, 6}, .surface = Surface::card});
     row.background = cell.Get<Image>();
     row.selectedColor = ownRow;
-    Node& badges = Area(line, "role").Size(72, 72);
-    row.creatorImage = Icon(badges, "creator", "tribe-role-creator", 72).Hidden();
-    row.elderImage = Icon(badges, "elder", "tribe-role-elder", 72).Hidden();
-    Node& level = Icon(line, "level", "xp", 72);
+    Node& badges = Area(line, "role").Size(64, 64);
+    row.creatorImage = Icon(badges, "creator", "tribe-role-creator", 64).Hidden();
+    row.elderImage = Icon(badges, "elder", "tribe-role-elder", 64).Hidden();
+    Node& level = Icon(line, "level", "xp", 64);
     row.playerLevel = Label(level, "value", {}, Look::lightSmall).Fill(8, 8);
     row.playerName = Label(line, "name", {}, Look::body, Anchor::start).Grow();
     row.playerName->ownDirection = true;
@@ -78,7 +78,7 @@ Widget<RecyclerVerticalScroll> MemberList(Node& parent) {
 template <class View>
 Node& BuildProfileHeader(Node& page, View& view) {
     Node& header = Row(page, "header", {.gap = 28});
-    Icon(header, "emblem", "tribe-button-icon", 120);
+    Icon(header, "emblem", "tribe-button-icon", 100);
     Node& about = Column(header, "about", {.gap = 6}).Grow();
     view.tribeName = Label(about, "name", {}, Look::heading, Anchor::start);
     view.tribeName->ownDirection = true;
@@ -106,13 +106,15 @@ void BuildMyProfile(Node& pages, TribeScreen& screen) {
     view.type = TribeBaseView::Type::profile;
     Node& header = BuildProfileHeader(page, view);
     view.memberCountUpgradeButton = RoundButton(header, "upgrade", "skin-glyph-plus", Tone::green).Hidden();
-    Node& edit = Row(page, "descriptionEdit", {.gap = 16}).Hidden();
-    view.descriptionEditArea = edit;
-    Label(edit, "caption", "tribe_description", Look::body, Anchor::start).Width(300);
-    view.descriptionEditField = InputBox(edit, "description", "tribe_description").Grow();
     view.membersRecycler = MemberList(page).Grow();
     view.tribeId = Number(page, "tribeId", Look::small).Hidden();
-    view.leaveButton = TextButton(page, "leave", "leave_tribe", Tone::red).Width(420);
+    // The creator's description field shares the last line with the way out, and the members keep the room.
+    Node& footer = Row(page, "footer", {.gap = 24});
+    Node& edit = Row(footer, "descriptionEdit", {.gap = 16}).Grow().Hidden();
+    view.descriptionEditArea = edit;
+    Label(edit, "caption", "tribe_description", Look::body, Anchor::start).Width(260);
+    view.descriptionEditField = InputBox(edit, "description", "tribe_description").Grow();
+    view.leaveButton = TextButton(footer, "leave", "leave_tribe", Tone::red).Width(420);
     screen.tabViews.push_back(view);
 }
 

@@ -57,16 +57,23 @@ void TribeSearchView::Search() {
     }
     searchRecyclerView->ClearCells();
     guideMessage->SetText(false, "");
+    // The player's search is the answer awaited now: recent tribes that were yet to come would replace its rows.
+    recentTribesRequest.Cancel();
+    recentTribesRequested = false;
     SendSearch(query);
 }
 
 void TribeSearchView::SendSearch(const std::string& query) {
     SetWaiting(true);
     searchButton->SetInteractable(false);
+    const int request = ++sentRequests;
     ServerLink::SendAPIRequest(this,
                                {.url = AppController::baseURL() + AppConfig::DEF_TRIBE_SEARCH_URL,
                                 .content = Toolbox::ConvertDicToKeyValueStringWithEscape({{"query", query}})},
-                               [this](const NetworkResult& result) { TakeReply(result); });
+                               [this, request](const NetworkResult& result) {
+                                   if (request == sentRequests)
+                                       TakeReply(result);
+                               });
 }
 
 void TribeSearchView::TakeReply(const NetworkResult& result) {

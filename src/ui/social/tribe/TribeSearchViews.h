@@ -39,6 +39,8 @@ private:
     void ShowGuide(const std::string& key, const AnyList& args, bool refusal);
 
     Timer recentTribesRequest;
+    // Only the answer to the last request is shown.
+    int sentRequests = 0;
 };
 
 // Founds a tribe once its cost is confirmed.
