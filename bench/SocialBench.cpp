@@ -3,6 +3,7 @@
 
 #include "base/Files.h"
 #include "base/Format.h"
+#include "base/ScopeGuard.h"
 #include "base/Strings.h"
 #include "bench/Figures.h"
 #include "bench/Processes.h"
@@ -186,6 +187,11 @@ void MeasureRankingOpening(int length) {
 // minute's first and last ten seconds.
 void MeasureBusyChat() {
     const std::string folder = TemporaryFolder();
+    // Once the programs below have ended: the game writes its log into the folder until then.
+    const ScopeGuard removing([&] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    });
     const int brokerPort = FreePort();
     const SandboxProgram sandbox(Format("--city grown --broker-port {0} --data '{1}/server'", brokerPort, folder));
     const ChildProcess broker(BrokerCommand(brokerPort, folder));
@@ -239,7 +245,6 @@ void MeasureBusyChat() {
     const Seconds span = std::chrono::steady_clock::now() - start;
     Print("chat_100_per_second_cpu", 100 * spent / span, "%");
     Print("chat_100_per_second_growth", ResidentMebibytes(ToString(game.id()), "VmRSS") - firstResident, "MiB");
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

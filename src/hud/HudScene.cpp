@@ -102,9 +102,13 @@ void BuildCounters(Node& parent) {
     MarkZone(*gems, Zone::gem);
 }
 
+// From the top of the canvas down to the row of notices, and the row's height.
+constexpr float noticesTop = margin + 410;
+constexpr float noticesHeight = 108;
+
 // The caravansary's button, the league's, the inbox's, and the notice of a client update.
 void BuildNotices(Node& parent) {
-    Node& row = Row(parent, "notices", {.gap = 16}).At(Anchor::topStart, {margin, -margin - 410});
+    Node& row = Row(parent, "notices", {.gap = 16}).At(Anchor::topStart, {margin, -noticesTop});
     // The button starts hidden, on a holder that hears the loading hooks.
     Node& holder = Row(row, "CaravansaryIndicator");
     auto& caravansary = holder.Add<CaravansaryIndicator>();
@@ -120,8 +124,8 @@ void BuildNotices(Node& parent) {
 
     // The inbox's button is the social screens' own template.
     if (const Ref<Node> inbox = ResourceManager::InstantiatePrefab("InboxButton", PrefabType::others, false, &row)) {
-        SetWidth(*inbox, 108);
-        SetHeight(*inbox, 108);
+        SetWidth(*inbox, noticesHeight);
+        SetHeight(*inbox, noticesHeight);
     }
 
     const auto update = RoundButton(row, "UpdateNoticeIndicator", "icon-upgrade");
@@ -176,8 +180,10 @@ Node& BuildOwnCity(Node& hud) {
     BuildNotices(own);
     Node& buttons = Area(own, "buttons").Fill();
     BuildButtons(buttons);
-    // The shop's template, which hides itself until a video may be offered.
-    ResourceManager::InstantiatePrefab("GiftIndicator", PrefabType::others, false, &buttons);
+    // The shop's template, which hides itself until a video may be offered. It hangs below the notices rather than
+    // from the middle of the window, which a wide window brings up over them.
+    if (const Ref<Node> gift = ResourceManager::InstantiatePrefab("GiftIndicator", PrefabType::others, false, &buttons))
+        PinTo(*gift, Anchor::topStart, {margin, -noticesTop - noticesHeight - margin});
     own.Add<EditModeListener>().target = buttons;
     return own;
 }

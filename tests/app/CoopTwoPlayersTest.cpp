@@ -172,9 +172,12 @@ TEST(CoopTwoPlayersTest, TwoRealClientsOfOneTribeLoadItsCoopShipTogetherAndEachT
         "the tribe", [] { return Player::instance()->hasTribe() && Player::instance()->tribe->tribeData; }, patience);
     second.Play({"tap TribeButton", "wait tribe_Screen/pages/search", "tap tribe_Screen/pages/search/query",
                  Format("type {0}", tribeName), "tap tribe_Screen/pages/search/search",
-                 Format("tap text {0}", tribeName), "tap ButtonListTooltip/buttons/item_0",
-                 "wait tribe_Screen/pages/chat", "clear", "play 2", "tap building lighthouse",
-                 "wait coop_Screen/enroll/message", "play 1", "shot coop-two-member-fa_IR", "clear", "summary"});
+                 // The search's answer may come as the row is tapped, and close its menu.
+                 Format("retry tap text {0} | tap ButtonListTooltip/buttons/item_0", tribeName),
+                 // One of the sandbox's members takes the player in, seconds later, as its world goes on.
+                 Format("wait {0} tribe_Screen/pages/chat", patience.count()), "clear", "play 2",
+                 "tap building lighthouse", "wait coop_Screen/enroll/message", "play 1", "shot coop-two-member-fa_IR",
+                 "clear", "summary"});
     game.WaitUntil("the other player in the tribe", [] { return OtherRealMember() != nullptr; }, patience);
     const std::int32_t otherId = OtherRealMember()->id;
     // The other has seen the members' message by its summary; the enrolment then comes.

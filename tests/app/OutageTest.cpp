@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "map/harbor/CoopShip.h"
 #include "model/Player.h"
+#include "model/Product.h"
 #include "model/Tribe.h"
 #include "net/mqtt/ChannelTopic.h"
 #include "net/mqtt/MosquittoSession.h"
@@ -312,49 +313,72 @@ protected:
                                    [](const auto& event) { return *event->type == "OnCoopBatchedLoadSlot"; });
     }
 
-    // A press on the first line with room, on the ship's screen, paid with gems where the warehouse lacks the
-    // goods. The player's score grows by the slot's goods.
-    void Press() {
-        if (!game->Shows("coopship_Screen/lines/item_0/end/load")) {
-            // A toast that slides in over the lighthouse between the press and the release takes the touch, and
-            // the player taps again.
-            for (int tap = 0; tap < 3 && !game->Shows("coop_Screen"); ++tap) {
-                game->Tap(TheLighthouse());
-                for (int frame = 0; frame < 60 && !game->Shows("coop_Screen"); ++frame)
-                    game->Step();
-            }
-            game->Tap("coop_Screen/event/top/goToShip");
-            game->WaitFor("coopship_Screen/lines/item_0/end/load");
+    // Opens the ship's screen from the lighthouse unless it is shown.
+    void OpenShipScreen() {
+        if (game->Shows("coopship_Screen/lines/item_0/end/load"))
+            return;
+        // A toast that slides in over the lighthouse between the press and the release takes the touch, and the
+        // player taps again.
+        for (int tap = 0; tap < 3 && !game->Shows("coop_Screen"); ++tap) {
+            game->Tap(TheLighthouse());
+            for (int frame = 0; frame < 60 && !game->Shows("coop_Screen"); ++frame)
+                game->Step();
         }
-        const auto data = ship().shipData();
-        const auto& lines = data->shipOrderLines;
-        const auto open = std::ranges::find_if(lines, [](const auto& line) { return line->availableSlots > 0; });
-        ASSERT_NE(open, lines.end());
-        const std::int64_t id = (*open)->id;
-        const int free = (*open)->availableSlots;
-        const int goods = (*open)->productCount;
-        // The line in the ship's newest record, which the server's answers and the teammates' loads replace.
-        const auto room = [&] {
-            for (const auto& line : ship().shipData()->shipOrderLines)
-                if (line->id == id)
-                    return static_cast<int>(line->availableSlots);
-            return -1;
-        };
-        game->Tap(Format("coopship_Screen/lines/item_{0}/end/load", open - lines.begin()));
-        // What the warehouse lacks is bought first, in a popup that a slow machine can open late.
-        game->WaitUntil("the slot loaded", [&] {
-            if (game->Shows("buyRequirements_Popup/accept"))
-                game->Tap("buyRequirements_Popup/accept");
-            return room() < free;
-        });
-        game->WaitUntilGone("buyRequirements_Popup");
-        // A teammate may have filled another slot of the line meanwhile.
-        ASSERT_GE(room(), 0);
-        ASSERT_LE(room(), free - 1);
-        loaded += goods;
+        game->Tap("coop_Screen/event/top/goToShip");
+        game->WaitFor("coopship_Screen/lines/item_0/end/load");
     }
 
-    int loaded = 0;
+    // A press on the line with the most room, on the ship's screen, paid with gems where the warehouse lacks the
+    // goods. The player's score grows by the slot's goods. A press counts once the player's own goods or gems have
+    // gone: a teammate's load, heard meanwhile, also leaves the line fewer free slots.
+    void Press() {
+        for (int tap = 0; tap < 5; ++tap) {
+            OpenShipScreen();
+            const auto data = ship().shipData();
+            const auto& lines = data->shipOrderLines;
+            const auto open =
+                std::ranges::max_element(lines, {}, [](const auto& line) { return line->availableSlots; });
+            ASSERT_GT((*open)->availableSlots, 0);
+            const std::int64_t id = (*open)->id;
+            const int free = (*open)->availableSlots;
+            const int goods = (*open)->productCount;
+            const ResourceType product = Resource::GetType(*(*open)->productType);
+            const Player& player = *Player::instance();
+            const int stocked = player.GetResourceCount(product);
+            const int gems = player.pearl();
+            const auto taken = [&] { return player.GetResourceCount(product) < stocked || player.pearl() < gems; };
+            // The line in the ship's newest record, which the server's answers and the teammates' loads replace.
+            const auto room = [&] {
+                for (const auto& line : ship().shipData()->shipOrderLines)
+                    if (line->id == id)
+                        return static_cast<int>(line->availableSlots);
+                return -1;
+            };
+            game->Tap(Format("coopship_Screen/lines/item_{0}/end/load", open - lines.begin()));
+            // What the warehouse lacks is bought first, in a popup; a press that something sliding over the screen
+            // took does neither, and the player presses again.
+            for (int frame = 0; frame < 30 && !taken() && !game->Shows("buyRequirements_Popup"); ++frame)
+                game->Step();
+            for (int accept = 0; accept < 5 && !taken() && game->Shows("buyRequirements_Popup"); ++accept) {
+                if (game->Shows("buyRequirements_Popup/accept"))
+                    game->Tap("buyRequirements_Popup/accept");
+                for (int frame = 0; frame < 30 && !taken(); ++frame)
+                    game->Step();
+            }
+            game->WaitUntilGone("buyRequirements_Popup");
+            if (!taken())
+                continue;
+            // The slot fills at once; a teammate may have filled another of the line meanwhile.
+            ASSERT_GE(room(), 0);
+            ASSERT_LE(room(), free - 1);
+            loaded[id] += goods;
+            return;
+        }
+        FAIL() << "no press on the ship's lines took the player's goods or gems";
+    }
+
+    // The goods of the presses, by line.
+    std::map<std::int64_t, int> loaded;
 };
 
 TEST_F(CoopOutageTest, TheShipOfTheEventComesBackAsTheServerHasItAfterTheBrokerAndTheSandboxWereAway) {
@@ -406,8 +430,21 @@ TEST_F(CoopOutageTest, TheShipOfTheEventComesBackAsTheServerHasItAfterTheBrokerA
                    FreeSlots(*StoredShip()) == FreeSlots(*ship().shipData());
         },
         patience);
-    EXPECT_EQ(Score(*StoredShip()), loaded) << "each press once";
-    EXPECT_EQ(Score(*ship().shipData()), loaded);
+    // A slot that the teammates filled between a press and its batch is not loaded, and its goods come back: only a
+    // line that is full by now may count less than its presses.
+    const auto serverShip = StoredShip();
+    int pressed = 0;
+    int kept = 0;
+    for (const auto& [line, goods] : loaded) {
+        pressed += goods;
+        const auto& lines = serverShip->shipOrderLines;
+        const auto found = std::ranges::find(lines, line, [](const auto& each) { return each->id; });
+        if (found != lines.end() && (*found)->availableSlots > 0)
+            kept += goods;
+    }
+    EXPECT_LE(Score(*serverShip), pressed) << "no press twice";
+    EXPECT_GE(Score(*serverShip), kept) << "no press lost";
+    EXPECT_EQ(Score(*ship().shipData()), Score(*serverShip));
 
     ExpectAppliedOnce(stored);
     const std::vector<std::string> before = SummariseCity();

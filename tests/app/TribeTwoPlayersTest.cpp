@@ -30,21 +30,18 @@ constexpr char openTribe[] = "Harvest Moon";
 constexpr Seconds patience = 120s;
 
 // The lines that find a tribe by its name and ask to join it: the row that shows the name, whether the list is still
-// the recent tribes or already the search's answer.
+// the recent tribes or already the search's answer, which may come as the row is tapped and close its menu.
 std::vector<std::string> AskToJoinLines(const std::string& tribe) {
-    return {"tap TribeButton",
-            "wait " + search,
-            "tap " + search + "/query",
-            "type " + tribe,
-            "tap " + search + "/search",
-            "tap text " + tribe,
-            "tap ButtonListTooltip/buttons/item_0"};
+    return {"tap TribeButton",           "wait " + search,
+            "tap " + search + "/query",  "type " + tribe,
+            "tap " + search + "/search", "retry tap text " + tribe + " | tap ButtonListTooltip/buttons/item_0"};
 }
 
-// The open tribe's answer turns the open screen to its chat.
+// The open tribe's answer turns the open screen to its chat. One of the sandbox's members gives it, seconds after the
+// request, when the sandbox's world next goes on, which on a busy machine is late.
 std::vector<std::string> JoinLines() {
     auto lines = AskToJoinLines(openTribe);
-    lines.push_back("wait " + chat);
+    lines.push_back(Format("wait {0} {1}", patience.count(), chat));
     return lines;
 }
 
@@ -134,6 +131,15 @@ TEST(TribeTwoPlayersTest, ASecondRealClientInTheTribeSeesTheLinesTheDonationsAnd
     game.Tap(chat + "/input");
     game.Type("Hello from the first city");
     game.PressKey(Key::enter);
+    // Until the broker has it, which a client that has just started reaches late: then the other hears it at once.
+    game.WaitUntil(
+        "the line on the broker",
+        [] {
+            return LineWhere([](const ChatMessageData& line) {
+                       return !line.NotDeliveredYet && *line.message == "Hello from the first city";
+                   }) != nullptr;
+        },
+        patience);
     second.Play({"expect Hello from the first city", "tap " + chat + "/input", "type سلام از شهر دوم", "enter",
                  "play 1", "shot tribe-two-players-chat-fa_IR"});
     game.WaitUntil(
@@ -168,7 +174,9 @@ TEST(TribeTwoPlayersTest, ASecondRealClientInTheTribeSeesTheLinesTheDonationsAnd
         });
     };
     game.WaitUntil("the request", [&] { return own() != nullptr; }, patience);
-    second.Play({"expect " + Player::instance()->playerName(), "play 2", "tap " + chat + "/request/donate", "play 2",
+    // Among the requests that the sandbox's members post too.
+    const std::string name = Player::instance()->playerName();
+    second.Play({"expect " + name, "play 2", "tap " + chat + "/request/donate by " + name, "play 2",
                  "shot tribe-two-players-donation-fa_IR"});
     game.WaitUntil(
         "the other player's gift",

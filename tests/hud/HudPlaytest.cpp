@@ -120,19 +120,31 @@ TEST_F(HudPlaytest, OnlyAGatedIndicatorGoesAtItsHideLevel) {
     }
 }
 
-class HudShapes : public HudFixture, public testing::WithParamInterface<std::tuple<int, const char*>> {};
+class HudShapes : public HudFixture, public testing::WithParamInterface<std::tuple<int, const char*>> {
+protected:
+    // So that the gift's button is offered.
+    RecordingAds& videos = platform().AddAdsService("TapsellMidationService");
+};
 
 TEST_P(HudShapes, NothingOverlapsOrLeavesTheWindow) {
     const auto [width, locale] = GetParam();
     options().width = width;
     options().locale = locale;
     Start();
+    videos.LoadVideo();
+    WaitFor("HUD/GiftIndicator/button");
+    Play(0.5s);
     const Rect window{0, 0, static_cast<float>(width), static_cast<float>(options().height)};
     std::vector<Rect> placed;
-    for (const std::string name : {"LevelIndicator", "PopulationIndicator", "StorageIndicator", "MoneyIndicator",
-                                   "GemIndicator", "settings", "menu", "PlayerNameIndicator", "RankIndicator"}) {
+    // The buttons on the left side of a wide window too: the caravansary's, the league's, the inbox's, the gift's
+    // and the tribe's.
+    for (const std::string name :
+         {"LevelIndicator", "PopulationIndicator", "StorageIndicator", "MoneyIndicator", "GemIndicator", "settings",
+          "menu", "PlayerNameIndicator", "RankIndicator", "CaravansaryIndicator/button", "FendaroIndicator",
+          "InboxButton", "GiftIndicator/button", "TribeButton"}) {
         const Rect rect = RectOf(WaitFor("HUD/" + name)).worldRect();
-        EXPECT_TRUE(window.Contains(rect.min()) && window.Contains(rect.max())) << name;
+        EXPECT_TRUE(window.Contains(rect.min()) && window.Contains(rect.max()))
+            << name << " at " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
         EXPECT_TRUE(std::ranges::none_of(placed, [&](const Rect& other) { return other.Overlaps(rect); })) << name;
         placed.push_back(rect);
     }

@@ -246,5 +246,32 @@ TEST_P(ShopLooksTest, EveryTabAndPopupOfTheShop) {
 
 INSTANTIATE_TEST_SUITE_P(Locales, ShopLooksTest, Languages());
 
+class ShopShapes : public PlaytestFixture, public testing::WithParamInterface<std::tuple<int, const char*>> {};
+
+// However tall the window, the tabs stand in one row under the title, level with the wallet and clear of it, and
+// the pages take the height that is left.
+TEST_P(ShopShapes, TheTabsStandInOneRowBesideTheWallet) {
+    const auto [width, locale] = GetParam();
+    options().width = width;
+    options().locale = locale;
+    Start();
+    Tap("GemIndicator");
+    WaitFor("new_purchase_Screen/packs/item_0");
+    Play(0.6s);
+    const Rect wallet = RectOf(WaitFor("new_purchase_Screen/wallet")).worldRect();
+    for (const std::string tab : {"tabs/item_0", "tabs/item_1", "tabs/item_2"}) {
+        const Rect rect = RectOf(WaitFor("new_purchase_Screen/" + tab)).worldRect();
+        EXPECT_LT(std::abs(rect.center().y - wallet.center().y), wallet.height / 2) << tab;
+        EXPECT_FALSE(rect.Overlaps(wallet)) << tab;
+    }
+    const Rect pages = RectOf(WaitFor("new_purchase_Screen/views")).worldRect();
+    EXPECT_LT(pages.max().y, wallet.min().y);
+    Shot("shop-" + std::to_string(width));
+}
+
+INSTANTIATE_TEST_SUITE_P(FromFourToThreeUpToUltrawide, ShopShapes,
+                         testing::Values(std::tuple(960, "en_US"), std::tuple(1280, "fa_IR"),
+                                         std::tuple(1680, "en_US")));
+
 } // namespace
 } // namespace marnavo

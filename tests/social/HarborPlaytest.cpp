@@ -5,6 +5,7 @@
 #include "engine/render/Collider.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/UiRect.h"
 #include "map/buildings/Ports.h"
 #include "map/harbor/Ship.h"
 #include "map/harbor/ShipElement.h"
@@ -252,17 +253,37 @@ TEST_F(HarborPlaytest, TheShipOnTheMapActsOnATickPastZeroAndOneThatNeverSailedIn
     EXPECT_TRUE(shipOnMap()->node().Get<Collider>()->enabled());
 }
 
-TEST_F(HarborPlaytest, ARefusedEnrolmentGivesThePopupItsButtonsBack) {
+// A refusal leaves the popup usable, showing the harbor as the server has it: here still waiting for its enrolment,
+// and, when an enrolment that the server took has had its answer lost and its second try refused, with the ship.
+TEST_F(HarborPlaytest, ARefusedEnrolmentShowsTheHarborAsTheServerHasIt) {
     StartWithFastShips();
     // The client believes that the enrolment is open; the server does not.
     auto port = CopyOfPort();
+    ASSERT_GT(port->nextHarborEnrollAt, TimeManagerCore::UtcNowTimestamp());
     port->nextHarborEnrollAt = TimeManagerCore::UtcNowTimestamp() - 1;
     Receive(port);
     OpenHarbor("harbor_Popup/accept");
     AllowError("the enrolment has not opened");
     Tap("harbor_Popup/accept");
-    WaitUntil("the buttons to come back", [&] { return PointOfIfTouchable("harbor_Popup/accept"); });
-    EXPECT_EQ(ship().state, State::noShipCanEnroll);
+    WaitUntil("the buttons to come back", [&] { return PointOfIfTouchable("harbor_Popup/finishReach"); });
+    EXPECT_EQ(ship().state, State::noShipWaiting);
+
+    // The server has the ship, which the client has not heard of.
+    Tap("harbor_Popup/finishReach");
+    Tap("consumeGem_Popup/accept");
+    WaitFor("harbor_Screen/products");
+    auto shipless = CopyOfPort();
+    shipless->harborData = nullptr;
+    shipless->nextHarborEnrollAt = TimeManagerCore::UtcNowTimestamp() + 600;
+    BackToMap();
+    Receive(shipless);
+    ASSERT_EQ(ship().state, State::noShipWaiting);
+    OpenHarbor("harbor_Popup/finishReach");
+    AllowError("the harbor has a ship");
+    Tap("harbor_Popup/finishReach");
+    Tap("consumeGem_Popup/accept");
+    WaitFor("harbor_Screen/products");
+    EXPECT_EQ(ship().state, State::enrolledShipComing);
 }
 
 TEST_F(HarborPlaytest, ACancelledShipAsksTheServerNoMoreAndARefreshInTheSameStateOpensNothing) {
@@ -337,6 +358,9 @@ TEST_F(HarborPlaytest, ALineOfAnUnknownGoodIsShownFullAndTheOthersStillLoad) {
     EXPECT_FALSE(cell->knownProduct());
     EXPECT_FALSE(cell->loadButton->interactable());
     EXPECT_TRUE(cell->fullText->activeInTree());
+    EXPECT_FALSE(RectOf(*cell->fullText).worldRect().Overlaps(RectOf(cell->loadButton->node()).worldRect()))
+        << "the word stands clear of its box";
+    Shot("harbor-line-full");
     EXPECT_EQ(std::ranges::count_if(log().messages(), [](const auto& line) { return Contains(line, "seaSerpent"); }),
               1);
     LoadSlot(1);

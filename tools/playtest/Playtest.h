@@ -86,6 +86,8 @@ public:
     void Tap(const std::string& path) { Tap(PointOf(path)); }
     // Of the node that takes the touches for a text that reads just this, such as a row by the name that it shows.
     Vec2 PointOfText(const std::string& text);
+    // Of the first node of the path in a row of a list that shows this text: one player's request among others'.
+    Vec2 PointOfInRow(const std::string& path, const std::string& text);
     // Into the field that has the caret.
     void Type(const std::string& text);
     // Down and up.

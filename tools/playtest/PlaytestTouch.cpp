@@ -1,3 +1,5 @@
+#include "base/Format.h"
+#include "base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -21,6 +23,25 @@ Vec2 Playtest::PointOf(const std::string& path) {
 
 Vec2 Playtest::PointOfText(const std::string& text) {
     return PointOfFirst(Format("\"{0}\" to be touchable", text), [&] { return screen::FindText(text); });
+}
+
+Vec2 Playtest::PointOfInRow(const std::string& path, const std::string& text) {
+    return PointOfFirst(Format("{0} in the row of \"{1}\" to be touchable", path, text), [&] {
+        std::vector<Ref<Node>> found;
+        for (const Ref<Node>& node : screen::Find(path)) {
+            const Ref<ScrollView> list = node->GetInParents<ScrollView>();
+            if (!list || !list->content)
+                continue;
+            const Node* row = node.get();
+            while (row->parent() && row->parent() != &list->content->node())
+                row = row->parent();
+            const auto texts = screen::Texts(*row);
+            if (row->parent() &&
+                std::ranges::any_of(texts, [&](const std::string& each) { return Trim(each) == text; }))
+                found.push_back(node);
+        }
+        return found;
+    });
 }
 
 Vec2 Playtest::PointOfFirst(const std::string& what, const std::function<std::vector<Ref<Node>>()>& find) {

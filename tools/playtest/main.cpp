@@ -30,6 +30,7 @@ Plays the real client without a window, from SCRIPT or standard input.
 The game is loaded before the first line. One command a line; "#" begins a comment.
 
   wait NODE           until it is visible          gone NODE      until it is not
+  wait SECONDS NODE   the same, for so long at most (10): for what waits on the server's other players
   tap PLACE           hold PLACE                   drag PLACE to PLACE [to PLACE]...
   type TEXT           back                         expect TEXT    until it is shown somewhere
   read NODE TEXT      until NODE reads just TEXT, whose digits are written as the game's language writes them
@@ -45,8 +46,9 @@ The game is loaded before the first line. One command a line; "#" begins a comme
   monkey COUNT        so many random taps, drags, backs and skips; a skip lasts 2 s at most with --server
 
 A NODE is a name, or names from the outside in: simpleConfirm_Popup/accept. NAME#2 is the third of that name.
-A PLACE is a NODE, a BUILDING, "tile X Z", "pixel X Y" (from the bottom left) or "text TEXT", what takes the
-touches for a text that reads just TEXT: "tap text Sophia" opens the menu of the row that shows her name.
+A PLACE is a NODE, a BUILDING, "tile X Z", "pixel X Y" (from the bottom left), "text TEXT", what takes the
+touches for a text that reads just TEXT: "tap text Sophia" opens the menu of the row that shows her name, or "NODE by
+TEXT", the NODE in the row of a list that shows TEXT: "tap request/donate by Sophia" gives to her request.
 A BUILDING is "building KIND [N]", the one at place N (from 0) among those of its kind in the city's file:
 "building farm 2" is the third farm wherever the city puts it, and "tap building smallHut" opens the first house.
 A failed step names its line, saves failure.png and ends with status 1. So does an error in the game's log.
@@ -111,6 +113,8 @@ Vec2 Locate(Playtest& game, const std::string& place) {
         return {static_cast<float>(Number(words[1])), static_cast<float>(Number(words[2]))};
     if (words.size() >= 2 && words[0] == "text")
         return game.PointOfText(Trim(Trim(place).substr(words[0].size())));
+    if (const auto by = place.find(" by "); by != std::string::npos)
+        return game.PointOfInRow(Trim(place.substr(0, by)), Trim(place.substr(by + 4)));
     return game.PointOf(Trim(place));
 }
 
@@ -168,7 +172,16 @@ void RunCommand(Playtest& game, const std::string& line, const std::string& outp
     const std::string command = Split(line, " ").front();
     const std::string rest = Trim(line.substr(command.size()));
     const OrderedMap<std::string, std::function<void()>> commands{
-        {"wait", [&] { game.WaitFor(rest); }},
+        {"wait",
+         [&] {
+             const std::string first = Split(rest, " ").front();
+             if (const auto patience = ParseDouble(first); patience && first.size() < rest.size()) {
+                 const std::string node = Trim(rest.substr(first.size()));
+                 game.WaitUntil(node, [&] { return game.Shows(node); }, Seconds(*patience));
+             } else {
+                 game.WaitFor(rest);
+             }
+         }},
         {"gone", [&] { game.WaitUntilGone(rest); }},
         {"tap", [&] { game.Tap(Locate(game, rest)); }},
         {"tapif",

@@ -78,14 +78,16 @@ void Harbor::OnInitCompleted() {
 
 namespace {
 
-// Raises the harbor's cargo event for a readable answer, and tells the caller what it was.
+// Raises the harbor's cargo event for a readable answer, and tells the caller what it was. A refused enrolment may be
+// the second try of one that the server took but whose answer came too late, so that the harbor has a ship by now: then
+// the harbor is asked for as the server has it.
 void Request(const char* path, const StringMap& form, Harbor::CargoCallback callback,
-             std::function<void()> afterwards = {}) {
+             std::function<void()> afterwards = {}, bool refreshWhenRefused = false) {
     ServerLink::SendAPIRequest(nullptr,
                                {.url = AppController::baseURL() + path,
                                 .content = Toolbox::ConvertDicToKeyValueStringWithEscape(form),
                                 .expectedRefusal = HttpStatus::Conflict},
-                               [callback, afterwards](const NetworkResult& result) {
+                               [callback, afterwards, refreshWhenRefused](const NetworkResult& result) {
                                    std::shared_ptr<CargoData> cargo;
                                    if (result.ok()) {
                                        try {
@@ -101,19 +103,21 @@ void Request(const char* path, const StringMap& form, Harbor::CargoCallback call
                                        callback(cargo);
                                    if (cargo && afterwards)
                                        afterwards();
+                                   if (refreshWhenRefused && !cargo && result.response == HttpStatus::Conflict)
+                                       Request(AppConfig::DEF_HARBOR_PULL_DATA, {}, {});
                                });
 }
 
 } // namespace
 
 void Harbor::Enroll(std::int64_t harborId, CargoCallback callback) {
-    Request(AppConfig::DEF_HARBOR_ENROLL, {{"buildingId", ToString(harborId)}}, std::move(callback));
+    Request(AppConfig::DEF_HARBOR_ENROLL, {{"buildingId", ToString(harborId)}}, std::move(callback), {}, true);
 }
 
 void Harbor::SkipDelayAndEnroll(std::int64_t id, int skipTimeGems, int pearl, CargoCallback callback) {
     Request(AppConfig::DEF_HARBOR_SKIP_DELAY_AND_ENROLL,
             {{"buildingId", ToString(id)}, {"gems", ToString(skipTimeGems)}, {"cgem", ToString(pearl)}},
-            std::move(callback));
+            std::move(callback), {}, true);
 }
 
 void Harbor::PullData(std::function<void()> callback) {

@@ -144,8 +144,12 @@ namespace {
 
 void BuildGiftIndicator(Node& root) {
     using namespace skin;
-    const auto gift = RoundButton(root, "button", "gift", Tone::gold).Size(150, 150);
-    PinTo(root, Anchor::start, {24, 60});
+    constexpr float side = 150;
+    const auto gift = RoundButton(root, "button", "gift", Tone::gold).Size(side, side);
+    // As large as its button, so that whoever pins it places the button itself.
+    PinTo(root, Anchor::topStart, {});
+    SetWidth(root, side);
+    SetHeight(root, side);
     auto& indicator = root.Add<GiftIndicator>();
     indicator.button = gift;
     indicator.iconImage = IconOf(&*gift);

@@ -170,7 +170,8 @@ void BuildShop(Node& root) {
     screen.title = dialog.title;
     screen.close = dialog.close;
     screen.tabsList = Tabs(dialog.body, "tabs", BuildTab, 300);
-    Node& views = Area(dialog.body, "views").Height(690);
+    // A taller window gives its height to the pages, and keeps the tabs under the title.
+    Node& views = Area(dialog.body, "views").Height(690).GrowWithWindow();
     screen.purchaseShopView = BuildShopView(views);
     screen.purchaseBundlesView = BuildBundlesView(views);
     if (const Template* daily = Template::Find("shop", "PurchaseDailyRewardsView"))

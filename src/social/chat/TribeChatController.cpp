@@ -180,8 +180,10 @@ void TribeChatController::ChatListRefresh() {
     chatList = Distinct(std::move(chatList));
 
     if (IsLastMessageArrivedLessThanAMinuteAgo()) {
-        Ulvlogger::LogInfoFormat("the last message is arrived less than a minute ago and it's type is {0}",
-                                 EnumName(GetLastMessageType()));
+        // A busy chat brings many lines a second: only the markers, which the checks act on, are worth a log line.
+        if (const ChatMessageType type = GetLastMessageType(); type != ChatMessageType::message)
+            Ulvlogger::LogInfoFormat("the last message is arrived less than a minute ago and it's type is {0}",
+                                     EnumName(type));
         CheckForTribeEvent();
         if (_player()->level() >= CoopManager::GetUnlockLevel())
             CheckForCoopEvent();

@@ -542,6 +542,20 @@ TEST_P(LocaleCoopPlaytest, AToastStandingAsTheEventsScreenOpensLeavesItsRewardBa
     EXPECT_TRUE(Shows(std::string(eventView) + "/rewardBar"));
 }
 
+// The event's screen that opens again shows the time that is left from its first frame on.
+TEST_F(CoopPlaytest, TheEventsScreenOpensAgainWithTheTimeLeftNow) {
+    StartInTribe(sandbox::elder);
+    StartEvent();
+    OpenLighthouse(ShipCell(0));
+    const std::string time = std::string(eventView) + "/top/time/value";
+    const std::string shown = TextOf(time);
+    Back();
+    Play(20s);
+    Tap(*World::current().FindAll<LightHouse>().front());
+    WaitUntil("the screen", [&] { return Shows(time); });
+    EXPECT_NE(TextOf(time), shown) << "the time of the last opening";
+}
+
 // Where the camera stands from the berth of the tribe's ship, in the window's pixels.
 float FromTheBerth() {
     const ShipElement& ship = *CoopShipMovementManager::instance()->CurrentShip();

@@ -76,6 +76,13 @@ void CoopBaseView::ShowClock() {
         clock->SetActive(hasTime && timeText->node().switchedOn());
 }
 
+// A screen that opens again slides in with the time that is left now, rather than the time that it showed when it
+// closed, until its data comes.
+void CoopBaseView::OnEnabled() {
+    QovrelObject::OnEnabled();
+    SetCounter();
+}
+
 void CoopBaseView::OnDisabled() {
     QovrelObject::OnDisabled();
     StopCountdown();

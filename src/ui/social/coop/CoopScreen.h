@@ -26,6 +26,7 @@ public:
     virtual void SetData() { SetCounter(); }
 
 protected:
+    void OnEnabled() override;
     void OnDisabled() override;
     void SetCounter();
     void ShowClock();

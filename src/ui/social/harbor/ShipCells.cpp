@@ -25,12 +25,13 @@ void BuildShipLine(Node& cell, ShipLoadItemRenderer& line) {
     Icon(stock, "box", "storage", 50);
     line.storageText = Label(stock, "count", {}, Look::body, Anchor::start).Width(200);
 
-    Node& end = Area(cell, "end").Size(200, 120);
-    const auto load = IconButton(end, "load", "harbor-deliverable-arrow", 120).At(Anchor::center);
+    // A full line's word stands under its box, not over it.
+    Node& end = Column(cell, "end", {.gap = 0}).Size(200, 130);
+    const auto load = IconButton(end, "load", "harbor-deliverable-arrow", 96);
     line.loadButton = load;
     line.deliverButtonImage = load.node().Get<Image>();
     line.trainingListener = load.node().Add<ButtonTrainingListener>();
-    line.fullText = Label(end, "full", "harbor_full", Look::heading).Fill().Hidden();
+    line.fullText = Label(end, "full", "harbor_full", Look::heading).Height(34).Hidden();
 }
 
 void BuildCargo(Node& cell) {
