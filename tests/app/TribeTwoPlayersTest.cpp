@@ -248,8 +248,9 @@ TEST(TribeTwoPlayersTest, TheCreatorTakesInASecondRealClientKicksItAndLeaves) {
     OnProfile(
         game,
         [&] {
+            // By its id: a member who joins meanwhile brings the tribe's record again, with records of its own.
             const auto& members = Player::instance()->tribe->tribeData->members;
-            const auto row = std::ranges::find(members, other);
+            const auto row = std::ranges::find_if(members, [&](const auto& member) { return member->id == other->id; });
             if (row == members.end())
                 return;
             const std::string path = Format("tribe_Screen/pages/profile/members/rows/item_{0}", row - members.begin());
