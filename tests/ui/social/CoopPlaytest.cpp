@@ -634,6 +634,35 @@ TEST_F(CoopPlaytest, ANewShipAndItsToastInTheChatBringTheCameraToItsBerth) {
     EXPECT_LT(FromTheBerth(), before / 2);
 }
 
+// In the closest view, in a wide window and in one narrower than 16:9, the camera's stop on the new ship's way in keeps
+// its berth in sight, where the ship then lies and is tapped.
+class ClosestViewCoopPlaytest : public CoopPlaytest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    ClosestViewCoopPlaytest() {
+        options().width = GetParam().first;
+        options().height = GetParam().second;
+    }
+};
+
+TEST_P(ClosestViewCoopPlaytest, TheNewShipLiesInViewAtItsBerth) {
+    StartInTribe(sandbox::elder);
+    StartEvent();
+    OpenLighthouse(ShipCell(0));
+    Camera::main()->node().GetInParents<CameraPan>()->Zoomto(0);
+    Play(3s);
+    ChooseFreeShip();
+    ShipElement& sailing = *CoopShipMovementManager::instance()->CurrentShip();
+    WaitUntil("the ship at its berth", [&] { return sailing.state == ShipAnimationState::arrived; }, 40s);
+    Play(2s);
+    Shot(Format("coop-ship-berthed-closest-{0}x{1}", GetParam().first, GetParam().second));
+    const Vec2 seen = Camera::main()->WorldToScreen(sailing.node().position()).xy();
+    EXPECT_TRUE(InView(sailing)) << "at " << seen.x << ", " << seen.y;
+    Tap(sailing);
+    WaitFor("coopship_Screen/lines/item_0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ClosestViewCoopPlaytest, testing::Values(std::pair{1280, 720}, std::pair{1024, 768}));
+
 // A slot that a teammate filled while the player's press of it waited in the batch is not loaded: the server hands
 // its goods back with the answer, and the gems that the presses paid fill the piggy bank on both sides.
 TEST_F(CoopPlaytest, AHeldBackSlotsGoodsComeBackAndTheGemsOfTheShortfallFillTheBankOnBothSides) {
