@@ -22,6 +22,7 @@
 #include "ui/lists/RecyclerVerticalScroll.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/social/chat/ChatBox.h"
+#include "ui/social/chat/ChatItemRenderer.h"
 #include "ui/social/chat/SeenMessages.h"
 #include "ui/social/tribe/TribeChatView.h"
 #include "ui/social/tribe/TribeSearchViews.h"
@@ -394,6 +395,66 @@ TEST_P(LocaleTribePlaytest, MembersFillTheRequestAndTheCollectionFliesTheUnitsOn
     EXPECT_EQ(Player::instance()->storage.Count(ResourceType::wheat), wheat + given);
     ExpectSameAfterRestart();
     EXPECT_EQ(Player::instance()->storage.Count(ResourceType::wheat), wheat + given);
+}
+
+// The question before a request that is not full is answered about the line that was tapped. Lines that come while
+// the player reads it refill the list, and the cell may show a donor's notice by then: that notice stays.
+TEST_F(TribePlaytest, TheCollectionThatIsConfirmedTakesTheTappedRequestWhateverItsCellShowsMeanwhile) {
+    StartInATribeWithAMember("Keepers");
+    const int wheat = Player::instance()->storage.Count(ResourceType::wheat);
+    Tap(std::string(chat) + "/header/request");
+    WaitFor("donateRequest_Popup");
+    const auto popup = PopupManager::instance()->GetPopup(PopupType::donateRequest).As<DonateRequestPopup>();
+    WaitUntil("the products", [&] { return !popup->products.empty(); });
+    const auto row = std::ranges::find(popup->products, ResourceType::wheat, &Requirement::type);
+    ASSERT_NE(row, popup->products.end());
+    const int index = static_cast<int>(row - popup->products.begin());
+    popup->list->scrollTo(index, 0s);
+    Play(1s);
+    Tap("donateRequest_Popup/products/item_" + std::to_string(index));
+    Tap("donateRequest_Popup/accept");
+    const auto notices = [] {
+        std::vector<std::shared_ptr<ChatMessageData>> found;
+        for (const auto& line : TribeChatController::instance()->GetChatList())
+            if (TribeChatController::GetMessageType(*line) ==
+                TribeChatController::ChatMessageType::donationNotification)
+                found.push_back(line);
+        return found;
+    };
+    WaitUntil(
+        "a donation",
+        [&] {
+            Skip(10s);
+            return !notices().empty() && OwnRequest() && OwnRequest()->currentValue < OwnRequest()->maxValue;
+        },
+        600s);
+    Play(1s);
+    const auto shown = notices();
+
+    Tap(std::string(chat) + "/header/goToRequest");
+    Play(1s);
+    Tap(std::string(chat) + "/request/collect");
+    WaitFor("simpleConfirm_Popup");
+    // As a refill of the list does.
+    WaitFor(std::string(chat) + "/request").GetInParents<ChatItemRenderer>()->SetData(shown.front());
+    Tap("simpleConfirm_Popup/accept");
+    // Until the tribe has heard of it too, and the request's line has gone.
+    const auto requestShown = [] {
+        return std::ranges::any_of(TribeChatController::instance()->GetChatList(), [](const auto& line) {
+            return line->donationRequest && line->player && line->donationRequest->owner &&
+                   line->player->id == line->donationRequest->owner->id;
+        });
+    };
+    WaitUntil("the collection", [&] {
+        Play(0.5s);
+        return Player::instance()->storage.Count(ResourceType::wheat) > wheat && !requestShown();
+    });
+    // The chat is gone through again at the next line.
+    Say(shown.front()->player, "Enjoy it", "after-the-collection");
+    Play(1s);
+    const auto kept = notices();
+    for (const auto& notice : shown)
+        EXPECT_EQ(std::ranges::count(kept, notice), 1) << *notice->player->name;
 }
 
 // A refused request says so in words. When the answer to the next one comes before its own line, the header offers a
