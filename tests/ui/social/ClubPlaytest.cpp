@@ -132,8 +132,9 @@ TEST_P(LocaleClubPlaytest, ANeighbourFoundInDiscoveryTakesTheRequestAndStaysAFri
     Tap(std::string(discovery) + "/bar/query");
     Type("Sophia");
     Tap(std::string(discovery) + "/bar/search");
+    // A search that finds one player says so as of one.
     WaitUntilTextOf(std::string(discovery) + "/guideBand/guide",
-                    Text("search_result_message", {Localization::GetNumbers(1)}));
+                    GetParam() == std::string("fa_IR") ? "\u0661 بازیکن پیدا شد" : "Players found: 1");
     Tap(std::string(discovery) + "/results/players/rows/item_0");
     WaitFor(menu);
     Play(0.5s);
