@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "base/Strings.h"
 #include "core/AppController.h"
 #include "core/GameManager.h"
 #include "core/UserPrefs.h"
@@ -570,6 +571,23 @@ TEST_P(LocaleInboxPlaytest, EveryKindAndPopupLooksRight) {
         Play(1s);
         Shot(shot);
     }
+    CloseInbox();
+
+    // A message of some minutes ago says that it is of so long ago, which a bare count of minutes and seconds, read as
+    // a time of day, does not. One of the last minute reads "recently".
+    Skip(12min);
+    OpenInbox();
+    const std::string ago = GetParam() == std::string("fa_IR") ? "\u067E\u06CC\u0634" : "ago";
+    int aged = 0;
+    for (int row = 0; row < 4 && Shows(Format("inbox_Screen/list/rows/item_{0}/date", row)); ++row) {
+        const std::string age = TextOf(Format("inbox_Screen/list/rows/item_{0}/date", row));
+        if (age != Localization::instance()->GetString("recently")) {
+            ++aged;
+            EXPECT_TRUE(Contains(age, ago)) << age;
+        }
+    }
+    EXPECT_GT(aged, 0);
+    Shot("inbox-ages");
     CloseInbox();
 
     PopupManager::instance()->Add(PopupType::chatSendMessageError,
