@@ -73,6 +73,29 @@ struct TribePlaytest : PlaytestFixture {
         return player.hasTribe() ? std::string(*player.tribe->tribeData->name) : "";
     }
 
+    // Asks the tribe for wheat from the chat's header, with a screenshot of the choice when SHOT names one. Gives the
+    // count asked for, or 0 when wheat is not offered.
+    int AskForWheat(const std::string& shot = {}) {
+        Tap(std::string(chat) + "/header/request");
+        WaitFor("donateRequest_Popup");
+        const auto popup = PopupManager::instance()->GetPopup(PopupType::donateRequest).As<DonateRequestPopup>();
+        WaitUntil("the products", [&] { return !popup->products.empty(); });
+        const auto row = std::ranges::find(popup->products, ResourceType::wheat, &Requirement::type);
+        if (row == popup->products.end())
+            return 0;
+        // Wheat, made from the first level, comes last.
+        const int index = static_cast<int>(row - popup->products.begin());
+        const int count = row->count;
+        popup->list->scrollTo(index, 0s);
+        Play(1s);
+        Tap("donateRequest_Popup/products/item_" + std::to_string(index));
+        Play(0.5s);
+        if (!shot.empty())
+            Shot(shot);
+        Tap("donateRequest_Popup/accept");
+        return count;
+    }
+
     static const ChatMessageData* LastLine() {
         const auto& lines = TribeChatController::instance()->GetChatList();
         return lines.empty() ? nullptr : lines.back().get();
@@ -344,21 +367,7 @@ TEST_P(LocaleTribePlaytest, MembersFillTheRequestAndTheCollectionFliesTheUnitsOn
     StartInATribeWithAMember("Bakers");
     const int wheat = Player::instance()->storage.Count(ResourceType::wheat);
 
-    Tap(std::string(chat) + "/header/request");
-    WaitFor("donateRequest_Popup");
-    const auto popup = PopupManager::instance()->GetPopup(PopupType::donateRequest).As<DonateRequestPopup>();
-    WaitUntil("the products", [&] { return !popup->products.empty(); });
-    const auto row = std::ranges::find(popup->products, ResourceType::wheat, &Requirement::type);
-    ASSERT_NE(row, popup->products.end());
-    EXPECT_EQ(row->count, 10);
-    // Wheat, made from the first level, comes last.
-    const int index = static_cast<int>(row - popup->products.begin());
-    popup->list->scrollTo(index, 0s);
-    Play(1s);
-    Tap("donateRequest_Popup/products/item_" + std::to_string(index));
-    Play(0.5s);
-    Shot("tribe-donate-request");
-    Tap("donateRequest_Popup/accept");
+    EXPECT_EQ(AskForWheat("tribe-donate-request"), 10);
     WaitUntil("the request in the chat", [&] { return OwnRequest() != nullptr; });
     EXPECT_EQ(OwnRequest()->currentValue, 0);
     EXPECT_EQ(OwnRequest()->maxValue, 10);
@@ -402,17 +411,7 @@ TEST_P(LocaleTribePlaytest, MembersFillTheRequestAndTheCollectionFliesTheUnitsOn
 TEST_F(TribePlaytest, TheCollectionThatIsConfirmedTakesTheTappedRequestWhateverItsCellShowsMeanwhile) {
     StartInATribeWithAMember("Keepers");
     const int wheat = Player::instance()->storage.Count(ResourceType::wheat);
-    Tap(std::string(chat) + "/header/request");
-    WaitFor("donateRequest_Popup");
-    const auto popup = PopupManager::instance()->GetPopup(PopupType::donateRequest).As<DonateRequestPopup>();
-    WaitUntil("the products", [&] { return !popup->products.empty(); });
-    const auto row = std::ranges::find(popup->products, ResourceType::wheat, &Requirement::type);
-    ASSERT_NE(row, popup->products.end());
-    const int index = static_cast<int>(row - popup->products.begin());
-    popup->list->scrollTo(index, 0s);
-    Play(1s);
-    Tap("donateRequest_Popup/products/item_" + std::to_string(index));
-    Tap("donateRequest_Popup/accept");
+    ASSERT_GT(AskForWheat(), 0);
     const auto notices = [] {
         std::vector<std::shared_ptr<ChatMessageData>> found;
         for (const auto& line : TribeChatController::instance()->GetChatList())
