@@ -253,8 +253,11 @@ int SeasonStorageBonus(City& city, int now);
 class Dice {
 public:
     explicit Dice(std::int64_t seed);
+    explicit Dice(std::mt19937_64 generator) : generator(generator) {}
 
     int Below(int limit);
+    // From `least` to `most`, both included; `least` when `most` is below it.
+    int Between(int least, int most);
     // Takes one of the names out of the list.
     std::string Draw(std::vector<std::string>& names);
 
