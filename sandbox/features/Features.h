@@ -1,9 +1,8 @@
 #pragma once
 
 #include "net/thrift/RecordsFwd.h"
+#include "sandbox/Dice.h"
 #include "sandbox/Sandbox.h"
-
-#include <random>
 
 namespace marnavo::sandbox {
 
@@ -248,22 +247,6 @@ void RequireSeasonPassBuyable(City& city, int now);
 void GrantSeasonPass(City& city, int now);
 // What the bought pass adds to the warehouse.
 int SeasonStorageBonus(City& city, int now);
-
-// Chance that follows from its seed alone, so that applying the same events again draws the same.
-class Dice {
-public:
-    explicit Dice(std::int64_t seed);
-    explicit Dice(std::mt19937_64 generator) : generator(generator) {}
-
-    int Below(int limit);
-    // From `least` to `most`, both included; `least` when `most` is below it.
-    int Between(int least, int most);
-    // Takes one of the names out of the list.
-    std::string Draw(std::vector<std::string>& names);
-
-private:
-    std::mt19937_64 generator;
-};
 
 // Whether the city has what it takes to make the good, and all that goes into it.
 bool CanMake(City& city, const std::string& good);
