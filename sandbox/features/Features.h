@@ -35,6 +35,8 @@ void AddCoop(Handlers& handlers);
 
 // What the features need of each other.
 
+// Case and the form of composed letters do not tell two names apart: a search compares names in this form.
+std::string Folded(const std::string& text);
 // Whether the load request names its city by a password or a code, and not by the device's credential.
 bool IsSignIn(const LoginRequestData& login);
 // The city that it names, if it proves its right to it.
