@@ -2,6 +2,7 @@
 
 #include "core/resources/ResourceManager.h"
 #include "engine/tween/Tween.h"
+#include "engine/widgets/GraphicGroup.h"
 #include "engine/widgets/UiRect.h"
 #include "engine/widgets/layout/Layout.h"
 #include "ui/popups/BasePopup.h"
@@ -60,10 +61,19 @@ std::vector<Rect> ToastManager::KeptClear() const {
             if (popup)
                 holders.push_back(popup->node());
     std::vector<Rect> kept;
-    for (const Ref<Node>& holder : holders)
-        if (holder && holder->activeInTree())
-            for (const Ref<KeepClearOfToasts>& part : holder->GetAllInChildren<KeepClearOfToasts>())
-                kept.push_back(RectOf(part->node()).RectIn(node()));
+    for (const Ref<Node>& holder : holders) {
+        if (!holder || !holder->activeInTree())
+            continue;
+        for (const Ref<KeepClearOfToasts>& part : holder->GetAllInChildren<KeepClearOfToasts>()) {
+            // Only what shows of a list's cell.
+            Rect shown = RectOf(part->node()).RectIn(node());
+            for (Node* up = part->node().parent(); up && up != holder.get(); up = up->parent())
+                if (up->Get<ClipToRect>())
+                    shown = shown.Intersection(RectOf(*up).RectIn(node()));
+            if (!shown.empty())
+                kept.push_back(shown);
+        }
+    }
     return kept;
 }
 

@@ -10,6 +10,7 @@
 #include "ui/shaping/TableShaper.h"
 #include "ui/skin/PressEffect.h"
 #include "ui/skin/Skin.h"
+#include "ui/toasts/KeepClearOfToasts.h"
 
 namespace marnavo::skin {
 namespace {
@@ -102,6 +103,7 @@ Widget<ToggleButton> Switch(Node& parent, std::string name) {
 
 Widget<InputField> InputBox(Node& parent, std::string name, std::string_view placeholderKey) {
     Node& node = Area(parent, std::move(name)).Size(600, 96);
+    node.Add<KeepClearOfToasts>();
     SpanColumn(node);
     Back(node, "skin-input");
     Node& line = Area(node, "line").Fill(28, 8);

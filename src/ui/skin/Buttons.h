@@ -31,7 +31,7 @@ Ref<Image> IconOf(const Button* button);
 // Shows "On" in green or "Off" in grey.
 Widget<ToggleButton> Switch(Node& parent, std::string name);
 
-// One line of typing, shaped as it is typed.
+// One line of typing, shaped as it is typed. Toasts keep clear of it.
 Widget<InputField> InputBox(Node& parent, std::string name, std::string_view placeholderKey = {});
 
 } // namespace marnavo::skin
