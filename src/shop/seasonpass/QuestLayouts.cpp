@@ -7,7 +7,6 @@
 #include "ui/lists/RecyclerVerticalScroll.h"
 #include "ui/renderers/menu/LevelupRenderers.h"
 #include "ui/skin/Skin.h"
-#include "ui/toasts/KeepClearOfToasts.h"
 
 namespace marnavo {
 namespace {
@@ -52,8 +51,6 @@ void BuildReward(QuestItemRenderer& cell, Node& row) {
     cell.blueRewardButton = "skin-button-lapis";
     cell.greenRewardButton = "skin-button-green";
     cell.unlockButton = TextButton(reward, "unlock", "quest_unlock", Tone::gold).Width(260).Hidden();
-    for (Node& button : {std::ref(cell.rewardButton->node()), std::ref(cell.unlockButton->node())})
-        button.Add<KeepClearOfToasts>();
 }
 
 void BuildQuestCell(Node& root) {

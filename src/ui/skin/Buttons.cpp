@@ -38,6 +38,7 @@ Ref<TextLocalization> MakeButtonFace(Node& node, std::string_view key, Tone tone
     node.Get<LineLayout>()->padding.bottom = 12; // The button's lip.
     Back(node, "skin-button-" + EnumName(tone));
     node.GetOrAdd<PressEffect>();
+    node.GetOrAdd<KeepClearOfToasts>();
 
     const Widget<TextLocalization> label = Label(node, "label", key, Look::light);
     Text::Outline outline = label->text().outline();
@@ -80,6 +81,7 @@ Widget<Button> CloseButton(Node& parent) {
 
 Widget<Button> IconButton(Node& parent, std::string name, const std::string& sprite, float size) {
     Node& node = Icon(parent, std::move(name), sprite, size);
+    node.Add<KeepClearOfToasts>();
     return {node, MakeButton(node)};
 }
 

@@ -12,7 +12,6 @@
 #include "ui/social/harbor/ShipLoadItemRenderer.h"
 #include "ui/social/harbor/ShipScreen.h"
 #include "ui/social/rankings/RankingView.h"
-#include "ui/toasts/KeepClearOfToasts.h"
 
 namespace marnavo {
 namespace {
@@ -85,7 +84,6 @@ void BuildSide(Node& body, HarborScreen& screen) {
 
     const auto toggle = TextButton(side, "chat", "harbor_chat", Tone::lapis).Width(sideWidth - 40);
     screen.chatButton = toggle;
-    toggle.node().Add<KeepClearOfToasts>();
     screen.chatElevatorIcon = Icon(toggle, "arrow", "skin-glyph-right", 44).At(Anchor::end, {-44, 0});
     screen.chatElevatorIcon->node().SetLocalAngles({0, 0, 90});
 }

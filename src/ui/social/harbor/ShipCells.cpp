@@ -4,7 +4,6 @@
 #include "ui/skin/Skin.h"
 #include "ui/social/harbor/ShipLoadItemRenderer.h"
 #include "ui/social/harbor/ShipScreen.h"
-#include "ui/toasts/KeepClearOfToasts.h"
 #include "ui/tutor/ButtonListeners.h"
 
 namespace marnavo {
@@ -30,7 +29,6 @@ void BuildShipLine(Node& cell, ShipLoadItemRenderer& line) {
     Node& end = Column(cell, "end", {.gap = 0}).Size(200, 130);
     const auto load = IconButton(end, "load", "harbor-deliverable-arrow", 96);
     line.loadButton = load;
-    load.node().Add<KeepClearOfToasts>();
     line.deliverButtonImage = load.node().Get<Image>();
     line.trainingListener = load.node().Add<ButtonTrainingListener>();
     line.fullText = Label(end, "full", "harbor_full", Look::heading).Height(34).Hidden();
