@@ -498,9 +498,20 @@ TEST_P(LocaleCoopPlaytest, AStartMarkerThatComesLateLeavesTheScreenOnTheRunningE
     EXPECT_EQ(manager().GetCoopState(), State::DuringTheEvent);
 }
 
-// A ship of the tribe that sails full while the event's screen is open raises the bar there, and no toast that only
-// opens this screen covers it.
-TEST_P(LocaleCoopPlaytest, TheFullShipsToastLeavesTheRewardBarOfTheOpenScreenClear) {
+// Fails unless the live toast stands in sight, clear of the event screen's title and of its points bar.
+void ExpectTheToastClearOfTheEventsScreen(Playtest& game, Node& bar, const std::string& when) {
+    const auto toast = ToastManager::instance()->liveToast();
+    ASSERT_TRUE(toast && toast->node().activeInTree()) << when;
+    EXPECT_FALSE(Overlap(toast->node(), game.WaitFor("coop_Screen/content/ribbon"))) << when;
+    EXPECT_FALSE(Overlap(toast->node(), bar)) << when;
+    const Rect shown = RectOf(toast->node()).worldRect();
+    const Rect window = RectOf(*toast->node().parent()).worldRect();
+    EXPECT_TRUE(shown.y >= window.y && shown.max().y <= window.max().y) << when << ": in the window";
+}
+
+// A toast that comes while the event's screen is open, as the tribe's full ship sails, stands clear of the screen's
+// title and of the bar where the points rise, for all its time.
+TEST_P(LocaleCoopPlaytest, AToastThatComesWhileTheEventsScreenIsOpenLeavesItsRewardBarClear) {
     StartInTribe(sandbox::elder);
     StartEvent();
     OpenLighthouse(ShipCell(0));
@@ -508,19 +519,20 @@ TEST_P(LocaleCoopPlaytest, TheFullShipsToastLeavesTheRewardBarOfTheOpenScreenCle
     WaitUntil("no toast", [] { return !ToastManager::instance()->liveToast(); });
     Deliver(sandbox::TribeTopic(myTribe()),
             sandbox::ServerMessage(server(), std::make_shared<PlayerRecord>(0, "Sara"), "[COOP_CHOSEN_SHIP_ENDED]"));
-    for (int frame = 0; frame < 20; ++frame) {
+    WaitUntil("the toast", [] { return ToastManager::instance()->liveToast(); });
+    // From the end of its slide in until its slide out begins.
+    Play(0.6s);
+    for (int look = 0; look < 15; ++look) {
+        ExpectTheToastClearOfTheEventsScreen(*this, view().rewardProgressbar->node(),
+                                             "at look " + std::to_string(look));
         Play(0.2s);
-        const auto toast = ToastManager::instance()->liveToast();
-        if (toast && toast->node().activeInTree())
-            EXPECT_FALSE(Overlap(toast->node(), view().rewardProgressbar->node())) << "at frame " << frame;
     }
-    Shot("coop-ship-ended-open-screen");
+    Shot("coop-toast-on-open-screen");
     EXPECT_TRUE(Shows(std::string(eventView) + "/rewardBar"));
 }
 
-// A toast that stands as the event's screen opens goes, rather than giving way to the screen's title and standing over
-// its points bar for the rest of its time.
-TEST_P(LocaleCoopPlaytest, AToastStandingAsTheEventsScreenOpensLeavesItsRewardBarClear) {
+// A toast that stands as the event's screen opens stays, and moves clear of the screen's title and its points bar.
+TEST_P(LocaleCoopPlaytest, AToastStandingAsTheEventsScreenOpensGivesWayToItsTitleAndRewardBar) {
     StartInTribe(sandbox::elder);
     StartEvent();
     WaitUntil("no toast", [] { return !ToastManager::instance()->liveToast(); });
@@ -532,12 +544,7 @@ TEST_P(LocaleCoopPlaytest, AToastStandingAsTheEventsScreenOpensLeavesItsRewardBa
     });
     Play(0.6s);
     OpenLighthouse(ShipCell(0));
-    for (int frame = 0; frame < 25; ++frame) {
-        const auto toast = ToastManager::instance()->liveToast();
-        if (toast && toast->node().activeInTree())
-            EXPECT_FALSE(Overlap(toast->node(), view().rewardProgressbar->node())) << "at frame " << frame;
-        Play(0.2s);
-    }
+    ExpectTheToastClearOfTheEventsScreen(*this, view().rewardProgressbar->node(), "once the screen is open");
     Shot("coop-toast-before-open-screen");
     EXPECT_TRUE(Shows(std::string(eventView) + "/rewardBar"));
 }
