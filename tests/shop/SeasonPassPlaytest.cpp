@@ -233,6 +233,25 @@ TEST_F(SeasonPassPlaytest, TheHelpPopupWalksThroughTheRoadsTwoLines) {
     ExpectSameAfterRestart();
 }
 
+// A window taller than 16:9 makes the screen taller: its lists take that height, and its tabs stay under the title,
+// where they are in a wide window.
+TEST_F(SeasonPassPlaytest, InAFourToThreeWindowTheListsTakeTheExtraHeight) {
+    options().width = 1024;
+    options().height = 768;
+    Start();
+    Enrol();
+    OpenRoad();
+    Shot("seasonPassRoadFourToThree");
+    const float unit = 1024.0f / 1920;
+    const Rect frame = RectOf(WaitFor(At("content"))).worldRect();
+    const Rect tabs = RectOf(WaitFor(At("tabs"))).worldRect();
+    const Rect lists = RectOf(WaitFor(At("middle/views"))).worldRect();
+    const float fromEdge = std::min(std::abs(tabs.min().y - frame.min().y), std::abs(tabs.max().y - frame.max().y));
+    EXPECT_LT(fromEdge, 300 * unit) << "the tabs have left the title";
+    // The 360 units that the canvas gains over 1080.
+    EXPECT_GT(lists.height, 800 * unit);
+}
+
 class SeasonPassFacesPlaytest : public InEachLanguage<SeasonPassPlaytest> {};
 
 TEST_P(SeasonPassFacesPlaytest, EveryTabAndPopupOfTheSeasonPass) {

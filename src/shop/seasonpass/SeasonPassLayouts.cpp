@@ -140,7 +140,8 @@ void BuildSeasonPass(Node& root) {
     screen.helpButton = RoundButton(header, "help", "skin-glyph-info");
 
     screen.tabsList = Tabs(dialog.body, "tabs", BuildTab, 320);
-    Node& middle = Row(dialog.body, "middle", {.gap = 16}).Height(500);
+    // A taller window gives its height to the lists, and keeps the tabs under the title.
+    Node& middle = Row(dialog.body, "middle", {.gap = 16}).Height(500).GrowWithWindow();
     Node& views = Area(middle, "views").Grow();
     screen.questPanel = Panel(views, "questPanel");
     screen.questView = Template::Get("seasonpass", "QuestView").Instantiate<QuestView>(*screen.questPanel);
