@@ -174,6 +174,31 @@ TEST_F(WidgetTest, DraggingAListScrollsItSpringsBackAndClicksNoRow) {
     EXPECT_EQ(clicks, 0);
 }
 
+// A city left alone draws few frames, so the moves of a quick drag and its release can all come in one frame.
+TEST_F(WidgetTest, AListsDragWhoseMovesAndReleaseShareAFrameStillScrollsAndClicksNoRow) {
+    Node& view = Panel(canvas, "view", {400, 400});
+    Node& content = Panel(view, "content", {400, 1200});
+    int clicks = 0;
+    content.Add<Button>().Clicked.Add(&content, [&] { ++clicks; });
+    auto& scroll = view.Add<ScrollView>();
+    scroll.content = RectOf(content);
+    scroll.horizontal = false;
+    scroll.inertia = false;
+    Run();
+
+    Send(MouseButtonChanged{middle, true});
+    Input::instance().Post(MouseMoved{middle + Vec2{0, 20}});
+    Input::instance().Post(MouseMoved{middle + Vec2{0, 50}});
+    Send(MouseButtonChanged{middle + Vec2{0, 50}, false});
+    EXPECT_NEAR(content.localPosition().y, 100, 0.01f);
+    EXPECT_EQ(clicks, 0);
+
+    // A press taken away by the system drags nothing on its way out.
+    Send(FingerChanged{0, middle, TouchPhase::began});
+    Send(FingerChanged{0, middle + Vec2{0, 50}, TouchPhase::canceled});
+    EXPECT_NEAR(content.localPosition().y, 100, 0.01f);
+}
+
 TEST_F(WidgetTest, AScrollbarShowsTheShareInViewAndItsDragScrolls) {
     Node& view = Panel(canvas, "view", {400, 400});
     Node& content = Panel(view, "content", {400, 1600});
