@@ -190,6 +190,22 @@ TEST_F(ArtTest, ThePiggyBanksDownloadedLooksAreItsOwnOnGreyAndOnGreen) {
     EXPECT_LT(std::max({gray.r, gray.g, gray.b}) - std::min({gray.r, gray.g, gray.b}), 20);
 }
 
+// The season pass's button takes the server's pictures as well: they show its own pouch on its violet disc, which the
+// button tints once a reward is ready, so that it looks the same from one start to the next.
+TEST_F(ArtTest, TheSeasonPassButtonsDownloadedLooksAreItsOwn) {
+    const std::pair<const char*, const char*> looks[] = {{"sp-hud-gray", "seasonPassBundle"},
+                                                         {"sp-hud-green", "seasonPassBundle"},
+                                                         {"sp-hud-gray-frame", "ellipse-violet"},
+                                                         {"sp-hud-green-frame", "ellipse-violet"}};
+    for (const auto& [download, builtIn] : looks) {
+        const Mean own = MeanOf(assets.GetSprite("gui", builtIn));
+        const Mean downloaded = DownloadedMean(download);
+        EXPECT_NEAR(downloaded.r, own.r, 12) << download;
+        EXPECT_NEAR(downloaded.g, own.g, 12) << download;
+        EXPECT_NEAR(downloaded.b, own.b, 12) << download;
+    }
+}
+
 TEST_F(ArtTest, AllPagesTogetherFitTheTextureBudget) {
     std::set<TexturePtr> pages;
     for (const auto& file : std::filesystem::directory_iterator(MARNAVO_ASSETS_DIR "/atlases")) {

@@ -6,6 +6,7 @@
 #include "core/Toolbox.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/widgets/GraphicGroup.h"
+#include "engine/widgets/UiRect.h"
 #include "ui/alerts/LogManager.h"
 #include "ui/localization/Localization.h"
 #include "ui/localization/LocalizationLocalCache.h"
@@ -13,6 +14,7 @@
 #include "ui/shaping/PersianFixer.h"
 #include "ui/skin/Skin.h"
 #include "ui/text/AnimatedText.h"
+#include "ui/text/PersianText.h"
 #include "ui/text/TextExtensions.h"
 
 namespace marnavo {
@@ -165,6 +167,27 @@ TEST_F(TextTest, APersianParagraphIsBrokenAgainWhenItsWidthChanges) {
     EXPECT_TRUE(lines.front().ends_with(PersianFixer::Fix("آنجا که رود")));
     EXPECT_TRUE(lines.back().starts_with(PersianFixer::Fix("نرفت.")));
     EXPECT_EQ(paragraph->text().layout().lineCount, CountOf(lines)) << "the renderer must not break any of them";
+}
+
+// Only the text that it shaped is shaped again for a new width: one that was put in its place since stays.
+TEST_F(TextTest, AShapedTextThatWasReplacedIsNotBroughtBackByANewWidth) {
+    Start(Locales::fa_IR);
+    Node& node = stage().AddChild("text");
+    auto& text = node.Add<PersianText>();
+    RectOf(node).SetSize({400, 100});
+    text.SetText("هدیه‌ای برای تو", false);
+    ASSERT_FALSE(text.text().empty());
+    for (const std::string replacement : {"", "Saffron Road"}) {
+        static_cast<Text&>(text).SetText(replacement);
+        RectOf(node).SetSize({RectOf(node).size().x + 50, 100});
+        Play();
+        EXPECT_EQ(text.text(), replacement);
+    }
+    text.SetText("هدیه‌ای برای تو", false);
+    const std::string shaped = text.text();
+    RectOf(node).SetSize({60, 100});
+    Play();
+    EXPECT_NE(text.text(), shaped) << "its own text is broken again for the narrower width";
 }
 
 TEST_F(TextTest, ANewTypedTextReplacesTheOneBeingTyped) {

@@ -2,10 +2,11 @@
 offers for download, each an atlas of its own so that its one page is the picture."""
 
 from kit.emoji import emoji
-from kit.palette import GOLD, INK, LAPIS, LEAF, SLATE, TURQUOISE, VIOLET, dark, light
-from kit.svg import ball, box, document, edged, fill, gleam, group, outlined, solid, star
+from kit.palette import GOLD, INK, LAPIS, LEAF, SLATE, VIOLET, dark, light
+from kit.svg import ball, box, document, edged, fill, gleam, group, outlined, star
 from pipeline.picture import SEASON_PASS_PAGE, Picture
 
+from . import interface, supplies
 from .shop import PIGGY
 from .supplies import coin
 
@@ -20,11 +21,6 @@ PERKS = {
     "dailyRewardPerk": emoji("SPIRAL CALENDAR PAD"),
     "caravanPerk": emoji("DROMEDARY CAMEL"),
 }
-
-
-def ticket(color):
-    body = solid("M-44,-26H44V-10A10,10 0 0 0 44,10V26H-44V10A10,10 0 0 0-44,-10Z", color, 2)
-    return body + fill(star(0, 0, 16, 7, 5), GOLD) + gleam("M-36,-18H20")
 
 
 def medal(color):
@@ -60,9 +56,11 @@ def screen_backdrop():
 def downloads():
     yield wide("sp-screen", screen_backdrop(), (1200, 600))
     yield picture("sp-icon", coin(VIOLET), 64, "download-sp-icon")
-    for key, color in (("sp-hud-gray", SLATE), ("sp-hud-green", TURQUOISE)):
-        yield picture(key, group(ticket(color), scale=0.9), 110, f"download-{key}")
-        yield picture(f"{key}-frame", fill(box(-48, -48, 96, 96, 24), light(color, 0.45)), 140, f"download-{key}-frame")
+    # The pass's button: its pouch on its violet disc, as the game draws it before these come; the button tints the
+    # disc of a reward that is ready.
+    for key in ("sp-hud-gray", "sp-hud-green"):
+        yield picture(key, supplies.ICONS["seasonPassBundle"], 110, f"download-{key}")
+        yield picture(f"{key}-frame", interface.ICONS["ellipse-violet"], 140, f"download-{key}-frame")
     # The piggy bank's looks: the bank that saves gems, on grey while it fills and on green once it can be bought, as
     # the game draws them before these come.
     for key, color in (("pb-hud-gray", light(SLATE, 0.3)), ("pb-hud-green", LEAF)):

@@ -39,6 +39,8 @@ public:
         if (event.wheelNotches != Vec2())
             Send(NearestWith<WheelHandler>(hit), &WheelHandler::OnScroll);
         if (input.mouseWentUp()) {
+            if (!input.mouseCanceled())
+                CatchUpDrag();
             Release(input.mouseCanceled() ? nullptr : hit);
         } else if (input.mouseHeld()) {
             Hover(hit);
@@ -83,19 +85,41 @@ private:
         Send(dragged, &DragHandler::OnDragPossible);
     }
 
+    bool IsPastDragThreshold() const {
+        return (event.position - event.pressPosition).length() >= dragThreshold * Display::size().y;
+    }
+
     void Drag() {
         if (!dragged || event.delta == Vec2())
             return;
         if (!event.dragging) {
-            if ((event.position - event.pressPosition).length() < dragThreshold * Display::size().y)
+            if (!IsPastDragThreshold())
                 return;
-            event.dragging = true;
-            clicked = nullptr;
-            Send(dragged, &DragHandler::OnDragBegan);
-            if (pressed != dragged)
-                Send(std::exchange(pressed, nullptr), &PressHandler::OnPointerUp);
+            BeginDrag();
         }
         Send(dragged, &DragHandler::OnDrag);
+    }
+
+    void BeginDrag() {
+        event.dragging = true;
+        clicked = nullptr;
+        Send(dragged, &DragHandler::OnDragBegan);
+        if (pressed != dragged)
+            Send(std::exchange(pressed, nullptr), &PressHandler::OnPointerUp);
+    }
+
+    // A quick drag, or a slow frame, can bring the moves of a press and its release into one frame. They drag before
+    // the release, as over more frames, and one that had not begun begins where the press was, so what is dragged
+    // follows the whole way; the release is then no click on what was pressed.
+    void CatchUpDrag() {
+        if (dragged && !event.dragging && event.delta != Vec2() && IsPastDragThreshold()) {
+            const Vec2 position = std::exchange(event.position, event.pressPosition);
+            const Vec2 delta = std::exchange(event.delta, Vec2());
+            BeginDrag();
+            event.position = position;
+            event.delta = delta;
+        }
+        Drag();
     }
 
     void Release(Node* hit) {

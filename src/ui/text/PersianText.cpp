@@ -25,12 +25,14 @@ void PersianText::SetText(const std::string& text, bool useHinduDigits) {
     } else if (width > 10) {
         TextExtensions::SetPersianText(*this, text, true, false, useHinduDigits);
         shapedWidth = width;
+        shaped = Text::text();
     }
 }
 
-// Lines broken for another width would be too short or too long.
+// Lines broken for another width would be too short or too long. A text put in place of the shaped one since, by
+// whatever way it was set, is no longer this one's to shape: a new width must not bring the old one back.
 void PersianText::Rect_Resized() {
-    if (shapedWidth && *shapedWidth != RectOf(node()).size().x)
+    if (shapedWidth && *shapedWidth != RectOf(node()).size().x && text() == shaped)
         SetText(source, hinduDigits);
 }
 

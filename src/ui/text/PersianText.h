@@ -18,8 +18,9 @@ private:
 
     std::string source;
     bool hinduDigits = false;
-    // The width that the text was shaped for.
+    // The width that the text was shaped for, and what it showed.
     std::optional<float> shapedWidth;
+    std::string shaped;
 };
 
 } // namespace marnavo

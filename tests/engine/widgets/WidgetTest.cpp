@@ -60,6 +60,19 @@ protected:
 
     static Rect PixelsOf(Node& node) { return RectOf(node).worldRect(); }
 
+    // A list three times as tall as its view, without inertia, whose content counts its clicks.
+    Node& VerticalList(int& clicks) {
+        Node& view = Panel(canvas, "view", {400, 400});
+        Node& content = Panel(view, "content", {400, 1200});
+        content.Add<Button>().Clicked.Add(&content, [&clicks] { ++clicks; });
+        auto& scroll = view.Add<ScrollView>();
+        scroll.content = RectOf(content);
+        scroll.horizontal = false;
+        scroll.inertia = false;
+        Run();
+        return content;
+    }
+
     static constexpr Vec2 middle{480, 270};
     ManualClock clock;
     Engine engine{{.size = {960, 540}, .headless = true, .assetsFolder = MARNAVO_ASSETS_DIR}};
@@ -149,15 +162,8 @@ TEST_F(WidgetTest, AClickBubblesToTheNearestEnabledButton) {
 }
 
 TEST_F(WidgetTest, DraggingAListScrollsItSpringsBackAndClicksNoRow) {
-    Node& view = Panel(canvas, "view", {400, 400});
-    Node& content = Panel(view, "content", {400, 1200});
     int clicks = 0;
-    content.Add<Button>().Clicked.Add(&content, [&] { ++clicks; });
-    auto& scroll = view.Add<ScrollView>();
-    scroll.content = RectOf(content);
-    scroll.horizontal = false;
-    scroll.inertia = false;
-    Run();
+    Node& content = VerticalList(clicks);
 
     const auto drag = [&](float pixels) {
         Send(MouseButtonChanged{middle, true});
@@ -172,6 +178,24 @@ TEST_F(WidgetTest, DraggingAListScrollsItSpringsBackAndClicksNoRow) {
     Run(60);
     EXPECT_NEAR(content.localPosition().y, 400, 0.5f);
     EXPECT_EQ(clicks, 0);
+}
+
+// A city left alone draws few frames, so the moves of a quick drag and its release can all come in one frame.
+TEST_F(WidgetTest, AListsDragWhoseMovesAndReleaseShareAFrameStillScrollsAndClicksNoRow) {
+    int clicks = 0;
+    Node& content = VerticalList(clicks);
+
+    Send(MouseButtonChanged{middle, true});
+    Input::instance().Post(MouseMoved{middle + Vec2{0, 20}});
+    Input::instance().Post(MouseMoved{middle + Vec2{0, 50}});
+    Send(MouseButtonChanged{middle + Vec2{0, 50}, false});
+    EXPECT_NEAR(content.localPosition().y, 100, 0.01f);
+    EXPECT_EQ(clicks, 0);
+
+    // A press taken away by the system drags nothing on its way out.
+    Send(FingerChanged{0, middle, TouchPhase::began});
+    Send(FingerChanged{0, middle + Vec2{0, 50}, TouchPhase::canceled});
+    EXPECT_NEAR(content.localPosition().y, 100, 0.01f);
 }
 
 TEST_F(WidgetTest, AScrollbarShowsTheShareInViewAndItsDragScrolls) {

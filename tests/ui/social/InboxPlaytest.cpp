@@ -16,6 +16,7 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/features/Features.h"
 #include "session/ServerMessageManager.h"
+#include "session/ServerMessageType.h"
 #include "social/chat/ChatWatchdogHandler.h"
 #include "social/chat/UserMQTTNotificationManager.h"
 #include "support/PlaytestFixture.h"
@@ -601,6 +602,24 @@ TEST_P(LocaleInboxPlaytest, ARowsAgeSaysThatItIsTheTimeSinceTheMessage) {
     item.SetData(std::make_shared<InboxMessage>(77, 1, "", 3, "", "", "", now - 738, now + 86400));
     Play(0.5s);
     Shot("inbox-age");
+}
+
+// A recycled row moved on from a gift to a message without a body shows none, in a right-to-left language as in any,
+// also once the row has laid itself out again without the gift's button.
+TEST_P(LocaleInboxPlaytest, ARowMovedOnToAMessageWithoutABodyShowsNoneOfThePreviousOne) {
+    Start();
+    WaitForList();
+    OpenInbox();
+    ServerMessageItem& item = *WaitFor(firstRow).Get<InboxItemRenderer>()->inboxMessageItem;
+    const auto message = [](ServerMessageType kind) {
+        return std::make_shared<InboxMessage>(79, 305, "Arash", static_cast<std::int16_t>(kind), "", "gift", "", 0, 0);
+    };
+    item.SetData(message(ServerMessageType::MESSAGE_EVENT_GIFT));
+    Play(0.5s);
+    ASSERT_FALSE(item.bodyText->text().empty());
+    item.SetData(message(ServerMessageType::MESSAGE_EVENT_ORDER));
+    Play(0.5s);
+    EXPECT_EQ(item.bodyText->text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, LocaleInboxPlaytest, Languages());
