@@ -289,9 +289,12 @@ TEST_F(OutageTest, NoEventIsLostOrAppliedTwiceWhenTheSandboxIsKilledWhileABatchI
     const char* setting = std::getenv("MARNAVO_OUTAGES");
     const int kills = setting ? ParseInt(setting).value() : 3;
     for (int round = 0; round < kills; ++round) {
-        // Until an event waits to be sent, which is then on its way or about to be.
-        for (int actions = 0; actions < 200 && UserManager::GetRecoveryBatch()->events.empty(); ++actions)
+        // Until an event waits to be sent, which is then on its way or about to be. A game that the monkey has left,
+        // or that restarts after a change of language, is played on, or it would add nothing for the rest of the round.
+        for (int actions = 0; actions < 200 && UserManager::GetRecoveryBatch()->events.empty(); ++actions) {
             monkey.Act();
+            monkey.KeepPlaying();
+        }
         KillSandboxUnder(stored);
         monkey.KeepPlaying();
     }
