@@ -88,7 +88,10 @@ void InputManager::TrackOneFinger(const Touch& touch) {
     case TouchPhase::stationary: return HoldStill();
     case TouchPhase::moved: return IsNearPressPosition() ? HoldStill() : Move();
     case TouchPhase::canceled: return ResetPress();
-    case TouchPhase::ended: ResetPress(); return Dispatch(Phase::ended, _inputPosition);
+    case TouchPhase::ended:
+        CatchUpMove();
+        ResetPress();
+        return Dispatch(Phase::ended, _inputPosition);
     }
 }
 
@@ -117,6 +120,8 @@ void InputManager::ReadMouse() {
     if (input.mouseHeld())
         IsNearPressPosition() ? HoldStill() : Move();
     if (input.mouseWentUp()) {
+        if (!input.mouseCanceled())
+            CatchUpMove();
         ResetPress();
         if (!input.mouseCanceled())
             Dispatch(Phase::ended, _inputPosition);
@@ -156,6 +161,15 @@ void InputManager::Move() {
         Dispatch(Phase::moveBegan, from);
     else if (std::exchange(reservedPosition, _inputPosition) != _inputPosition)
         Dispatch(Phase::moved, _inputPosition);
+}
+
+// A quick drag, or a slow frame, can bring the whole way of a press and its release into one frame. It moves there
+// first, as a slower one would have: it drags rather than taps where it was let go, and flings nothing.
+void InputManager::CatchUpMove() {
+    if (moveStarted || !pressPosition || IsNearPressPosition())
+        return;
+    Move();
+    Move();
 }
 
 void InputManager::ResetPress() {

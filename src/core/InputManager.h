@@ -58,6 +58,7 @@ private:
     bool IsNearPressPosition() const;
     void HoldStill();
     void Move();
+    void CatchUpMove();
     void ResetPress();
     void Dispatch(Phase phase, Vec3 position);
 

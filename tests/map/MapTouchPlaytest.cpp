@@ -40,6 +40,24 @@ TEST_F(MapTouchPlaytest, TheGroundFollowsTheFingerAndAPanSelectsNothing) {
     EXPECT_FALSE(SceneManager::instance()->mapElements.selectedMapElement);
 }
 
+// A city left alone draws few frames, so a quick drag can move and let go within the frame after its press: it still
+// drags, in a right-to-left language as in any, and is no tap where it was let go.
+TEST_F(MapTouchPlaytest, ADragWhoseMovesAndReleaseShareAFrameStillDrags) {
+    options().locale = "fa_IR";
+    StartWithoutCustomers();
+    WaitUntil("the opening glide to end", [&] { return !camera().isZooming() && !camera().isMoving(); });
+    const Vec2 from = PointOf(Element("smallHut"));
+    const Vec3 grabbed = GroundAt(from);
+    const Vec2 to = from + Vec2{-200, -120};
+    Press(from);
+    Input::instance().Post(MouseMoved{Lerp(from, to, 0.5f)});
+    Input::instance().Post(MouseMoved{to});
+    Input::instance().Post(MouseButtonChanged{to, false});
+    Play(1s);
+    EXPECT_LT((GroundAt(to) - grabbed).length(), 0.02f);
+    EXPECT_FALSE(SceneManager::instance()->mapElements.selectedMapElement);
+}
+
 TEST_F(MapTouchPlaytest, AFlingGlidesOnAndTheMapHasAnEnd) {
     StartWithoutCustomers();
     WaitUntil("the opening glide to end", [&] { return !camera().isZooming() && !camera().isMoving(); });

@@ -246,6 +246,23 @@ TEST_P(ShopLooksTest, EveryTabAndPopupOfTheShop) {
 
 INSTANTIATE_TEST_SUITE_P(Locales, ShopLooksTest, Languages());
 
+struct ShopTabsTest : PlaytestFixture, testing::WithParamInterface<const char*> {};
+
+// The tabs' titles share one size, in every language: none is shrunk to fit its tab.
+TEST_P(ShopTabsTest, EveryTabsTitleHasTheTabsSize) {
+    options().locale = GetParam();
+    Start();
+    Tap("GemIndicator");
+    WaitFor("new_purchase_Screen/packs/item_0");
+    Play(0.6s);
+    for (const std::string tab : {"item_0", "item_1", "item_2"}) {
+        const Text& title = *WaitFor("new_purchase_Screen/tabs/" + tab + "/title").Get<Text>();
+        EXPECT_EQ(title.layout().size, title.style().size) << tab << ": " << TextOf("new_purchase_Screen/tabs/" + tab);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, ShopTabsTest, testing::Values("fa_IR", "en_US", "ar_SA", "tr_TR", "ru_RU"));
+
 class ShopShapes : public PlaytestFixture, public testing::WithParamInterface<std::tuple<int, const char*>> {};
 
 // However tall the window, the tabs stand in one row under the title, level with the wallet and clear of it, and

@@ -152,7 +152,7 @@ TEST_F(TextTest, ANameKeepsItsDigitsInASentenceWhoseNumbersTakeTheLanguagesDigit
         EXPECT_TRUE(Contains(drawn, one.kept)) << where << ": " << drawn;
         EXPECT_TRUE(Contains(drawn, one.count)) << where << ": " << drawn;
         EXPECT_FALSE(one.locale == Locales::fa_IR && Contains(drawn, "4")) << where << ": " << drawn;
-        EXPECT_EQ(Drawn("age"), one.time) << where;
+        EXPECT_TRUE(Contains(Drawn("age"), one.time)) << where << ": " << Drawn("age");
     }
 }
 

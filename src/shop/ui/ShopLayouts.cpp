@@ -169,7 +169,7 @@ void BuildShop(Node& root) {
     const Dialog dialog = ScreenDialog(screen, {.title = "shop", .width = 1800, .height = 960});
     screen.title = dialog.title;
     screen.close = dialog.close;
-    screen.tabsList = Tabs(dialog.body, "tabs", BuildTab, 300);
+    screen.tabsList = Tabs(dialog.body, "tabs", BuildTab, 310);
     // A taller window gives its height to the pages, and keeps the tabs under the title.
     Node& views = Area(dialog.body, "views").Height(690).GrowWithWindow();
     screen.purchaseShopView = BuildShopView(views);

@@ -2,8 +2,11 @@
 
 #include "base/ProcessState.h"
 #include "core/InputManager.h"
+#include "ui/localization/Localization.h"
 #include "ui/renderers/BaseButtonRenderer.h"
 #include "ui/skin/Skin.h"
+
+#include <algorithm>
 
 namespace marnavo {
 namespace {
@@ -36,8 +39,12 @@ void ButtonListTooltip::SetData(const Any& data) {
     buttonList->SetData(buttons);
 }
 
-Vec2 ButtonListTooltip::PlaceBeside(Vec2 trigger, Vec2 size, Vec2) const {
-    return {trigger.x - size.x / 1.5f, trigger.y + size.y / 10};
+// Towards the row's end, so that the name at its start, which says whom the menu is about, stays in view.
+Vec2 ButtonListTooltip::PlaceBeside(Vec2 trigger, Vec2 size, Vec2 screen) const {
+    const float towardsEnd = Localization::isRTL() ? -1 : 1;
+    const float half = size.x / 2;
+    return {std::clamp(trigger.x + towardsEnd * size.x / 1.5f, half, std::max(half, screen.x - half)),
+            trigger.y + size.y / 10};
 }
 
 void ButtonListTooltipTrigger::OnEnabled() {

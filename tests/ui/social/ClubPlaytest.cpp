@@ -2,6 +2,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
+#include "engine/widgets/UiRect.h"
 #include "map/SceneManager.h"
 #include "map/buildings/Ports.h"
 #include "map/camera/CameraPan.h"
@@ -132,12 +133,20 @@ TEST_P(LocaleClubPlaytest, ANeighbourFoundInDiscoveryTakesTheRequestAndStaysAFri
     Tap(std::string(discovery) + "/bar/query");
     Type("Sophia");
     Tap(std::string(discovery) + "/bar/search");
+    // A search that finds one player says so as of one.
     WaitUntilTextOf(std::string(discovery) + "/guideBand/guide",
-                    Text("search_result_message", {Localization::GetNumbers(1)}));
+                    GetParam() == std::string("fa_IR") ? "\u0661 بازیکن پیدا شد" : "Players found: 1");
     Tap(std::string(discovery) + "/results/players/rows/item_0");
     WaitFor(menu);
     Play(0.5s);
     Shot("club-stranger-menu");
+    // The menu opens towards the row's end, clear of the name at its start, which says whom it is about.
+    const Rect opened = RectOf(WaitFor(menu)).worldRect();
+    const Rect row = RectOf(WaitFor(std::string(discovery) + "/results/players/rows/item_0")).worldRect();
+    if (GetParam() == std::string("fa_IR"))
+        EXPECT_LE(opened.max().x, row.center().x);
+    else
+        EXPECT_GE(opened.min().x, row.center().x);
     EXPECT_EQ(TextOf(std::string(menu) + "/buttons/item_2"), Text("button_text_addFriend"));
     Tap(std::string(menu) + "/buttons/item_2");
     WaitForText(Text("addFriend_is_sent_message", {"Sophia"}));

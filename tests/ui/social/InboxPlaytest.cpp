@@ -1,7 +1,10 @@
 #include "base/Format.h"
+#include "base/Strings.h"
 #include "core/AppController.h"
 #include "core/GameManager.h"
+#include "core/Toolbox.h"
 #include "core/UserPrefs.h"
+#include "core/time/TimeManagerCore.h"
 #include "engine/widgets/Button.h"
 #include "model/Player.h"
 #include "model/Requirements.h"
@@ -579,6 +582,25 @@ TEST_P(LocaleInboxPlaytest, EveryKindAndPopupLooksRight) {
     WaitFor("chatSendMessageError_Popup/verify");
     Play(1s);
     Shot("chat-error-popup");
+}
+
+// Under a day the age is a clock, which alone could be read as a time of day: the row says it is how long ago.
+TEST_P(LocaleInboxPlaytest, ARowsAgeSaysThatItIsTheTimeSinceTheMessage) {
+    Start();
+    WaitForList();
+    OpenInbox();
+    ServerMessageItem& item = *WaitFor(firstRow).Get<InboxItemRenderer>()->inboxMessageItem;
+    const auto now = static_cast<std::int32_t>(TimeManagerCore::UtcNowTimestamp());
+    const std::string ago = GetParam() == std::string("fa_IR") ? "\u067e\u06cc\u0634" : "ago";
+    for (const int age : {738, 3 * 3600 + 125, 2 * 86400 + 3 * 3600}) {
+        item.SetData(std::make_shared<InboxMessage>(77, 1, "", 3, "", "", "", now - age, now + 86400));
+        const std::string shown = item.dateText->resolvedText();
+        EXPECT_TRUE(Contains(shown, Toolbox::ConvertToTimeFormat(age))) << age << ": " << shown;
+        EXPECT_TRUE(Contains(shown, ago)) << age << ": " << shown;
+    }
+    item.SetData(std::make_shared<InboxMessage>(77, 1, "", 3, "", "", "", now - 738, now + 86400));
+    Play(0.5s);
+    Shot("inbox-age");
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, LocaleInboxPlaytest, Languages());

@@ -22,6 +22,7 @@
 #include "ui/lists/RecyclerVerticalScroll.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/social/chat/ChatBox.h"
+#include "ui/social/chat/ChatItemRenderer.h"
 #include "ui/social/chat/SeenMessages.h"
 #include "ui/social/tribe/TribeChatView.h"
 #include "ui/social/tribe/TribeSearchViews.h"
@@ -70,6 +71,29 @@ struct TribePlaytest : PlaytestFixture {
     static std::string TribeName() {
         const auto& player = *Player::instance();
         return player.hasTribe() ? std::string(*player.tribe->tribeData->name) : "";
+    }
+
+    // Asks the tribe for wheat from the chat's header, with a screenshot of the choice when SHOT names one. Gives the
+    // count asked for, or 0 when wheat is not offered.
+    int AskForWheat(const std::string& shot = {}) {
+        Tap(std::string(chat) + "/header/request");
+        WaitFor("donateRequest_Popup");
+        const auto popup = PopupManager::instance()->GetPopup(PopupType::donateRequest).As<DonateRequestPopup>();
+        WaitUntil("the products", [&] { return !popup->products.empty(); });
+        const auto row = std::ranges::find(popup->products, ResourceType::wheat, &Requirement::type);
+        if (row == popup->products.end())
+            return 0;
+        // Wheat, made from the first level, comes last.
+        const int index = static_cast<int>(row - popup->products.begin());
+        const int count = row->count;
+        popup->list->scrollTo(index, 0s);
+        Play(1s);
+        Tap("donateRequest_Popup/products/item_" + std::to_string(index));
+        Play(0.5s);
+        if (!shot.empty())
+            Shot(shot);
+        Tap("donateRequest_Popup/accept");
+        return count;
     }
 
     static const ChatMessageData* LastLine() {
@@ -343,21 +367,7 @@ TEST_P(LocaleTribePlaytest, MembersFillTheRequestAndTheCollectionFliesTheUnitsOn
     StartInATribeWithAMember("Bakers");
     const int wheat = Player::instance()->storage.Count(ResourceType::wheat);
 
-    Tap(std::string(chat) + "/header/request");
-    WaitFor("donateRequest_Popup");
-    const auto popup = PopupManager::instance()->GetPopup(PopupType::donateRequest).As<DonateRequestPopup>();
-    WaitUntil("the products", [&] { return !popup->products.empty(); });
-    const auto row = std::ranges::find(popup->products, ResourceType::wheat, &Requirement::type);
-    ASSERT_NE(row, popup->products.end());
-    EXPECT_EQ(row->count, 10);
-    // Wheat, made from the first level, comes last.
-    const int index = static_cast<int>(row - popup->products.begin());
-    popup->list->scrollTo(index, 0s);
-    Play(1s);
-    Tap("donateRequest_Popup/products/item_" + std::to_string(index));
-    Play(0.5s);
-    Shot("tribe-donate-request");
-    Tap("donateRequest_Popup/accept");
+    EXPECT_EQ(AskForWheat("tribe-donate-request"), 10);
     WaitUntil("the request in the chat", [&] { return OwnRequest() != nullptr; });
     EXPECT_EQ(OwnRequest()->currentValue, 0);
     EXPECT_EQ(OwnRequest()->maxValue, 10);
@@ -394,6 +404,56 @@ TEST_P(LocaleTribePlaytest, MembersFillTheRequestAndTheCollectionFliesTheUnitsOn
     EXPECT_EQ(Player::instance()->storage.Count(ResourceType::wheat), wheat + given);
     ExpectSameAfterRestart();
     EXPECT_EQ(Player::instance()->storage.Count(ResourceType::wheat), wheat + given);
+}
+
+// The question before a request that is not full is answered about the line that was tapped. Lines that come while
+// the player reads it refill the list, and the cell may show a donor's notice by then: that notice stays.
+TEST_F(TribePlaytest, TheCollectionThatIsConfirmedTakesTheTappedRequestWhateverItsCellShowsMeanwhile) {
+    StartInATribeWithAMember("Keepers");
+    const int wheat = Player::instance()->storage.Count(ResourceType::wheat);
+    ASSERT_GT(AskForWheat(), 0);
+    const auto notices = [] {
+        std::vector<std::shared_ptr<ChatMessageData>> found;
+        for (const auto& line : TribeChatController::instance()->GetChatList())
+            if (TribeChatController::GetMessageType(*line) ==
+                TribeChatController::ChatMessageType::donationNotification)
+                found.push_back(line);
+        return found;
+    };
+    WaitUntil(
+        "a donation",
+        [&] {
+            Skip(10s);
+            return !notices().empty() && OwnRequest() && OwnRequest()->currentValue < OwnRequest()->maxValue;
+        },
+        600s);
+    Play(1s);
+    const auto shown = notices();
+
+    Tap(std::string(chat) + "/header/goToRequest");
+    Play(1s);
+    Tap(std::string(chat) + "/request/collect");
+    WaitFor("simpleConfirm_Popup");
+    // As a refill of the list does.
+    WaitFor(std::string(chat) + "/request").GetInParents<ChatItemRenderer>()->SetData(shown.front());
+    Tap("simpleConfirm_Popup/accept");
+    // Until the tribe has heard of it too, and the request's line has gone.
+    const auto requestShown = [] {
+        return std::ranges::any_of(TribeChatController::instance()->GetChatList(), [](const auto& line) {
+            return line->donationRequest && line->player && line->donationRequest->owner &&
+                   line->player->id == line->donationRequest->owner->id;
+        });
+    };
+    WaitUntil("the collection", [&] {
+        Play(0.5s);
+        return Player::instance()->storage.Count(ResourceType::wheat) > wheat && !requestShown();
+    });
+    // The chat is gone through again at the next line.
+    Say(shown.front()->player, "Enjoy it", "after-the-collection");
+    Play(1s);
+    const auto kept = notices();
+    for (const auto& notice : shown)
+        EXPECT_EQ(std::ranges::count(kept, notice), 1) << *notice->player->name;
 }
 
 // A refused request says so in words. When the answer to the next one comes before its own line, the header offers a

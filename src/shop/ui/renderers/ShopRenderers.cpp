@@ -153,7 +153,8 @@ void PurchaseShopViewOutcomeItemRenderer::SetData(const Any& data) {
 void PurchaseTabButtonItemRenderer::SetData(const Any& data) {
     background = node().Get<Image>();
     tabIndex = data.GetOr<int>();
-    constexpr const char* names[] = {"shop", "bundles", "daily_rewards_title"};
+    // Short, so that every title has the tabs' one size: the screen's title gives the page's whole name.
+    constexpr const char* names[] = {"shop", "bundles", "shop_tab_daily_rewards"};
     if (title && tabIndex >= 0 && tabIndex < std::ssize(names))
         title->SetText(true, names[tabIndex]);
     StateChanged(currentState(), States::disabled);

@@ -238,18 +238,19 @@ void ChatItemRenderer::CollectButton_OnClick() {
         return;
     }
     if (DonationIsCompleted(*messageData)) {
-        TryToCollect();
+        TryToCollect(messageData);
         return;
     }
     const auto popup = _popupManager()->Add<BaseConfirmPopup>(
         PopupType::simpleConfirm, AnyMap{{"message", "unfinished_donation_collect_confirm_message"}});
+    // The line that was tapped: lines that come while the player reads the question refill the list, and this cell
+    // may show another line by the answer.
     if (popup)
-        popup->OnAccept.Add(this, [this] { TryToCollect(); });
+        popup->OnAccept.Add(this, [this, tapped = messageData] { TryToCollect(tapped); });
 }
 
-Task<> ChatItemRenderer::TryToCollect() {
-    const std::shared_ptr<ChatMessageData> message = messageData;
-    if (!message || collecting)
+Task<> ChatItemRenderer::TryToCollect(std::shared_ptr<ChatMessageData> message) {
+    if (!message || !message->donationRequest || collecting)
         co_return;
     // No second tap counts until the server has answered the first.
     collecting = true;
@@ -259,8 +260,8 @@ Task<> ChatItemRenderer::TryToCollect() {
     } catch (const std::exception&) {
     }
     collecting = false;
-    if (messageData == message)
-        SetData(message);
+    if (messageData)
+        SetData(messageData);
 }
 
 } // namespace marnavo

@@ -45,7 +45,8 @@ public:
 
     Task<> TryToDonate();
     void CollectButton_OnClick();
-    Task<> TryToCollect();
+    // Collects the request of that line, which need not be the one that the cell shows by then.
+    Task<> TryToCollect(std::shared_ptr<ChatMessageData> message);
     int GetRemainedTime() const;
     bool DonationIsCompleted(const ChatMessageData& message) const;
     bool IsBubleMine() const;
