@@ -24,17 +24,17 @@ constexpr const char* castCity = "grown";
 enum class Purpose : std::uint32_t { toAct, toWait, toReact };
 
 // The same for the same seed, player, time and purpose.
-std::mt19937_64 ChanceOf(std::uint64_t seed, std::int64_t playerId, int time, Purpose purpose) {
+Dice ChanceOf(std::uint64_t seed, std::int64_t playerId, int time, Purpose purpose) {
     std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
                            static_cast<std::uint32_t>(playerId), static_cast<std::uint32_t>(time),
                            static_cast<std::uint32_t>(purpose)};
-    return std::mt19937_64(sequence);
+    return Dice(std::mt19937_64(sequence));
 }
 
 } // namespace
 
-Deed::Deed(Sandbox& sandbox, std::int64_t actor, int time, std::mt19937_64 chance)
-    : sandbox(sandbox), actor(actor), time(time), chance(chance) {}
+Deed::Deed(Sandbox& sandbox, std::int64_t actor, int time, Dice dice)
+    : sandbox(sandbox), actor(actor), time(time), dice(dice) {}
 
 City& Deed::city() {
     return opened ? *opened : opened.emplace(sandbox.OpenCity(actor));
@@ -48,7 +48,7 @@ void Deed::SaveCity() {
 int Deed::Pick(int count) {
     if (count <= 0)
         throw std::invalid_argument("Deed::Pick: nothing to pick from");
-    return static_cast<int>(chance() % static_cast<std::uint64_t>(count));
+    return dice.Below(count);
 }
 
 OtherPlayers::OtherPlayers(Sandbox& sandbox, std::uint64_t seed, SocialPace pace)
@@ -162,8 +162,7 @@ int OtherPlayers::Pause(std::int64_t playerId, int after) {
         if (pauses->shortest <= 0 || pauses->longest < pauses->shortest)
             throw std::runtime_error("The rules give the pace " + instance + " no fitting pauses");
     }
-    const auto spread = static_cast<std::uint64_t>(pauses->longest - pauses->shortest + 1);
-    return pauses->shortest + static_cast<int>(ChanceOf(seed, playerId, after, Purpose::toWait)() % spread);
+    return ChanceOf(seed, playerId, after, Purpose::toWait).Between(pauses->shortest, pauses->longest);
 }
 
 } // namespace marnavo::sandbox

@@ -2,8 +2,7 @@
 
 #include "base/EnumNames.h"
 #include "sandbox/City.h"
-
-#include <random>
+#include "sandbox/Dice.h"
 
 namespace marnavo::sandbox {
 
@@ -16,7 +15,7 @@ MARNAVO_ENUM(SocialPace, normal, fast);
 // handler's does, in the act's own transaction.
 class Deed {
 public:
-    Deed(Sandbox& sandbox, std::int64_t actor, int time, std::mt19937_64 chance);
+    Deed(Sandbox& sandbox, std::int64_t actor, int time, Dice dice);
 
     Sandbox& sandbox;
     // The simulated player who acts.
@@ -33,7 +32,7 @@ public:
 
 private:
     std::optional<City> opened;
-    std::mt19937_64 chance;
+    Dice dice;
 };
 
 // Throws Refusal, which undoes what it has changed.

@@ -51,13 +51,9 @@ int Number(Sandbox& sandbox, std::string_view name) {
     return sandbox.Rule(Format("{0}Coop", EnumName(sandbox.options().socialPace)), name).AsInt();
 }
 
-int Between(Dice& dice, int least, int most) {
-    return least + dice.Below(std::max(most - least, 0) + 1);
-}
-
 int Pause(Sandbox& sandbox, Dice& dice, std::string_view kind) {
-    return Between(dice, Number(sandbox, Format("shortest{0}Pause", kind)),
-                   Number(sandbox, Format("longest{0}Pause", kind)));
+    return dice.Between(Number(sandbox, Format("shortest{0}Pause", kind)),
+                        Number(sandbox, Format("longest{0}Pause", kind)));
 }
 
 std::string CoopTopic(std::int64_t coopId) {
@@ -350,7 +346,7 @@ void Start(Sandbox& sandbox, Cycle& cycle, int now) {
     for (const auto& row :
          sandbox.database().Run("SELECT id FROM tribes WHERE simulated = 1 AND id != ? ORDER BY id", {cycle.tribe}))
         rivals.push_back(row[0].As<std::int64_t>());
-    const int count = Between(dice, Number(sandbox, "rivalsLeast"), Number(sandbox, "rivalsMost"));
+    const int count = dice.Between(Number(sandbox, "rivalsLeast"), Number(sandbox, "rivalsMost"));
     while (CountOf(record->tribesInvolved) <= count && !rivals.empty()) {
         const auto pick = rivals.begin() + dice.Below(CountOf(rivals));
         const auto rival = FindTribe(sandbox, *pick);

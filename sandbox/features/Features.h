@@ -1,9 +1,8 @@
 #pragma once
 
 #include "net/thrift/RecordsFwd.h"
+#include "sandbox/Dice.h"
 #include "sandbox/Sandbox.h"
-
-#include <random>
 
 namespace marnavo::sandbox {
 
@@ -36,6 +35,8 @@ void AddCoop(Handlers& handlers);
 
 // What the features need of each other.
 
+// Case and the form of composed letters do not tell two names apart: a search compares names in this form.
+std::string Folded(const std::string& text);
 // Whether the load request names its city by a password or a code, and not by the device's credential.
 bool IsSignIn(const LoginRequestData& login);
 // The city that it names, if it proves its right to it.
@@ -248,19 +249,6 @@ void RequireSeasonPassBuyable(City& city, int now);
 void GrantSeasonPass(City& city, int now);
 // What the bought pass adds to the warehouse.
 int SeasonStorageBonus(City& city, int now);
-
-// Chance that follows from its seed alone, so that applying the same events again draws the same.
-class Dice {
-public:
-    explicit Dice(std::int64_t seed);
-
-    int Below(int limit);
-    // Takes one of the names out of the list.
-    std::string Draw(std::vector<std::string>& names);
-
-private:
-    std::mt19937_64 generator;
-};
 
 // Whether the city has what it takes to make the good, and all that goes into it.
 bool CanMake(City& city, const std::string& good);

@@ -138,17 +138,15 @@ Response Search(Call& call) {
         std::ranges::stable_sort(seen, std::ranges::greater{}, [&](std::int64_t id) { return sandbox.LastSeen(id); });
         found.insert(found.end(), seen.begin(), seen.end());
     } else if (!query.empty()) {
-        std::string pattern;
-        for (const char letter : query) {
-            if (letter == '%' || letter == '_' || letter == '\\')
-                pattern += '\\';
-            pattern += letter;
+        // The player of that very name first, then the others by their ids.
+        const std::string wanted = Folded(query);
+        for (const auto& row : sandbox.database().Run("SELECT id, CAST(name AS TEXT) FROM players ORDER BY id")) {
+            const std::string name = row[1].As<std::string>();
+            if (name == query)
+                found.insert(found.begin(), row[0].As<std::int64_t>());
+            else if (Contains(Folded(name), wanted))
+                found.push_back(row[0].As<std::int64_t>());
         }
-        for (const auto& row :
-             sandbox.database().Run("SELECT id FROM players WHERE CAST(name AS TEXT) LIKE CAST(? AS TEXT) ESCAPE '\\' "
-                                    "ORDER BY CAST(name AS TEXT) = CAST(? AS TEXT) DESC, id LIMIT ?",
-                                    {"%" + pattern + "%", query, mostFound}))
-            found.push_back(row[0].As<std::int64_t>());
     }
     PlayerRecordList reply;
     reply.players = {};

@@ -46,10 +46,6 @@ int Cycle(Sandbox& sandbox, std::string_view name) {
     return sandbox.Rule(Format("{0}Harbor", EnumName(sandbox.options().socialPace)), name).AsInt();
 }
 
-int Between(Dice& dice, int least, int most) {
-    return least + dice.Below(std::max(most - least, 0) + 1);
-}
-
 std::string ShipTopic(std::int64_t shipId) {
     // The low 32 bits, as a signed number, as the clients build it.
     return Format("unity/marnavo/harbor{0}", static_cast<std::int32_t>(shipId));
@@ -103,7 +99,7 @@ std::shared_ptr<ShipOrderLine> NewLine(City& city, Dice& dice, std::vector<std::
     line->productType = dice.Draw(goods);
     line->productCount = 1 + dice.Below(std::max(city.Attribute(harbor, "mostOfOneGood").AsInt(), 1));
     line->totalSlots =
-        Between(dice, city.Attribute(harbor, "leastSlots").AsInt(), city.Attribute(harbor, "mostSlots").AsInt());
+        dice.Between(city.Attribute(harbor, "leastSlots").AsInt(), city.Attribute(harbor, "mostSlots").AsInt());
     line->availableSlots = line->totalSlots;
     line->shipType = 0;
     return line;
@@ -114,7 +110,7 @@ std::vector<std::int64_t> Crew(Sandbox& sandbox, Dice& dice) {
     if (sandbox.options().loneHarborShips)
         return {};
     std::vector<std::int64_t> free = sandbox.otherPlayers().ids();
-    const int count = Between(dice, Cycle(sandbox, "leastMembers"), Cycle(sandbox, "mostMembers"));
+    const int count = dice.Between(Cycle(sandbox, "leastMembers"), Cycle(sandbox, "mostMembers"));
     std::vector<std::int64_t> crew;
     while (CountOf(crew) < count && !free.empty()) {
         const auto pick = free.begin() + dice.Below(CountOf(free));
@@ -222,12 +218,12 @@ HarborShipData& Enroll(Sandbox& sandbox, City& city, BuildingData& harbor, int n
         if (!others.IsPlanned("harborLoad", playerId))
             others.Plan(crew.front(), "harborLoad",
                         ship->arrivalTime +
-                            Between(dice, Cycle(sandbox, "shortestLoadPause"), Cycle(sandbox, "longestLoadPause")),
+                            dice.Between(Cycle(sandbox, "shortestLoadPause"), Cycle(sandbox, "longestLoadPause")),
                         playerId);
         if (!others.IsPlanned("harborLine", playerId))
             others.Plan(std::ranges::min(crew), "harborLine",
                         ship->arrivalTime +
-                            Between(dice, Cycle(sandbox, "shortestLinePause"), Cycle(sandbox, "longestLinePause")),
+                            dice.Between(Cycle(sandbox, "shortestLinePause"), Cycle(sandbox, "longestLinePause")),
                         playerId);
     }
     return *ship;

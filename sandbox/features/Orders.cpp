@@ -72,19 +72,6 @@ void EndDelay(City& city, const GameEvent& event) {
 
 } // namespace
 
-Dice::Dice(std::int64_t seed) : generator(static_cast<std::uint64_t>(seed)) {}
-
-int Dice::Below(int limit) {
-    return static_cast<int>(generator() % std::max(limit, 1));
-}
-
-std::string Dice::Draw(std::vector<std::string>& names) {
-    std::swap(names[Below(CountOf(names))], names.back());
-    std::string name = std::move(names.back());
-    names.pop_back();
-    return name;
-}
-
 bool CanMake(City& city, const std::string& good) {
     const auto factory = ParseEnum<MapElementType>(city.Attribute(good, "factory").AsString());
     if (city.Attribute(good, "unlockLevel").AsInt() > city.data().level || !city.FindBuilding(factory.value()))

@@ -36,19 +36,6 @@ private:
     int level;
 };
 
-// Case and the form of composed letters do not tell two names apart.
-std::string Folded(const std::string& text) {
-    utf8proc_uint8_t* folded = nullptr;
-    const auto length = utf8proc_map(
-        reinterpret_cast<const utf8proc_uint8_t*>(text.data()), static_cast<utf8proc_ssize_t>(text.size()), &folded,
-        static_cast<utf8proc_option_t>(UTF8PROC_CASEFOLD | UTF8PROC_COMPOSE | UTF8PROC_STABLE | UTF8PROC_IGNORE));
-    if (length < 0)
-        return text;
-    std::string result(reinterpret_cast<const char*>(folded), static_cast<std::size_t>(length));
-    std::free(folded);
-    return result;
-}
-
 // A description may run over lines, but holds nothing else that can't be shown.
 bool IsShowableDescription(const std::string& text) {
     std::string flat = text;
@@ -424,6 +411,18 @@ Response ReportFraud(Call& call) {
 }
 
 } // namespace
+
+std::string Folded(const std::string& text) {
+    utf8proc_uint8_t* folded = nullptr;
+    const auto length = utf8proc_map(
+        reinterpret_cast<const utf8proc_uint8_t*>(text.data()), static_cast<utf8proc_ssize_t>(text.size()), &folded,
+        static_cast<utf8proc_option_t>(UTF8PROC_CASEFOLD | UTF8PROC_COMPOSE | UTF8PROC_STABLE | UTF8PROC_IGNORE));
+    if (length < 0)
+        return text;
+    std::string result(reinterpret_cast<const char*>(folded), static_cast<std::size_t>(length));
+    std::free(folded);
+    return result;
+}
 
 std::optional<Membership> MembershipOf(Sandbox& sandbox, std::int64_t playerId) {
     const auto rows = sandbox.database().Run("SELECT tribe, role FROM members WHERE player = ?", {playerId});

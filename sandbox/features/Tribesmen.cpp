@@ -95,17 +95,16 @@ int LanguageNumber(const std::string& language) {
 }
 
 // The same for the same seed, subject and time.
-std::mt19937_64 Chance(Sandbox& sandbox, std::int64_t subject, int time) {
+Dice Chance(Sandbox& sandbox, std::int64_t subject, int time) {
     const std::uint64_t seed = sandbox.options().seed;
     std::seed_seq sequence{static_cast<std::uint32_t>(seed),    static_cast<std::uint32_t>(seed >> 32),
                            static_cast<std::uint32_t>(subject), static_cast<std::uint32_t>(subject >> 32),
                            static_cast<std::uint32_t>(time),    0x7472u};
-    return std::mt19937_64(sequence);
+    return Dice(std::mt19937_64(sequence));
 }
 
-int Between(std::mt19937_64& chance, std::pair<int, int> range) {
-    const auto spread = static_cast<std::uint64_t>(std::max(range.second - range.first, 0) + 1);
-    return range.first + static_cast<int>(chance() % spread);
+int Between(Dice& dice, std::pair<int, int> range) {
+    return dice.Between(range.first, range.second);
 }
 
 std::vector<std::int64_t> MembersOf(Sandbox& sandbox, std::int64_t tribeId, bool simulated) {
@@ -136,19 +135,18 @@ bool InTribe(Sandbox& sandbox, std::int64_t playerId, std::int64_t tribeId) {
 }
 
 // One of the tribe's simulated members, whom chance picks; none when it has none.
-std::optional<std::int64_t> AnyMember(Sandbox& sandbox, std::mt19937_64& chance, std::int64_t tribeId,
-                                      std::int64_t besides = 0) {
+std::optional<std::int64_t> AnyMember(Sandbox& sandbox, Dice& dice, std::int64_t tribeId, std::int64_t besides = 0) {
     std::vector<std::int64_t> members = MembersOf(sandbox, tribeId, true);
     std::erase(members, besides);
     if (members.empty())
         return std::nullopt;
-    return members[chance() % members.size()];
+    return members[dice.Below(CountOf(members))];
 }
 
 void PlanNext(Sandbox& sandbox, std::string_view reaction, std::int64_t tribeId, std::string_view row, int now) {
-    auto chance = Chance(sandbox, tribeId, now);
-    if (const auto actor = AnyMember(sandbox, chance, tribeId))
-        sandbox.otherPlayers().Plan(*actor, reaction, now + Between(chance, TribeLife(sandbox, row)), tribeId);
+    auto dice = Chance(sandbox, tribeId, now);
+    if (const auto actor = AnyMember(sandbox, dice, tribeId))
+        sandbox.otherPlayers().Plan(*actor, reaction, now + Between(dice, TribeLife(sandbox, row)), tribeId);
 }
 
 void PopulateTribes(Sandbox& sandbox, int now) {
@@ -156,23 +154,22 @@ void PopulateTribes(Sandbox& sandbox, int now) {
     if (!database.Value("SELECT 1 FROM tribes WHERE simulated = 1 LIMIT 1").isNull())
         return;
     constexpr int day = 86400;
-    auto chance = Chance(sandbox, 0, 0);
-    const int count = std::min(Between(chance, TribeLife(sandbox, "tribesInWorld")), CountOf(tribeCast));
+    auto dice = Chance(sandbox, 0, 0);
+    const int count = std::min(Between(dice, TribeLife(sandbox, "tribesInWorld")), CountOf(tribeCast));
     int namesUsed[languageCount] = {};
     std::int64_t next = firstTribesman;
     for (int index = 0; index < count; ++index) {
         const TribeCast& cast = tribeCast[index];
         // No more than the tribe's level allows.
         const int size =
-            std::min(Between(chance, TribeLife(sandbox, "tribeMembers")),
+            std::min(Between(dice, TribeLife(sandbox, "tribeMembers")),
                      sandbox.Rule("tribe", "maxMembersLimitByLevel", {{"tribeLevel", cast.level}}).AsInt());
         const int founded = now - (count - index) * 30 * day;
         const std::int64_t tribeId = NewTribeId(sandbox);
         database.Run("INSERT INTO tribes (id, name, description, level, score, status, creator, createdAt, "
                      "changedAt, simulated) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1)",
-                     {tribeId, std::string(cast.name), std::string(cast.description), cast.level,
-                      static_cast<std::int64_t>(chance() % 5000), cast.status, next, founded,
-                      now - static_cast<int>(chance() % day)});
+                     {tribeId, std::string(cast.name), std::string(cast.description), cast.level, dice.Below(5000),
+                      cast.status, next, founded, now - dice.Below(day)});
         for (int place = 0; place < size; ++place, ++next) {
             // The creator and every second member speak the tribe's language, the others Persian, as in a game that
             // most of its players play in Persian. Names are of their own language until every one is taken.
@@ -184,7 +181,7 @@ void PopulateTribes(Sandbox& sandbox, int now) {
                                           languages[language]);
             const TribeRole role = place == 0 ? creator : place <= size / 4 ? elder : member;
             database.Run("INSERT INTO members (player, tribe, role, donations, joinedAt) VALUES (?, ?, ?, ?, ?)",
-                         {next, tribeId, role, static_cast<std::int64_t>(chance() % 200), founded + place * day});
+                         {next, tribeId, role, dice.Below(200), founded + place * day});
         }
     }
 }
@@ -343,9 +340,9 @@ void HearLine(Sandbox& sandbox, const std::string& topic, const ChatMessageData&
     if (!TurnHasCome(sandbox, mark, greetingPause, now))
         return;
     TakeTurn(sandbox, mark, now);
-    auto chance = Chance(sandbox, speaker->tribe, now);
-    if (const auto actor = AnyMember(sandbox, chance, speaker->tribe))
-        sandbox.otherPlayers().Plan(*actor, "tribeGreeting", now + Between(chance, TribeLife(sandbox, "tribeGreeting")),
+    auto dice = Chance(sandbox, speaker->tribe, now);
+    if (const auto actor = AnyMember(sandbox, dice, speaker->tribe))
+        sandbox.otherPlayers().Plan(*actor, "tribeGreeting", now + Between(dice, TribeLife(sandbox, "tribeGreeting")),
                                     speaker->tribe);
 }
 
@@ -374,22 +371,22 @@ bool IsActive(Sandbox& sandbox, std::int64_t playerId) {
 }
 
 void PlanFirstMembers(Sandbox& sandbox, std::int64_t tribeId, int now) {
-    auto chance = Chance(sandbox, tribeId, now);
+    auto dice = Chance(sandbox, tribeId, now);
     std::vector<std::int64_t> free;
     for (const std::int64_t id : sandbox.otherPlayers().ids())
         if (!MembershipOf(sandbox, id))
             free.push_back(id);
-    const int count = Between(chance, TribeLife(sandbox, "tribeFirstMembers"));
+    const int count = Between(dice, TribeLife(sandbox, "tribeFirstMembers"));
     for (int joined = 0; joined < count && !free.empty(); ++joined) {
-        const std::size_t pick = chance() % free.size();
+        const int pick = dice.Below(CountOf(free));
         sandbox.otherPlayers().Plan(free[pick], "tribeJoin",
-                                    now + Between(chance, TribeLife(sandbox, "tribeFirstMemberWait")), tribeId);
+                                    now + Between(dice, TribeLife(sandbox, "tribeFirstMemberWait")), tribeId);
         free.erase(free.begin() + static_cast<std::ptrdiff_t>(pick));
     }
 }
 
 void PlanJoinAnswer(Sandbox& sandbox, std::int64_t tribeId, std::int64_t playerId, int now) {
-    auto chance = Chance(sandbox, playerId, now);
+    auto dice = Chance(sandbox, playerId, now);
     const auto members = MembersOf(sandbox, tribeId, true);
     const auto creatorId = FindTribe(sandbox, tribeId)->creatorPlayerId;
     // A tribe of real players alone takes the player at once, in its creator's name.
@@ -401,8 +398,8 @@ void PlanJoinAnswer(Sandbox& sandbox, std::int64_t tribeId, std::int64_t playerI
     }
     // The creator answers, if it is one of them.
     const std::int64_t actor =
-        std::ranges::count(members, creatorId) > 0 ? creatorId : members[chance() % members.size()];
-    sandbox.otherPlayers().Plan(actor, "tribeTake", now + Between(chance, TribeLife(sandbox, "tribeJoinAnswer")),
+        std::ranges::count(members, creatorId) > 0 ? creatorId : members[dice.Below(CountOf(members))];
+    sandbox.otherPlayers().Plan(actor, "tribeTake", now + Between(dice, TribeLife(sandbox, "tribeJoinAnswer")),
                                 playerId);
 }
 
@@ -419,9 +416,9 @@ void PlanDonations(Sandbox& sandbox, std::int64_t requestId, int now) {
     const auto rows = sandbox.database().Run("SELECT tribe, owner FROM donations WHERE id = ?", {requestId});
     if (rows.empty() || OtherPlayers::IsOne(rows[0][1].As<std::int64_t>()))
         return;
-    auto chance = Chance(sandbox, requestId, now);
-    if (const auto donor = AnyMember(sandbox, chance, rows[0][0].As<std::int64_t>()))
-        sandbox.otherPlayers().Plan(*donor, "tribeDonate", now + Between(chance, TribeLife(sandbox, "tribeDonation")),
+    auto dice = Chance(sandbox, requestId, now);
+    if (const auto donor = AnyMember(sandbox, dice, rows[0][0].As<std::int64_t>()))
+        sandbox.otherPlayers().Plan(*donor, "tribeDonate", now + Between(dice, TribeLife(sandbox, "tribeDonation")),
                                     requestId);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,14 @@ template <NamedEnum E>
 std::optional<E> ParseEnum(std::string_view name, bool ignoreCase = false) {
     const auto* entry = NamesOf(E{}).Find(name, ignoreCase);
     return entry ? std::optional(static_cast<E>(entry->value)) : std::nullopt;
+}
+
+// The value of that name. Throws std::invalid_argument, which says that the name is no `what`, when none has it.
+template <NamedEnum E>
+E EnumNamed(std::string_view name, std::string_view what) {
+    if (const auto value = ParseEnum<E>(name))
+        return *value;
+    throw std::invalid_argument("'" + std::string(name) + "' is no " + std::string(what));
 }
 
 template <NamedEnum E>

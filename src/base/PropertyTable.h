@@ -21,7 +21,6 @@ struct Property {
 };
 
 struct Method {
-    std::size_t parameterCount = 0;
     // Missing arguments count as null. One that does not fit its parameter throws BadAnyCast.
     std::function<Any(Exposed&, std::span<const Any> arguments)> call;
 };
@@ -208,7 +207,7 @@ private:
             return Call<Parameters...>(callable, static_cast<C&>(self), arguments,
                                        std::index_sequence_for<Parameters...>());
         };
-        table.methods.Set(name, {sizeof...(Parameters), call});
+        table.methods.Set(name, {call});
         return *this;
     }
 

@@ -2,18 +2,22 @@
 
 #include "core/resources/ResourceManager.h"
 #include "engine/tween/Tween.h"
+#include "engine/widgets/GraphicGroup.h"
 #include "engine/widgets/UiRect.h"
 #include "engine/widgets/layout/Layout.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/screens/Navigator.h"
+#include "ui/toasts/KeepClearOfToasts.h"
 
 namespace marnavo {
 namespace {
 
 constexpr Seconds slideTime = 0.5s;
 constexpr Seconds stayTime = 4s;
+// Between a toast and a part of a screen that it gives way to.
+constexpr float clearance = 16;
 
 // The local y at which the node has that anchored y.
 float LocalY(Node& node, float anchoredY) {
@@ -48,12 +52,7 @@ Ref<BaseToast> ToastManager::GetToast(Type type) {
     return toast;
 }
 
-// The toast is the manager's child, so that the offsets of its anchors and the manager's space share their units.
-Vec2 ToastManager::RestingPlace(BaseToast& toast) {
-    const UiRect& rect = RectOf(toast.node());
-    Rect atTop = rect.RectIn(node());
-    atTop.x += toast.reservedPosition.x - rect.anchorOffset().x;
-    atTop.y += toast.reservedPosition.y - rect.anchorOffset().y;
+std::vector<Rect> ToastManager::KeptClear() const {
     std::vector<Ref<Node>> holders;
     if (const auto navigator = _navigator(); navigator && navigator->Peek())
         holders.push_back(navigator->Peek()->node());
@@ -61,20 +60,64 @@ Vec2 ToastManager::RestingPlace(BaseToast& toast) {
         for (const Ref<BasePopup>& popup : popups->openPopups())
             if (popup)
                 holders.push_back(popup->node());
-    const bool covers = std::ranges::any_of(holders, [&](const Ref<Node>& holder) {
-        const Ref<Node> ribbon = holder ? holder->FindDescendant("ribbon") : nullptr;
-        return ribbon && ribbon->activeInTree() && RectOf(*ribbon).RectIn(node()).Overlaps(atTop);
-    });
-    if (!covers)
-        return toast.reservedPosition;
+    std::vector<Rect> kept;
+    for (const Ref<Node>& holder : holders) {
+        if (!holder || !holder->activeInTree())
+            continue;
+        for (const Ref<KeepClearOfToasts>& part : holder->GetAllInChildren<KeepClearOfToasts>()) {
+            // Only what shows of a list's cell.
+            Rect shown = RectOf(part->node()).RectIn(node());
+            for (Node* up = part->node().parent(); up && up != holder.get(); up = up->parent())
+                if (up->Get<ClipToRect>())
+                    shown = shown.Intersection(RectOf(*up).RectIn(node()));
+            if (!shown.empty())
+                kept.push_back(shown);
+        }
+    }
+    return kept;
+}
+
+// The toast is the manager's child, so that the offsets of its anchors and the manager's space share their units.
+Vec2 ToastManager::RestingPlace(BaseToast& toast) {
+    const UiRect& rect = RectOf(toast.node());
+    Rect atTop = rect.RectIn(node());
+    atTop.x += toast.reservedPosition.x - rect.anchorOffset().x;
+    atTop.y += toast.reservedPosition.y - rect.anchorOffset().y;
+    const std::vector<Rect> kept = KeptClear();
     const Rect space = RectOf(node()).rect();
-    const float fromTop = space.max().y - atTop.max().y;
-    return toast.reservedPosition - Vec2{0, atTop.y - (space.y + fromTop)};
+
+    // The lower edges of its places.
+    std::vector<float> places{atTop.y, space.y + space.max().y - atTop.max().y};
+    for (const Rect& part : kept)
+        for (const float y : {part.max().y + clearance, part.y - clearance - atTop.height})
+            if (y >= space.y && y + atTop.height <= space.max().y)
+                places.push_back(y);
+    std::sort(places.begin() + 2, places.end());
+
+    const auto covered = [&](float y) {
+        Rect place = atTop;
+        place.y = y;
+        float area = 0;
+        for (const Rect& part : kept)
+            if (const Rect both = place.Intersection(part); !both.empty())
+                area += both.width * both.height;
+        return area;
+    };
+    float best = places.front();
+    float least = covered(best);
+    for (const float y : places)
+        if (const float area = covered(y); area < least) {
+            best = y;
+            least = area;
+        }
+    return toast.reservedPosition - Vec2{0, atTop.y - best};
 }
 
 // A screen or popup may open, or close, while the toast stands.
 void ToastManager::GiveWay() {
     if (!live)
+        return;
+    if (const auto navigator = _navigator(); navigator && navigator->Peek() && !navigator->Peek()->transitionCompleted)
         return;
     const Vec2 place = RestingPlace(*live);
     if (place == resting)

@@ -29,8 +29,12 @@ private:
     void OnHideTransitionCompleted();
     // How far below its resting place a toast waits, in canvas units.
     float offsetY() const;
-    // Its place at the top, unless the title of an open screen or popup stands there: then as far from the bottom.
+    // What the open screen and popups keep clear of toasts, in the manager's space.
+    std::vector<Rect> KeptClear() const;
+    // Of its places, the first that covers least of what is kept clear: the one at the top, as far from the bottom,
+    // then those just above and below each part that is kept clear, from the bottom up.
     Vec2 RestingPlace(BaseToast& toast);
+    // Moves the live toast to its resting place, once the screen that has opened or closed has come to rest.
     void GiveWay();
 
     OrderedMap<Type, Ref<BaseToast>> toastsPool;

@@ -115,9 +115,7 @@ bool MapElement::IsRoadBlock(Type type) {
 }
 
 MapElement::Type MapElement::GetType(std::string_view name) {
-    if (const auto type = ParseEnum<Type>(name))
-        return *type;
-    throw std::invalid_argument("No kind of map element is named " + std::string(name));
+    return EnumNamed<Type>(name, "kind of map element");
 }
 
 const PropertyTable& MapElement::properties() const {

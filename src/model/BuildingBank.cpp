@@ -2,7 +2,6 @@
 
 #include "base/PropertyTable.h"
 #include "core/AppController.h"
-#include "map/MapElement.h"
 #include "model/AssetsData.h"
 
 #include <ranges>
@@ -47,11 +46,11 @@ std::vector<MapElementType> BuildingBank::allKeis() const {
 }
 
 Variant BuildingBank::getVariable(std::string_view name) {
-    return Count(MapElement::GetType(name));
+    return Count(EnumNamed<MapElementType>(name, "kind of map element"));
 }
 
 void BuildingBank::setVariable(std::string_view name, const Variant& value) {
-    Set(MapElement::GetType(name), value.AsInt());
+    Set(EnumNamed<MapElementType>(name, "kind of map element"), value.AsInt());
 }
 
 const PropertyTable& BuildingBank::properties() const {

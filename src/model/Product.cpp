@@ -18,9 +18,7 @@ bool Between(ResourceType type, ResourceType first, ResourceType last) {
 } // namespace
 
 ResourceType Resource::GetType(std::string_view name) {
-    if (const auto type = ParseEnum<Type>(name))
-        return *type;
-    throw std::invalid_argument("There is no item named '" + std::string(name) + "'");
+    return EnumNamed<Type>(name, "item");
 }
 
 std::vector<ResourceType> Resource::GetTypeRange(int from, int to) {

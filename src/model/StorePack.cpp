@@ -13,9 +13,7 @@ constexpr auto backupKey = UserPrefs::prefKey::system_offers;
 
 template <class Kind>
 Kind Named(const std::string& name) {
-    if (const auto kind = ParseEnum<Kind>(name))
-        return *kind;
-    throw std::invalid_argument(Format("'{0}' is no kind of pack", name));
+    return EnumNamed<Kind>(name, "kind of pack");
 }
 
 // The entry of a cost that holds its amount.

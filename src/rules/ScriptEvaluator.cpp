@@ -1,11 +1,10 @@
 #include "rules/ScriptEvaluator.h"
 
+#include "base/Format.h"
 #include "base/Ulvlogger.h"
 #include "rules/evaluator/Operators.h"
 #include "rules/evaluator/ScriptIndex.h"
 #include "rules/evaluator/Step.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -55,7 +54,7 @@ bool ScriptEvaluator::FireEvent(ExecutionContext& context) {
 bool ScriptEvaluator::Fire(Action action, ExecutionContext& context) {
     const script::Instance* instance = FindInstance(context.Instance);
     if (!instance) {
-        Ulvlogger::LogError(fmt::format("{} refused: {} instance not found.", context.Event, context.Instance));
+        Ulvlogger::LogErrorFormat("{0} refused: {1} instance not found.", context.Event, context.Instance);
         return false;
     }
 
@@ -78,7 +77,7 @@ bool ScriptEvaluator::Fire(Action action, ExecutionContext& context) {
 Variant ScriptEvaluator::EvaluateFormula(std::string_view name, VariantMap arguments) {
     const script::Formula* formula = index->formulas.Find(name);
     if (!formula)
-        throw ScriptError(fmt::format("Formula '{0}' cannot be found.", name));
+        throw ScriptError(Format("Formula '{0}' cannot be found.", name));
     ExecutionContext context;
     context.Arguments = std::move(arguments);
     return Run(formula->block, context);

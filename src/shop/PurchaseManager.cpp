@@ -122,7 +122,7 @@ Task<> PurchaseManager::CreatePacks() {
         std::vector<std::string> keys;
         for (const auto& pack : *built)
             keys.push_back(pack->key);
-        Ulvlogger::Log(Format("PurchaseManager: Packs2: loaded {0} packs: {1}", built->size(), Join(keys, ", ")));
+        Ulvlogger::LogFormat("PurchaseManager: Packs2: loaded {0} packs: {1}", built->size(), Join(keys, ", "));
         if (_packs) {
             built->arrivalTime = _packs->arrivalTime;
             built->deadline = _packs->deadline;
@@ -172,7 +172,7 @@ Task<> PurchaseManager::CreateSpecialOffers() {
         const std::int64_t until =
             TimestampOf(co_await JsScript::ShopController::GetSpecialOfferIsVisibleUntilTimestamp(pack->key));
         if (until > 0) {
-            Ulvlogger::Log(Format("Visible special offer pack found {0} and visible until {1}", pack->key, until));
+            Ulvlogger::LogFormat("Visible special offer pack found {0} and visible until {1}", pack->key, until);
             specialOfferValidPackTimeLimit = static_cast<int>(until);
             specialOfferValidPack = pack;
         }

@@ -30,7 +30,6 @@ public:
     const StorePacks& packs() const;
     const PackList& bundles() const;
     const PackList& specialOffers() const;
-    bool packsBuilt() const { return _packs != nullptr; }
 
     // Starts a build of the catalog and returns at once.
     void CreateAndInitPacks();

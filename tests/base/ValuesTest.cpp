@@ -39,6 +39,9 @@ TEST(EnumNames, GoBothWays) {
     EXPECT_EQ(ParseEnum<Fruit>("fig"), static_cast<Fruit>(41));
     EXPECT_EQ(ParseEnum<Fruit>("FIG"), std::nullopt);
     EXPECT_EQ(ParseEnum<Fruit>("NONE", true), Fruit::none);
+    EXPECT_EQ(EnumNamed<Fruit>("pear", "fruit"), Fruit::pear);
+    EXPECT_THAT([] { EnumNamed<Fruit>("Pear", "fruit"); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::StrEq("'Pear' is no fruit")));
 }
 
 TEST(OrderedMap, KeepsInsertionOrderThroughGrowthAndErasure) {

@@ -69,10 +69,10 @@ TEST_F(HudPlaytest, AToastStandsClearOfTheScreensTitle) {
     const auto title = [] {
         return RectOf(*Navigator::instance()->Peek()->node().FindDescendant("ribbon")).worldRect();
     };
-    // Not the coop screen, which ends a standing toast.
+    // The toast moves once the screen has come to rest.
     const auto open = [&] {
         Navigator::instance()->Push(ScreenType::settings);
-        Play(1s);
+        Play(1.5s);
     };
 
     toasts.AddToQueue({ToastType::simple, AnyMap{{"text", "cate_0"}, {"icon", "gem"}}, {}});

@@ -115,6 +115,11 @@ TEST_F(FriendsTest, APlayerFoundBySearchTakesTheRequestAFewSecondsLaterAndBothAr
     // The form's escapes keep the name whole, and a pattern's own characters match only themselves.
     EXPECT_THAT(Found(player, "Sara%26Ali%3DFarm"), testing::ElementsAre("Sara&Ali=Farm"));
     EXPECT_THAT(Found(player, "%25"), testing::IsEmpty());
+    // Nor does the case of a letter beyond ASCII tell names apart, as in the tribes' search.
+    const auto kian = server.players().Load(IdOf("Kian"));
+    kian->name = "Киан";
+    server.players().Save(*kian);
+    EXPECT_THAT(Found(player, "%D0%BA%D0%B8%D0%B0%D0%BD"), testing::ElementsAre("Киан"));
     const std::vector<std::string> recent = Found(player, "recentplayers");
     ASSERT_GE(recent.size(), 12u);
     EXPECT_EQ(recent.front(), "مهرداد");

@@ -1,6 +1,9 @@
 #include "base/Format.h"
 #include "core/time/TimeManagerCore.h"
+#include "engine/render/Display.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/UiRect.h"
+#include "hud/ToastManager.h"
 #include "model/Player.h"
 #include "model/ProfileKeyValueManager.h"
 #include "model/StorePack.h"
@@ -281,6 +284,30 @@ TEST_P(SeasonPassFacesPlaytest, EveryTabAndPopupOfTheSeasonPass) {
     WaitFor("storage_Screen/goldenTicket");
     Play(0.5s);
     Shot("seasonPassGoldenStorage");
+}
+
+// A toast that comes while the pass is open stands clear of the buttons of its quests and its road, and of the price
+// of the paid pass, in the window.
+TEST_P(SeasonPassFacesPlaytest, AToastStandsClearOfThePassesButtons) {
+    Start();
+    Enrol();
+    SetCurrency(60);
+    const auto expectClear = [&](const std::vector<std::string>& parts) {
+        ToastManager::instance()->AddToQueue({ToastType::simple, AnyMap{{"text", "cate_0"}, {"icon", "gem"}}, {}});
+        Play(1s);
+        const Rect toast = RectOf(ToastManager::instance()->liveToast()->node()).worldRect();
+        for (const std::string& part : parts)
+            EXPECT_FALSE(toast.Overlaps(RectOf(WaitFor(part)).worldRect())) << part;
+        EXPECT_TRUE(toast.y >= 0 && toast.max().y <= static_cast<float>(Display::height())) << "in the window";
+        Shot("seasonPassToast");
+        WaitUntil("the toast gone", [] { return !ToastManager::instance()->liveToast(); });
+    };
+    OpenPass();
+    expectClear({At("quests/bakeBread/collect"), At("quests/harvestWheat/collect"), At("offer/price")});
+    Tap(At("tabs/item_1"));
+    WaitFor(At("road/item_1/free/collect"));
+    Play(1s);
+    expectClear({At("road/item_1/free/collect"), At("offer/price")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SeasonPassFacesPlaytest, Languages());

@@ -425,5 +425,38 @@ TEST_F(HarborPlaytest, AVisitJoinsNeitherTheHostsShipChatNorAnyOther) {
     EXPECT_FALSE(chat.IsSubscribeToChatChannel());
 }
 
+// The grown city's harbor is still a ruin.
+class RuinedHarborPlaytest : public PlaytestFixture {
+protected:
+    static Harbor& harbor() { return Element<Harbor>("harbor"); }
+};
+
+// Once the restoration's reward has been taken, the next tap opens the harbor's wait for its first ship at once, though
+// the batch that tells the server of the opening had yet to leave.
+TEST_F(RuinedHarborPlaytest, TheTapAfterTheRestorationsRewardOpensTheHarborAtOnce) {
+    Launch();
+    server().options().socialPace = sandbox::SocialPace::fast;
+    WaitUntilLoaded();
+    Tap(harbor());
+    Tap("obstacle_Screen/upgrade");
+    Tap("confirmRequirements_Popup/accept");
+    WaitUntil("the work to begin", [] { return harbor().state() == BuildingState::underConstruction; });
+    Skip(Seconds(harbor().constructionRemainingTime() + 2));
+    WaitUntil("the work to be done", [] { return harbor().state() == BuildingState::opening; });
+    Tap(harbor());
+    WaitUntil("the work's reward", [] { return harbor().state() == BuildingState::normal; });
+    Play(1s);
+    EXPECT_FALSE(Shows("harbor_Popup")) << "the first tap takes the reward only";
+
+    Tap(harbor());
+    WaitUntil("the harbor's popup", [&] { return Shows("harbor_Popup/reachTime"); }, 3s);
+    EXPECT_EQ(harbor().harborShip->state, State::noShipWaiting);
+    EXPECT_FALSE(Shows("harbor_Popup/accept")) << "no enrolment before the server has opened it";
+    Play(1s);
+    Shot("restored-harbor-popup");
+    Back();
+    ExpectSameAfterRestart();
+}
+
 } // namespace
 } // namespace marnavo

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
+#include <cstring>
+#include <functional>
+#include <string_view>
 
 namespace marnavo {
 namespace {
@@ -18,16 +20,32 @@ struct Placed {
     const Quad* quad;
     // Its place in the order of drawing.
     std::size_t sequence;
+    // Of the texture, the clip and the quad, so that a sort compares whole quads only where this is equal.
+    std::size_t hash;
 };
 
-auto KeyOf(const Placed& placed) {
-    const Quad& q = *placed.quad;
-    const auto corner = [](const Vertex& v) {
-        return std::tuple(v.position.x, v.position.y, v.texel.x, v.texel.y, v.color.r, v.color.g, v.color.b, v.color.a);
-    };
-    const Rect& c = *placed.clip;
-    return std::tuple(placed.texture, c.x, c.y, c.width, c.height, corner(q[0]), corner(q[1]), corner(q[2]),
-                      corner(q[3]));
+// Quads are the same when their bytes are: what reaches the driver is then the same, and a float that changes
+// only its sign of zero counts as a change, which costs a redraw and never a wrong picture. Equal quads keep their
+// order of drawing.
+bool Before(const Placed& a, const Placed& b) {
+    if (a.hash != b.hash)
+        return a.hash < b.hash;
+    if (a.texture != b.texture)
+        return std::less<>()(a.texture, b.texture);
+    if (const int clip = std::memcmp(a.clip, b.clip, sizeof(Rect)); clip != 0)
+        return clip < 0;
+    if (const int quad = std::memcmp(a.quad, b.quad, sizeof(Quad)); quad != 0)
+        return quad < 0;
+    return a.sequence < b.sequence;
+}
+
+bool Same(const Placed& a, const Placed& b) {
+    return a.hash == b.hash && a.texture == b.texture && std::memcmp(a.clip, b.clip, sizeof(Rect)) == 0 &&
+           std::memcmp(a.quad, b.quad, sizeof(Quad)) == 0;
+}
+
+std::size_t HashOf(const void* bytes, std::size_t size) {
+    return std::hash<std::string_view>()({static_cast<const char*>(bytes), size});
 }
 
 // Kept from frame to frame, since a frame's lists hold thousands of quads.
@@ -44,22 +62,31 @@ Scratch& ScratchOfThisThread() {
 }
 
 const std::vector<Placed>& Sorted(std::span<const DrawList::Batch> batches, std::vector<Placed>& quads) {
+    static_assert(sizeof(Quad) == 4 * (4 * sizeof(float) + sizeof(Pixel)) && sizeof(Rect) == 4 * sizeof(float),
+                  "quads and clips are compared by their bytes, which must hold no padding");
     quads.clear();
-    for (const DrawList::Batch& batch : batches)
+    for (const DrawList::Batch& batch : batches) {
+        const Texture* const texture = batch.texture.get();
+        const std::size_t shared = HashOf(&texture, sizeof texture) ^ HashOf(&batch.clip, sizeof(Rect)) * 31;
         for (const Quad& quad : batch.quads)
-            quads.push_back({batch.texture.get(), &batch.clip, &quad, quads.size()});
-    std::ranges::sort(quads, [](const Placed& a, const Placed& b) { return KeyOf(a) < KeyOf(b); });
+            quads.push_back({texture, &batch.clip, &quad, quads.size(), HashOf(&quad, sizeof(Quad)) ^ shared});
+    }
+    std::ranges::sort(quads, Before);
     return quads;
 }
 
-Rect BoundsOf(const Placed& placed) {
-    Vec2 low = (*placed.quad)[0].position;
+Rect BoundsOf(const Quad& quad, const Rect& clip) {
+    Vec2 low = quad[0].position;
     Vec2 high = low;
-    for (const Vertex& corner : *placed.quad) {
+    for (const Vertex& corner : quad) {
         low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
         high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
     }
-    return Rect::Between(low - Vec2{bleed, bleed}, high + Vec2{bleed, bleed}).Intersection(*placed.clip);
+    return Rect::Between(low - Vec2{bleed, bleed}, high + Vec2{bleed, bleed}).Intersection(clip);
+}
+
+Rect BoundsOf(const Placed& placed) {
+    return BoundsOf(*placed.quad, *placed.clip);
 }
 
 // Which cells of the target have changed.
@@ -150,13 +177,14 @@ std::vector<Rect> Damage(std::span<const DrawList::Batch> before, std::span<cons
     Scratch& scratch = ScratchOfThisThread();
     const std::vector<Placed>& old = Sorted(before, scratch.old);
     const std::vector<Placed>& fresh = Sorted(now, scratch.fresh);
-    const auto markChanged = [&](const std::vector<Placed>& quads) {
-        for (const Placed& placed : quads)
-            if (placed.texture && changed(*placed.texture))
-                cells.Mark(BoundsOf(placed));
+    const auto markChanged = [&](std::span<const DrawList::Batch> batches) {
+        for (const DrawList::Batch& batch : batches)
+            if (batch.texture && changed(*batch.texture))
+                for (const Quad& quad : batch.quads)
+                    cells.Mark(BoundsOf(quad, batch.clip));
     };
-    markChanged(old);
-    markChanged(fresh);
+    markChanged(before);
+    markChanged(now);
 
     // Both are sorted, so a walk through them pairs the quads that stay.
     constexpr std::size_t none = -1;
@@ -165,12 +193,12 @@ std::vector<Rect> Damage(std::span<const DrawList::Batch> before, std::span<cons
     std::vector<const Placed*>& inOrder = scratch.inOrder;
     inOrder.assign(fresh.size(), nullptr);
     for (std::size_t a = 0, b = 0; a < old.size() || b < fresh.size();) {
-        if (b == fresh.size() || (a < old.size() && KeyOf(old[a]) < KeyOf(fresh[b]))) {
+        if (b == fresh.size() || (a < old.size() && !Same(old[a], fresh[b]) && Before(old[a], fresh[b]))) {
             cells.Mark(BoundsOf(old[a++]));
             continue;
         }
         inOrder[fresh[b].sequence] = &fresh[b];
-        if (a == old.size() || KeyOf(fresh[b]) < KeyOf(old[a])) {
+        if (a == old.size() || !Same(old[a], fresh[b])) {
             cells.Mark(BoundsOf(fresh[b++]));
         } else {
             wasDrawnAs[fresh[b++].sequence] = old[a++].sequence;

@@ -350,17 +350,27 @@ void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, con
             std::ranges::for_each(quad, put);
             continue;
         }
-        // Corners shared by two parts come from the same sums, so the parts meet without a seam.
-        const auto at = [&](int across, int down) {
-            const float s = static_cast<float>(across) / static_cast<float>(parts);
+        // Corners shared by two parts come from the same sums, so the parts meet without a seam. Each is worked out
+        // once, and of a large quad only the parts that reach into `part` go to the driver.
+        _corners.clear();
+        for (int down = 0; down <= parts; ++down) {
             const float t = static_cast<float>(down) / static_cast<float>(parts);
-            return Between(Between(quad[0], quad[1], s), Between(quad[3], quad[2], s), t);
+            for (int across = 0; across <= parts; ++across) {
+                const float s = static_cast<float>(across) / static_cast<float>(parts);
+                _corners.push_back(Between(Between(quad[0], quad[1], s), Between(quad[3], quad[2], s), t));
+            }
+        }
+        const auto at = [&](int across, int down) -> const Vertex& {
+            return _corners[static_cast<std::size_t>(down * (parts + 1) + across)];
         };
-        for (int down = 0; down < parts; ++down)
-            for (int across = 0; across < parts; ++across)
-                for (const Vertex& corner :
-                     {at(across, down), at(across + 1, down), at(across + 1, down + 1), at(across, down + 1)})
-                    put(corner);
+        for (int down = 0; down < parts; ++down) {
+            for (int across = 0; across < parts; ++across) {
+                const Quad piece{at(across, down), at(across + 1, down), at(across + 1, down + 1),
+                                 at(across, down + 1)};
+                if (QuadBounds(piece).Overlaps(part))
+                    std::ranges::for_each(piece, put);
+            }
+        }
     }
 
     if (_vertices.empty())

@@ -86,6 +86,8 @@ private:
     bool _isSoftware = false;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
+    // The corners of the parts that a large quad is cut in.
+    std::vector<Vertex> _corners;
 };
 
 } // namespace marnavo

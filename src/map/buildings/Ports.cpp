@@ -52,6 +52,12 @@ bool Harbor::Select(bool holdSelect) {
     if (!harborShip)
         return true;
     harborShip->RefreshData();
+    // Asked at once, the server hears of the opening first, and its answer opens the popup while the harbor is still
+    // selected.
+    if (harborShip->awaitsRecord()) {
+        harborShip->SendRefereshRequestEvent();
+        return true;
+    }
     const ShipState shipState = harborShip->state;
     if (shipState == ShipState::enrolledShipComing || shipState == ShipState::haveShipLoading ||
         shipState == ShipState::shipDeadlinePassed)

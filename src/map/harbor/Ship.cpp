@@ -217,10 +217,12 @@ void HarborShip::RefreshData() {
     Ship::RefreshData();
     const auto port = data();
     if (port && !port->harborData) {
-        const int next = port->nextHarborEnrollAt;
         // Kept first, so that a refresh in the same state switches nothing.
         oldState = state;
-        if (Now() < next) {
+        // Without a time there is no enrolment to offer yet, which the server would refuse.
+        if (awaitsRecord()) {
+            state = State::none;
+        } else if (const int next = port->nextHarborEnrollAt; Now() < next) {
             state = State::noShipWaiting;
             StartCountdownTo(next);
         } else {
@@ -228,6 +230,11 @@ void HarborShip::RefreshData() {
         }
     }
     SwitchView();
+}
+
+bool HarborShip::awaitsRecord() const {
+    const auto port = data();
+    return port && !port->harborData && !port->nextHarborEnrollAt.IsSet();
 }
 
 void HarborShip::SwitchView() {

@@ -87,6 +87,9 @@ public:
 
     // Hands each port record of this harbor to the reader.
     void PortsUpdated(const std::vector<std::shared_ptr<PortData>>& ports);
+    // The record tells neither a ship nor when the next enrolment opens: the server has yet to hear that the harbor
+    // has been opened, as after a restoration whose events still wait in the batch.
+    bool awaitsRecord() const;
 
 protected:
     void OnDestroyed() override;

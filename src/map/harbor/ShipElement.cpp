@@ -6,7 +6,9 @@
 #include "core/resources/ResourceManager.h"
 #include "core/resources/SoundManager.h"
 #include "core/social/Cooperation.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
+#include "engine/render/Display.h"
 #include "engine/tween/Tween.h"
 #include "map/MapLayers.h"
 #include "map/ambient/AnimatedMapElementsManager.h"
@@ -26,6 +28,9 @@ namespace marnavo {
 namespace {
 
 using State = ShipAnimationState;
+
+// How far from the middle of the window, as a share of its width and height, the berth may lie while a ship sails in.
+constexpr float berthFromTheMiddle = 0.25f;
 
 Vec3 OnWater(IntVector2 point) {
     return {static_cast<float>(point.x), 0, static_cast<float>(point.z)};
@@ -333,8 +338,10 @@ void CoopShipMovementManager::TribeChatController_ShipChooseToastClicked() {
     CentreOnCurrentShip();
 }
 
-// The camera glides to the berth where the ship lies. One that sails in comes from out of sight: the camera stops
-// halfway along its way, so that the player sees it come in to the berth.
+// The camera glides to the berth where the ship lies. One that sails in comes from out of sight: the camera stops on
+// its way, so that the player sees it come in, and no farther from the berth than keeps the berth well inside the
+// window, where the ship is to be seen and tapped once it lies there. That is halfway in a view that is wide enough,
+// and nearer the berth in a closer or narrower one.
 void CoopShipMovementManager::CentreOnCurrentShip() {
     const auto ship = CurrentShip();
     const auto camera = _cameraPan();
@@ -342,7 +349,19 @@ void CoopShipMovementManager::CentreOnCurrentShip() {
         return;
     const auto decorator = ship->node().GetInChildren<CoopShipDecorator>(true);
     const Vec3 berth = decorator ? decorator->berth() : ship->node().position();
-    camera->Moveto(ship->state == State::arriving ? (ship->node().position() + berth) * 0.5f : berth);
+    if (ship->state != State::arriving) {
+        camera->Moveto(berth);
+        return;
+    }
+    const Vec3 halfway = (ship->node().position() + berth) * 0.5f;
+    const Camera& view = *_mainCamera();
+    const Vec2 apart = view.WorldToScreen(halfway).xy() - view.WorldToScreen(berth).xy();
+    const Vec2 room = Display::size() * berthFromTheMiddle;
+    float share = 1;
+    for (const int axis : {0, 1})
+        if (std::abs(apart[axis]) > room[axis])
+            share = std::min(share, room[axis] / std::abs(apart[axis]));
+    camera->Moveto(berth + (halfway - berth) * share);
 }
 
 // A ship that is loading when the map opens is at its berth already.

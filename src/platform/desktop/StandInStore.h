@@ -47,7 +47,6 @@ private:
     std::map<std::string, std::string> priceTexts;
     std::map<std::string, Order> open;
     std::set<std::string> bought;
-    int nextOrder = 1;
 };
 
 } // namespace marnavo

@@ -33,7 +33,6 @@ public:
     static Task<std::shared_ptr<Quest>> GetQuest(std::string questId);
 
     const std::string& Id() const { return id; }
-    void SetId(std::string value) { id = std::move(value); }
 
     Task<QuestType> GetType();
     Task<std::string> GetTitle();

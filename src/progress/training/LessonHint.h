@@ -15,9 +15,6 @@ public:
     Ref<Animator> animator;
     Ref<TextLocalization> message;
 
-    // Empty while none is shown.
-    const std::string& shownKey() const { return hintKey; }
-
 protected:
     void OnStart() override;
 

@@ -27,12 +27,8 @@ std::vector<int> Numbers(std::string_view list) {
 }
 
 TrainingStep ReadStep(const Variant& record) {
-    const std::string typeName = Attribute(record, "type").AsString();
-    const auto type = ParseEnum<TrainingStep::Types>(typeName);
-    if (!type)
-        throw std::invalid_argument(Format("'{0}' is no type of tutorial step", typeName));
     return {.key = Attribute(record, "key").AsString(),
-            .type = *type,
+            .type = EnumNamed<TrainingStep::Types>(Attribute(record, "type").AsString(), "type of tutorial step"),
             .isPrimary = Attribute(record, "isPrimary").AsBool(),
             .closeAll = Attribute(record, "closeAll").AsBool(),
             .locked = Attribute(record, "locked").AsBool(),

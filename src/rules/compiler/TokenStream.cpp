@@ -1,8 +1,7 @@
 #include "rules/compiler/TokenStream.h"
 
+#include "base/Format.h"
 #include "rules/ScriptError.h"
-
-#include <fmt/format.h>
 
 namespace marnavo::script {
 
@@ -34,7 +33,7 @@ std::string TokenStream::Expect(TokenType type, std::string_view message) {
 
 void TokenStream::ExpectKeyword(std::string_view keyword) {
     if (!AtKeyword(keyword))
-        Fail(fmt::format("Missing {0} keyword", keyword));
+        Fail(Format("Missing {0} keyword", keyword));
     tokenizer.MoveNext();
 }
 
@@ -44,11 +43,11 @@ void TokenStream::CheckHeight(int height) const {
 }
 
 void TokenStream::Fail(std::string_view message) const {
-    throw ScriptError(fmt::format("{0} at line {1}", message, tokenizer.Current().Line));
+    throw ScriptError(Format("{0} at line {1}", message, tokenizer.Current().Line));
 }
 
 void TokenStream::FailUnexpected() const {
-    Fail(fmt::format("Unexpected {0}", tokenizer.Current().ToString()));
+    Fail(Format("Unexpected {0}", tokenizer.Current().ToString()));
 }
 
 } // namespace marnavo::script

@@ -1,8 +1,8 @@
 #include "rules/compiler/Tokenizer.h"
 
+#include "base/Format.h"
 #include "rules/ScriptError.h"
 
-#include <fmt/format.h>
 #include <utf8proc.h>
 
 #include <algorithm>
@@ -65,7 +65,7 @@ std::optional<TokenType> Punctuation(int code) {
 } // namespace
 
 std::string Token::ToString() const {
-    return Value ? fmt::format("<{0},'{1}'>", EnumName(Type), *Value) : fmt::format("<{0}>", EnumName(Type));
+    return Value ? Format("<{0},'{1}'>", EnumName(Type), *Value) : Format("<{0}>", EnumName(Type));
 }
 
 Tokenizer::Tokenizer(std::string_view text) : content(std::string(text) + "\n") {
@@ -160,7 +160,7 @@ Token Tokenizer::ReadString() {
     const std::size_t start = pos + 1;
     const std::size_t end = content.find('"', start);
     if (end == std::string::npos)
-        throw ScriptError(fmt::format("Missing closing quote at line {}", line));
+        throw ScriptError(Format("Missing closing quote at line {0}", line));
     pos = end + 1;
     return {TokenType::String, content.substr(start, end - start), line};
 }

@@ -1,10 +1,9 @@
 // How ScriptEvaluator reads and writes the forms of a variable's name.
 
+#include "base/Format.h"
 #include "rules/ScriptEvaluator.h"
 #include "rules/evaluator/ScriptIndex.h"
 #include "rules/evaluator/Step.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -52,7 +51,7 @@ Variant ScriptEvaluator::ReadReduced(std::string_view name, ExecutionContext& co
         return ReadDotted(name.substr(0, dot), name.substr(dot + 1), context);
     if (const Variant* argument = context.Arguments.Find(name))
         return *argument;
-    throw ScriptError(fmt::format("Variable {} is not defined.", name));
+    throw ScriptError(Format("Variable {0} is not defined.", name));
 }
 
 Variant ScriptEvaluator::ReadInstanceVariable(std::string_view name, ExecutionContext& context) {
@@ -63,14 +62,14 @@ Variant ScriptEvaluator::ReadInstanceVariable(std::string_view name, ExecutionCo
 
     const auto* instance = index->FindInstance(context.Instance);
     if (!instance)
-        throw ScriptError(fmt::format("{0} instance not found.", context.Instance));
+        throw ScriptError(Format("{0} instance not found.", context.Instance));
     if (const script::Binding* attribute = instance->attributes.Find(name))
         return Evaluate(*attribute, context);
 
     if (context.Target)
         if (Variant value = context.Target->getVariable(name); value.HasValue())
             return value;
-    throw ScriptError(fmt::format("Cannot resolve variable {0} for {1}.", name, context.Instance));
+    throw ScriptError(Format("Cannot resolve variable {0} for {1}.", name, context.Instance));
 }
 
 // An element of a map argument, or an attribute of the instance that `owner` names, directly or as an argument.
@@ -79,7 +78,7 @@ Variant ScriptEvaluator::ReadDotted(std::string_view owner, std::string_view mem
     if (argument && argument->IsMap()) {
         if (const Variant* element = argument->AsMap().Find(member))
             return *element;
-        throw ScriptError(fmt::format("The map {} has no element {}.", owner, member));
+        throw ScriptError(Format("The map {0} has no element {1}.", owner, member));
     }
 
     ExecutionContext other(argument ? argument->AsString() : std::string(owner));

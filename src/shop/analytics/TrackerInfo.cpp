@@ -22,12 +22,6 @@ void AddAttempts(StringMap& info, const std::string& tracker, const AttributionI
             info.Set(key, value);
 }
 
-bool ReadBoolean(const JsValue& answer) {
-    if (!answer.IsBoolean())
-        throw JsError("a wrong type, where a boolean was expected");
-    return answer.AsBoolean();
-}
-
 } // namespace
 
 Task<> AnalyticController::GetAndSendTrackerInfo() {
@@ -93,7 +87,7 @@ void AnalyticController::SendTrackersInfo() {
 Task<> AnalyticController::SendTrackersInfoTask() {
     try {
         co_await JsScript::Analytics::SendTrackersInfo(trackersInfo);
-        if (ReadBoolean(co_await JsScript::Analytics::ShouldSendAttributionInfoToServer(trackersInfo)))
+        if ((co_await JsScript::Analytics::ShouldSendAttributionInfoToServer(trackersInfo)).AsBoolean())
             SendAttributionInfoToServer(trackersInfo);
     } catch (const std::exception& error) {
         Ulvlogger::LogError(std::string("AnalyticManager/SendTrackerInfo failed to send trackers info with error ") +

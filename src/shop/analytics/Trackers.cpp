@@ -26,18 +26,6 @@ bool IsHomeStore(Market market) {
            market == GooglePlayZarinPal;
 }
 
-int ReadNumber(const JsValue& answer) {
-    if (!answer.IsNumber())
-        throw JsError("a wrong type, where a number was expected");
-    return static_cast<int>(answer.AsDouble());
-}
-
-bool ReadBoolean(const JsValue& answer) {
-    if (!answer.IsBoolean())
-        throw JsError("a wrong type, where a boolean was expected");
-    return answer.AsBoolean();
-}
-
 } // namespace
 
 bool IsMilestoneLevel(int level) {
@@ -50,7 +38,7 @@ Task<bool> BaseAttributionProvider::IsActive() {
     try {
         if (isActiveChecked)
             co_return isActiveValue;
-        const bool active = ReadBoolean(co_await JsScript::Analytics::IsTrackerActive(trackerName));
+        const bool active = (co_await JsScript::Analytics::IsTrackerActive(trackerName)).AsBoolean();
         isActiveChecked = true;
         isActiveValue = active;
         co_await GetRetrySettingsFromJsScript();
@@ -62,9 +50,9 @@ Task<bool> BaseAttributionProvider::IsActive() {
 }
 
 Task<> BaseAttributionProvider::GetRetrySettingsFromJsScript() {
-    waitSeconds = ReadNumber(co_await JsScript::Analytics::GetTimerAmountForAttributionInfo(trackerName));
-    maxRetries = ReadNumber(co_await JsScript::Analytics::GetRetryCountForAttributionInfo(trackerName));
-    delaySeconds = ReadNumber(co_await JsScript::Analytics::GetSleepTimeForAttributionInfo(trackerName));
+    waitSeconds = (co_await JsScript::Analytics::GetTimerAmountForAttributionInfo(trackerName)).AsInt();
+    maxRetries = (co_await JsScript::Analytics::GetRetryCountForAttributionInfo(trackerName)).AsInt();
+    delaySeconds = (co_await JsScript::Analytics::GetSleepTimeForAttributionInfo(trackerName)).AsInt();
 }
 
 Task<AttributionInfo> BaseAttributionProvider::GetAttributionInfoAsync() {
@@ -201,7 +189,7 @@ Task<> TenjinManager::SendPurchaseVariant(std::string variant, AnyMap parameters
     try {
         const std::string name = trackerName + variant;
         const std::string market = EnumName(AppController::market());
-        if (!ReadBoolean(co_await JsScript::Analytics::ShouldSendPurchaseEventToTracker(name, market, parameters)))
+        if (!(co_await JsScript::Analytics::ShouldSendPurchaseEventToTracker(name, market, parameters)).AsBoolean())
             co_return;
         const std::string json =
             (co_await JsScript::Analytics::GetCustomRevenueData(name, market, parameters)).AsJsonString();

@@ -9,6 +9,7 @@
 #include "shop/ui/renderers/BundleRenderers.h"
 #include "ui/lists/RecyclerVerticalScroll.h"
 #include "ui/skin/Skin.h"
+#include "ui/toasts/KeepClearOfToasts.h"
 #include "ui/tutor/CellListeners.h"
 
 namespace marnavo {
@@ -50,6 +51,7 @@ void BuildLine(Node& row, const std::string& name, Tone tone, const RoadLine& li
     line.count = Label(*line.gameObject, "count", {}, Look::heading);
     Node& collect = Row(face, "collect", {.padding = {24, 10}}).Hidden();
     Back(collect, tone == Tone::gold ? "skin-button-gold" : "skin-button-green");
+    collect.Add<KeepClearOfToasts>();
     Label(collect, "label", "Collect", Look::light);
     line.collect = collect;
     line.claimImg = Icon(face, "claimed", "icon-ok", 72).At(Anchor::topEnd, {-6, -6}).Hidden();

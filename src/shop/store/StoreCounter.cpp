@@ -91,8 +91,8 @@ Task<> StoreCounter::Settle(StandInStore::Order order) {
          .content = Toolbox::ConvertDicToKeyValueStringWithEscape({{"sku", order.sku}, {"orderId", order.orderId}}),
          .reloadOnServerFailure = false});
     if (!result.ok())
-        Ulvlogger::LogWarning(Format("StoreCounter: the order {0} of {1} was refused with {2}", order.orderId,
-                                     order.sku, result.response));
+        Ulvlogger::LogWarningFormat("StoreCounter: the order {0} of {1} was refused with {2}", order.orderId, order.sku,
+                                    result.response);
     if (StandInStore* stand = store())
         stand->Settle(order.orderId, result.ok());
 }

@@ -72,8 +72,8 @@ Task<> StoreManager::Grant(StorePurchase purchase) {
         if (pack->outcomes.empty())
             Ulvlogger::Log("Consumed " + pack->key + " and added no gems.");
         else
-            Ulvlogger::Log(Format("Consumed {0} and added {1} gems and added {2} bonus.", pack->key,
-                                  pack->outcomes.front().count, pack->outcomes.front().bonus));
+            Ulvlogger::LogFormat("Consumed {0} and added {1} gems and added {2} bonus.", pack->key,
+                                 pack->outcomes.front().count, pack->outcomes.front().bonus);
         AnalyticController::LogEvent("OnGemConsume", {{"packKey", pack->key}});
         break;
     case StorePack::PurchasePackType::specialOffer:
@@ -107,10 +107,10 @@ Task<> StoreManager::Consume(Outcomes outcomes, std::string bundleKey) {
             Ulvlogger::Log("Consume: added " + std::to_string(outcome.count) + tool->second);
         } else if (type == ResourceType::gem) {
             _player()->AddPearl(outcome.count, Player::Reason::StorePackageConsume, bundleKey);
-            Ulvlogger::Log(Format("Consume: added {0} gems.", outcome.count));
+            Ulvlogger::LogFormat("Consume: added {0} gems.", outcome.count);
         } else if (type == ResourceType::money) {
             _player()->AddMoney(outcome.count, Player::Reason::StorePackageConsume, bundleKey);
-            Ulvlogger::Log(Format("Consume: added {0} coins.", outcome.count));
+            Ulvlogger::LogFormat("Consume: added {0} coins.", outcome.count);
         }
         co_await GUIAnimator::AddExplosionItems(name, 1, false);
     }

@@ -11,6 +11,7 @@
 #include "shop/ui/renderers/ShopRenderers.h"
 #include "ui/lists/RecyclerVerticalScroll.h"
 #include "ui/skin/Skin.h"
+#include "ui/toasts/KeepClearOfToasts.h"
 
 namespace marnavo {
 namespace {
@@ -52,6 +53,7 @@ void PriceArea(Node& cell, PackCellRenderer& renderer) {
     renderer.redLine = Picture(former, "strike", {}, Color{0.8f, 0.1f, 0.1f}).Size(200, 5).At(Anchor::center).Hidden();
     Node& price = Row(cell, "price", {.gap = 8, .padding = {18, 10}}).Size(280, 88);
     Back(price, "skin-button-green");
+    price.Add<KeepClearOfToasts>();
     renderer.costIcon = Icon(price, "icon", {}, 52).Hidden();
     renderer.costTextLoc = Label(price, "label", {}, Look::light);
     renderer.costText = &renderer.costTextLoc->text();
@@ -114,6 +116,7 @@ void BuildBundle(Node& parent, BundleItemRenderer& bundle, bool contents) {
     bundle.redLine = Picture(former, "strike", {}, Color{0.8f, 0.1f, 0.1f}).Size(200, 5).At(Anchor::center).Hidden();
     Node& price = Row(view, "price", {.gap = 8, .padding = {18, 10}}).Size(280, 88);
     Back(price, "skin-button-green");
+    price.Add<KeepClearOfToasts>();
     bundle.costTextLoc = Label(price, "label", {}, Look::light);
     bundle.costDiscountedTextLoc = Label(price, "discounted", {}, Look::light).Hidden();
     SaleBadge(view, bundle.bonusObject, bundle.bonusPercentageText, bundle.bonusSaleText);
@@ -130,6 +133,7 @@ void BuildExchange(ExchangeItemRenderer& exchange) {
     Spacer(view);
     Node& price = Row(view, "price", {.gap = 8, .padding = {18, 10}}).Size(280, 88);
     Back(price, "skin-button-green");
+    price.Add<KeepClearOfToasts>();
     exchange.costIcon = Icon(price, "icon", {}, 52);
     exchange.costTextLoc = Label(price, "label", {}, Look::light);
     exchange.costText = &exchange.costTextLoc->text();

@@ -352,10 +352,8 @@ void TribeChatController::CheckForCoopEvent() {
             });
         break;
     case ChatMessageType::coopEventStartedNotification: DispatchOnCoopEventStartedEvent(); break;
-    // The event's screen, when it is open, shows the points rise itself, where the toast would cover them.
     case ChatMessageType::coopCurrentShipEndedNotification:
-        if (coop->AllowedToCooperate() && coop->coopState() == CoopState::DuringTheEvent &&
-            _navigator()->GetLastScreenType() != ScreenType::coop)
+        if (coop->AllowedToCooperate() && coop->coopState() == CoopState::DuringTheEvent)
             ShowCoopToast("tribe_coop_current_ship_ended_chat_message", {}, [] { _coopManager()->OpenProperView(); });
         break;
     // Anyone on the topic can post these, so the server is asked how the event stands.

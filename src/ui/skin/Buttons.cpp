@@ -10,6 +10,7 @@
 #include "ui/shaping/TableShaper.h"
 #include "ui/skin/PressEffect.h"
 #include "ui/skin/Skin.h"
+#include "ui/toasts/KeepClearOfToasts.h"
 
 namespace marnavo::skin {
 namespace {
@@ -37,6 +38,7 @@ Ref<TextLocalization> MakeButtonFace(Node& node, std::string_view key, Tone tone
     node.Get<LineLayout>()->padding.bottom = 12; // The button's lip.
     Back(node, "skin-button-" + EnumName(tone));
     node.GetOrAdd<PressEffect>();
+    node.GetOrAdd<KeepClearOfToasts>();
 
     const Widget<TextLocalization> label = Label(node, "label", key, Look::light);
     Text::Outline outline = label->text().outline();
@@ -79,6 +81,7 @@ Widget<Button> CloseButton(Node& parent) {
 
 Widget<Button> IconButton(Node& parent, std::string name, const std::string& sprite, float size) {
     Node& node = Icon(parent, std::move(name), sprite, size);
+    node.Add<KeepClearOfToasts>();
     return {node, MakeButton(node)};
 }
 
@@ -102,6 +105,7 @@ Widget<ToggleButton> Switch(Node& parent, std::string name) {
 
 Widget<InputField> InputBox(Node& parent, std::string name, std::string_view placeholderKey) {
     Node& node = Area(parent, std::move(name)).Size(600, 96);
+    node.Add<KeepClearOfToasts>();
     SpanColumn(node);
     Back(node, "skin-input");
     Node& line = Area(node, "line").Fill(28, 8);

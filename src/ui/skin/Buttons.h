@@ -4,7 +4,8 @@
 
 namespace marnavo::skin {
 
-// Every button sinks while it is pressed, clicks, and turns grey while it is not interactable.
+// Every button sinks while it is pressed, clicks, and turns grey while it is not interactable. Toasts keep clear of
+// the buttons made here, and of whatever wears a button's face.
 
 // Its label is the child "label": LabelOf(button).
 Widget<Button> TextButton(Node& parent, std::string name, std::string_view key, Tone tone = Tone::green);
@@ -31,7 +32,7 @@ Ref<Image> IconOf(const Button* button);
 // Shows "On" in green or "Off" in grey.
 Widget<ToggleButton> Switch(Node& parent, std::string name);
 
-// One line of typing, shaped as it is typed.
+// One line of typing, shaped as it is typed. Toasts keep clear of it.
 Widget<InputField> InputBox(Node& parent, std::string name, std::string_view placeholderKey = {});
 
 } // namespace marnavo::skin

@@ -6,6 +6,7 @@
 #include "ui/popups/BasePopup.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/skin/Skin.h"
+#include "ui/toasts/KeepClearOfToasts.h"
 
 namespace marnavo::skin {
 namespace {
@@ -66,6 +67,7 @@ void BuildOverlay(BasePopup& popup) {
 
 Widget<TextLocalization> Ribbon(Node& parent, std::string name, std::string_view key, float width) {
     Node& ribbon = Picture(parent, std::move(name), "skin-ribbon").Size(width, 124);
+    ribbon.Add<KeepClearOfToasts>();
     const Widget<TextLocalization> title =
         Label(ribbon, "title", key, Look::lightLarge).Size(width - 170, 76).At(Anchor::top, {0, -12});
     return {ribbon, *title};

@@ -33,6 +33,7 @@ Node& ScreenContent(BaseScreen& screen);
 
 // The frame by itself, whose close button is not bound.
 Dialog Frame(Node& parent, std::string name, const DialogShape& shape);
+// A title, which toasts keep clear of.
 Widget<TextLocalization> Ribbon(Node& parent, std::string name, std::string_view key, float width = 720);
 
 } // namespace marnavo::skin

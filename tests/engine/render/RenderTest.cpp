@@ -399,7 +399,8 @@ TEST(Renderer, ALargeTurnedQuadShowsItsOwnTexelsInSoftware) {
 }
 
 // A frame is drawn only where it differs from the last, and must show all the same what it would show drawn whole:
-// a square moves over others, two swap their order, a texture's pixels change, and the background changes.
+// a square moves over others and over the edge between two parts of a large picture, two swap their order, a
+// texture's pixels change, and the background changes.
 TEST(Renderer, DrawsOnlyWhatChangedAndShowsWhatAWholeFrameWould) {
     const auto window = OffscreenWindow({320, 180});
     Renderer& renderer = window->renderer();
@@ -407,9 +408,18 @@ TEST(Renderer, DrawsOnlyWhatChangedAndShowsWhatAWholeFrameWould) {
     // window keeps them.
     for (const Vec2 target : {Vec2{320, 180}, renderer.outputSize()}) {
         const auto page = std::make_shared<Texture>(Bitmap(2, 2, green));
+        // Under them all, a picture so large that the software rasteriser takes it in parts.
+        const auto ground = std::make_shared<Texture>([] {
+            Bitmap bitmap(4096, 2);
+            for (int x = 0; x < bitmap.width(); ++x)
+                bitmap.at(x, 0) =
+                    bitmap.at(x, 1) = {static_cast<std::uint8_t>(x * 7), 90, static_cast<std::uint8_t>(x / 16), 255};
+            return bitmap;
+        }());
         const Color dark{0, 0, 0.2f, 1};
         const auto frame = [&](float movingX, bool swapped, Color background) {
             DrawList list(target);
+            list.AddRect(ground.get(), {-150, -80, 400, 200}, {0, 0, 4096, 2}, {}, {255, 255, 255, 255});
             for (int column = 0; column < 6; ++column)
                 list.AddRect(nullptr, {column * 50.0f, 20, 30, 30}, {}, {}, blue);
             const auto moving = [&] {
@@ -440,12 +450,12 @@ TEST(Renderer, DrawsOnlyWhatChangedAndShowsWhatAWholeFrameWould) {
             EXPECT_EQ(astray, 0);
             previous = std::move(shown);
         };
-        for (const float x : {0.0f, 7.5f, 60.0f, 140.0f, 145.0f})
+        for (const float x : {0.0f, 7.5f, 60.0f, 140.0f, 145.0f, 51.0f})
             present(frame(x, false, dark));
         present(frame(145, true, dark));
         present(frame(145, true, dark), [&] { page->Edit().at(0, 0) = red; });
         present(frame(145, true, {0.3f, 0.3f, 0.3f, 1}));
-        EXPECT_EQ(drawn, 8);
+        EXPECT_EQ(drawn, 9);
         renderer.Present(previous.first, previous.second);
         EXPECT_FALSE(renderer.Present(previous.first, previous.second)) << "the same again";
     }

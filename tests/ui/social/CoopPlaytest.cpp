@@ -498,9 +498,20 @@ TEST_P(LocaleCoopPlaytest, AStartMarkerThatComesLateLeavesTheScreenOnTheRunningE
     EXPECT_EQ(manager().GetCoopState(), State::DuringTheEvent);
 }
 
-// A ship of the tribe that sails full while the event's screen is open raises the bar there, and no toast that only
-// opens this screen covers it.
-TEST_P(LocaleCoopPlaytest, TheFullShipsToastLeavesTheRewardBarOfTheOpenScreenClear) {
+// Fails unless the live toast stands in sight, clear of the event screen's title and of its points bar.
+void ExpectTheToastClearOfTheEventsScreen(Playtest& game, Node& bar, const std::string& when) {
+    const auto toast = ToastManager::instance()->liveToast();
+    ASSERT_TRUE(toast && toast->node().activeInTree()) << when;
+    EXPECT_FALSE(Overlap(toast->node(), game.WaitFor("coop_Screen/content/ribbon"))) << when;
+    EXPECT_FALSE(Overlap(toast->node(), bar)) << when;
+    const Rect shown = RectOf(toast->node()).worldRect();
+    const Rect window = RectOf(*toast->node().parent()).worldRect();
+    EXPECT_TRUE(shown.y >= window.y && shown.max().y <= window.max().y) << when << ": in the window";
+}
+
+// A toast that comes while the event's screen is open, as the tribe's full ship sails, stands clear of the screen's
+// title and of the bar where the points rise, for all its time.
+TEST_P(LocaleCoopPlaytest, AToastThatComesWhileTheEventsScreenIsOpenLeavesItsRewardBarClear) {
     StartInTribe(sandbox::elder);
     StartEvent();
     OpenLighthouse(ShipCell(0));
@@ -508,19 +519,20 @@ TEST_P(LocaleCoopPlaytest, TheFullShipsToastLeavesTheRewardBarOfTheOpenScreenCle
     WaitUntil("no toast", [] { return !ToastManager::instance()->liveToast(); });
     Deliver(sandbox::TribeTopic(myTribe()),
             sandbox::ServerMessage(server(), std::make_shared<PlayerRecord>(0, "Sara"), "[COOP_CHOSEN_SHIP_ENDED]"));
-    for (int frame = 0; frame < 20; ++frame) {
+    WaitUntil("the toast", [] { return ToastManager::instance()->liveToast(); });
+    // From the end of its slide in until its slide out begins.
+    Play(0.6s);
+    for (int look = 0; look < 15; ++look) {
+        ExpectTheToastClearOfTheEventsScreen(*this, view().rewardProgressbar->node(),
+                                             "at look " + std::to_string(look));
         Play(0.2s);
-        const auto toast = ToastManager::instance()->liveToast();
-        if (toast && toast->node().activeInTree())
-            EXPECT_FALSE(Overlap(toast->node(), view().rewardProgressbar->node())) << "at frame " << frame;
     }
-    Shot("coop-ship-ended-open-screen");
+    Shot("coop-toast-on-open-screen");
     EXPECT_TRUE(Shows(std::string(eventView) + "/rewardBar"));
 }
 
-// A toast that stands as the event's screen opens goes, rather than giving way to the screen's title and standing over
-// its points bar for the rest of its time.
-TEST_P(LocaleCoopPlaytest, AToastStandingAsTheEventsScreenOpensLeavesItsRewardBarClear) {
+// A toast that stands as the event's screen opens stays, and moves clear of the screen's title and its points bar.
+TEST_P(LocaleCoopPlaytest, AToastStandingAsTheEventsScreenOpensGivesWayToItsTitleAndRewardBar) {
     StartInTribe(sandbox::elder);
     StartEvent();
     WaitUntil("no toast", [] { return !ToastManager::instance()->liveToast(); });
@@ -532,12 +544,7 @@ TEST_P(LocaleCoopPlaytest, AToastStandingAsTheEventsScreenOpensLeavesItsRewardBa
     });
     Play(0.6s);
     OpenLighthouse(ShipCell(0));
-    for (int frame = 0; frame < 25; ++frame) {
-        const auto toast = ToastManager::instance()->liveToast();
-        if (toast && toast->node().activeInTree())
-            EXPECT_FALSE(Overlap(toast->node(), view().rewardProgressbar->node())) << "at frame " << frame;
-        Play(0.2s);
-    }
+    ExpectTheToastClearOfTheEventsScreen(*this, view().rewardProgressbar->node(), "once the screen is open");
     Shot("coop-toast-before-open-screen");
     EXPECT_TRUE(Shows(std::string(eventView) + "/rewardBar"));
 }
@@ -633,6 +640,35 @@ TEST_F(CoopPlaytest, ANewShipAndItsToastInTheChatBringTheCameraToItsBerth) {
     Play(0.9s);
     EXPECT_LT(FromTheBerth(), before / 2);
 }
+
+// In the closest view, in a wide window and in one narrower than 16:9, the camera's stop on the new ship's way in keeps
+// its berth in sight, where the ship then lies and is tapped.
+class ClosestViewCoopPlaytest : public CoopPlaytest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    ClosestViewCoopPlaytest() {
+        options().width = GetParam().first;
+        options().height = GetParam().second;
+    }
+};
+
+TEST_P(ClosestViewCoopPlaytest, TheNewShipLiesInViewAtItsBerth) {
+    StartInTribe(sandbox::elder);
+    StartEvent();
+    OpenLighthouse(ShipCell(0));
+    Camera::main()->node().GetInParents<CameraPan>()->Zoomto(0);
+    Play(3s);
+    ChooseFreeShip();
+    ShipElement& sailing = *CoopShipMovementManager::instance()->CurrentShip();
+    WaitUntil("the ship at its berth", [&] { return sailing.state == ShipAnimationState::arrived; }, 40s);
+    Play(2s);
+    Shot(Format("coop-ship-berthed-closest-{0}x{1}", GetParam().first, GetParam().second));
+    const Vec2 seen = Camera::main()->WorldToScreen(sailing.node().position()).xy();
+    EXPECT_TRUE(InView(sailing)) << "at " << seen.x << ", " << seen.y;
+    Tap(sailing);
+    WaitFor("coopship_Screen/lines/item_0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ClosestViewCoopPlaytest, testing::Values(std::pair{1280, 720}, std::pair{1024, 768}));
 
 // A slot that a teammate filled while the player's press of it waited in the batch is not loaded: the server hands
 // its goods back with the answer, and the gems that the presses paid fill the piggy bank on both sides.

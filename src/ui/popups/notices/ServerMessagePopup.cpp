@@ -1,6 +1,6 @@
 #include "engine/widgets/Button.h"
 #include "net/thrift/InboxRecords.h"
-#include "session/ServerMessageManager.h"
+#include "session/ServerMessageType.h"
 #include "ui/GUIUtils.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/skin/Skin.h"
@@ -8,7 +8,7 @@
 namespace marnavo {
 namespace {
 
-using MessageType = ServerMessageManager::MessageType;
+using MessageType = ServerMessageType;
 
 // One message of the server. Its bundle: "inboxMessage".
 class ServerMessagePopup : public BasePopup {

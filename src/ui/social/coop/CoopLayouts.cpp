@@ -10,6 +10,7 @@
 #include "ui/social/harbor/ShipCells.h"
 #include "ui/social/harbor/ShipLoadItemRenderer.h"
 #include "ui/social/tribe/TribeRows.h"
+#include "ui/toasts/KeepClearOfToasts.h"
 
 namespace marnavo {
 namespace {
@@ -137,6 +138,7 @@ void BuildEventView(Node& holder, CoopScreen& screen) {
         ColumnList(tribes, "tickets", {.cellSize = {ticketsWidth - 20, 76}, .cell = BuildTicket, .gap = 8});
 
     Node& points = Area(page, "points").Height(170);
+    points.Add<KeepClearOfToasts>();
     view.rewardProgressbar = BuildRewardBar(points);
     const auto waiting = Row(points, "shipLeaving", {.gap = 10, .padding = {20, 6}, .surface = Surface::pill})
                              .At(Anchor::topStart)

@@ -8,7 +8,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
-#include "hud/ToastManager.h"
 #include "map/SceneManager.h"
 #include "map/buildings/Ports.h"
 #include "map/harbor/CoopShip.h"
@@ -444,11 +443,8 @@ void CoopScreen::OpenHelp() {
     _popupManager()->Add(PopupType::info, "coop");
 }
 
-// A toast that stands as the screen opens would give way to its title and stand over its points bar: it goes.
 void CoopScreen::Set(const ScreenArgs* args) {
     BaseScreen::Set(args);
-    if (const auto toasts = _toastManager(); toasts && toasts->liveToast())
-        toasts->Finish();
     OnSetState.Raise();
 }
 
