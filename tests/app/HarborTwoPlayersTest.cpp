@@ -87,9 +87,9 @@ TEST(HarborTwoPlayersTest, TwoRealClientsLoadOneShipTogetherAndEachCollectsOnce)
         if (!Stocked(*ShipData()->shipOrderLines.at(line)))
             lines.insert(lines.end(), {"tap buyRequirements_Popup/accept", "play 2"});
     }
-    lines.insert(lines.end(),
-                 {"tap harbor_Screen/chat", "tap harbor_Screen/chatPanel/input", Format("type {0}", secondLine),
-                  "enter", "play 2", "shot harbor-two-players-chat-fa_IR"});
+    lines.push_back("tap harbor_Screen/chat");
+    std::ranges::copy(SayLines("harbor_Screen/chatPanel", secondLine), std::back_inserter(lines));
+    lines.push_back("shot harbor-two-players-chat-fa_IR");
     second.Play(lines);
     game.WaitUntil("the ship in", [] { return OwnShip().state == State::haveShipLoading; }, 120s);
     const auto freeOf = [](int line) { return ShipData()->shipOrderLines.at(line)->availableSlots; };

@@ -12,6 +12,7 @@
 #include "net/mqtt/MosquittoSession.h"
 #include "net/thrift/ChatRecords.h"
 #include "net/thrift/HarborRecords.h"
+#include "net/thrift/LoadRecords.h"
 #include "session/UserManager.h"
 #include "social/chat/TribeChatController.h"
 #include "support/ChildProcess.h"
@@ -51,6 +52,9 @@ protected:
         game.reset();
         broker.reset();
         sandbox.reset();
+        // A test that fails shows the sandbox's log.
+        if (HasFailure())
+            std::cerr << "The sandbox's log:\n" << Contents(folder + "/sandbox.log") << '\n';
         std::filesystem::remove_all(folder);
     }
 
@@ -154,14 +158,43 @@ protected:
         TryAgainIfAsked();
     }
 
-    // Each event that the sandbox applied, once, and among them each of those.
+    // The number of the last event that the sandbox has stored for the player.
+    std::int64_t LastStoredEvent() const {
+        const auto rows = QueryRunningSandbox(folder + "/server/sandbox.db", "SELECT city FROM players WHERE id = ?",
+                                              {Player::instance()->id()});
+        return rows.empty() ? 0 : Decode<LoadData>(rows[0][0].As<std::string>())->lastSequenceNumber;
+    }
+
+    // Each event that the sandbox applied, once, and among them each of those. The sandbox writes a request's lines
+    // once its changes are stored, so a kill that comes between the two leaves the events of that request, the last
+    // of that run of the sandbox, stored without a line: such an event counts as taken when the stored city has
+    // counted it, no line refused it, and it lies outside the events that one run logged and before those of the
+    // last run.
     void ExpectAppliedOnce(const std::map<std::int64_t, NetworkEvent>& stored) const {
-        const auto applied = AppliedEvents(Contents(folder + "/sandbox.log"));
+        const std::string log = Contents(folder + "/sandbox.log");
+        const auto applied = AppliedEvents(log);
         for (auto number = applied.begin(); number != applied.end(); number = applied.upper_bound(number->first))
             EXPECT_EQ(applied.count(number->first), 1) << "event " << number->first << " was applied again";
+        // The first and the last event that each run logged, for the runs that logged any.
+        std::vector<std::pair<std::int64_t, std::int64_t>> runs;
+        bool lastRunLogged = false;
+        for (const std::string& run : Split(log, "Listening on")) {
+            const auto logged = AppliedEvents(run);
+            lastRunLogged = !logged.empty();
+            if (lastRunLogged)
+                runs.emplace_back(logged.begin()->first, logged.rbegin()->first);
+        }
+        const std::int64_t lastStored = LastStoredEvent();
         for (const auto& [number, event] : stored) {
-            const auto found = applied.find(number);
-            EXPECT_TRUE(found != applied.end() && found->second == *event.type) << "lost: " << event.ToString();
+            if (const auto found = applied.find(number); found != applied.end()) {
+                EXPECT_EQ(found->second, *event.type) << "event " << number << " was applied as another";
+                continue;
+            }
+            const bool cut = number <= lastStored && !Contains(log, Format("({0}) refused", number)) &&
+                             std::ranges::none_of(
+                                 runs, [&](const auto& run) { return run.first < number && number < run.second; }) &&
+                             (!lastRunLogged || number < runs.back().first);
+            EXPECT_TRUE(cut) << "lost: " << event.ToString() << ", the last stored event being " << lastStored;
         }
     }
 
@@ -256,9 +289,12 @@ TEST_F(OutageTest, NoEventIsLostOrAppliedTwiceWhenTheSandboxIsKilledWhileABatchI
     const char* setting = std::getenv("MARNAVO_OUTAGES");
     const int kills = setting ? ParseInt(setting).value() : 3;
     for (int round = 0; round < kills; ++round) {
-        // Until an event waits to be sent, which is then on its way or about to be.
-        for (int actions = 0; actions < 200 && UserManager::GetRecoveryBatch()->events.empty(); ++actions)
+        // Until an event waits to be sent, which is then on its way or about to be. A game that the monkey has left,
+        // or that restarts after a change of language, is played on, or it would add nothing for the rest of the round.
+        for (int actions = 0; actions < 200 && UserManager::GetRecoveryBatch()->events.empty(); ++actions) {
             monkey.Act();
+            monkey.KeepPlaying();
+        }
         KillSandboxUnder(stored);
         monkey.KeepPlaying();
     }

@@ -140,8 +140,10 @@ TEST(TribeTwoPlayersTest, ASecondRealClientInTheTribeSeesTheLinesTheDonationsAnd
                    }) != nullptr;
         },
         patience);
-    second.Play({"expect Hello from the first city", "tap " + chat + "/input", "type سلام از شهر دوم", "enter",
-                 "play 1", "shot tribe-two-players-chat-fa_IR"});
+    auto reply = SayLines(chat, "سلام از شهر دوم");
+    reply.insert(reply.begin(), "expect Hello from the first city");
+    reply.push_back("shot tribe-two-players-chat-fa_IR");
+    second.Play(reply);
     game.WaitUntil(
         "the other player's line",
         [&] {
@@ -234,8 +236,10 @@ TEST(TribeTwoPlayersTest, TheCreatorTakesInASecondRealClientKicksItAndLeaves) {
     game.Tap("InboxButton");
     game.Tap(Format("inbox_Screen/list/rows/item_{0}/acceptReject/accept", joinRequest()));
     game.WaitUntil("the second player in the tribe", [] { return OtherRealMember() != nullptr; }, patience);
-    second.Play({"play 2", "restart", "tap TribeButton", "wait " + chat, "tap " + chat + "/input", "type رسیدم",
-                 "enter", "play 1", "shot tribe-two-players-taken-fa_IR"});
+    auto arrival = SayLines(chat, "رسیدم");
+    arrival.insert(arrival.begin(), {"play 2", "restart", "tap TribeButton", "wait " + chat});
+    arrival.push_back("shot tribe-two-players-taken-fa_IR");
+    second.Play(arrival);
     game.Back();
     game.WaitUntilGone("inbox_Screen");
     game.Tap("TribeButton");

@@ -87,6 +87,14 @@ private:
     std::FILE* input;
 };
 
+// The lines that say a text in the chat whose input field and panel they name, and wait until it has left: its mark of
+// a line on its way goes once the broker has it. A game stands still between the lines that it is given, and the
+// broker drops one that stood still for long; a line said then leaves once the game has connected again, which a
+// fixed pause may not see.
+inline std::vector<std::string> SayLines(const std::string& panel, const std::string& text) {
+    return {"tap " + panel + "/input", "type " + text, "enter", "expect " + text, "gone " + panel + "/delivering"};
+}
+
 // The game in the test, a real client of that server.
 inline PlaytestOptions RealClient(const std::string& server) {
     PlaytestOptions options{.assetsFolder = MARNAVO_ASSETS_DIR, .server = server};
