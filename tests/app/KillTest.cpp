@@ -13,6 +13,7 @@
 #include "platform/storage/FileStore.h"
 #include "sandbox/Database.h"
 #include "support/ChildProcess.h"
+#include "support/LongRuns.h"
 #include "support/Relay.h"
 #include "support/RunningSandbox.h"
 
@@ -30,11 +31,6 @@ namespace fs = std::filesystem;
 
 // For a long run: MARNAVO_KILLS=100 MARNAVO_KILL_SEED=7, and MARNAVO_PROGRAMS=build/release/bin for another build's
 // sandbox and client.
-int Setting(const char* variable, int usual) {
-    const char* text = std::getenv(variable);
-    return text ? ParseInt(text).value() : usual;
-}
-
 std::string ProgramsFolder() {
     const char* folder = std::getenv("MARNAVO_PROGRAMS");
     return folder ? fs::absolute(folder).string() : MARNAVO_BIN_DIR;
