@@ -218,7 +218,7 @@ protected:
             // The toast may touch an edge: the board's frame, a button's margin.
             if (const Rect both = toast.Intersection(RectOf(WaitFor("harbor_Screen/" + part)).worldRect());
                 !both.empty())
-                EXPECT_LT(both.height, 8) << when << ": " << part;
+                EXPECT_LT(both.height, toast.height / 10) << when << ": " << part;
         Shot("harbor-toast-" + when);
         WaitUntil("the toast gone", [] { return !ToastManager::instance()->liveToast(); });
     }
