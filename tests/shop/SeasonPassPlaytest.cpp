@@ -2,6 +2,7 @@
 #include "core/time/TimeManagerCore.h"
 #include "engine/render/Display.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/UiRect.h"
 #include "hud/ToastManager.h"
 #include "model/Player.h"
@@ -10,6 +11,7 @@
 #include "progress/seasonpass/PassRoadController.h"
 #include "progress/seasonpass/SeasonPassController.h"
 #include "shop/SeasonPassFixture.h"
+#include "shop/seasonpass/SeasonPassRenderers.h"
 #include "shop/seasonpass/SeasonPassViews.h"
 #include "shop/ui/PurchaseBundlesView.h"
 #include "ui/lists/ListUI.h"
@@ -251,6 +253,37 @@ TEST_F(SeasonPassPlaytest, InAFourToThreeWindowTheListsTakeTheExtraHeight) {
     // The 360 units that the canvas gains over 1080.
     EXPECT_GT(lists.height, 800 * unit);
 }
+
+class SeasonPassShapes : public SeasonPassPlaytest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+// On the row that the player is heading for, the currency stands under the goal's badge and its bar, clear of both and
+// inside the row, however the window is shaped.
+TEST_P(SeasonPassShapes, TheCurrencyStandsClearOfTheGoalsBadge) {
+    std::tie(options().width, options().height) = GetParam();
+    Start();
+    Enrol();
+    SetCurrency(10);
+    OpenRoad();
+    int shown = 0;
+    for (int item = 0; item < 5; ++item) {
+        const std::string row = At("road/item_" + std::to_string(item));
+        const auto cell = WaitFor(row).GetInChildren<PassRoadItemRenderer>();
+        if (!cell || !cell->currencyGO->activeInTree())
+            continue;
+        const PassRoadItemRenderer& renderer = *cell;
+        ++shown;
+        const Rect pill = RectOf(*renderer.currencyGO).worldRect();
+        EXPECT_FALSE(pill.Overlaps(RectOf(renderer.passRoadGoalBackground->node()).worldRect())) << row;
+        EXPECT_FALSE(pill.Overlaps(RectOf(*renderer.barSilderGO).worldRect())) << row;
+        const Rect face = RectOf(renderer.node()).worldRect();
+        EXPECT_EQ(face.Intersection(pill), pill) << row;
+    }
+    EXPECT_EQ(shown, 1) << "the row of the first goal, which 10 heads for";
+    Shot("seasonPassRoadCurrency");
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, SeasonPassShapes,
+                         testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(1920, 1080)));
 
 class SeasonPassFacesPlaytest : public InEachLanguage<SeasonPassPlaytest> {};
 

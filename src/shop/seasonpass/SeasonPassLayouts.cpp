@@ -20,7 +20,7 @@ using namespace skin;
 
 constexpr Color goalBelow = color::ink;
 constexpr Color goalReached = color::white;
-constexpr Vec2 roadRow{1300, 190};
+constexpr Vec2 roadRow{1300, 196};
 constexpr Vec2 perkRow{1360, 170};
 
 void BuildTab(Node& cell) {
@@ -62,17 +62,19 @@ void BuildLine(Node& row, const std::string& name, Tone tone, const RoadLine& li
 void BuildRoadRow(Node& cell) {
     auto& row = cell.Add<PassRoadItemRenderer>();
     MakeRow(cell, {.gap = 24, .padding = {24, 12}});
-    Node& goal = Column(cell, "goal", {.gap = 4}).Size(200, 170);
-    row.passRoadGoalBackground = Picture(goal, "badge", "seasonpass-goal-0").Size(120, 120);
+    // The badge, the bar from the goal before, and under them the player's currency on the row that it is heading
+    // for. Its place is kept on every row, so that the badges stand in one line.
+    Node& goal = Column(cell, "goal", {.gap = 4}).Size(200, 172);
+    row.passRoadGoalBackground = Picture(goal, "badge", "seasonpass-goal-0").Size(100, 100);
     row.passRoadGoal = Label(row.passRoadGoalBackground->node(), "value", {}, Look::heading).Fill();
     row.passRoadGoalBackgroundSP = {"seasonpass-goal-0", "seasonpass-goal-1"};
     row.passRoadGoalColorFont = {goalBelow, goalReached};
-    row.barSilderGO = Area(goal, "bar").Size(180, 30);
+    row.barSilderGO = Area(goal, "bar").Size(180, 26);
     row.slider = Bar(*row.barSilderGO, "progress", Tone::turquoise).Fill();
-    row.currencyGO = Row(*row.barSilderGO, "currency", {.gap = 4, .padding = {10, 2}, .surface = Surface::pill})
-                         .At(Anchor::top, {0, 34})
-                         .Hidden();
-    row.currencyImage = Icon(*row.currencyGO, "icon", "seasonPassCurrency", 36);
+    Node& currency = Area(goal, "currency").Size(200, 38);
+    row.currencyGO =
+        Row(currency, "pill", {.gap = 4, .padding = {10, 1}, .surface = Surface::pill}).Height(38).Hidden();
+    row.currencyImage = Icon(*row.currencyGO, "icon", "seasonPassCurrency", 34);
     Label(*row.currencyGO, "value", {}, Look::lightSmall);
     BuildLine(cell, "free", Tone::green,
               {row.freePassRoadButton, row.freePassRoadGameObject, row.freePassRoadIcon, row.freePassRoadCount,
