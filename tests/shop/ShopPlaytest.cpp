@@ -261,6 +261,28 @@ TEST_P(ShopTabsTest, EveryTabsTitleHasTheTabsSize) {
     }
 }
 
+// The titles of the packs and the bundles read at one size side by side, in every language: a long one takes a second
+// line rather than shrinking.
+TEST_P(ShopTabsTest, EveryPacksTitleHasOneSize) {
+    options().locale = GetParam();
+    Start();
+    Tap("GemIndicator");
+    for (const std::string tab : {"packs", "bundles"}) {
+        Tap(tab == "packs" ? "tabs/item_0" : "tabs/item_1");
+        WaitFor("new_purchase_Screen/" + tab + "/item_0");
+        Play(0.6s);
+        for (int item = 0; item < 5; ++item) {
+            const std::string path = Format("new_purchase_Screen/{0}/item_{1}", tab, item);
+            for (const Ref<Text>& title : WaitFor(path).GetAllInChildren<Text>()) {
+                if (title->node().name != "title")
+                    continue;
+                EXPECT_EQ(title->layout().size, title->style().size) << path << ": " << title->text();
+                EXPECT_TRUE(title->layout().fits) << path << ": " << title->text();
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, ShopTabsTest, testing::Values("fa_IR", "en_US", "ar_SA", "tr_TR", "ru_RU"));
 
 class ShopShapes : public PlaytestFixture, public testing::WithParamInterface<std::tuple<int, const char*>> {};

@@ -153,10 +153,10 @@ void BuildSeasonPass(Node& root) {
     screen.perksView = BuildPerksView(*screen.perksPanel);
 
     // The paid pass, as the shop offers it; a tap opens its purchase.
-    Node& offer = Area(middle, "offer").Size(260, 500);
+    Node& offer = Area(middle, "offer").Size(290, 500);
     Node& cell = Template::Get("shop", "BundleCell").Instantiate(offer);
     // As large as in the shop, scaled to the room beside the tabs.
-    Box(cell, cell).Size(310, 595).At(Anchor::center);
+    Box(cell, cell).Size(340, 595).At(Anchor::center);
     cell.SetLocalScale({0.84f, 0.84f, 1});
     screen.purchaseBundlesViewItemRenderer = cell.Get<PurchaseBundlesViewItemRenderer>();
     // On the cell, which would take the tap itself, and goes with it once the pass is bought.
@@ -177,7 +177,7 @@ void BuildPurchasePopup(Node& root) {
     popup.title = dialog.title;
     popup.closeButton = dialog.close;
     Node& offer = Row(dialog.body, "offer", {.gap = 32});
-    Node& holder = Area(offer, "bundle").Size(310, 640);
+    Node& holder = Area(offer, "bundle").Size(340, 640);
     // Its message says what the pass gives.
     Node& cell = Template::Get("shop", "BareBundleCell").Instantiate(holder);
     Box(cell, cell).Fill();

@@ -18,8 +18,10 @@ namespace {
 
 using namespace skin;
 
-constexpr Vec2 packCell{310, 600};
-constexpr Vec2 bundleCell{310, 640};
+constexpr Vec2 packCell{340, 600};
+constexpr Vec2 bundleCell{340, 640};
+// Two lines' room, so that a long title wraps rather than shrinking beside its neighbours'.
+constexpr float titleHeight = 106;
 
 void BuildOutcome(Node& cell) {
     auto& renderer = cell.Add<PurchaseShopViewOutcomeItemRenderer>();
@@ -63,7 +65,7 @@ template <class Renderer>
 void BuildPack(Node& cell) {
     auto& renderer = cell.Add<Renderer>();
     MakeColumn(cell, {.gap = 6, .padding = {16, 16}, .surface = Surface::card});
-    renderer.title = Label(cell, "title", {}, Look::heading).Height(60);
+    renderer.title = Paragraph(cell, "title", {}, Look::subheading).Height(titleHeight);
     renderer.icon = Icon(cell, "icon", {}, 220);
     renderer.outcomeList = RowList(cell, "outcomes", {.cellSize = {150, 60}, .cell = BuildOutcome, .gap = 0});
     Spacer(cell);
@@ -90,7 +92,7 @@ PurchaseShopView& BuildShopView(Node& parent) {
 void BuildBundle(Node& parent, BundleItemRenderer& bundle, bool contents) {
     Node& view = bundle.node();
     MakeColumn(view, {.gap = 6, .padding = {16, 16}, .surface = Surface::card});
-    bundle.title = Label(view, "title", {}, Look::heading).Height(60);
+    bundle.title = Paragraph(view, "title", {}, Look::subheading).Height(titleHeight);
     bundle.icon = Icon(view, "icon", {}, 140);
     Node& counters = Grid(view, "counters", {130, 44}, 2);
     const std::pair<const char*, std::pair<Ref<Text>*, Ref<Node>*>> items[] = {
@@ -126,7 +128,7 @@ void BuildBundle(Node& parent, BundleItemRenderer& bundle, bool contents) {
 void BuildExchange(ExchangeItemRenderer& exchange) {
     Node& view = exchange.node();
     MakeColumn(view, {.gap = 6, .padding = {16, 16}, .surface = Surface::card});
-    exchange.title = Label(view, "title", {}, Look::heading).Height(60);
+    exchange.title = Paragraph(view, "title", {}, Look::subheading).Height(titleHeight);
     exchange.icon = Icon(view, "icon", {}, 200);
     exchange.outcomeList =
         ColumnList(view, "outcomes", {.cellSize = {200, 52}, .cell = BuildExchangeOutcome, .gap = 0});
