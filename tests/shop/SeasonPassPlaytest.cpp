@@ -217,17 +217,32 @@ TEST_F(SeasonPassPlaytest, AtTheQuestsEndTheScreenTurnsToTheRoadAndAtTheSeasonsE
     EXPECT_FALSE(Shows(button));
 }
 
+// Each step tells of one line, and both lines show the first goal's reward as the road does.
 TEST_F(SeasonPassPlaytest, TheHelpPopupWalksThroughTheRoadsTwoLines) {
     Start();
     Enrol();
     OpenRoad();
     Tap(At("header/help"));
-    WaitFor("seasonPassInfo_Popup/walkthrough");
+    const std::string lanes = "seasonPassInfo_Popup/walkthrough/lanes/";
+    WaitFor(lanes + "free/words/text");
     Play(0.5s);
+    const auto expectBothRewards = [&] {
+        EXPECT_EQ(TextOf("seasonPassInfo_Popup/walkthrough/goal/value"), TextOf(At("road/item_1/goal/badge/value")));
+        for (const std::string line : {"free", "paid"}) {
+            const std::string onTheRoad = At("road/item_1/" + std::string(line == "free" ? "free" : "paid/pricy"));
+            EXPECT_TRUE(Shows(lanes + line + "/reward/icon")) << line;
+            EXPECT_EQ(TextOf(lanes + line + "/reward/count"), TextOf(onTheRoad + "/reward/count")) << line;
+            EXPECT_TRUE(Shows(lanes + line + "/words/caption")) << line;
+        }
+    };
+    expectBothRewards();
+    EXPECT_FALSE(Shows(lanes + "paid/words/text"));
     Shot("seasonPassHelpFree");
     Tap("seasonPassInfo_Popup/next");
     Play(0.5s);
-    EXPECT_TRUE(Shows("seasonPassInfo_Popup/walkthrough/lanes/paid/text"));
+    EXPECT_TRUE(Shows(lanes + "paid/words/text"));
+    EXPECT_FALSE(Shows(lanes + "free/words/text"));
+    expectBothRewards();
     Shot("seasonPassHelpPaid");
     Tap("seasonPassInfo_Popup/next");
     WaitFor("seasonPassInfo_Popup/general");

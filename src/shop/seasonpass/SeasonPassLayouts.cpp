@@ -204,16 +204,29 @@ void BuildInfoPopup(Node& root) {
         *field = Paragraph(line, "text", {}, Look::body, Anchor::start).Width(1000);
     }
 
-    Node& walk = Column(dialog.body, "walkthrough", {.gap = 16}).Hidden();
+    // The first goal of the road with its two rewards, as the road shows them, and under each line's name the step's
+    // text about it.
+    Node& walk = Row(dialog.body, "walkthrough", {.gap = 24}).Hidden();
     auto& animator = walk.Add<Animator>();
     popup.extraTutorialSteps = animator;
+    const auto goal = Picture(walk, "goal", "seasonpass-goal-1").Size(110, 110);
+    popup.laneGoal = Label(goal, "value", {}, Look::light).Fill();
     Node& lanes = Column(walk, "lanes", {.gap = 12});
-    Node& freeLane = Row(lanes, "free", {.gap = 16, .padding = {20, 10}, .surface = Surface::card}).Width(1000);
-    Icon(freeLane, "icon", "seasonPassCurrency", 80);
-    popup.topDescription = Paragraph(freeLane, "text", {}, Look::body, Anchor::start).Grow();
-    Node& paidLane = Row(lanes, "paid", {.gap = 16, .padding = {20, 10}, .surface = Surface::card}).Width(1000);
-    Icon(paidLane, "icon", "seasonPassBundle", 80);
-    popup.downDescription = Paragraph(paidLane, "text", {}, Look::body, Anchor::start).Grow();
+    const auto buildLane = [&lanes](const std::string& name, const char* caption, Ref<Image>& icon,
+                                    Ref<TextLocalization>& count, Ref<TextLocalization>& description) -> Node& {
+        Node& lane = Row(lanes, name, {.gap = 20, .padding = {20, 12}, .surface = Surface::card}).Width(1000);
+        Node& reward = Row(lane, "reward", {.gap = 8}).Width(220);
+        icon = Icon(reward, "icon", {}, 96);
+        count = Label(reward, "count", {}, Look::heading);
+        Node& words = Column(lane, "words", {.gap = 4, .align = Anchor::start}).Grow();
+        Label(words, "caption", caption, Look::heading, Anchor::start);
+        description = Paragraph(words, "text", {}, Look::body, Anchor::start);
+        return lane;
+    };
+    Node& freeLane =
+        buildLane("free", "seasonpass_reward_free", popup.freeLaneIcon, popup.freeLaneCount, popup.topDescription);
+    Node& paidLane =
+        buildLane("paid", "seasonpass_premium_cover", popup.paidLaneIcon, popup.paidLaneCount, popup.downDescription);
     const Ref<Node> freeRef = freeLane;
     const Ref<Node> paidRef = paidLane;
     const auto highlight = [freeRef, paidRef](bool paid) {
