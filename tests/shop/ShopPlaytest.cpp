@@ -163,6 +163,7 @@ TEST_F(ShopPlaytest, TheSpecialOfferCountsDownAndIsBoughtOnce) {
     Play(0.6s);
     Shot("special-offer");
     EXPECT_EQ(TextOf("specialOfferPurchase_Popup/purchase"), "US$ 5.99");
+    EXPECT_EQ(TextOf("specialOfferPurchase_Popup/contents/parts/money"), "20,000") << "grouped, as the shop's counts";
     Tap("specialOfferPurchase_Popup/purchase");
     Tap("storeSheet_Popup/buy");
     // Each outcome flies in after the one before it.
