@@ -130,6 +130,7 @@ TEST_F(SeasonPassPlaytest, TheBoughtPassEndsOnTheRoadOpensItsRewardsAndRaisesThe
     SetCurrency(25);
     const int capacity = server().OpenCity(player().id()).stockCapacity();
     OpenPass();
+    const float listsBefore = RectOf(WaitFor(At("middle/views"))).worldRect().width;
     Buy();
     EXPECT_TRUE(Shows(At("passRoadPanel")));
     Shot("seasonPassConfirmation");
@@ -138,6 +139,7 @@ TEST_F(SeasonPassPlaytest, TheBoughtPassEndsOnTheRoadOpensItsRewardsAndRaisesThe
     Play(1s);
     EXPECT_FALSE(Shows(At("road/item_1/paid/premium")));
     EXPECT_FALSE(Shows(At("offer/purchase")));
+    EXPECT_GT(RectOf(WaitFor(At("middle/views"))).worldRect().width, listsBefore) << "the lists take the offer's room";
 
     const int gems = player().pearl();
     Tap(At("road/item_1/paid"));

@@ -154,6 +154,7 @@ void BuildSeasonPass(Node& root) {
 
     // The paid pass, as the shop offers it; a tap opens its purchase.
     Node& offer = Area(middle, "offer").Size(290, 500);
+    screen.offerPanel = offer;
     Node& cell = Template::Get("shop", "BundleCell").Instantiate(offer);
     // As large as in the shop, scaled to the room beside the tabs.
     Box(cell, cell).Size(340, 595).At(Anchor::center);
