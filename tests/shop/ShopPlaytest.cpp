@@ -263,7 +263,7 @@ TEST_P(ShopTabsTest, EveryTabsTitleHasTheTabsSize) {
 }
 
 // The titles of the packs and the bundles read at one size side by side, in every language: a long one takes a second
-// line rather than shrinking.
+// line rather than shrinking. So do the counts of what they give.
 TEST_P(ShopTabsTest, EveryPacksTitleHasOneSize) {
     options().locale = GetParam();
     Start();
@@ -275,7 +275,7 @@ TEST_P(ShopTabsTest, EveryPacksTitleHasOneSize) {
         for (int item = 0; item < 5; ++item) {
             const std::string path = Format("new_purchase_Screen/{0}/item_{1}", tab, item);
             for (const Ref<Text>& title : WaitFor(path).GetAllInChildren<Text>()) {
-                if (title->node().name != "title")
+                if (title->node().name != "title" && title->node().name != "count")
                     continue;
                 EXPECT_EQ(title->layout().size, title->style().size) << path << ": " << title->text();
                 EXPECT_TRUE(title->layout().fits) << path << ": " << title->text();
