@@ -35,10 +35,6 @@ namespace {
 
 constexpr Seconds patience = 60s;
 
-std::string Contents(const std::string& path) {
-    return ReadFile(path).value_or("");
-}
-
 // The sandbox and the broker, each a program of its own on a port that stays the same when the test kills it with
 // SIGKILL and starts it again, and the real client, in this process, playing against them in real time.
 class OutageTest : public testing::Test {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Task.h"
+#include "shop/ui/PackPurchasePopup.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/screens/BaseScreen.h"
 
@@ -14,19 +15,15 @@ class StorePack;
 class TextLocalization;
 
 // Offers the paid season pass, and hands it to the store.
-class SeasonPassPurchasePopup : public BasePopup {
+class SeasonPassPurchasePopup : public PackPurchasePopup {
 public:
     Ref<TextLocalization> title;
     Ref<TextLocalization> message;
     Ref<PurchaseBundlesViewItemRenderer> purchaseBundlesViewItemRenderer;
-    Ref<Button> purchaseButton;
     Ref<Button> closeButton;
-    std::shared_ptr<StorePack> pack;
 
     // Without a season pass in the shop it closes again.
     void Open(const Any& data) override;
-    void StartPurchase();
-    void ClosePanel();
 
 private:
     void OnCreated() override;
