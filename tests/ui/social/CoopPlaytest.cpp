@@ -694,18 +694,22 @@ Rect Hull(const ShipElement& ship) {
     return Rect{middle.x - box.size.x / 2, middle.z - box.size.z / 2, box.size.x, box.size.z};
 }
 
-// Both ships in at once, in every window and language: the harbor's own and the tribe's lie at the heads of the
-// harbor's piers, off its seaward edge and level with it, apart from each other, and in full view and clear of the HUD
-// where the camera stops when the tribe's ship sails in and when the harbor opens.
-class HarborViewPlaytest : public CoopPlaytest, public testing::WithParamInterface<std::tuple<int, int, std::string>> {
+// Both ships in at once, in every window and language, in the view that the city opens with and in the closest: the
+// harbor's own and the tribe's lie at the heads of the harbor's piers, off its seaward edge and level with it, apart
+// from each other. Where the camera stops when the tribe's ship sails in and when the harbor opens, the ship of that
+// view is in full view and clear of the HUD, and in the opening view the other ship is too.
+class HarborViewPlaytest : public CoopPlaytest,
+                           public testing::WithParamInterface<std::tuple<std::pair<int, int>, std::string, bool>> {
 protected:
     HarborViewPlaytest() {
-        options().width = std::get<0>(GetParam());
-        options().height = std::get<1>(GetParam());
-        options().locale = std::get<2>(GetParam());
+        std::tie(options().width, options().height) = std::get<0>(GetParam());
+        options().locale = std::get<1>(GetParam());
     }
 
-    std::string Size() { return Format("{0}x{1}", options().width, options().height); }
+    static bool closest() { return std::get<2>(GetParam()); }
+    std::string ShotName(std::string_view view) {
+        return Format("{0}-{1}x{2}{3}", view, options().width, options().height, closest() ? "-closest" : "");
+    }
 
     // The harbor's ship, enrolled with the wait skipped for gems, sails in and lies at its berth.
     ShipElement& BerthHarborShip() {
@@ -724,9 +728,12 @@ protected:
         return ship;
     }
 
-    void ExpectInFullView(std::initializer_list<const ShipElement*> ships) {
+    // The view's own ship first, and in the opening view the other after it.
+    void ExpectInFullView(const ShipElement& own, const ShipElement& other) {
         const Rect window{0, 0, static_cast<float>(Display::width()), static_cast<float>(Display::height())};
-        for (const ShipElement* ship : ships) {
+        for (const ShipElement* ship : {&own, &other}) {
+            if (ship == &other && closest())
+                break;
             const Rect drawn = Drawn(*ship);
             SCOPED_TRACE(Format("the {0} drawn at {1}, {2} to {3}, {4}", ship->node().name, drawn.x, drawn.y,
                                 drawn.max().x, drawn.max().y));
@@ -743,12 +750,19 @@ TEST_P(HarborViewPlaytest, BothShipsLieAtThePiersApartAndClearOfTheHud) {
     ShipElement& harborShip = BerthHarborShip();
     StartEvent();
     OpenLighthouse(ShipCell(0));
+    if (closest()) {
+        Camera::main()->node().GetInParents<CameraPan>()->Zoomto(0);
+        Play(3s);
+    }
     ChooseFreeShip();
     ShipElement& coopShip = *CoopShipMovementManager::instance()->CurrentShip();
     WaitUntil("the tribe's ship at its berth", [&] { return coopShip.state == ShipAnimationState::arrived; }, 40s);
     Play(2s);
-    Shot("coop-ship-berthed-" + Size());
-    ExpectInFullView({&harborShip, &coopShip});
+    Shot(ShotName("coop-ship-berthed"));
+    {
+        SCOPED_TRACE("where the tribe's ship sailed in");
+        ExpectInFullView(coopShip, harborShip);
+    }
 
     // Off the seaward (+x) edge of the harbor's footprint by no more than the piers' reach, and level with it.
     const Harbor& harbor = Element<Harbor>("harbor");
@@ -765,20 +779,21 @@ TEST_P(HarborViewPlaytest, BothShipsLieAtThePiersApartAndClearOfTheHud) {
     }
     EXPECT_FALSE(Hull(harborShip).Overlaps(Hull(coopShip))) << "one ship on the other";
 
-    // The harbor's screen brings the camera to the harbor; back on the map, both ships are in full view.
+    // The harbor's screen brings the camera to the harbor and its ship; back on the map, there they are.
     Tap(harborShip);
     WaitFor("harbor_Screen/lines");
     Play(1s);
     Back();
     Play(2s);
-    Shot("harbor-ships-berthed-" + Size());
-    ExpectInFullView({&harborShip, &coopShip});
+    Shot(ShotName("harbor-ships-berthed"));
+    SCOPED_TRACE("where the harbor opened");
+    ExpectInFullView(harborShip, coopShip);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowsAndLanguages, HarborViewPlaytest,
-                         testing::Values(std::tuple(1024, 768, "fa_IR"), std::tuple(1024, 768, "en_US"),
-                                         std::tuple(1280, 720, "fa_IR"), std::tuple(1280, 720, "en_US"),
-                                         std::tuple(1920, 1080, "fa_IR"), std::tuple(1920, 1080, "en_US")));
+                         testing::Combine(testing::Values(std::pair{1024, 768}, std::pair{1280, 720},
+                                                          std::pair{1920, 1080}),
+                                          testing::Values("fa_IR", "en_US"), testing::Bool()));
 
 // A slot that a teammate filled while the player's press of it waited in the batch is not loaded: the server hands
 // its goods back with the answer, and the gems that the presses paid fill the piggy bank on both sides.
