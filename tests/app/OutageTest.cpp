@@ -17,6 +17,7 @@
 #include "social/chat/TribeChatController.h"
 #include "support/ChildProcess.h"
 #include "support/CoopSteps.h"
+#include "support/LongRuns.h"
 #include "support/RunningSandbox.h"
 #include "support/TribeSteps.h"
 #include "tools/playtest/CitySummary.h"
@@ -282,8 +283,7 @@ TEST_F(OutageTest, NoEventIsLostOrAppliedTwiceWhenTheSandboxIsKilledWhileABatchI
     Monkey monkey(*game, 2s);
     std::map<std::int64_t, NetworkEvent> stored;
     // For a long run: MARNAVO_OUTAGES=100
-    const char* setting = std::getenv("MARNAVO_OUTAGES");
-    const int kills = setting ? ParseInt(setting).value() : 3;
+    const int kills = Setting("MARNAVO_OUTAGES", 3);
     int roundsWithEvents = 0;
     for (int round = 0; round < kills; ++round) {
         // Until an event waits to be sent, which is then on its way or about to be. A game that the monkey has left,
