@@ -46,9 +46,13 @@ bool MapElementScreen::OwnerFits() const {
     return tiles->AreTilesAvailable(tiles->GetTiles(*owner), /*showWarn=*/false);
 }
 
-void MapElementScreen::CenterCameraOnOwner() const {
+Vec3 MapElementScreen::CameraTarget() const {
     const auto tiles = _tileManager2();
-    _cameraPan()->Moveto(tiles->GetCenterPosition(owner->position(), owner->size()) + tiles->mapOffset());
+    return tiles->GetCenterPosition(owner->position(), owner->size()) + tiles->mapOffset();
+}
+
+void MapElementScreen::CenterCameraOnOwner() const {
+    _cameraPan()->Moveto(CameraTarget());
 }
 
 bool MapElementScreen::DeselectOwner() {

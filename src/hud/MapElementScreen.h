@@ -34,6 +34,8 @@ public:
     Ref<Building> building() const;
 
 protected:
+    // Where the gradient overlay brings the view: the middle of the owner's footprint.
+    virtual Vec3 CameraTarget() const;
     // The tick that puts the owner down is grey while the owner, being placed, stands where it cannot stay.
     void ShowWhetherOwnerFits(Button& accept, bool placing) const;
     // Whether the owner's tiles are free where it stands.

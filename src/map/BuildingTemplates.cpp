@@ -108,19 +108,22 @@ void BuildExtension(Node& root) {
     AddBody<ExtensionDecorator>(AddElement<Obstacle>(root));
 }
 
-// It sails, so it is found by its own collider rather than by the tiles.
-void BuildHarborShip(Node& root) {
-    auto& ship = root.Add<HarborShipElement>();
-    AddBody<HarborShipDecorator>(ship, "harborShip");
-    root.Add<Collider>(Vec3{1.2f, 0.9f, 1.2f}, Vec3{0, 0.45f, 0});
+// A ship sails, so it is found by its own collider rather than by the tiles. The box holds the hull and the sails, and
+// is shorter along z than the world unit between the two berths, so that each ship takes only its own taps.
+template <class Element, class Decorator>
+void BuildShip(Node& root, const std::string& skeleton) {
+    auto& ship = root.Add<Element>();
+    AddBody<Decorator>(ship, skeleton);
+    root.Add<Collider>(Vec3{0.9f, 0.9f, 0.9f}, Vec3{0, 0.45f, 0});
     root.Add<MapElementTouchHandler>().mapElement = ship;
 }
 
+void BuildHarborShip(Node& root) {
+    BuildShip<HarborShipElement, HarborShipDecorator>(root, "harborShip");
+}
+
 void BuildCoopShip(Node& root) {
-    auto& ship = root.Add<CoopShipElement>();
-    AddBody<CoopShipDecorator>(ship, "coopShip");
-    root.Add<Collider>(Vec3{1.2f, 0.9f, 1.2f}, Vec3{0, 0.45f, 0});
-    root.Add<MapElementTouchHandler>().mapElement = ship;
+    BuildShip<CoopShipElement, CoopShipDecorator>(root, "coopShip");
 }
 
 void BuildLightHouse(Node& root) {

@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "base/Strings.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/AtlasFile.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -204,6 +205,27 @@ TEST_F(ArtTest, TheSeasonPassButtonsDownloadedLooksAreItsOwn) {
         EXPECT_NEAR(downloaded.g, own.g, 12) << download;
         EXPECT_NEAR(downloaded.b, own.b, 12) << download;
     }
+}
+
+// The server sends a download's page as the picture, and the game stretches it over its place: a page wider than its
+// sprite drew the pass's round button as a tall oval.
+TEST_F(ArtTest, EachDownloadsPageIsItsPictureEdgeToEdge) {
+    int downloads = 0;
+    for (const auto& file : std::filesystem::directory_iterator(MARNAVO_ASSETS_DIR "/downloads")) {
+        if (file.path().extension() != ".json")
+            continue;
+        const Atlas atlas = ParseAtlas(ReadFile(file.path()).value(), MARNAVO_ASSETS_DIR "/downloads");
+        ASSERT_EQ(atlas.size(), 1u) << file.path();
+        const Sprite& sprite = *atlas.begin()->second;
+        const Bitmap& page = sprite.texture->bitmap();
+        const Rect texels = sprite.texels;
+        EXPECT_EQ(std::tuple(0, 0, page.width(), page.height()),
+                  std::tuple(static_cast<int>(texels.x), static_cast<int>(texels.y), static_cast<int>(texels.width),
+                             static_cast<int>(texels.height)))
+            << file.path().stem();
+        ++downloads;
+    }
+    EXPECT_GE(downloads, 10);
 }
 
 TEST_F(ArtTest, AllPagesTogetherFitTheTextureBudget) {

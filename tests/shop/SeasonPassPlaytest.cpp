@@ -2,6 +2,7 @@
 #include "core/time/TimeManagerCore.h"
 #include "engine/render/Display.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/UiRect.h"
 #include "hud/ToastManager.h"
 #include "model/Player.h"
@@ -10,6 +11,7 @@
 #include "progress/seasonpass/PassRoadController.h"
 #include "progress/seasonpass/SeasonPassController.h"
 #include "shop/SeasonPassFixture.h"
+#include "shop/seasonpass/SeasonPassRenderers.h"
 #include "shop/seasonpass/SeasonPassViews.h"
 #include "shop/ui/PurchaseBundlesView.h"
 #include "ui/lists/ListUI.h"
@@ -128,6 +130,7 @@ TEST_F(SeasonPassPlaytest, TheBoughtPassEndsOnTheRoadOpensItsRewardsAndRaisesThe
     SetCurrency(25);
     const int capacity = server().OpenCity(player().id()).stockCapacity();
     OpenPass();
+    const float listsBefore = RectOf(WaitFor(At("middle/views"))).worldRect().width;
     Buy();
     EXPECT_TRUE(Shows(At("passRoadPanel")));
     Shot("seasonPassConfirmation");
@@ -136,6 +139,7 @@ TEST_F(SeasonPassPlaytest, TheBoughtPassEndsOnTheRoadOpensItsRewardsAndRaisesThe
     Play(1s);
     EXPECT_FALSE(Shows(At("road/item_1/paid/premium")));
     EXPECT_FALSE(Shows(At("offer/purchase")));
+    EXPECT_GT(RectOf(WaitFor(At("middle/views"))).worldRect().width, listsBefore) << "the lists take the offer's room";
 
     const int gems = player().pearl();
     Tap(At("road/item_1/paid"));
@@ -215,17 +219,32 @@ TEST_F(SeasonPassPlaytest, AtTheQuestsEndTheScreenTurnsToTheRoadAndAtTheSeasonsE
     EXPECT_FALSE(Shows(button));
 }
 
+// Each step tells of one line, and both lines show the first goal's reward as the road does.
 TEST_F(SeasonPassPlaytest, TheHelpPopupWalksThroughTheRoadsTwoLines) {
     Start();
     Enrol();
     OpenRoad();
     Tap(At("header/help"));
-    WaitFor("seasonPassInfo_Popup/walkthrough");
+    const std::string lanes = "seasonPassInfo_Popup/walkthrough/lanes/";
+    WaitFor(lanes + "free/words/text");
     Play(0.5s);
+    const auto expectBothRewards = [&] {
+        EXPECT_EQ(TextOf("seasonPassInfo_Popup/walkthrough/goal/value"), TextOf(At("road/item_1/goal/badge/value")));
+        for (const std::string line : {"free", "paid"}) {
+            const std::string onTheRoad = At("road/item_1/" + std::string(line == "free" ? "free" : "paid/pricy"));
+            EXPECT_TRUE(Shows(lanes + line + "/reward/icon")) << line;
+            EXPECT_EQ(TextOf(lanes + line + "/reward/count"), TextOf(onTheRoad + "/reward/count")) << line;
+            EXPECT_TRUE(Shows(lanes + line + "/words/caption")) << line;
+        }
+    };
+    expectBothRewards();
+    EXPECT_FALSE(Shows(lanes + "paid/words/text"));
     Shot("seasonPassHelpFree");
     Tap("seasonPassInfo_Popup/next");
     Play(0.5s);
-    EXPECT_TRUE(Shows("seasonPassInfo_Popup/walkthrough/lanes/paid/text"));
+    EXPECT_TRUE(Shows(lanes + "paid/words/text"));
+    EXPECT_FALSE(Shows(lanes + "free/words/text"));
+    expectBothRewards();
     Shot("seasonPassHelpPaid");
     Tap("seasonPassInfo_Popup/next");
     WaitFor("seasonPassInfo_Popup/general");
@@ -251,6 +270,37 @@ TEST_F(SeasonPassPlaytest, InAFourToThreeWindowTheListsTakeTheExtraHeight) {
     // The 360 units that the canvas gains over 1080.
     EXPECT_GT(lists.height, 800 * unit);
 }
+
+class SeasonPassShapes : public SeasonPassPlaytest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+// On the row that the player is heading for, the currency stands under the goal's badge and its bar, clear of both and
+// inside the row, however the window is shaped.
+TEST_P(SeasonPassShapes, TheCurrencyStandsClearOfTheGoalsBadge) {
+    std::tie(options().width, options().height) = GetParam();
+    Start();
+    Enrol();
+    SetCurrency(10);
+    OpenRoad();
+    int shown = 0;
+    for (int item = 0; item < 5; ++item) {
+        const std::string row = At("road/item_" + std::to_string(item));
+        const auto cell = WaitFor(row).GetInChildren<PassRoadItemRenderer>();
+        if (!cell || !cell->currencyGO->activeInTree())
+            continue;
+        const PassRoadItemRenderer& renderer = *cell;
+        ++shown;
+        const Rect pill = RectOf(*renderer.currencyGO).worldRect();
+        EXPECT_FALSE(pill.Overlaps(RectOf(renderer.passRoadGoalBackground->node()).worldRect())) << row;
+        EXPECT_FALSE(pill.Overlaps(RectOf(*renderer.barSilderGO).worldRect())) << row;
+        const Rect face = RectOf(renderer.node()).worldRect();
+        EXPECT_EQ(face.Intersection(pill), pill) << row;
+    }
+    EXPECT_EQ(shown, 1) << "the row of the first goal, which 10 heads for";
+    Shot("seasonPassRoadCurrency");
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, SeasonPassShapes,
+                         testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(1920, 1080)));
 
 class SeasonPassFacesPlaytest : public InEachLanguage<SeasonPassPlaytest> {};
 

@@ -163,6 +163,7 @@ TEST_F(ShopPlaytest, TheSpecialOfferCountsDownAndIsBoughtOnce) {
     Play(0.6s);
     Shot("special-offer");
     EXPECT_EQ(TextOf("specialOfferPurchase_Popup/purchase"), "US$ 5.99");
+    EXPECT_EQ(TextOf("specialOfferPurchase_Popup/contents/parts/money"), "20,000") << "grouped, as the shop's counts";
     Tap("specialOfferPurchase_Popup/purchase");
     Tap("storeSheet_Popup/buy");
     // Each outcome flies in after the one before it.
@@ -258,6 +259,28 @@ TEST_P(ShopTabsTest, EveryTabsTitleHasTheTabsSize) {
     for (const std::string tab : {"item_0", "item_1", "item_2"}) {
         const Text& title = *WaitFor("new_purchase_Screen/tabs/" + tab + "/title").Get<Text>();
         EXPECT_EQ(title.layout().size, title.style().size) << tab << ": " << TextOf("new_purchase_Screen/tabs/" + tab);
+    }
+}
+
+// The titles of the packs and the bundles read at one size side by side, in every language: a long one takes a second
+// line rather than shrinking. So do the counts of what they give.
+TEST_P(ShopTabsTest, EveryPacksTitleHasOneSize) {
+    options().locale = GetParam();
+    Start();
+    Tap("GemIndicator");
+    for (const std::string tab : {"packs", "bundles"}) {
+        Tap(tab == "packs" ? "tabs/item_0" : "tabs/item_1");
+        WaitFor("new_purchase_Screen/" + tab + "/item_0");
+        Play(0.6s);
+        for (int item = 0; item < 5; ++item) {
+            const std::string path = Format("new_purchase_Screen/{0}/item_{1}", tab, item);
+            for (const Ref<Text>& title : WaitFor(path).GetAllInChildren<Text>()) {
+                if (title->node().name != "title" && title->node().name != "count")
+                    continue;
+                EXPECT_EQ(title->layout().size, title->style().size) << path << ": " << title->text();
+                EXPECT_TRUE(title->layout().fits) << path << ": " << title->text();
+            }
+        }
     }
 }
 

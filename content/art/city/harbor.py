@@ -19,6 +19,13 @@ from kit.turned import cylinder, dome, lathe, ringed, tiled_hoop
 from .rigging import LOOP_SECONDS, building_rig, painted, part_sprite, sprite, world_rig
 
 
+# The ships lie across the heads of the two piers, at berths that the rules put on whole world units, four tiles
+# apart: both five tiles out from the harbor's middle, one level with each pier. So the piers reach past the
+# footprint, and a ship is a little shorter than the four tiles between the two berths.
+PIER_HEAD = 430
+SHIP_SCALE = 0.85
+
+
 def _pier(scene, us, vs):
     scene.cast_shadow(us, vs, 40)
     piles = [(u, vs[1] - 5) for u in range(us[0] + 30, us[1], 60)] + [(us[1] - 5, v) for v in (vs[0] + 5, vs[1] - 5)]
@@ -33,7 +40,7 @@ def _pier(scene, us, vs):
 
 def harbor(scene):
     scene.cuboid((-292, -10), (-292, 292), (0, 18), STONE, light(SAND, 0.2))
-    _pier(scene, (-10, 290), (-230, -110))
+    _pier(scene, (-10, PIER_HEAD), (-230, -110))
     front = [window(), door(LAPIS, 56, 96), window()]
     block(scene, (-275, -85), (-275, -40), (18, 170), PLASTER, front, [opening(52, 100)] * 3, LAPIS)
     wind_tower(scene, -240, -238, 170, 95, PLASTER)
@@ -42,23 +49,23 @@ def harbor(scene):
     scene.put(signboard(ITEMS["rope"]), -180, -44, 168)
     for u, v, h in ((70, -190, 18), (112, -190, 18), (90, -190, 50), (-60, 210, 18), (-60, 252, 18), (-60, 230, 50)):
         scene.put(props.crate(), u, v, h)
-    _pier(scene, (-10, 290), (50, 190))
+    _pier(scene, (-10, PIER_HEAD), (150, 290))
     scene.put(props.table([ITEMS["jug"], ITEMS["carpet"], ITEMS["dates"]], cloth=TURQUOISE), -200, 140, 18)
     for u in (-262, -138):
         for v, top in ((40, 140), (112, 118)):
             scene.beam((u, v, 18), (u, v, top), WOOD, 3)
     awning(scene, (-268, -132), (36, 116), 142, LAPIS, posts=False)
     scene.put(palm(135, -8), -250, 245, 18, shadow=26)
-    for u, v in ((-170, 245), (-138, 258), (50, 160), (-50, -10)):
+    for u, v in ((-170, 245), (-138, 258), (50, 260), (-50, -10)):
         scene.put(props.barrel(), u, v, 18, shadow=18)
-    scene.put(props.closed_sack(), 86, 164, 18, shadow=16)
+    scene.put(props.closed_sack(), 86, 264, 18, shadow=16)
     for start, end, width in (
-        ((170, 90, 18), (170, 90, 200), 9),
-        ((130, 90, 172), (290, 90, 215), 7),
-        ((170, 90, 110), (240, 90, 200), 5),
+        ((170, 190, 18), (170, 190, 200), 9),
+        ((130, 190, 172), (290, 190, 215), 7),
+        ((170, 190, 110), (240, 190, 200), 5),
     ):
         scene.beam(start, end, WOOD, width)
-    move(scene, stroke("M0,0V62", WALNUT, 2) + group(props.crate(), at=(0, 98)), (282, 90, 212), swing(5, 1, -5))
+    move(scene, stroke("M0,0V62", WALNUT, 2) + group(props.crate(), at=(0, 98)), (282, 190, 212), swing(5, 1, -5))
 
 
 def _deck_height(v):
@@ -196,8 +203,8 @@ def ship_rig(name, paint, cloth, stripe):
     wake = stroke(
         line((-56, -130), (-84, -270)) + line((0, -190), (0, -290)) + line((62, -110), (92, -270)), WHITE, 7, 0.6
     )
-    rig.part("wake", part_sprite(blurred(wake, 2), 260), shown=False, outline=False)
-    rig.part("hull", sprite(name, scene.drawing(), 260))
+    rig.part("wake", part_sprite(group(blurred(wake, 2), scale=SHIP_SCALE), 260), shown=False, outline=False)
+    rig.part("hull", sprite(name, group(scene.drawing(), scale=SHIP_SCALE), 260))
     for state, rolls in (("idle", 1), ("moving", 2)):
         together(shuttle(0, -4, rolls), swing(1.2, rolls, -1.2))(rig.animation(state, LOOP_SECONDS), "hull")
     rig.animation("moving", LOOP_SECONDS).show("wake")

@@ -28,8 +28,9 @@ def assemble(artworks, drawn, cache, folder):
         atlases[picture.atlas][picture.name] = picture
     for name, pictures in atlases.items():
         # A picture that the server offers for download is no atlas of the game's: its one page is the picture.
-        target = "downloads" if name.startswith(DOWNLOAD) else "atlases"
-        install(_cached_atlas(name, list(pictures.values()), cache), folder / target)
+        download = name.startswith(DOWNLOAD)
+        target = folder / ("downloads" if download else "atlases")
+        install(_cached_atlas(name, list(pictures.values()), cache, download), target)
 
 
 def _write_rig(rig, folder):
@@ -38,10 +39,10 @@ def _write_rig(rig, folder):
     path.write_text(json.dumps(rig.describe(), separators=(",", ":")))
 
 
-def _cached_atlas(name, pictures, cache):
+def _cached_atlas(name, pictures, cache, whole):
     def fill(draft):
         with ThreadPoolExecutor(os.cpu_count()) as pool:
-            write_atlas(name, pool.map(lambda picture: rasterise(picture, cache), pictures), draft)
+            write_atlas(name, list(pool.map(lambda picture: rasterise(picture, cache), pictures)), draft, whole)
 
     key = digest(digest_of_files(Path(__file__).parent.glob("*.py")), *pictures)
     return cache.folder("atlases", key, fill)

@@ -13,12 +13,15 @@ MARGIN = 1
 BAND_HEIGHT = 640
 
 
-def write_atlas(name, rasters, folder):
+def write_atlas(name, rasters, folder, whole=False):
+    """With `whole`, the atlas holds one picture and its page is that picture alone, edge to edge: a client that is sent
+    the page shows it in its own proportions."""
     rasters = sorted(rasters, key=lambda raster: (-raster.image.height, raster.picture.name))
     pages = []
     sprites = {}
+    draw = _whole_page if whole else _draw_page
     for page in range(max(raster.picture.page for raster in rasters) + 1):
-        image, placed = _draw_page([raster for raster in rasters if raster.picture.page == page], f"{name}-{page}")
+        image, placed = draw([raster for raster in rasters if raster.picture.page == page], f"{name}-{page}")
         pages.append(_save_page(image, folder, f"{name}-{page}"))
         sprites |= placed
     description = {"pixelsPerUnit": 100, "pages": pages, "sprites": dict(sorted(sprites.items()))}
@@ -53,6 +56,12 @@ def _draw_page(rasters, stem):
     for svg, raster in distinct.items():
         _paste(page, raster, *corners[svg])
     return page, {raster.picture.name: _describe(raster, *corners[raster.picture.svg]) for raster in rasters}
+
+
+def _whole_page(rasters, stem):
+    if len({raster.picture.svg for raster in rasters}) != 1:
+        raise ValueError(f"{stem} must hold one picture")
+    return rasters[0].image, {raster.picture.name: _describe(raster, 0, 0) for raster in rasters}
 
 
 def _page_width(sizes):

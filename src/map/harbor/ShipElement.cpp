@@ -29,11 +29,27 @@ namespace {
 
 using State = ShipAnimationState;
 
-// How far from the middle of the window, as a share of its width and height, the berth may lie while a ship sails in.
+// How far from the middle of the window, as a share of its width and height, the berth may lie while a ship sails in,
+// and the middle of the ship there, sails and all: nearer, so that in the closest view the ship stays clear of the
+// HUD's columns of buttons.
 constexpr float berthFromTheMiddle = 0.25f;
+constexpr float shipFromTheMiddle = 0.15f;
 
 Vec3 OnWater(IntVector2 point) {
     return {static_cast<float>(point.x), 0, static_cast<float>(point.z)};
+}
+
+// The greatest share, up to all, of a move of the view by `apart` pixels that leaves a point `offset` pixels from the
+// middle of the window no farther than `room` from it on either axis. The point moves by -apart on the screen.
+float ShareWithin(Vec2 offset, Vec2 apart, Vec2 room) {
+    float share = 1;
+    for (const int axis : {0, 1}) {
+        if (apart[axis] == 0)
+            continue;
+        const float limit = apart[axis] > 0 ? offset[axis] + room[axis] : room[axis] - offset[axis];
+        share = std::min(share, std::max(0.0f, limit / std::abs(apart[axis])));
+    }
+    return share;
 }
 
 } // namespace
@@ -338,10 +354,11 @@ void CoopShipMovementManager::TribeChatController_ShipChooseToastClicked() {
     CentreOnCurrentShip();
 }
 
-// The camera glides to the berth where the ship lies. One that sails in comes from out of sight: the camera stops on
-// its way, so that the player sees it come in, and no farther from the berth than keeps the berth well inside the
-// window, where the ship is to be seen and tapped once it lies there. That is halfway in a view that is wide enough,
-// and nearer the berth in a closer or narrower one.
+// The camera glides to the ship as it lies at its berth: to its middle, sails and all, which the collider holds, so
+// that in a close view the sails stay clear of the HUD's top. One that sails in comes from out of sight: the camera
+// stops on its way, so that the player sees it come in, and no farther from the berth than keeps the berth and the
+// ship there well inside the window, where the ship is to be seen and tapped once it lies there. That is halfway in a
+// view that is wide enough, and nearer the berth in a closer or narrower one.
 void CoopShipMovementManager::CentreOnCurrentShip() {
     const auto ship = CurrentShip();
     const auto camera = _cameraPan();
@@ -349,19 +366,19 @@ void CoopShipMovementManager::CentreOnCurrentShip() {
         return;
     const auto decorator = ship->node().GetInChildren<CoopShipDecorator>(true);
     const Vec3 berth = decorator ? decorator->berth() : ship->node().position();
+    const auto collider = ship->node().Get<Collider>();
+    const Vec3 middle = berth + Vec3{0, collider ? collider->center.y : 0, 0};
     if (ship->state != State::arriving) {
-        camera->Moveto(berth);
+        camera->Moveto(middle);
         return;
     }
     const Vec3 halfway = (ship->node().position() + berth) * 0.5f;
     const Camera& view = *_mainCamera();
     const Vec2 apart = view.WorldToScreen(halfway).xy() - view.WorldToScreen(berth).xy();
-    const Vec2 room = Display::size() * berthFromTheMiddle;
-    float share = 1;
-    for (const int axis : {0, 1})
-        if (std::abs(apart[axis]) > room[axis])
-            share = std::min(share, room[axis] / std::abs(apart[axis]));
-    camera->Moveto(berth + (halfway - berth) * share);
+    const Vec2 below = view.WorldToScreen(berth).xy() - view.WorldToScreen(middle).xy();
+    const float share = std::min(ShareWithin({}, apart, Display::size() * shipFromTheMiddle),
+                                 ShareWithin(below, apart, Display::size() * berthFromTheMiddle));
+    camera->Moveto(middle + (halfway - berth) * share);
 }
 
 // A ship that is loading when the map opens is at its berth already.

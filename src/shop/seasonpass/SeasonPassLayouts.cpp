@@ -20,7 +20,7 @@ using namespace skin;
 
 constexpr Color goalBelow = color::ink;
 constexpr Color goalReached = color::white;
-constexpr Vec2 roadRow{1300, 190};
+constexpr Vec2 roadRow{1300, 196};
 constexpr Vec2 perkRow{1360, 170};
 
 void BuildTab(Node& cell) {
@@ -62,17 +62,19 @@ void BuildLine(Node& row, const std::string& name, Tone tone, const RoadLine& li
 void BuildRoadRow(Node& cell) {
     auto& row = cell.Add<PassRoadItemRenderer>();
     MakeRow(cell, {.gap = 24, .padding = {24, 12}});
-    Node& goal = Column(cell, "goal", {.gap = 4}).Size(200, 170);
-    row.passRoadGoalBackground = Picture(goal, "badge", "seasonpass-goal-0").Size(120, 120);
+    // The badge, the bar from the goal before, and under them the player's currency on the row that it is heading
+    // for. Its place is kept on every row, so that the badges stand in one line.
+    Node& goal = Column(cell, "goal", {.gap = 4}).Size(200, 172);
+    row.passRoadGoalBackground = Picture(goal, "badge", "seasonpass-goal-0").Size(100, 100);
     row.passRoadGoal = Label(row.passRoadGoalBackground->node(), "value", {}, Look::heading).Fill();
     row.passRoadGoalBackgroundSP = {"seasonpass-goal-0", "seasonpass-goal-1"};
     row.passRoadGoalColorFont = {goalBelow, goalReached};
-    row.barSilderGO = Area(goal, "bar").Size(180, 30);
+    row.barSilderGO = Area(goal, "bar").Size(180, 26);
     row.slider = Bar(*row.barSilderGO, "progress", Tone::turquoise).Fill();
-    row.currencyGO = Row(*row.barSilderGO, "currency", {.gap = 4, .padding = {10, 2}, .surface = Surface::pill})
-                         .At(Anchor::top, {0, 34})
-                         .Hidden();
-    row.currencyImage = Icon(*row.currencyGO, "icon", "seasonPassCurrency", 36);
+    Node& currency = Area(goal, "currency").Size(200, 38);
+    row.currencyGO =
+        Row(currency, "pill", {.gap = 4, .padding = {10, 1}, .surface = Surface::pill}).Height(38).Hidden();
+    row.currencyImage = Icon(*row.currencyGO, "icon", "seasonPassCurrency", 34);
     Label(*row.currencyGO, "value", {}, Look::lightSmall);
     BuildLine(cell, "free", Tone::green,
               {row.freePassRoadButton, row.freePassRoadGameObject, row.freePassRoadIcon, row.freePassRoadCount,
@@ -151,10 +153,11 @@ void BuildSeasonPass(Node& root) {
     screen.perksView = BuildPerksView(*screen.perksPanel);
 
     // The paid pass, as the shop offers it; a tap opens its purchase.
-    Node& offer = Area(middle, "offer").Size(260, 500);
+    Node& offer = Area(middle, "offer").Size(290, 500);
+    screen.offerPanel = offer;
     Node& cell = Template::Get("shop", "BundleCell").Instantiate(offer);
     // As large as in the shop, scaled to the room beside the tabs.
-    Box(cell, cell).Size(310, 595).At(Anchor::center);
+    Box(cell, cell).Size(340, 595).At(Anchor::center);
     cell.SetLocalScale({0.84f, 0.84f, 1});
     screen.purchaseBundlesViewItemRenderer = cell.Get<PurchaseBundlesViewItemRenderer>();
     // On the cell, which would take the tap itself, and goes with it once the pass is bought.
@@ -175,7 +178,7 @@ void BuildPurchasePopup(Node& root) {
     popup.title = dialog.title;
     popup.closeButton = dialog.close;
     Node& offer = Row(dialog.body, "offer", {.gap = 32});
-    Node& holder = Area(offer, "bundle").Size(310, 640);
+    Node& holder = Area(offer, "bundle").Size(340, 640);
     // Its message says what the pass gives.
     Node& cell = Template::Get("shop", "BareBundleCell").Instantiate(holder);
     Box(cell, cell).Fill();
@@ -202,16 +205,29 @@ void BuildInfoPopup(Node& root) {
         *field = Paragraph(line, "text", {}, Look::body, Anchor::start).Width(1000);
     }
 
-    Node& walk = Column(dialog.body, "walkthrough", {.gap = 16}).Hidden();
+    // The first goal of the road with its two rewards, as the road shows them, and under each line's name the step's
+    // text about it.
+    Node& walk = Row(dialog.body, "walkthrough", {.gap = 24}).Hidden();
     auto& animator = walk.Add<Animator>();
     popup.extraTutorialSteps = animator;
+    const auto goal = Picture(walk, "goal", "seasonpass-goal-1").Size(110, 110);
+    popup.laneGoal = Label(goal, "value", {}, Look::light).Fill();
     Node& lanes = Column(walk, "lanes", {.gap = 12});
-    Node& freeLane = Row(lanes, "free", {.gap = 16, .padding = {20, 10}, .surface = Surface::card}).Width(1000);
-    Icon(freeLane, "icon", "seasonPassCurrency", 80);
-    popup.topDescription = Paragraph(freeLane, "text", {}, Look::body, Anchor::start).Grow();
-    Node& paidLane = Row(lanes, "paid", {.gap = 16, .padding = {20, 10}, .surface = Surface::card}).Width(1000);
-    Icon(paidLane, "icon", "seasonPassBundle", 80);
-    popup.downDescription = Paragraph(paidLane, "text", {}, Look::body, Anchor::start).Grow();
+    const auto buildLane = [&lanes](const std::string& name, const char* caption, Ref<Image>& icon,
+                                    Ref<TextLocalization>& count, Ref<TextLocalization>& description) -> Node& {
+        Node& lane = Row(lanes, name, {.gap = 20, .padding = {20, 12}, .surface = Surface::card}).Width(1000);
+        Node& reward = Row(lane, "reward", {.gap = 8}).Width(220);
+        icon = Icon(reward, "icon", {}, 96);
+        count = Label(reward, "count", {}, Look::heading);
+        Node& words = Column(lane, "words", {.gap = 4, .align = Anchor::start}).Grow();
+        Label(words, "caption", caption, Look::heading, Anchor::start);
+        description = Paragraph(words, "text", {}, Look::body, Anchor::start);
+        return lane;
+    };
+    Node& freeLane =
+        buildLane("free", "seasonpass_reward_free", popup.freeLaneIcon, popup.freeLaneCount, popup.topDescription);
+    Node& paidLane =
+        buildLane("paid", "seasonpass_premium_cover", popup.paidLaneIcon, popup.paidLaneCount, popup.downDescription);
     const Ref<Node> freeRef = freeLane;
     const Ref<Node> paidRef = paidLane;
     const auto highlight = [freeRef, paidRef](bool paid) {

@@ -1,12 +1,17 @@
 #include "shop/seasonpass/SeasonPassPopups.h"
 
 #include "base/Ulvlogger.h"
+#include "core/resources/ResourceManager.h"
 #include "engine/tween/Animator.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "model/Product.h"
 #include "model/StorePack.h"
+#include "progress/seasonpass/PassRoadController.h"
 #include "progress/seasonpass/SeasonPassTab.h"
 #include "shop/PurchaseManager.h"
 #include "shop/ui/renderers/BundleRenderers.h"
+#include "ui/localization/Localization.h"
 #include "ui/screens/Navigator.h"
 #include "ui/text/TextLocalization.h"
 
@@ -47,6 +52,8 @@ void SeasonPassInfoPopup::Open(const Any& data) {
         topDescription->node().SetActive(true);
         downDescription->node().SetActive(false);
         wholeAnimatedObjects->SetActive(false);
+        lanesFill.Cancel();
+        lanesFill = ShowFirstGoal();
     } else
         ShowGeneralPage();
     titleText->SetText(true, "How_SeasonPass_Works");
@@ -66,6 +73,44 @@ void SeasonPassInfoPopup::NextSteps() {
     } else
         ShowGeneralPage();
     ++step;
+}
+
+// The road's first goal past the start, with its free and its paid reward. A line without a reward, or a road that is
+// not cached, leaves that line its name and its text alone.
+Task<> SeasonPassInfoPopup::ShowFirstGoal() {
+    const std::pair<Ref<Image>, Ref<TextLocalization>> lines[] = {{freeLaneIcon, freeLaneCount},
+                                                                  {paidLaneIcon, paidLaneCount}};
+    for (const auto& [icon, count] : lines)
+        icon->node().parent()->SetActive(false);
+    laneGoal->node().parent()->SetActive(false);
+    try {
+        PassRoadController& road = *PassRoadController::instance();
+        std::shared_ptr<PassRoadPack> first;
+        for (const auto& pack : co_await road.GetAllPassRoadPackToShow())
+            if (pack->id != PassRoadController::startPackId) {
+                first = pack;
+                break;
+            }
+        if (!first)
+            co_return;
+        laneGoal->SetText(false, Localization::GetNumbers(ToString(road.GetPassRoadPackGoalbyPackID(first->id))));
+        laneGoal->node().parent()->SetActive(true);
+        const std::shared_ptr<PassRoadItem> items[] = {road.GetFreePassRoadItembyPackID(first->id),
+                                                       road.GetPricyPassRoadItembyPackID(first->id)};
+        for (int line = 0; line < 2; ++line) {
+            if (!items[line])
+                continue;
+            const std::vector<Requirement> rewards = co_await items[line]->GetRewards();
+            if (rewards.empty() || !rewards.front().product)
+                continue;
+            const auto& [icon, count] = lines[line];
+            icon->SetSprite(ResourceManager::GetSprite(rewards.front().product->name));
+            count->SetText(false, Localization::GetNumbers("+" + ToString(rewards.front().count)));
+            icon->node().parent()->SetActive(true);
+        }
+    } catch (const std::exception& error) {
+        Ulvlogger::LogError("SeasonPassInfoPopup.ShowFirstGoal: " + std::string(error.what()));
+    }
 }
 
 void SeasonPassInfoPopup::ShowGeneralPage() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Task.h"
 #include "shop/ui/PackPurchasePopup.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/screens/BaseScreen.h"
@@ -8,6 +9,7 @@ namespace marnavo {
 
 class Animator;
 class Button;
+class Image;
 class PurchaseBundlesViewItemRenderer;
 class StorePack;
 class TextLocalization;
@@ -41,6 +43,12 @@ public:
     Ref<Animator> extraTutorialSteps;
     Ref<Button> nextSteps;
     Ref<Button> closeButton;
+    // The walkthrough's picture of the road's first goal: its badge's number, and the reward of each line.
+    Ref<TextLocalization> laneGoal;
+    Ref<Image> freeLaneIcon;
+    Ref<TextLocalization> freeLaneCount;
+    Ref<Image> paidLaneIcon;
+    Ref<TextLocalization> paidLaneCount;
     int step = 0;
 
     // The data is a tab's name.
@@ -48,8 +56,11 @@ public:
     void NextSteps();
 
 private:
+    Task<> lanesFill;
+
     void OnCreated() override;
     void ShowGeneralPage();
+    Task<> ShowFirstGoal();
 };
 
 // Sends the player on to the shop's bundles. Its own button sells the pack that it was given, and with none it only

@@ -123,6 +123,7 @@ Task<> SeasonPassScreen::SetDataPriceSesaonPassButton() {
     try {
         const bool purchased = co_await PassRoadController::instance()->isSeasonPassPurchased();
         purchaseBundlesViewItemRenderer->node().SetActive(!purchased);
+        offerPanel->SetActive(!purchased);
         if (purchased)
             co_return;
         const auto& bundles = PurchaseManager::instance()->bundles();

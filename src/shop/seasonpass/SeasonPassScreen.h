@@ -39,6 +39,8 @@ public:
     Ref<TextLocalization> seasonPassDescriptionTimeText;
     ViewTypes selectedTab = ViewTypes::Quest;
     Ref<PurchaseBundlesViewItemRenderer> purchaseBundlesViewItemRenderer;
+    // What holds the offer beside the lists, which take its room once the pass is bought.
+    Ref<Node> offerPanel;
     Ref<Button> purchaseButton;
     int questTime = 0;
     int completionTime = 0;

@@ -18,13 +18,15 @@ namespace {
 
 using namespace skin;
 
-constexpr Vec2 packCell{310, 600};
-constexpr Vec2 bundleCell{310, 640};
+constexpr Vec2 packCell{340, 600};
+constexpr Vec2 bundleCell{340, 640};
+// Two lines' room, so that a long title wraps rather than shrinking beside its neighbours'.
+constexpr float titleHeight = 106;
 
 void BuildOutcome(Node& cell) {
     auto& renderer = cell.Add<PurchaseShopViewOutcomeItemRenderer>();
     MakeRow(cell, {.gap = 4});
-    renderer.icon = Icon(cell, "icon", {}, 52);
+    renderer.icon = Icon(cell, "icon", {}, 44);
     renderer.countText = Label(cell, "count", {}, Look::body);
 }
 
@@ -63,9 +65,10 @@ template <class Renderer>
 void BuildPack(Node& cell) {
     auto& renderer = cell.Add<Renderer>();
     MakeColumn(cell, {.gap = 6, .padding = {16, 16}, .surface = Surface::card});
-    renderer.title = Label(cell, "title", {}, Look::heading).Height(60);
+    renderer.title = Paragraph(cell, "title", {}, Look::subheading).Height(titleHeight);
     renderer.icon = Icon(cell, "icon", {}, 220);
-    renderer.outcomeList = RowList(cell, "outcomes", {.cellSize = {150, 60}, .cell = BuildOutcome, .gap = 0});
+    // Two counts of thousands side by side at their own size.
+    renderer.outcomeList = RowList(cell, "outcomes", {.cellSize = {154, 60}, .cell = BuildOutcome, .gap = 0});
     Spacer(cell);
     PriceArea(cell, renderer);
     SaleBadge(cell, renderer.bonusObject, renderer.bonusPercentageText, renderer.bonusSaleText);
@@ -90,9 +93,12 @@ PurchaseShopView& BuildShopView(Node& parent) {
 void BuildBundle(Node& parent, BundleItemRenderer& bundle, bool contents) {
     Node& view = bundle.node();
     MakeColumn(view, {.gap = 6, .padding = {16, 16}, .surface = Surface::card});
-    bundle.title = Label(view, "title", {}, Look::heading).Height(60);
+    bundle.title = Paragraph(view, "title", {}, Look::subheading).Height(titleHeight);
     bundle.icon = Icon(view, "icon", {}, 140);
-    Node& counters = Grid(view, "counters", {130, 44}, 2);
+    // The gems and the coins, whose counts run to thousands, on a line of their own above the goods.
+    Node& counters = Column(view, "counters", {.gap = 0});
+    Node& currencies = Row(counters, "currencies", {.gap = 16}).Height(44);
+    Node& goods = Grid(counters, "goods", {100, 44}, 3);
     const std::pair<const char*, std::pair<Ref<Text>*, Ref<Node>*>> items[] = {
         {"gem", {&bundle.gemOutcomeText, &bundle.gemOutcomeTextGO}},
         {"money", {&bundle.goldOutcomeText, &bundle.goldOutcomeTextGO}},
@@ -104,7 +110,8 @@ void BuildBundle(Node& parent, BundleItemRenderer& bundle, bool contents) {
         {"pin", {&bundle.pinOutcomeText, &bundle.pinOutcomeTextGO}},
     };
     for (const auto& [item, fields] : items) {
-        const Amount amount = IconAmount(counters, item, item, Look::small);
+        const bool currency = std::string_view(item) == "gem" || std::string_view(item) == "money";
+        const Amount amount = IconAmount(currency ? currencies : goods, item, item, Look::small);
         *fields.first = amount.count;
         *fields.second = amount.box;
     }
@@ -126,7 +133,7 @@ void BuildBundle(Node& parent, BundleItemRenderer& bundle, bool contents) {
 void BuildExchange(ExchangeItemRenderer& exchange) {
     Node& view = exchange.node();
     MakeColumn(view, {.gap = 6, .padding = {16, 16}, .surface = Surface::card});
-    exchange.title = Label(view, "title", {}, Look::heading).Height(60);
+    exchange.title = Paragraph(view, "title", {}, Look::subheading).Height(titleHeight);
     exchange.icon = Icon(view, "icon", {}, 200);
     exchange.outcomeList =
         ColumnList(view, "outcomes", {.cellSize = {200, 52}, .cell = BuildExchangeOutcome, .gap = 0});

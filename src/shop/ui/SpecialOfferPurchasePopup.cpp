@@ -1,5 +1,6 @@
 #include "shop/ui/SpecialOfferPurchasePopup.h"
 
+#include "base/Format.h"
 #include "base/Ulvlogger.h"
 #include "core/Toolbox.h"
 #include "core/time/TimeManager.h"
@@ -45,7 +46,7 @@ void SpecialOfferPurchasePopup::ResetOutcomeGameObjects() {
 void SpecialOfferPurchasePopup::ShowCount(Node& holder, int count) {
     holder.SetActive(true);
     if (const auto text = holder.GetInChildren<TextLocalization>(true))
-        text->SetText(false, Localization::GetNumbers(count));
+        text->SetText(false, Localization::GetNumbers(Format("{0:n0}", count)));
 }
 
 void SpecialOfferPurchasePopup::SetData(std::shared_ptr<StorePack> shown) {

@@ -18,8 +18,8 @@ struct Lettering {
 
 // In the order of Look.
 constexpr Lettering letterings[] = {
-    {40, color::ink, 0},   {30, color::softInk, 0}, {48, color::lapis, 0}, {42, color::white, 3.5f},
-    {30, color::white, 3}, {54, color::white, 4},   {84, color::white, 6},
+    {40, color::ink, 0},      {30, color::softInk, 0}, {48, color::lapis, 0}, {40, color::lapis, 0},
+    {42, color::white, 3.5f}, {30, color::white, 3},   {54, color::white, 4}, {84, color::white, 6},
 };
 
 template <class Element = Text>

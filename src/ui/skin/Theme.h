@@ -32,6 +32,8 @@ enum class Look {
     body,
     small,
     heading,
+    // A step below a heading, for the title of a narrow cell, which takes a second line where it needs one.
+    subheading,
     // White with a dark outline, for buttons, pictures and the map.
     light,
     lightSmall,

@@ -1,6 +1,7 @@
 #include "base/Strings.h"
 #include "core/AppController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Collider.h"
 #include "engine/render/Display.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
@@ -13,8 +14,11 @@
 #include "map/buildings/LightHouse.h"
 #include "map/buildings/Ports.h"
 #include "map/camera/CameraPan.h"
+#include "map/decorators/FixedSkeletonAnimation.h"
 #include "map/harbor/CoopShip.h"
+#include "map/harbor/Ship.h"
 #include "map/harbor/ShipElement.h"
+#include "map/tiles/TileManager2.h"
 #include "model/Player.h"
 #include "model/Product.h"
 #include "model/Tribe.h"
@@ -673,6 +677,127 @@ TEST_P(ClosestViewCoopPlaytest, TheNewShipLiesInViewAtItsBerth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ClosestViewCoopPlaytest, testing::Values(std::pair{1280, 720}, std::pair{1024, 768}));
+
+// The ship's picture as drawn, in the window's pixels from its bottom left.
+Rect Drawn(const ShipElement& ship) {
+    std::optional<Rect> shown;
+    for (const auto& body : ship.node().GetAllInChildren<FixedSkeletonAnimation>()) {
+        const Rect drawn = body->Place(Camera::main()->projection()).MapBounds(body->bounds());
+        shown = !shown
+                    ? drawn
+                    : Rect::Between({std::min(shown->x, drawn.x), std::min(shown->y, drawn.y)},
+                                    {std::max(shown->max().x, drawn.max().x), std::max(shown->max().y, drawn.max().y)});
+    }
+    return shown.value_or(Rect{});
+}
+
+// The collider's box on the ground: the hull's x and z spans.
+Rect Hull(const ShipElement& ship) {
+    const Collider& box = *ship.node().Get<Collider>();
+    const Vec3 middle = ship.node().position() + box.center;
+    return Rect{middle.x - box.size.x / 2, middle.z - box.size.z / 2, box.size.x, box.size.z};
+}
+
+// Both ships in at once, in every window and language, in the view that the city opens with and in the closest: the
+// harbor's own and the tribe's lie at the heads of the harbor's piers, off its seaward edge and level with it, apart
+// from each other. Where the camera stops when the tribe's ship sails in and when the harbor opens, the ship of that
+// view is in full view and clear of the HUD, and in the opening view the other ship is too.
+class HarborViewPlaytest : public CoopPlaytest,
+                           public testing::WithParamInterface<std::tuple<std::pair<int, int>, std::string, bool>> {
+protected:
+    HarborViewPlaytest() {
+        std::tie(options().width, options().height) = std::get<0>(GetParam());
+        options().locale = std::get<1>(GetParam());
+    }
+
+    static bool closest() { return std::get<2>(GetParam()); }
+    std::string ShotName(std::string_view view) {
+        return Format("{0}-{1}x{2}{3}", view, options().width, options().height, closest() ? "-closest" : "");
+    }
+
+    // The harbor's ship, enrolled with the wait skipped for gems, sails in and lies at its berth.
+    ShipElement& BerthHarborShip() {
+        Harbor& harbor = Element<Harbor>("harbor");
+        Tap(harbor);
+        WaitFor("harbor_Popup/finishReach");
+        Play(1s);
+        Tap("harbor_Popup/finishReach");
+        Tap("consumeGem_Popup/accept");
+        WaitFor("harbor_Screen/products");
+        Back();
+        HarborShip& record = *harbor.harborShip;
+        Skip(Seconds(std::max(record.remainingTimeToArrival(), 0) + 1));
+        ShipElement& ship = *HarborShipMovementManager::instance()->CurrentShip();
+        WaitUntil("the harbor's ship at its berth", [&] { return ship.state == ShipAnimationState::arrived; }, 60s);
+        return ship;
+    }
+
+    // The view's own ship first, and in the opening view the other after it.
+    void ExpectInFullView(const ShipElement& own, const ShipElement& other) {
+        const Rect window{0, 0, static_cast<float>(Display::width()), static_cast<float>(Display::height())};
+        for (const ShipElement* ship : {&own, &other}) {
+            if (ship == &other && closest())
+                break;
+            const Rect drawn = Drawn(*ship);
+            SCOPED_TRACE(Format("the {0} drawn at {1}, {2} to {3}, {4}", ship->node().name, drawn.x, drawn.y,
+                                drawn.max().x, drawn.max().y));
+            EXPECT_TRUE(window.Contains(drawn.min()) && window.Contains(drawn.max())) << "it leaves the window";
+            for (const std::string name : {"LevelIndicator", "PlayerNameIndicator", "RankIndicator", "notices",
+                                           "counters", "settings", "achievements", "menu"})
+                EXPECT_FALSE(RectOf(WaitFor("HUD/" + name)).worldRect().Overlaps(drawn)) << "it lies under " << name;
+        }
+    }
+};
+
+TEST_P(HarborViewPlaytest, BothShipsLieAtThePiersApartAndClearOfTheHud) {
+    StartInTribe(sandbox::elder);
+    ShipElement& harborShip = BerthHarborShip();
+    StartEvent();
+    OpenLighthouse(ShipCell(0));
+    if (closest()) {
+        Camera::main()->node().GetInParents<CameraPan>()->Zoomto(0);
+        Play(3s);
+    }
+    ChooseFreeShip();
+    ShipElement& coopShip = *CoopShipMovementManager::instance()->CurrentShip();
+    WaitUntil("the tribe's ship at its berth", [&] { return coopShip.state == ShipAnimationState::arrived; }, 40s);
+    Play(2s);
+    Shot(ShotName("coop-ship-berthed"));
+    {
+        SCOPED_TRACE("where the tribe's ship sailed in");
+        ExpectInFullView(coopShip, harborShip);
+    }
+
+    // Off the seaward (+x) edge of the harbor's footprint by no more than the piers' reach, and level with it.
+    const Harbor& harbor = Element<Harbor>("harbor");
+    const float tile = TileManager2::instance()->tilesData().tileSize;
+    const Vec2 half = Vec2{static_cast<float>(harbor.size().x), static_cast<float>(harbor.size().z)} * (tile / 2);
+    const Rect footprint{harbor.position().x - half.x, harbor.position().z - half.y, 2 * half.x, 2 * half.y};
+    for (const ShipElement* ship : {&harborShip, &coopShip}) {
+        const Vec3 berth = ship->node().position();
+        SCOPED_TRACE(Format("the {0} at {1}, {2}", ship->node().name, berth.x, berth.z));
+        EXPECT_GT(berth.x, footprint.max().x) << "on the harbor's land";
+        EXPECT_LE(berth.x - footprint.max().x, 2 * tile) << "out in the open water";
+        EXPECT_GE(berth.z, footprint.min().y);
+        EXPECT_LE(berth.z, footprint.max().y);
+    }
+    EXPECT_FALSE(Hull(harborShip).Overlaps(Hull(coopShip))) << "one ship on the other";
+
+    // The harbor's screen brings the camera to the harbor and its ship; back on the map, there they are.
+    Tap(harborShip);
+    WaitFor("harbor_Screen/lines");
+    Play(1s);
+    Back();
+    Play(2s);
+    Shot(ShotName("harbor-ships-berthed"));
+    SCOPED_TRACE("where the harbor opened");
+    ExpectInFullView(harborShip, coopShip);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowsAndLanguages, HarborViewPlaytest,
+                         testing::Combine(testing::Values(std::pair{1024, 768}, std::pair{1280, 720},
+                                                          std::pair{1920, 1080}),
+                                          testing::Values("fa_IR", "en_US"), testing::Bool()));
 
 // A slot that a teammate filled while the player's press of it waited in the batch is not loaded: the server hands
 // its goods back with the answer, and the gems that the presses paid fill the piggy bank on both sides.

@@ -79,7 +79,8 @@ void BuildSide(Node& body, HarborScreen& screen) {
     screen.chatPanel = panel;
     auto& box = panel.Add<HarborChatBox>();
     screen.chatBox = box;
-    Node& chat = Column(panel, "column", {.gap = 8}).Fill();
+    // Opaque, so that the board beneath shows nowhere between the messages and the field.
+    Node& chat = Column(panel, "column", {.gap = 8, .surface = Surface::well}).Fill();
     box.recyclerViewVertical =
         RecycledList(chat, "messages", {.cell = BuildChatCell, .gap = 4}).Size(sideWidth, chatHeight - 110);
     box.recyclerViewVertical->listType = ListCustomFeatures::ListKinds::Tooltip;

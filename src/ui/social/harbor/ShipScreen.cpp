@@ -7,6 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "map/buildings/Ports.h"
 #include "map/harbor/Ship.h"
+#include "map/harbor/ShipElement.h"
 #include "model/ListRecords.h"
 #include "model/Player.h"
 #include "net/NetworkManager.h"
@@ -128,6 +129,16 @@ void HarborScreen::Set(const ScreenArgs* args) {
     appearance = SetAppearance(shown->state);
     if (ComingOrLoading(shown->state))
         SetListeners(true);
+}
+
+Vec3 HarborScreen::CameraTarget() const {
+    const Vec3 harbor = MapElementScreen::CameraTarget();
+    const auto ships = HarborShipMovementManager::instance();
+    const auto ship = ships ? ships->CurrentShip() : nullptr;
+    const auto decorator = ship ? ship->node().GetInChildren<HarborShipDecorator>(true) : nullptr;
+    if (!decorator || !ship->IsShipInArrivingStates())
+        return harbor;
+    return (harbor + decorator->berth()) * 0.5f;
 }
 
 void HarborScreen::RefershElements() {

@@ -109,6 +109,8 @@ public:
 
 protected:
     void OnCreated() override;
+    // The middle between the harbor and the berth while its ship lies there or sails in, so that the ship is seen too.
+    Vec3 CameraTarget() const override;
     void SendRefereshRequestEvent() override;
     Task<> SetAppearance(ShipState state) override;
     Ship* followedShip() const override { return ship(); }
