@@ -34,6 +34,10 @@ Database::Database(const std::string& path) : connection(nullptr, sqlite3_close)
     connection.reset(opened);
     Check(status);
     Run("PRAGMA journal_mode = WAL");
+    // A commit then waits for no flush to the disk, which under a loaded machine took most of a second at times while
+    // every player waited. What is committed still outlives a crash or a kill of the sandbox; only the last commits
+    // before a crash of the machine itself may be lost, and the file stays whole.
+    Run("PRAGMA synchronous = NORMAL");
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, const AnyList& values) {

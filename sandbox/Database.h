@@ -22,7 +22,8 @@ public:
     // The first column of the first row, or null.
     Any Value(const char* sql, const AnyList& values = {});
 
-    // All that `work` stores is on disk when this returns, and none of it if `work` throws.
+    // All that `work` stores is in the file when this returns, and none of it if `work` throws. It outlives a crash of
+    // the sandbox, though the last commits may not outlive one of the machine.
     void Transact(const std::function<void()>& work);
 
     // Runs, in one transaction, those statements of `steps` that the file has not run yet, and counts them in the

@@ -75,25 +75,46 @@ void OtherPlayers::Enlist(std::int64_t playerId, const std::string& name, int no
     database.Run("INSERT INTO others VALUES (?, ?)", {playerId, now + Pause(playerId, now)});
 }
 
-void OtherPlayers::Tick(int now) {
-    const auto due =
-        sandbox.database().Run("SELECT player, next FROM others WHERE next <= ? ORDER BY next, player", {now});
-    for (const auto& row : due) {
-        const std::int64_t id = row[0].As<std::int64_t>();
-        const int planned = static_cast<int>(row[1].As<std::int64_t>());
+OtherPlayers::Round OtherPlayers::BeginRound(int now) {
+    Round round(now);
+    for (const auto& row :
+         sandbox.database().Run("SELECT player FROM others WHERE next <= ? ORDER BY next, player", {now}))
+        round.actors.push_back(row[0].As<std::int64_t>());
+    return round;
+}
+
+bool OtherPlayers::Step(Round& round) {
+    Database& database = sandbox.database();
+    const int now = round.now;
+    if (round.actorsDone < round.actors.size()) {
+        const std::int64_t id = round.actors[round.actorsDone++];
+        // Read again, as requests may have been answered since the round began.
+        const Any next = database.Value("SELECT next FROM others WHERE player = ? AND next <= ?", {id, now});
+        if (next.isNull())
+            return true;
+        const int planned = static_cast<int>(next.As<std::int64_t>());
         Act(id, now, {}, planned);
-        const int next = planned + Pause(id, planned);
-        sandbox.database().Run("UPDATE others SET next = ? WHERE player = ?",
-                               {next > now ? next : now + Pause(id, now), id});
+        const int following = planned + Pause(id, planned);
+        database.Run("UPDATE others SET next = ? WHERE player = ?",
+                     {following > now ? following : now + Pause(id, now), id});
+        return true;
     }
-    // A reaction may plan the next one; that one waits for a later tick.
-    const auto plans = sandbox.database().Run(
-        "SELECT rowid, player, reaction, time, subject FROM plans WHERE time <= ? ORDER BY time, rowid", {now});
-    for (const auto& row : plans) {
-        sandbox.database().Run("DELETE FROM plans WHERE rowid = ?", {row[0]});
-        React(row[1].As<std::int64_t>(), now, row[2].As<std::string>(), static_cast<int>(row[3].As<std::int64_t>()),
-              row[4].As<std::int64_t>());
+    if (!round.plans) {
+        round.plans.emplace();
+        for (const auto& row : database.Run("SELECT rowid FROM plans WHERE time <= ? ORDER BY time, rowid", {now}))
+            round.plans->push_back(row[0].As<std::int64_t>());
     }
+    if (round.plansDone == round.plans->size())
+        return false;
+    // Gone if a request between the steps has carried it out or dropped it.
+    const auto rows = database.Run("DELETE FROM plans WHERE rowid = ? RETURNING player, reaction, time, subject",
+                                   {(*round.plans)[round.plansDone++]});
+    if (!rows.empty()) {
+        const auto& row = rows[0];
+        React(row[0].As<std::int64_t>(), now, row[1].As<std::string>(), static_cast<int>(row[2].As<std::int64_t>()),
+              row[3].As<std::int64_t>());
+    }
+    return true;
 }
 
 void OtherPlayers::Plan(std::int64_t playerId, std::string_view reaction, int time, std::int64_t subject) {

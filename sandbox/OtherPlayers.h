@@ -54,9 +54,28 @@ public:
     // Stores one more of them, unless the data folder has it already. What it writes in the chats is in its own
     // language, whoever reads it: "fa_IR", "en_US", ...
     void Enlist(std::int64_t playerId, const std::string& name, int now, const std::string& language = "fa_IR");
-    // Lets each one whose time has come act once, and carries out the reactions that are due. A time long past is not
-    // made up for.
-    void Tick(int now);
+    // What one tick of the world has to do: each one whose time had come when it began acts once, and then the
+    // reactions that are due once those acts are done are carried out. A reaction that one of them plans waits for a
+    // later tick, and a time long past is not made up for.
+    class Round {
+    public:
+        explicit Round(int now) : now(now) {}
+
+    private:
+        friend class OtherPlayers;
+
+        const int now;
+        std::vector<std::int64_t> actors;
+        std::size_t actorsDone = 0;
+        // Taken once the acts are done.
+        std::optional<std::vector<std::int64_t>> plans;
+        std::size_t plansDone = 0;
+    };
+
+    // The round of a tick at `now`, of which Step carries out one act or reaction at a time.
+    Round BeginRound(int now);
+    // Carries out the next act or reaction of the round, each in its own transaction. False once none is left.
+    bool Step(Round& round);
     // One act now: the named one, or the one that chance picks.
     void Act(std::int64_t playerId, int now, std::string_view actName = {});
     // Has the player carry out one of the features' reactions at `time`, or at the first tick after it. A plan is

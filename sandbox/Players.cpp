@@ -36,6 +36,16 @@ std::shared_ptr<LoadData> Players::Load(std::int64_t id) {
     return Decode<LoadData>(database.Value("SELECT city FROM players WHERE id = ?", {id}).As<std::string>());
 }
 
+Players::Brief Players::BriefOf(std::int64_t id) {
+    // Every stored player has its standing: Save writes both, and a data folder from before the standings has them
+    // made at the start.
+    const auto rows =
+        database.Run("SELECT p.name, s.level FROM players p JOIN standings s ON s.player = p.id WHERE p.id = ?", {id});
+    if (rows.empty())
+        throw std::runtime_error(Format("There is no player {0}", id));
+    return {rows[0][0].As<std::string>(), static_cast<int>(rows[0][1].As<std::int64_t>())};
+}
+
 bool Players::Exists(std::int64_t id) {
     return !database.Value("SELECT 1 FROM players WHERE id = ?", {id}).isNull();
 }

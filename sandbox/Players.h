@@ -24,6 +24,12 @@ public:
     // Also keeps what the leaderboards rank it by, so that they read no city.
     void Save(const LoadData& city);
     std::shared_ptr<LoadData> Load(std::int64_t id);
+    // What others see of the player, read without decoding the city: what a tribe, an inbox or a log line shows.
+    struct Brief {
+        std::string name;
+        int level = 0;
+    };
+    Brief BriefOf(std::int64_t id);
     bool Exists(std::int64_t id);
     // Of every player, in order.
     std::vector<std::int64_t> Ids();

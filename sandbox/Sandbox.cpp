@@ -182,7 +182,7 @@ void Sandbox::Publish(const std::string& topic, const WireRecord& record) {
 }
 
 void Sandbox::ExchangeMessages() {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(turns);
     try {
         for (const MqttMessage& message : brokerLink->Poll()) {
             const auto kept = chat.Record(message);
@@ -217,7 +217,7 @@ Broker& Sandbox::broker() {
 }
 
 Response Sandbox::Handle(const Request& request) {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(turns);
     const auto refuse = [&](int code, const std::exception& error) {
         Write(Format("{0} answered {1}: {2}", request.path, code, error.what()));
         return Response{.code = code};
@@ -254,12 +254,18 @@ Response Sandbox::Handle(const Request& request) {
 }
 
 void Sandbox::Tick(int now) {
-    const std::scoped_lock lock(mutex);
-    others.Tick(now);
+    OtherPlayers::Round round = [&] {
+        const std::scoped_lock lock(turns);
+        return others.BeginRound(now);
+    }();
+    for (bool more = true; more;) {
+        const std::scoped_lock lock(turns);
+        more = others.Step(round);
+    }
 }
 
 void Sandbox::ActNow(std::int64_t otherPlayerId, std::string_view actName) {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(turns);
     others.Act(otherPlayerId, Now(), actName);
 }
 

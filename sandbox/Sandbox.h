@@ -10,8 +10,7 @@
 #include "sandbox/Limits.h"
 #include "sandbox/OtherPlayers.h"
 #include "sandbox/Players.h"
-
-#include <mutex>
+#include "sandbox/TurnLock.h"
 
 namespace marnavo::sandbox {
 
@@ -108,13 +107,18 @@ struct Handlers {
 };
 
 // The whole server but its socket. Handle may be called from any thread.
+//
+// One lock guards all of it, and is held for one short piece of work at a time: a request, one act or reaction of
+// a simulated player, or one exchange with the broker. So a player's request waits behind one of those at most, and
+// never behind a whole tick of the world.
 class Sandbox {
 public:
     // Throws when the sample game or the data folder is unusable.
     explicit Sandbox(Options options);
 
     Response Handle(const Request& request);
-    // Lets the world go on to `now`: the simulated players act. Never while a request is being handled.
+    // Lets the world go on to `now`: the simulated players act, under the lock one act or reaction at a time, so that
+    // requests are answered between them. All that was due at `now` is done when it returns.
     void Tick(int now);
     // Has a simulated player act at once: the named act, or the one that chance picks.
     void ActNow(std::int64_t otherPlayerId, std::string_view actName = {});
@@ -169,7 +173,8 @@ private:
     void Write(const std::string& line) const;
 
     Options settings;
-    std::mutex mutex;
+    // See the class's comment. Granted in turn, so that a request waits behind the step under way only.
+    TurnLock turns;
     Database store;
     Players playerStore;
     Accounts accountStore{store};

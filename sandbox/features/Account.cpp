@@ -147,7 +147,7 @@ Response RecoverPassword(Call& call) {
     Send(call, email,
          Format("your city is {0}, its new password is {1} from the first sign-in with it within ten minutes, and its "
                 "restore code is {2}",
-                *call.sandbox.players().Load(*owner)->name,
+                call.sandbox.players().BriefOf(*owner).name,
                 call.sandbox.accounts().IssueCode(Purpose::resetPassword, *owner, email),
                 call.sandbox.players().Issue(Players::Token::restoreCode, *owner)));
     return {};
@@ -209,7 +209,7 @@ void LikeACity(Deed& deed) {
     const std::int64_t hostId = hosts[deed.Pick(CountOf(hosts))];
     SetLike(deed.sandbox, deed.city(), hostId, true);
     deed.sandbox.Log(
-        Format("{0} likes the city of {1}", *deed.city().data().name, *deed.sandbox.players().Load(hostId)->name));
+        Format("{0} likes the city of {1}", *deed.city().data().name, deed.sandbox.players().BriefOf(hostId).name));
 }
 
 } // namespace

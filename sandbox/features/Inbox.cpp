@@ -201,7 +201,7 @@ void WelcomeToInbox(Sandbox& sandbox, std::int64_t playerId) {
     if (neighbours.empty())
         return;
     const std::int64_t host = neighbours.front();
-    const std::string hostName = *sandbox.players().Load(host)->name;
+    const std::string hostName = sandbox.players().BriefOf(host).name;
     PostToInbox(sandbox, playerId,
                 {.sender = host,
                  .senderName = hostName,

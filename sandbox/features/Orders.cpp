@@ -1,8 +1,23 @@
 #include "base/Arithmetic.h"
 #include "sandbox/features/Features.h"
 
+#include <map>
+
 namespace marnavo::sandbox {
 namespace {
+
+// `known` holds the answers already found for this city.
+bool CanMake(City& city, const std::string& good, std::map<std::string, bool, std::less<>>& known) {
+    if (const auto found = known.find(good); found != known.end())
+        return found->second;
+    const auto factory = ParseEnum<MapElementType>(city.Attribute(good, "factory").AsString());
+    const bool can =
+        city.Attribute(good, "unlockLevel").AsInt() <= city.data().level && city.FindBuilding(factory.value()) &&
+        std::ranges::all_of(ToGoods(city.Attribute(good, "requirements")),
+                            [&](const auto& input) { return CanMake(city, EnumName(input.first), known); });
+    known.emplace(good, can);
+    return can;
+}
 
 // Customers ask only for what the city can make.
 std::shared_ptr<OrderData> NewOrder(City& city, int index, int readyAt) {
@@ -73,17 +88,16 @@ void EndDelay(City& city, const GameEvent& event) {
 } // namespace
 
 bool CanMake(City& city, const std::string& good) {
-    const auto factory = ParseEnum<MapElementType>(city.Attribute(good, "factory").AsString());
-    if (city.Attribute(good, "unlockLevel").AsInt() > city.data().level || !city.FindBuilding(factory.value()))
-        return false;
-    return std::ranges::all_of(ToGoods(city.Attribute(good, "requirements")),
-                               [&](const auto& input) { return CanMake(city, EnumName(input.first)); });
+    std::map<std::string, bool, std::less<>> known;
+    return CanMake(city, good, known);
 }
 
 std::vector<std::string> GoodsToAskFor(City& city) {
     std::vector<std::string> goods = city.rules().GetAllInstancesOfModel("product");
     const std::string staple = goods.front();
-    std::erase_if(goods, [&](const std::string& good) { return good != staple && !CanMake(city, good); });
+    // The goods share their inputs, so each is looked into once.
+    std::map<std::string, bool, std::less<>> known;
+    std::erase_if(goods, [&](const std::string& good) { return good != staple && !CanMake(city, good, known); });
     return goods;
 }
 

@@ -439,9 +439,9 @@ Membership RequireMembership(Sandbox& sandbox, std::int64_t playerId) {
 }
 
 std::shared_ptr<PlayerRecord> MemberRecord(Sandbox& sandbox, std::int64_t playerId) {
-    const auto city = sandbox.players().Load(playerId);
-    auto record = std::make_shared<PlayerRecord>(static_cast<std::int32_t>(playerId), *city->name);
-    record->level = city->level;
+    const Players::Brief brief = sandbox.players().BriefOf(playerId);
+    auto record = std::make_shared<PlayerRecord>(static_cast<std::int32_t>(playerId), brief.name);
+    record->level = brief.level;
     const auto rows = sandbox.database().Run("SELECT role, donations FROM members WHERE player = ?", {playerId});
     if (!rows.empty()) {
         record->tribeRole = static_cast<std::int32_t>(rows[0][0].As<std::int64_t>());
@@ -540,8 +540,13 @@ void AddMember(Sandbox& sandbox, std::int64_t tribeId, std::int64_t playerId, Tr
 }
 
 bool IsFull(Sandbox& sandbox, std::int64_t tribeId) {
-    const auto tribe = FindTribe(sandbox, tribeId);
-    return !tribe || tribe->memberCount >= MemberLimit(sandbox, tribe->level);
+    // The simulated players ask this at each turn, so it counts the members rather than reading the whole tribe.
+    Database& database = sandbox.database();
+    const Any level = database.Value("SELECT level FROM tribes WHERE id = ?", {tribeId});
+    if (level.isNull())
+        return true;
+    const auto members = database.Value("SELECT count(*) FROM members WHERE tribe = ?", {tribeId}).As<std::int64_t>();
+    return members >= MemberLimit(sandbox, static_cast<int>(level.As<std::int64_t>()));
 }
 
 void CountDonation(Sandbox& sandbox, std::int64_t playerId, std::int64_t tribeId) {
@@ -561,7 +566,7 @@ void AskToJoin(Sandbox& sandbox, std::int64_t playerId, std::int64_t tribeId) {
     }
     if (asked)
         return;
-    const std::string name = *sandbox.players().Load(playerId)->name;
+    const std::string name = sandbox.players().BriefOf(playerId).name;
     for (const auto& row : database.Run("SELECT player FROM members WHERE tribe = ? AND role >= ?", {tribeId, elder}))
         PostToInbox(sandbox, row[0].As<std::int64_t>(),
                     {.sender = playerId,
@@ -575,7 +580,7 @@ void AnswerApplicant(Sandbox& sandbox, std::int64_t deciderId, std::int64_t appl
                      bool accepted) {
     PostToInbox(sandbox, applicantId,
                 {.sender = deciderId,
-                 .senderName = *sandbox.players().Load(deciderId)->name,
+                 .senderName = sandbox.players().BriefOf(deciderId).name,
                  .kind = InboxKind::joinResult,
                  .query = {{"decision", accepted ? "accept" : "reject"}},
                  .body = *RequireTribe(sandbox, tribeId)->name});
@@ -588,7 +593,7 @@ void InviteToTribe(Sandbox& sandbox, std::int64_t inviterId, std::int64_t player
                            {playerId, theirs.tribe, inviterId, Now()});
     PostToInbox(sandbox, playerId,
                 {.sender = inviterId,
-                 .senderName = *sandbox.players().Load(inviterId)->name,
+                 .senderName = sandbox.players().BriefOf(inviterId).name,
                  .kind = InboxKind::inviteToTribe,
                  .query = {{"tribeId", ToString(theirs.tribe)}},
                  .icon = "tribe-button-icon",

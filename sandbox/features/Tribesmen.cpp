@@ -207,7 +207,7 @@ std::optional<std::int64_t> TakeTurnOfOne(Deed& deed, const std::vector<std::int
 }
 
 bool MayHaveATribe(Sandbox& sandbox, std::int64_t playerId) {
-    return sandbox.players().Load(playerId)->level >= sandbox.Rule("tribe", "unlockLevel").AsInt();
+    return sandbox.players().BriefOf(playerId).level >= sandbox.Rule("tribe", "unlockLevel").AsInt();
 }
 
 // A creator or an elder of a simulated tribe with room asks a player who plays just now and has no tribe to join it:
@@ -235,7 +235,7 @@ void InviteAPlayer(Deed& deed) {
         return;
     InviteToTribe(sandbox, deed.actor, *invited);
     sandbox.Log(
-        Format("{0} invites {1} to a tribe", *deed.city().data().name, *sandbox.players().Load(*invited)->name));
+        Format("{0} invites {1} to a tribe", *deed.city().data().name, sandbox.players().BriefOf(*invited).name));
 }
 
 // A simulated player without a tribe asks to join a tribe with room whose creator or elder is a player who plays just

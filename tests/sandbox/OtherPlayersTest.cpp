@@ -157,6 +157,25 @@ TEST_F(OtherPlayersTest, AFailedActIsUndoneAndALongAbsenceIsNotMadeUpFor) {
         EXPECT_EQ(CountOfActs(server, id), 1);
 }
 
+// A tick is carried out a step at a time: first the acts that are due, then the reactions that are due once those are
+// done, among them what the acts planned. What a reaction plans for the same moment waits for the next tick.
+TEST_F(OtherPlayersTest, ATickCarriesOutWhatIsDueAndWhatItsReactionsPlanWaitsForTheNext) {
+    server.features().acts = {{"plan", [](Deed& deed) {
+                                   if (deed.actor == OtherPlayers::firstId)
+                                       deed.sandbox.otherPlayers().Plan(deed.actor, "echo", deed.time);
+                               }}};
+    server.features().reactions["echo"] = [](Deed& deed) {
+        CountAct(deed);
+        deed.sandbox.otherPlayers().Plan(deed.actor, "echo", deed.time);
+    };
+    const int later = Now() + 24 * 3600;
+    server.Tick(later);
+    EXPECT_EQ(CountOfActs(server, OtherPlayers::firstId), 1);
+    server.Tick(later);
+    EXPECT_EQ(CountOfActs(server, OtherPlayers::firstId), 2);
+    EXPECT_TRUE(server.otherPlayers().IsPlanned("echo", 0));
+}
+
 // An act that reads and stores a real player's city while that player's batches are being applied loses nothing.
 TEST_F(OtherPlayersTest, NoActFallsIntoTheMiddleOfABatch) {
     const Response signUp = server.Handle({"player/signup", "udid=test&"});

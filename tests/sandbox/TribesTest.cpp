@@ -459,6 +459,35 @@ TEST_F(TribesTest, SimulatedTribesInviteAnActivePlayerAndSimulatedPlayersAskToJo
     EXPECT_EQ(inbox(founder, InboxKind::joinRequest).size(), 2u);
 }
 
+// The simulated players look at the tribes at every turn, so a tribe's members, whether it is full and an invitation
+// read the stored names and levels, and never a member's whole city: here, one that could not even be read.
+TEST_F(TribesTest, ATribesMembersAndAnInvitationNeedNoMembersCity) {
+    Client guest(server);
+    const auto row = server.database().Run("SELECT members.player, members.tribe FROM members JOIN tribes ON tribes.id "
+                                           "= members.tribe WHERE tribes.simulated = 1 AND role >= 2 ORDER BY "
+                                           "members.tribe LIMIT 1");
+    ASSERT_EQ(row.size(), 1u);
+    const std::int64_t inviter = row[0][0].As<std::int64_t>();
+    const std::int64_t tribe = row[0][1].As<std::int64_t>();
+    const std::string name = *server.OpenCity(inviter).data().name;
+    const int level = server.OpenCity(inviter).data().level;
+    server.database().Run("UPDATE players SET city = 'not a city' WHERE id = ?", {inviter});
+
+    const auto record = FindTribe(server, tribe);
+    ASSERT_NE(record, nullptr);
+    const PlayerRecord* member = MemberNamed(*record, inviter);
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(*member->name, name);
+    EXPECT_EQ(member->level, level);
+    EXPECT_NO_THROW(IsFull(server, tribe));
+    InviteToTribe(server, inviter, guest.city->id);
+    EXPECT_EQ(server.database()
+                  .Value("SELECT senderName FROM inbox WHERE player = ? AND kind = ?",
+                         {guest.city->id, static_cast<std::int64_t>(InboxKind::inviteToTribe)})
+                  .As<std::string>(),
+              name);
+}
+
 TEST_F(TribesTest, AReportIsStored) {
     EXPECT_EQ(founder.Post("player/reportFraud", "reportType=tribe&data=%7B%22id%22%3A1%7D&description=rude").code,
               200);
