@@ -420,12 +420,14 @@ protected:
             ++moments["load"];
             std::string steps = AtTheLighthouse("coop_Screen/event/top/goToShip") +
                                 "tap coop_Screen/event/top/goToShip\nwait coopship_Screen/lines/item_0/end/load\n";
-            // What the warehouse lacks is made up for with gems, in the popup that a press opens.
+            // What the warehouse lacks is made up for with gems, in the popup that a press opens. The stored ship
+            // may lag behind the loads of the round before, and the tribesmen load too: a press may fill it, and then
+            // it sails and takes its screen along, so that the presses after the first are made only while it stays.
             int presses = 0;
             for (std::size_t line = 0; line < ship->shipOrderLines.size(); ++line)
                 for (int slot = 0; slot < ship->shipOrderLines[line]->availableSlots && presses < 3; ++slot, ++presses)
-                    steps += Format("tap coopship_Screen/lines/item_{0}/end/load\ntapif buyRequirements_Popup/accept\n",
-                                    line);
+                    steps += Format("{0} coopship_Screen/lines/item_{1}/end/load\ntapif buyRequirements_Popup/accept\n",
+                                    presses == 0 ? "tap" : "tapif", line);
             return {steps, true};
         }
         if (cycle->phase == 1) {
