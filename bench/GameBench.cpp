@@ -313,7 +313,8 @@ void MeasureOpening() {
 } // namespace
 } // namespace marnavo
 
-// With names, only those measurements: start, idle, restarts, panning, opening.
+// With names, only those measurements: start, idle, restarts, panning, opening. Options (`--...`), which the other
+// benchmarks take, choose nothing.
 int main(int argc, char** argv) {
     // Each line as it is measured, and the programs that it started ended also after a failure.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -322,7 +323,8 @@ int main(int argc, char** argv) {
         {"restarts", marnavo::MeasureRestarts}, {"panning", marnavo::MeasurePanning},
         {"opening", marnavo::MeasureOpening},
     };
-    const std::vector<std::string> chosen(argv + 1, argv + argc);
+    std::vector<std::string> chosen(argv + 1, argv + argc);
+    std::erase_if(chosen, [](const std::string& argument) { return argument.starts_with("--"); });
     try {
         for (const auto& [name, measure] : measurements)
             if (chosen.empty() || std::ranges::find(chosen, name) != chosen.end())

@@ -14,3 +14,8 @@ build() {
     [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING
     cmake --build "build/$preset" --target "${@:-all}"
 }
+
+# listening PORT: whether something takes connections on that port of this machine.
+listening() {
+    (: <"/dev/tcp/127.0.0.1/$1") 2>/dev/null
+}

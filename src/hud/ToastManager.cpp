@@ -123,9 +123,21 @@ void ToastManager::GiveWay() {
     if (place == resting)
         return;
     resting = place;
+    SlideTo(resting.y, Ease::outQuart).OnComplete(this, [this] {
+        if (live)
+            Rest();
+    });
+}
+
+Tween ToastManager::SlideTo(float y, Ease ease) {
     Node& toast = live->node();
+    toast.GetOrAdd<GraphicGroup>().takesTouches = false;
     Tween::Stop(toast);
-    Tween::MoveLocalTo(toast, {.y = LocalY(toast, resting.y)}, slideTime).Easing(Ease::outQuart);
+    return Tween::MoveLocalTo(toast, {.y = LocalY(toast, y)}, slideTime).Easing(ease);
+}
+
+void ToastManager::Rest() {
+    live->node().GetOrAdd<GraphicGroup>().takesTouches = true;
 }
 
 float ToastManager::offsetY() const {
@@ -144,15 +156,13 @@ void ToastManager::Show() {
 
     resting = RestingPlace(*live);
     RectOf(toast).SetAnchorOffset(resting - Vec2{0, offsetY()});
-    Tween::Stop(toast);
-    Tween::MoveLocalTo(toast, {.y = LocalY(toast, resting.y)}, slideTime)
-        .Easing(Ease::outQuart)
-        .OnComplete(this, [this] {
-            if (!live)
-                return;
-            live->OnShowTransitionCompleted();
-            follow = Every(0.25s, [this] { GiveWay(); });
-        });
+    SlideTo(resting.y, Ease::outQuart).OnComplete(this, [this] {
+        if (!live)
+            return;
+        Rest();
+        live->OnShowTransitionCompleted();
+        follow = Every(0.25s, [this] { GiveWay(); });
+    });
     stay = After(stayTime, [this] { Hide(); });
 }
 
@@ -161,11 +171,7 @@ void ToastManager::Hide() {
         return;
     follow.Cancel();
     live->OnHideTransitionStarted();
-    Node& toast = live->node();
-    Tween::Stop(toast);
-    Tween::MoveLocalTo(toast, {.y = LocalY(toast, resting.y - offsetY())}, slideTime)
-        .Easing(Ease::inQuart)
-        .OnComplete(this, &ToastManager::OnHideTransitionCompleted);
+    SlideTo(resting.y - offsetY(), Ease::inQuart).OnComplete(this, &ToastManager::OnHideTransitionCompleted);
 }
 
 void ToastManager::OnHideTransitionCompleted() {

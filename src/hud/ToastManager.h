@@ -2,11 +2,14 @@
 
 #include "base/OrderedMap.h"
 #include "base/Singleton.h"
+#include "engine/tween/Ease.h"
 #include "ui/toasts/BaseToast.h"
 
 #include <deque>
 
 namespace marnavo {
+
+class Tween;
 
 // Slides toasts in and out, one at a time. Its node is inactive while there is none.
 class ToastManager : public QovrelObject, public Singleton<ToastManager> {
@@ -36,6 +39,10 @@ private:
     Vec2 RestingPlace(BaseToast& toast);
     // Moves the live toast to its resting place, once the screen that has opened or closed has come to rest.
     void GiveWay();
+    // A toast takes touches only where it rests: while it slides in, aside or out, a tap goes to what lies under it,
+    // which the player may have aimed at before the toast came or is aiming at as it leaves. Rest gives them back.
+    Tween SlideTo(float y, Ease ease);
+    void Rest();
 
     OrderedMap<Type, Ref<BaseToast>> toastsPool;
     std::deque<ToastQueueData> toastsQueue;

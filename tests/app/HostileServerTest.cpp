@@ -18,16 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using Edit = std::function<void(LoadData&)>;
 
-std::string Contents(const std::string& path) {
-    return ReadFile(path).value_or("");
-}
-
-bool HasEnded(int process) {
-    std::this_thread::sleep_for(20ms);
-    const std::string status = Contents(Format("/proc/{0}/stat", process));
-    return status.empty() || Contains(status.substr(status.rfind(')')), ") Z");
-}
-
 // The processor time that the process has had so far. A script's time limit is of the processor's time too, so on a
 // loaded machine the wall clock says little of how long the game itself took.
 Seconds ProcessorTime(int process) {
@@ -145,8 +135,10 @@ TEST_P(HostileServerTest, ThePlayerSeesTheOutcomeSoonAndTheGameQuitsWhenTold) {
     }
     kill(client.id(), SIGTERM);
     const auto patience = std::chrono::steady_clock::now() + 10s;
-    while (!HasEnded(client.id()))
+    while (!client.HasEnded()) {
         ASSERT_LT(std::chrono::steady_clock::now(), patience) << "the game goes on after SIGTERM";
+        std::this_thread::sleep_for(20ms);
+    }
     EXPECT_EQ(client.Wait(), 0) << Contents(folder + "/client.err");
 }
 

@@ -13,6 +13,7 @@
 #include "platform/storage/FileStore.h"
 #include "sandbox/Database.h"
 #include "support/ChildProcess.h"
+#include "support/LongRuns.h"
 #include "support/Relay.h"
 #include "support/RunningSandbox.h"
 
@@ -30,23 +31,9 @@ namespace fs = std::filesystem;
 
 // For a long run: MARNAVO_KILLS=100 MARNAVO_KILL_SEED=7, and MARNAVO_PROGRAMS=build/release/bin for another build's
 // sandbox and client.
-int Setting(const char* variable, int usual) {
-    const char* text = std::getenv(variable);
-    return text ? ParseInt(text).value() : usual;
-}
-
 std::string ProgramsFolder() {
     const char* folder = std::getenv("MARNAVO_PROGRAMS");
     return folder ? fs::absolute(folder).string() : MARNAVO_BIN_DIR;
-}
-
-std::string Contents(const std::string& path) {
-    return ReadFile(path).value_or("");
-}
-
-bool HasEnded(int process) {
-    const std::string status = Contents(Format("/proc/{0}/stat", process));
-    return status.empty() || Contains(status.substr(status.rfind(')')), ") Z");
 }
 
 std::vector<std::string> LinesWith(const std::string& text, std::string_view lead) {
@@ -107,7 +94,7 @@ protected:
         sandbox.emplace(Format("'{0}/marnavo-sandbox' --port 0 --broker-port {2} --city {3} --data '{1}/server' "
                                ">'{1}/sandbox.log' 2>&1",
                                ProgramsFolder(), folder, brokerPort, city));
-        WaitFor(sandbox->id(), folder + "/sandbox.log", "Listening on", 30s);
+        WaitFor(*sandbox, folder + "/sandbox.log", "Listening on", 30s);
         // The chat's broker, once the sandbox has made its password.
         broker.emplace(BrokerCommand(brokerPort, folder));
         const std::string log = Contents(folder + "/sandbox.log");
@@ -122,10 +109,10 @@ protected:
         fs::remove_all(folder, ignored);
     }
 
-    void WaitFor(int process, const std::string& path, std::string_view text, Seconds patience) const {
+    void WaitFor(const ChildProcess& process, const std::string& path, std::string_view text, Seconds patience) const {
         const auto deadline = std::chrono::steady_clock::now() + patience;
         while (!Contains(Contents(path), text)) {
-            if (HasEnded(process) || std::chrono::steady_clock::now() > deadline)
+            if (process.HasEnded() || std::chrono::steady_clock::now() > deadline)
                 throw std::runtime_error(Format("Waited in vain for \"{0}\" in {1}:\n{2}\n{3}", text, path,
                                                 Contents(path), Contents(folder + "/client.err")));
             std::this_thread::sleep_for(20ms);
@@ -234,9 +221,9 @@ void KillTest::PlayAndKill(int kills, int playedPort, const std::vector<std::str
             played = opening ? opening(round) : Round{};
             client = Client(played.steps + "summary\nmonkey 1000000\n", round + 1000 * attempt, playedPort);
             try {
-                WaitFor(client->id(), folder + "/client.out", "city: ", 120s);
+                WaitFor(*client, folder + "/client.out", "city: ", 120s);
             } catch (const std::runtime_error& error) {
-                if (!played.killSoon || !HasEnded(client->id()))
+                if (!played.killSoon || !client->HasEnded())
                     FAIL() << error.what() << "after kill " << round - 1;
                 client->Wait();
                 client.reset();
@@ -254,7 +241,7 @@ void KillTest::PlayAndKill(int kills, int playedPort, const std::vector<std::str
             std::this_thread::sleep_for(10ms);
         const int longest = played.killSoon ? 3000 : afterAnEvent ? 500 : 15000;
         std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(0, longest)(chance)));
-        ASSERT_FALSE(HasEnded(client->id())) << "the monkey stopped:\n" << Contents(folder + "/client.err");
+        ASSERT_FALSE(client->HasEnded()) << "the monkey stopped:\n" << Contents(folder + "/client.err");
         kill(client->id(), SIGKILL);
         client->Wait();
 

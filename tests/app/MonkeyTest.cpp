@@ -6,6 +6,7 @@
 #include "progress/training/TrainingManager.h"
 #include "session/UserManager.h"
 #include "support/CoopSteps.h"
+#include "support/LongRuns.h"
 #include "support/PlaytestFixture.h"
 #include "support/TribeSteps.h"
 #include "tools/playtest/Screen.h"
@@ -13,18 +14,12 @@
 namespace marnavo {
 namespace {
 
-// For a long run: MARNAVO_MONKEY_ACTIONS=100000 MARNAVO_MONKEY_SEED=7
-int Setting(const char* variable, int usual) {
-    const char* text = std::getenv(variable);
-    return text ? ParseInt(text).value() : usual;
-}
-
 template <class T>
 T AnyOf(const std::vector<T>& choices) {
     return choices[Random::Range(0, CountOf(choices))];
 }
 
-// A seeded monkey plays each sample city.
+// A seeded monkey plays each sample city. For a long run: MARNAVO_MONKEY_ACTIONS=100000 MARNAVO_MONKEY_SEED=7
 class MonkeyTest : public PlaytestFixture, public testing::WithParamInterface<const char*> {
 protected:
     MonkeyTest() : PlaytestFixture(GetParam()) { Random::Seed(Setting("MARNAVO_MONKEY_SEED", 1)); }

@@ -17,6 +17,7 @@
 #include "social/chat/TribeChatController.h"
 #include "support/ChildProcess.h"
 #include "support/CoopSteps.h"
+#include "support/LongRuns.h"
 #include "support/RunningSandbox.h"
 #include "support/TribeSteps.h"
 #include "tools/playtest/CitySummary.h"
@@ -34,10 +35,6 @@ namespace marnavo {
 namespace {
 
 constexpr Seconds patience = 60s;
-
-std::string Contents(const std::string& path) {
-    return ReadFile(path).value_or("");
-}
 
 // The sandbox and the broker, each a program of its own on a port that stays the same when the test kills it with
 // SIGKILL and starts it again, and the real client, in this process, playing against them in real time.
@@ -286,15 +283,16 @@ TEST_F(OutageTest, NoEventIsLostOrAppliedTwiceWhenTheSandboxIsKilledWhileABatchI
     Monkey monkey(*game, 2s);
     std::map<std::int64_t, NetworkEvent> stored;
     // For a long run: MARNAVO_OUTAGES=100
-    const char* setting = std::getenv("MARNAVO_OUTAGES");
-    const int kills = setting ? ParseInt(setting).value() : 3;
+    const int kills = Setting("MARNAVO_OUTAGES", 3);
+    int roundsWithEvents = 0;
     for (int round = 0; round < kills; ++round) {
         // Until an event waits to be sent, which is then on its way or about to be. A game that the monkey has left,
         // or that restarts after a change of language, is played on, or it would add nothing for the rest of the round.
-        for (int actions = 0; actions < 200 && UserManager::GetRecoveryBatch()->events.empty(); ++actions) {
+        for (int actions = 0; actions < 1000 && UserManager::GetRecoveryBatch()->events.empty(); ++actions) {
             monkey.Act();
             monkey.KeepPlaying();
         }
+        roundsWithEvents += !UserManager::GetRecoveryBatch()->events.empty();
         KillSandboxUnder(stored);
         monkey.KeepPlaying();
     }
@@ -305,12 +303,15 @@ TEST_F(OutageTest, NoEventIsLostOrAppliedTwiceWhenTheSandboxIsKilledWhileABatchI
     EXPECT_EQ(SummariseCity(), before);
 
     ExpectAppliedOnce(stored);
-    EXPECT_GE(stored.size(), static_cast<std::size_t>(kills));
+    // Most moments of play leave nothing waiting, and the monkey may spend a round on screens that make no event, so
+    // that its kill finds none on the way: at least half of the kills must still meet events.
+    EXPECT_GE(2 * roundsWithEvents, kills) << roundsWithEvents << " of " << kills << " kills met events";
     // A load that meets the sandbox away finds no store to sell from.
     ExpectOnlyComplaints({"HttpRequest", "Request failed", "ServerErrorCode", "ServerSelector", "FlushBatchList failed",
                           "NetworkRequestException", "CrashMonitoringManager", "SendAttributionInfo",
                           "It didn't initialize any Store Properly"});
-    std::cout << Format("{0} kills of the sandbox, {1} events waiting at them, {2} applied\n", kills, stored.size(),
+    std::cout << Format("{0} kills of the sandbox, {1} of them with events waiting, {2} events waiting, {3} applied\n",
+                        kills, roundsWithEvents, stored.size(),
                         AppliedEvents(Contents(folder + "/sandbox.log")).size());
 }
 

@@ -1,9 +1,13 @@
 #include "base/Format.h"
 #include "base/Strings.h"
+#include "core/resources/SoundManager.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/GraphicGroup.h"
 #include "engine/widgets/UiRect.h"
 #include "hud/HudFixture.h"
 #include "hud/ToastManager.h"
 #include "hud/UIController.h"
+#include "map/camera/CameraPan.h"
 #include "progress/training/TrainingManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
@@ -94,6 +98,67 @@ TEST_F(HudPlaytest, AToastStandsClearOfTheScreensTitle) {
     Play(0.6s);
     EXPECT_NEAR(toast().y, below.y, 1);
 }
+
+struct ToastTouchPlaytest : InEachLanguage<HudPlaytest> {
+    static Ref<BaseToast> live() { return ToastManager::instance()->liveToast(); }
+    static Rect toast() { return RectOf(live()->node()).worldRect(); }
+    static void Offer(const std::string& key) {
+        ToastManager::instance()->AddToQueue({ToastType::simple, AnyMap{{"text", key}, {"icon", "gem"}}, {}});
+    }
+
+    // The middle of the window, where a toast slides through on its way in and out, brought over the building.
+    Vec2 Centre(const MapElement& element) {
+        Camera::main()->node().GetInParents<CameraPan>()->Moveto(element.node().position());
+        WaitUntilCameraRests(element.node().position());
+        return PointOf(element);
+    }
+
+    // Taps the point as soon as the toast, on its way, covers it.
+    void TapUnderTheToast(Vec2 point, const std::string& when, const std::function<bool()>& moving) {
+        WaitUntil(
+            "the toast over the point " + when, [&] { return live() && toast().Contains(point) && moving(); }, 2s);
+        Shot("toast-over-" + when);
+        EXPECT_FALSE(live()->node().Get<GraphicGroup>()->grey) << "in its colours " << when;
+        Tap(point);
+    }
+
+    void OpenedBy(const std::string& when, const MapElement& element) {
+        WaitUntil("the screen of what lies under the toast " + when, [&] {
+            const Ref<BaseScreen> shown = Navigator::instance()->Peek();
+            return shown && shown->owner.get() == &element;
+        });
+    }
+};
+
+// A toast takes a tap only where it rests. On its way in, aside from a screen that has opened, and out, the tap goes
+// to what the player aimed at under it.
+TEST_P(ToastTouchPlaytest, ATapGoesThroughAToastThatSlides) {
+    Start();
+    const MapElement& bakery = Element("bakery");
+    const Vec2 middle = Centre(bakery);
+    Offer("cate_0");
+    TapUnderTheToast(middle, "in", [] { return true; });
+    OpenedBy("in", bakery);
+    ASSERT_TRUE(BackToMap());
+    WaitUntil("the toast gone", [] { return !live(); });
+
+    Tap("HUD/settings");
+    const Vec2 music = PointOf("musicRow/music");
+    ASSERT_TRUE(BackToMap());
+    Offer("cate_1");
+    Play(0.6s);
+    const float top = toast().y;
+    Tap("HUD/settings");
+    TapUnderTheToast(music, "aside", [&] { return toast().y < top - 1; });
+    WaitUntil("the music off", [] { return !SoundManager::instance()->backgroundMusicEnabled(); });
+    ASSERT_TRUE(BackToMap());
+
+    const Vec2 again = Centre(bakery);
+    TapUnderTheToast(again, "out", [&] { return toast().y < top - 1; });
+    OpenedBy("out", bakery);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ToastTouchPlaytest, Languages());
 
 TEST_F(HudPlaytest, TheMoneyCounterEndsOnTheLatestAmount) {
     Start();

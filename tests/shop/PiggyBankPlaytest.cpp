@@ -48,6 +48,14 @@ protected:
            std::string(previous) + "'});");
         Play(0.3s);
     }
+    // The discounted pack's row, in every state: the price stands beside its former price and its badge, whether
+    // the purchase button or the okay button ends the row.
+    void ExpectPriceRow() {
+        EXPECT_TRUE(Shows("piggyBank_Popup/deal/price"));
+        EXPECT_EQ(TextOf("piggyBank_Popup/deal/price"), "US$ 4.99");
+        EXPECT_EQ(TextOf("piggyBank_Popup/deal/formerPrice"), "US$ 9.99");
+        EXPECT_EQ(TextOf("piggyBank_Popup/deal/discount"), "50 | %");
+    }
     void EndIn(int seconds) {
         Js(Format("PiggyBankController.getEndDate = () => {0};", TimeManagerCore::UtcNowTimestamp() + seconds));
     }
@@ -60,6 +68,7 @@ TEST_F(PiggyBankPlaytest, SpendingGemsFillsTheBankWhichOnceFullIsBoughtAndItsGem
     OpenPopup();
     EXPECT_FALSE(Shows("piggyBank_Popup/deal/purchase")) << "a bank that is filling cannot be bought";
     EXPECT_TRUE(Shows("piggyBank_Popup/deal/okay"));
+    ExpectPriceRow();
     EXPECT_EQ(TextOf("piggyBank_Popup/savings/facts/milestones/marks"), "400 | 800");
     Shot("piggy-bank-popup-filling");
     Tap("piggyBank_Popup/deal/okay");
@@ -79,6 +88,11 @@ TEST_F(PiggyBankPlaytest, SpendingGemsFillsTheBankWhichOnceFullIsBoughtAndItsGem
     WaitUntilTextOf("PiggyBankIndicator/button/fill/amount", "760/800");
     EXPECT_TRUE(Shows("PiggyBankIndicator/button/greenFrame"));
     Shot("piggy-bank-hud-purchasable");
+    OpenPopup();
+    EXPECT_TRUE(Shows("piggyBank_Popup/deal/purchase"));
+    ExpectPriceRow();
+    Shot("piggy-bank-popup-purchasable");
+    ClosePopup();
 
     // Twenty gems for coins put forty into the bank, which is then full.
     const int gems = player().pearl();
@@ -98,9 +112,8 @@ TEST_F(PiggyBankPlaytest, SpendingGemsFillsTheBankWhichOnceFullIsBoughtAndItsGem
     Shot("piggy-bank-hud-full");
 
     OpenPopup();
-    EXPECT_EQ(TextOf("piggyBank_Popup/deal/purchase"), "US$ 4.99");
-    EXPECT_EQ(TextOf("piggyBank_Popup/deal/formerPrice"), "US$ 9.99");
-    EXPECT_EQ(TextOf("piggyBank_Popup/deal/discount"), "50 | %");
+    ExpectPriceRow();
+    EXPECT_EQ(TextOf("piggyBank_Popup/deal/purchase"), "Break it open");
     EXPECT_TRUE(Shows("piggyBank_Popup/time"));
     EXPECT_EQ(TextOf("piggyBank_Popup/savings/facts/saved/amount"), "800");
     Shot("piggy-bank-popup-full");
@@ -120,6 +133,7 @@ TEST_F(PiggyBankPlaytest, SpendingGemsFillsTheBankWhichOnceFullIsBoughtAndItsGem
     EXPECT_EQ(TextOf("piggyBank_Popup/savings/facts/saved/amount"), "0");
     EXPECT_TRUE(Shows("piggyBank_Popup/deal/okay"));
     EXPECT_FALSE(Shows("piggyBank_Popup/deal/purchase"));
+    ExpectPriceRow();
     Shot("piggy-bank-popup-after-purchase");
     ClosePopup();
     ExpectSameAfterRestart();
@@ -171,6 +185,7 @@ TEST_F(PiggyBankPlaytest, TheFormerPriceShowsAgainForADiscountedPackAfterOneWith
     OpenPopup();
     EXPECT_FALSE(Shows("piggyBank_Popup/deal/formerPrice"));
     EXPECT_FALSE(Shows("piggyBank_Popup/deal/discount"));
+    EXPECT_EQ(TextOf("piggyBank_Popup/deal/price"), "US$ 4.99");
     ClosePopup();
 
     Js("Shop.ShopController.getBundles = sold;");
@@ -205,6 +220,13 @@ TEST_F(PersianPiggyBankPlaytest, TheBankAndItsPopupsReadInPersian) {
     OpenPopup();
     EXPECT_THAT(TextOf("piggyBank_Popup"), testing::Not(HasSubstr("piggy_bank")));
     Shot("piggy-bank-popup-filling");
+    ClosePopup();
+
+    SetBank(760);
+    Restart();
+    WaitUntil("a bank to be bought", [&] { return bank().currentState() == State::purchasable; });
+    OpenPopup();
+    Shot("piggy-bank-popup-purchasable");
     ClosePopup();
 
     SetBank(800, "full", TimeManagerCore::UtcNowTimestamp() + 5 * 3600);

@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/UiRect.h"
+#include "hud/ToastManager.h"
 #include "map/buildings/Ports.h"
 #include "map/harbor/Ship.h"
 #include "map/harbor/ShipElement.h"
@@ -205,6 +206,40 @@ TEST_P(HarborJourney, AShipIsEnrolledLoadedTogetherAndItsRankRewardedOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, HarborJourney, Languages());
+
+class HarborToast : public InEachLanguage<HarborPlaytest> {
+protected:
+    void ExpectTheToastClearOf(const std::vector<std::string>& parts, const std::string& when) {
+        ToastManager::instance()->AddToQueue(
+            {ToastType::simple, AnyMap{{"text", "cate_0"}, {"icon", "ship-icon"}}, {}});
+        Play(1s);
+        const Rect toast = RectOf(ToastManager::instance()->liveToast()->node()).worldRect();
+        for (const std::string& part : parts)
+            // The toast may touch an edge: the board's frame, a button's margin.
+            if (const Rect both = toast.Intersection(RectOf(WaitFor("harbor_Screen/" + part)).worldRect());
+                !both.empty())
+                EXPECT_LT(both.height, toast.height / 10) << when << ": " << part;
+        Shot("harbor-toast-" + when);
+        WaitUntil("the toast gone", [] { return !ToastManager::instance()->liveToast(); });
+    }
+};
+
+// A toast stands clear of what a coming ship will ask for and of the crew's board, and, as the ship loads, of the
+// buttons of its lines.
+TEST_P(HarborToast, AToastStandsClearOfTheGoodsTheBoardAndTheLoadButtons) {
+    StartWithFastShips();
+    SkipToEnrolment();
+    ExpectTheToastClearOf({"coming/label", "products", "leaders"}, "coming");
+    SkipToArrival();
+    WaitFor("harbor_Screen/lines/cell#0");
+    Play(1s);
+    std::vector<std::string> parts{"leaders", "chat"};
+    for (std::size_t row = 0; row < ship().shipData()->shipOrderLines.size(); ++row)
+        parts.push_back(Format("lines/cell#{0}/load", row));
+    ExpectTheToastClearOf(parts, "loading");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, HarborToast, Languages());
 
 class LoneShip : public InEachLanguage<HarborPlaytest> {};
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Files.h"
+
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +15,11 @@
 #include <utility>
 
 namespace marnavo {
+
+// The file's text, or nothing when it cannot be read: a log that a program has yet to write is empty.
+inline std::string Contents(const std::string& path) {
+    return ReadFile(path).value_or("");
+}
 
 // A program that runs beside a test, and ends by SIGKILL.
 class ChildProcess {
@@ -47,6 +54,14 @@ public:
     }
 
     int id() const { return process; }
+
+    // Whether it has ended, also while nobody has waited for it yet.
+    bool HasEnded() const {
+        const std::string status = Contents("/proc/" + std::to_string(process) + "/stat");
+        // The state follows the name, which is in brackets and may hold any character.
+        const std::size_t name = status.rfind(')');
+        return name == std::string::npos || status.compare(name, 3, ") Z") == 0;
+    }
 
     // Waits for it to end by itself. Gives the status as the shell tells it: the exit code, or 128 and the signal.
     int Wait() {

@@ -56,15 +56,15 @@ public:
         const int status = pclose(std::exchange(input, nullptr));
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
     }
-    std::string log() const { return ReadFile(errors).value_or(""); }
+    std::string log() const { return Contents(errors); }
     // Everything that it printed so far.
-    std::string printed() const { return ReadFile(output).value_or(""); }
+    std::string printed() const { return Contents(output); }
 
     // What each "summary" line printed, one list a summary.
     std::vector<std::vector<std::string>> Summaries() const {
         std::vector<std::vector<std::string>> summaries;
         bool within = false;
-        for (const std::string& line : Split(ReadFile(output).value_or(""), "\n")) {
+        for (const std::string& line : Split(Contents(output), "\n")) {
             const bool city = line.starts_with("city: ");
             if (city && !within)
                 summaries.emplace_back();
@@ -132,7 +132,7 @@ struct RealServers {
     // A test that fails shows the sandbox's log.
     ~RealServers() {
         if (std::uncaught_exceptions() > 0 || testing::Test::HasFailure())
-            std::cerr << "The sandbox's log:\n" << ReadFile(folder + "/sandbox.log").value_or("") << '\n';
+            std::cerr << "The sandbox's log:\n" << Contents(folder + "/sandbox.log") << '\n';
         std::filesystem::remove_all(folder);
     }
 

@@ -5,6 +5,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "jshost/JsScript.h"
+#include "jshost/JsonWriter.h"
 #include "map/buildings/Storage.h"
 #include "model/Player.h"
 #include "model/Requirements.h"
@@ -60,15 +61,15 @@ bool SystemSellPopup::Sell() const {
     const std::string price = std::to_string(product->price());
     const std::string amount = std::to_string(count);
     const ExecutionContext context("storage", storage, event);
-    const Any parameters = AnyMap{{"product", AnyMap{{"name", product->name}, {"price", price}}}, {"amount", amount}};
+    const Any sold = AnyMap{{"name", product->name}, {"price", price}};
+    const Any parameters = AnyMap{{"product", sold}, {"amount", amount}};
     if (!JsScript::EventController::CheckEvent(context, event, parameters) ||
         !JsScript::EventController::FireEvent(context, event, parameters))
         return false;
 
-    _networkManager()->AddEvent(event,
-                                {{_scriptEngine()->GetConstant("BUILDING_ID"), std::to_string(storage->id)},
-                                 {"amount", amount},
-                                 {"product", Format(R"({{"name":"{0}","price":"{1}"}})", product->name, price)}});
+    _networkManager()->AddEvent(event, {{_scriptEngine()->GetConstant("BUILDING_ID"), std::to_string(storage->id)},
+                                        {"amount", amount},
+                                        {"product", WriteJson(sold)}});
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "net/thrift/HarborRecords.h"
 
-#include <fmt/format.h>
+#include "base/Format.h"
+#include "base/Strings.h"
 
 #include <algorithm>
 
@@ -11,7 +12,7 @@ PortLineData::PortLineData(std::int64_t id, std::int32_t position, std::vector<s
     : id(id), position(position), orders(std::move(orders)), arrivalTime(arrivalTime) {}
 
 std::string PortLineData::GetIdString() const {
-    const std::string head = fmt::format("id:{}\nposition:{}\n", id, position);
+    const std::string head = Format("id:{0}\nposition:{1}\n", id, position);
     if (!orders.IsSet())
         return head;
 
@@ -23,8 +24,8 @@ std::string PortLineData::GetIdString() const {
 
     std::vector<std::string> entries;
     for (const auto& [product, count] : wanted)
-        entries.push_back(fmt::format("{}->{}", product, count));
-    return fmt::format("{}requirements:{}\n", head, fmt::join(entries, ","));
+        entries.push_back(Format("{0}->{1}", product, count));
+    return head + "requirements:" + Join(entries, ",") + "\n";
 }
 
 } // namespace marnavo

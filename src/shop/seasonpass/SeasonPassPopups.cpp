@@ -7,7 +7,6 @@
 #include "progress/seasonpass/SeasonPassTab.h"
 #include "shop/PurchaseManager.h"
 #include "shop/ui/renderers/BundleRenderers.h"
-#include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
 #include "ui/text/TextLocalization.h"
 
@@ -29,27 +28,14 @@ void SeasonPassPurchasePopup::Open(const Any&) {
     }
     pack = std::shared_ptr<StorePack>(bundles.front()->Deepclone());
     purchaseBundlesViewItemRenderer->SetData(pack);
-    purchaseButton->Clicked.Clear();
-    purchaseButton->SetInteractable(true);
-    purchaseButton->Clicked.Add(this, &SeasonPassPurchasePopup::StartPurchase);
+    ArmPurchaseButton();
     message->SetText(true, "messageTicket_info_popup_message");
-}
-
-void SeasonPassPurchasePopup::StartPurchase() {
-    purchaseButton->SetInteractable(false);
-    ClosePanel();
-    if (pack)
-        _purchaseManager()->Purchase(pack);
-}
-
-void SeasonPassPurchasePopup::ClosePanel() {
-    _popupManager()->RemoveWithAnimation(type);
 }
 
 void SeasonPassInfoPopup::OnCreated() {
     BasePopup::OnCreated();
     step = 0;
-    closeButton->Clicked.Add(this, [this] { _popupManager()->RemoveWithAnimation(type); });
+    closeButton->Clicked.Add(this, &SeasonPassInfoPopup::Close);
     nextSteps->Clicked.Add(this, &SeasonPassInfoPopup::NextSteps);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/ui/PackPurchasePopup.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/screens/BaseScreen.h"
 
@@ -12,19 +13,15 @@ class StorePack;
 class TextLocalization;
 
 // Offers the paid season pass, and hands it to the store.
-class SeasonPassPurchasePopup : public BasePopup {
+class SeasonPassPurchasePopup : public PackPurchasePopup {
 public:
     Ref<TextLocalization> title;
     Ref<TextLocalization> message;
     Ref<PurchaseBundlesViewItemRenderer> purchaseBundlesViewItemRenderer;
-    Ref<Button> purchaseButton;
     Ref<Button> closeButton;
-    std::shared_ptr<StorePack> pack;
 
     // Without a season pass in the shop it closes again.
     void Open(const Any& data) override;
-    void StartPurchase();
-    void ClosePanel();
 
 private:
     void OnCreated() override;

@@ -12,7 +12,6 @@
 #include "progress/seasonpass/PassRoadController.h"
 #include "progress/seasonpass/SeasonPassController.h"
 #include "progress/seasonpass/SeasonPassPerkController.h"
-#include "ui/GUIUtils.h"
 #include "ui/alerts/LogManager.h"
 #include "ui/localization/Localization.h"
 #include "ui/text/TextLocalization.h"
@@ -22,11 +21,6 @@ namespace marnavo {
 namespace {
 
 constexpr const char* tabTitles[] = {"seasonPass_Quests", "seasonPass_PassRoad", "seasonPass_Perks"};
-
-void Alert(const std::string& key) {
-    LogManager::instance()->Alert(key, LogManager::Type::info, GUIUtils::GetColor(GUIUtils::Colors::availabledWhite),
-                                  LogManager::AlertPosition::middle);
-}
 
 int Currency() {
     return SeasonPassController::instance()->GetSeasonPassCurrency();
@@ -231,7 +225,7 @@ Task<> PassRoadItemRenderer::OnFreePassRoadButtonClickedHandler() {
     Ulvlogger::Log("PassRoadItemRenderer.OnFreePassRoadButtonClickedHandler: " + item->Id + " state " +
                    EnumName(state));
     if (state != PassRoadItemState::RewardReady) {
-        Alert("seasonpass_reward_is_not_ready");
+        LogManager::instance()->Alert("seasonpass_reward_is_not_ready");
         co_return;
     }
     co_await Collect(item, PassRoadItemType::Free);
@@ -246,7 +240,7 @@ Task<> PassRoadItemRenderer::OnPricyPassRoadButtonClickedHandler() {
                    EnumName(state));
     if (state == PassRoadItemState::Locked) {
         const bool purchased = co_await PassRoadController::instance()->isSeasonPassPurchased();
-        Alert(purchased ? "seasonpass_reward_is_not_ready" : "seasonpass_buyable_product");
+        LogManager::instance()->Alert(purchased ? "seasonpass_reward_is_not_ready" : "seasonpass_buyable_product");
         co_return;
     }
     co_await Collect(item, PassRoadItemType::Pricy);

@@ -5,7 +5,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "shop/store/StoreCounter.h"
-#include "ui/popups/PopupManager.h"
 #include "ui/text/TextLocalization.h"
 
 namespace marnavo {
@@ -37,7 +36,7 @@ void StoreSheetPopup::Answer(int choice) {
     const std::string answered = std::exchange(orderId, "");
     if (const auto counter = StoreCounter::instance())
         counter->Answer(answered, static_cast<Choice>(choice));
-    _popupManager()->RemoveWithAnimation(type);
+    Close();
 }
 
 void StoreSheetPopup::Closed() {

@@ -21,7 +21,7 @@ void BuildMilestones(Node& parent, PiggyBankPopup& popup) {
 
 void BuildDeal(Node& parent, PiggyBankPopup& popup) {
     Node& deal = Row(parent, "deal", {.gap = 30});
-    BuildPopupPrice(deal, popup);
+    BuildPopupPrice(deal, popup, "piggy_bank_buy");
     popup.okayButton = TextButton(deal, "okay", "ok");
 }
 

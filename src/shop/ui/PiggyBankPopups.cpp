@@ -45,9 +45,7 @@ void PiggyBankPopup::Open(const Any&) {
     if (const auto controller = PiggyBankController::instance())
         controller->RemindingTimeChange.Add(this, &PiggyBankPopup::RemindingTimeChangeHandler);
     SetData();
-    purchaseButton->Clicked.Clear();
-    purchaseButton->SetInteractable(true);
-    purchaseButton->Clicked.Add(this, &PiggyBankPopup::StartPurchase);
+    ArmPurchaseButton();
     JsScriptClientEvents::PiggyBankStateUpdated.Add(this, &PiggyBankPopup::PiggyBankStateChangedHandler);
 }
 
@@ -134,19 +132,12 @@ void PiggyBankPopup::StartPurchase() {
                                       LogManager::AlertPosition::top);
         return;
     }
-    purchaseButton->SetInteractable(false);
-    ClosePanel();
-    if (pack)
-        _purchaseManager()->Purchase(pack);
-}
-
-void PiggyBankPopup::ClosePanel() {
-    _popupManager()->RemoveWithAnimation(type);
+    PackPurchasePopup::StartPurchase();
 }
 
 void PiggyBankInfoPopup::OnStart() {
     step = 0;
-    closeButton->Clicked.Add(this, [this] { _popupManager()->RemoveWithAnimation(type); });
+    closeButton->Clicked.Add(this, &PiggyBankInfoPopup::Close);
 }
 
 void PiggyBankInfoPopup::Open(const Any&) {

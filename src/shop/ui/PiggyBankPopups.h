@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/Events.h"
+#include "shop/ui/PackPurchasePopup.h"
 #include "ui/popups/BasePopup.h"
 
 namespace marnavo {
@@ -11,9 +12,8 @@ class TextLocalization;
 
 // The piggy bank: its savings against the capacity and its half, the price with its discount, and while the bank is
 // full the time that is left to buy it. It can be bought only once it is purchasable or full.
-class PiggyBankPopup : public BasePopup {
+class PiggyBankPopup : public PackPurchasePopup {
 public:
-    Ref<Button> purchaseButton;
     Ref<Button> okayButton;
     Ref<Button> closeButton;
     Ref<Button> helpButton;
@@ -29,7 +29,6 @@ public:
     Ref<TextLocalization> remainingTimeText;
     Ref<Node> remainingTimeObject;
     Ref<Slider> slider;
-    std::shared_ptr<StorePack> pack;
     int piggyCurrencyAmount = 0;
 
     void Open(const Any& data) override;
@@ -37,8 +36,8 @@ public:
     void SetData();
     void UpdateUI(int remainingTime);
     void SetSlideState();
-    void StartPurchase();
-    void ClosePanel();
+    // Only a bank that is purchasable or full is bought; otherwise the player is told so.
+    void StartPurchase() override;
 
 private:
     void OnCreated() override;

@@ -9,7 +9,6 @@
 #include "shop/PurchaseManager.h"
 #include "shop/ui/renderers/ShopRenderers.h"
 #include "ui/localization/Localization.h"
-#include "ui/popups/PopupManager.h"
 #include "ui/text/TextLocalization.h"
 
 namespace marnavo {
@@ -33,9 +32,7 @@ void SpecialOfferPurchasePopup::Open(const Any&) {
         return;
     }
     SetData(pack);
-    purchaseButton->Clicked.Clear();
-    purchaseButton->SetInteractable(true);
-    purchaseButton->Clicked.Add(this, &SpecialOfferPurchasePopup::StartPurchase);
+    ArmPurchaseButton();
 }
 
 void SpecialOfferPurchasePopup::ResetOutcomeGameObjects() {
@@ -92,17 +89,6 @@ void SpecialOfferPurchasePopup::SpecialOfferPackCountdownCallback(int remaining,
 void SpecialOfferPurchasePopup::UpdateIndicator() {
     const int left = _purchaseManager()->GetValidSpecialOfferPackTimeLimit() - TimeManagerCore::UtcNowTimestamp();
     remainingTimeText->SetText(true, Toolbox::ConvertToTimeFormat(std::max(0, left)));
-}
-
-void SpecialOfferPurchasePopup::StartPurchase() {
-    purchaseButton->SetInteractable(false);
-    ClosePanel();
-    if (pack)
-        _purchaseManager()->Purchase(pack);
-}
-
-void SpecialOfferPurchasePopup::ClosePanel() {
-    _popupManager()->RemoveWithAnimation(type);
 }
 
 } // namespace marnavo

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/events/Events.h"
-#include "ui/popups/BasePopup.h"
+#include "shop/ui/PackPurchasePopup.h"
 
 #include <map>
 
@@ -11,10 +11,9 @@ class StorePack;
 class TextLocalization;
 
 // The special offer that the shop advertises: what it holds, its price and discount, and the time that it has left.
-class SpecialOfferPurchasePopup : public BasePopup {
+class SpecialOfferPurchasePopup : public PackPurchasePopup {
 public:
     Ref<TextLocalization> title;
-    Ref<Button> purchaseButton;
     Ref<Button> closeButton;
     Ref<Node> gemOutcome;
     Ref<Node> moneyOutcome;
@@ -28,14 +27,11 @@ public:
     Ref<TextLocalization> remainingTimeText;
     std::map<std::string, Ref<Node>> randomItemOutcomeObjects;
     Events::TimeChangeHandler SpecialOfferpackTimeChange;
-    std::shared_ptr<StorePack> pack;
 
     // Without an offer to show it closes again.
     void Open(const Any& data) override;
     void SetData(std::shared_ptr<StorePack> shown);
     void ResetOutcomeGameObjects();
-    void StartPurchase();
-    void ClosePanel();
     void UpdateIndicator();
     void SpecialOfferPackCountdownCallback(int remaining, int elapsed, int total);
 

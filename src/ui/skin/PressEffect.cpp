@@ -25,7 +25,7 @@ void PressEffect::OnCreated() {
 }
 
 void PressEffect::ShowInteractable() {
-    node().GetOrAdd<GraphicGroup>().grey = !node().Get<Control>()->interactable();
+    node().GetOrAdd<GraphicGroup>().grey = greyWhenOff && !node().Get<Control>()->interactable();
 }
 
 void PressEffect::OnPointerDown(const PointerEvent&) {

@@ -1,4 +1,5 @@
 #include "engine/widgets/layout/SizeHints.h"
+#include "ui/skin/PressEffect.h"
 #include "ui/skin/Skin.h"
 #include "ui/toasts/DefaultToast.h"
 
@@ -12,6 +13,7 @@ void BuildToast(Node& root) {
     auto& toast = root.Add<Toast>();
     MakeRow(root, {.padding = {36, 22}, .surface = Surface::parchment}).Width(860).At(Anchor::top, {0, -140});
     toast.button = MakeButton(root);
+    root.Get<PressEffect>()->greyWhenOff = false;
     toast.icon = Icon(root, "icon", {}, 104);
     toast.iconLayoutElement = toast.icon->node().template Get<SizeHints>();
     toast.bodyText = Paragraph(root, "text", {}, Look::body, Anchor::start);

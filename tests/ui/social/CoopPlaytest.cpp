@@ -498,11 +498,13 @@ TEST_P(LocaleCoopPlaytest, AStartMarkerThatComesLateLeavesTheScreenOnTheRunningE
     EXPECT_EQ(manager().GetCoopState(), State::DuringTheEvent);
 }
 
-// Fails unless the live toast stands in sight, clear of the event screen's title and of its points bar.
-void ExpectTheToastClearOfTheEventsScreen(Playtest& game, Node& bar, const std::string& when) {
+// Fails unless the live toast stands in sight, clear of the event screen's title, of the ships' cards, from which the
+// player chooses by their cargo, and of its points bar.
+void ExpectTheToastClearOfTheEventsScreen(Playtest& game, Node& ships, Node& bar, const std::string& when) {
     const auto toast = ToastManager::instance()->liveToast();
     ASSERT_TRUE(toast && toast->node().activeInTree()) << when;
     EXPECT_FALSE(Overlap(toast->node(), game.WaitFor("coop_Screen/content/ribbon"))) << when;
+    EXPECT_FALSE(Overlap(toast->node(), ships)) << when << ": the ships";
     EXPECT_FALSE(Overlap(toast->node(), bar)) << when;
     const Rect shown = RectOf(toast->node()).worldRect();
     const Rect window = RectOf(*toast->node().parent()).worldRect();
@@ -510,8 +512,8 @@ void ExpectTheToastClearOfTheEventsScreen(Playtest& game, Node& bar, const std::
 }
 
 // A toast that comes while the event's screen is open, as the tribe's full ship sails, stands clear of the screen's
-// title and of the bar where the points rise, for all its time.
-TEST_P(LocaleCoopPlaytest, AToastThatComesWhileTheEventsScreenIsOpenLeavesItsRewardBarClear) {
+// title, of the ships and of the bar where the points rise, for all its time.
+TEST_P(LocaleCoopPlaytest, AToastThatComesWhileTheEventsScreenIsOpenLeavesItsShipsAndRewardBarClear) {
     StartInTribe(sandbox::elder);
     StartEvent();
     OpenLighthouse(ShipCell(0));
@@ -523,7 +525,7 @@ TEST_P(LocaleCoopPlaytest, AToastThatComesWhileTheEventsScreenIsOpenLeavesItsRew
     // From the end of its slide in until its slide out begins.
     Play(0.6s);
     for (int look = 0; look < 15; ++look) {
-        ExpectTheToastClearOfTheEventsScreen(*this, view().rewardProgressbar->node(),
+        ExpectTheToastClearOfTheEventsScreen(*this, view().shiplist->node(), view().rewardProgressbar->node(),
                                              "at look " + std::to_string(look));
         Play(0.2s);
     }
@@ -531,8 +533,9 @@ TEST_P(LocaleCoopPlaytest, AToastThatComesWhileTheEventsScreenIsOpenLeavesItsRew
     EXPECT_TRUE(Shows(std::string(eventView) + "/rewardBar"));
 }
 
-// A toast that stands as the event's screen opens stays, and moves clear of the screen's title and its points bar.
-TEST_P(LocaleCoopPlaytest, AToastStandingAsTheEventsScreenOpensGivesWayToItsTitleAndRewardBar) {
+// A toast that stands as the event's screen opens stays, and moves clear of the screen's title, its ships and its
+// points bar.
+TEST_P(LocaleCoopPlaytest, AToastStandingAsTheEventsScreenOpensGivesWayToItsTitleShipsAndRewardBar) {
     StartInTribe(sandbox::elder);
     StartEvent();
     WaitUntil("no toast", [] { return !ToastManager::instance()->liveToast(); });
@@ -544,7 +547,8 @@ TEST_P(LocaleCoopPlaytest, AToastStandingAsTheEventsScreenOpensGivesWayToItsTitl
     });
     Play(0.6s);
     OpenLighthouse(ShipCell(0));
-    ExpectTheToastClearOfTheEventsScreen(*this, view().rewardProgressbar->node(), "once the screen is open");
+    ExpectTheToastClearOfTheEventsScreen(*this, view().shiplist->node(), view().rewardProgressbar->node(),
+                                         "once the screen is open");
     Shot("coop-toast-before-open-screen");
     EXPECT_TRUE(Shows(std::string(eventView) + "/rewardBar"));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Format.h"
 #include "net/thrift/codec/Writer.h"
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 // The two printed forms of a record: its line in the log, and JSON for the development log.
@@ -12,6 +12,17 @@ using Json = nlohmann::ordered_json;
 
 std::string PrintRecord(const WireRecord& record);
 Json RecordToJson(const WireRecord& record);
+
+// A number in decimal (a real one to fifteen significant digits), a text as it stands.
+template <class T>
+std::string ValueText(const T& value) {
+    if constexpr (std::is_floating_point_v<T>)
+        return FormatReal(value);
+    else if constexpr (std::is_arithmetic_v<T>)
+        return std::to_string(value);
+    else
+        return std::string(value);
+}
 
 template <class T>
 std::string Print(const T& member) {
@@ -28,15 +39,15 @@ std::string Print(const T& member) {
     else if constexpr (typeOf<T> == Type::boolean)
         return member ? "True" : "False";
     else if constexpr (std::is_arithmetic_v<T>)
-        return fmt::to_string(member);
+        return ValueText(member);
     else
-        return fmt::to_string(*member);
+        return ValueText(*member);
 }
 
 template <class T>
 Json ToJson(const T& member) {
     if constexpr (std::is_same_v<T, Binary>) {
-        return fmt::format("<{} bytes>", member.size());
+        return "<" + std::to_string(member.size()) + " bytes>";
     } else if constexpr (typeOf<T> == Type::record) {
         return member ? RecordToJson(*member) : Json();
     } else if constexpr (typeOf<T> == Type::list) {
@@ -47,7 +58,7 @@ Json ToJson(const T& member) {
     } else if constexpr (typeOf<T> == Type::map) {
         Json map = Json::object();
         for (const auto& [key, value] : member)
-            map[fmt::to_string(key)] = value;
+            map[ValueText(key)] = value;
         return map;
     } else if constexpr (requires { *member; }) {
         return *member;

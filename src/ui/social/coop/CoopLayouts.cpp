@@ -33,8 +33,10 @@ void BuildProposalCargo(Node& cell) {
 }
 
 // A ship that the event proposes: the picture, the tribe that holds it, its score and its cargo.
+// The player reads the whole card to choose a ship, so a toast stands clear of it.
 void BuildShipCell(Node& cell) {
     auto& ship = cell.Add<CoopShipItemRenderer>();
+    cell.Add<KeepClearOfToasts>();
     ship.shipAnimationHeight = 10;
     MakeColumn(cell, {.gap = 4, .padding = {12, 10}, .surface = Surface::card});
     Node& stage = Area(cell, "stage").Height(160);

@@ -34,18 +34,8 @@ namespace {
 
 using State = CoopState;
 
-void Alert(const std::string& key) {
-    LogManager::instance()->Alert(key, LogManager::Type::info, GUIUtils::GetColor(GUIUtils::Colors::availabledWhite),
-                                  LogManager::AlertPosition::middle);
-}
-
-Ref<Harbor> SceneHarbor() {
-    const auto scene = SceneManager::instance();
-    return scene ? scene->mapElements.Get<Harbor>(MapElementType::harbor) : nullptr;
-}
-
 CoopShip* HarborCoopShip() {
-    const auto building = SceneHarbor();
+    const auto building = Ship::harbor();
     return building && building->coopShip ? building->coopShip.get() : nullptr;
 }
 
@@ -143,14 +133,14 @@ void CoopEnrollView::Enroll() {
 }
 
 void CoopEnrollView::CoopEnrollController_OnCoopEnroll() {
-    Alert("coop_event_enrolled_successfully_alert");
+    LogManager::instance()->Alert("coop_event_enrolled_successfully_alert");
     UpdateView(State::WaitingForStart);
 }
 
 // The event
 
 Ref<Harbor> CoopEventView::harbor() {
-    return SceneHarbor();
+    return Ship::harbor();
 }
 
 void CoopEventView::OnStart() {
@@ -277,7 +267,8 @@ void CoopEventView::CoopShipChooseController_OnShipChoose(const NetworkResult& r
 void CoopEventView::HandleErrors(int response) {
     if (response != 409 && response != 406)
         return;
-    Alert(response == 409 ? "coop_event_this_ship_is_reserved" : "coop_event_this_ship_is_chosen_by_teamate");
+    LogManager::instance()->Alert(response == 409 ? "coop_event_this_ship_is_reserved"
+                                                  : "coop_event_this_ship_is_chosen_by_teamate");
     shipChooseInteractable = true;
     selectedShipId = -1;
 }
@@ -287,21 +278,21 @@ void CoopEventView::ShipList_OnItemClicked(ListUI* /*sender*/, const ListEvent::
     if (!cell || !cell->GetShipProposal())
         return;
     if (!_player()->iAmTribeAuthority()) {
-        Alert("coop_event_only_owners_can_choose_a_ship");
+        LogManager::instance()->Alert("coop_event_only_owners_can_choose_a_ship");
         return;
     }
     if (cell->isReserved()) {
-        Alert("coop_event_this_ship_is_reserved");
+        LogManager::instance()->Alert("coop_event_this_ship_is_reserved");
         return;
     }
     if (const CoopShip* ship = HarborCoopShip(); ship && ship->shipData() &&
                                                  TimeManagerCore::UtcNowTimestamp() < ship->shipData()->deadline &&
                                                  !ship->isFullyDelivered()) {
-        Alert("coop_event_you_have_a_ship_already");
+        LogManager::instance()->Alert("coop_event_you_have_a_ship_already");
         return;
     }
     if (waitForShipLeaving) {
-        Alert("coop_event_wait_for_ship_leaving");
+        LogManager::instance()->Alert("coop_event_wait_for_ship_leaving");
         return;
     }
     if (!shipChooseInteractable)
@@ -350,7 +341,7 @@ void CoopEventView::GoToShip() {
     const auto data = ship ? ship->shipData() : nullptr;
     if (!data || ship->isFullyDelivered() || (data->isCancelled.IsSet() && data->isCancelled) ||
         ship->state == ShipState::shipDeadlinePassed) {
-        Alert("coop_event_no_ship_please_choose_one");
+        LogManager::instance()->Alert("coop_event_no_ship_please_choose_one");
         return;
     }
     GoToShipButtonClicked.Raise(this);
@@ -367,12 +358,11 @@ void CoopEventView::OpenCoopShipScreen() {
 // The ship's board
 
 Ref<Harbor> CoopShipRanking::harbor() {
-    const auto scene = SceneManager::instance();
-    if (!scene) {
+    if (!SceneManager::instance()) {
         Ulvlogger::LogWarning("Trying to access harbor while it is null");
         return nullptr;
     }
-    return scene->mapElements.Get<Harbor>(MapElementType::harbor);
+    return Ship::harbor();
 }
 
 void CoopShipRanking::OnStart() {

@@ -12,6 +12,7 @@
 #include "ui/social/harbor/ShipLoadItemRenderer.h"
 #include "ui/social/harbor/ShipScreen.h"
 #include "ui/social/rankings/RankingView.h"
+#include "ui/toasts/KeepClearOfToasts.h"
 
 namespace marnavo {
 namespace {
@@ -68,6 +69,8 @@ void BuildSide(Node& body, HarborScreen& screen) {
     screen.leaderBoardClock = Spinner(heading, "refreshing", 48).Hidden().node();
     auto& view = column.Add<RankingView>();
     view.list = RecycledList(column, "leaders", {.cellSize = {sideWidth - 40, 84}, .cell = BuildRank, .gap = 6}).Grow();
+    // The crew's standing, which moves as they load.
+    view.list->node().Add<KeepClearOfToasts>();
     view.waitingElement = Spinner(board, "waiting", 96).At(Anchor::center).Hidden().node();
     screen.leaderBoard = view;
 

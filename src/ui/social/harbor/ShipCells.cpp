@@ -4,6 +4,7 @@
 #include "ui/skin/Skin.h"
 #include "ui/social/harbor/ShipLoadItemRenderer.h"
 #include "ui/social/harbor/ShipScreen.h"
+#include "ui/toasts/KeepClearOfToasts.h"
 #include "ui/tutor/ButtonListeners.h"
 
 namespace marnavo {
@@ -48,9 +49,12 @@ Node& BuildShipMain(Node& body, ShipScreen& screen, float width, void (*line)(No
     screen.linesListUI =
         VerticalList(loading, "lines", {.cellSize = {width - 40, 150}, .cell = line, .gap = 10}).Grow();
 
+    // What the coming ship will ask for is all that this page says, so a toast stands clear of it.
     Node& coming = Column(main, "coming", {.gap = 24}).Fill();
     screen.productsLabel = Paragraph(coming, "label", comingKey).node();
+    screen.productsLabel->Add<KeepClearOfToasts>();
     screen.productList = RowList(coming, "products", {.cellSize = {170, 170}, .cell = BuildCargo, .gap = 16});
+    screen.productList->node().Add<KeepClearOfToasts>();
     return main;
 }
 

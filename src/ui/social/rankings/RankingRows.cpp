@@ -7,8 +7,8 @@
 #include "core/time/TimeManagerCore.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Image.h"
-#include "map/SceneManager.h"
 #include "map/buildings/Ports.h"
+#include "map/harbor/Ship.h"
 #include "model/Player.h"
 #include "model/Tribe.h"
 #include "net/thrift/HarborRecords.h"
@@ -39,8 +39,7 @@ bool IsGap(const PlayerRecord& record) {
 
 // Whether the harbor's ship has already come in.
 bool ShipHasArrived() {
-    const Ref<SceneManager> scene = SceneManager::instance();
-    const Ref<Harbor> harbor = scene ? scene->mapElements.Get<Harbor>(MapElementType::harbor) : nullptr;
+    const Ref<Harbor> harbor = Ship::harbor();
     const auto ship = harbor && harbor->portData ? harbor->portData->harborData : nullptr;
     return ship && ship->arrivalTime < TimeManagerCore::UtcNowTimestamp();
 }
