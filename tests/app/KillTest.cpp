@@ -209,18 +209,28 @@ void KillTest::PlayAndKill(int kills, int playedPort, const std::vector<std::str
     std::mt19937 chance(Setting("MARNAVO_KILL_SEED", 1));
     std::map<std::int64_t, NetworkEvent> stored;
     int copiesWithEvents = 0;
+    int stopped = 0;
     int missed = 0;
     for (int round = 1; round <= kills; ++round) {
-        const Round played = opening ? opening(round) : Round{};
-        const auto client = Client(played.steps + "summary\nmonkey 1000000\n", round, playedPort);
-        try {
-            WaitFor(*client, folder + "/client.out", "city: ", 120s);
-        } catch (const std::runtime_error& error) {
-            // What the monkey left open, or what opened by itself, may stand in the way of a round's steps: the
-            // driver then ends, as a player who quits, and the round is played without a kill.
-            if (!played.killSoon || !client->HasEnded())
-                FAIL() << error.what() << "after kill " << round - 1;
-            client->Wait();
+        // What the monkey left open, or what opened by itself, such as a lesson that begins once the screen is clear,
+        // may stand in the way of a round's steps: the driver then ends, as a player who quits, and the round begins
+        // again from what the server holds now. A round that is stopped each time is played without a kill.
+        Round played;
+        std::unique_ptr<ChildProcess> client;
+        for (int attempt = 0; attempt < 3 && !client; ++attempt) {
+            played = opening ? opening(round) : Round{};
+            client = Client(played.steps + "summary\nmonkey 1000000\n", round + 1000 * attempt, playedPort);
+            try {
+                WaitFor(*client, folder + "/client.out", "city: ", 120s);
+            } catch (const std::runtime_error& error) {
+                if (!played.killSoon || !client->HasEnded())
+                    FAIL() << error.what() << "after kill " << round - 1;
+                client->Wait();
+                client.reset();
+                ++stopped;
+            }
+        }
+        if (!client) {
             ++missed;
             continue;
         }
@@ -273,8 +283,9 @@ void KillTest::PlayAndKill(int kills, int playedPort, const std::vector<std::str
         EXPECT_TRUE(std::ranges::any_of(complaints, [&](const std::string& text) { return Contains(error, text); }))
             << "unexpected: " << error;
     std::cout << Format("{0} kills, {1} recovery copies with events, {2} stored events, {3} applied, {4} refused, {5} "
-                        "rounds whose steps were stopped\n",
-                        kills - missed, copiesWithEvents, stored.size(), applied.size(), refused.size(), missed);
+                        "times that a round's steps were stopped and {6} rounds that ended without a kill\n",
+                        kills - missed, copiesWithEvents, stored.size(), applied.size(), refused.size(), stopped,
+                        missed);
 }
 
 TEST_F(KillTest, TheClientStartsAgainAndNoStoredEventIsLostOrAppliedTwice) {
@@ -372,14 +383,15 @@ protected:
 
     Round Moment(int round) {
         const std::string enrol = "coop_Screen/enroll/enroll";
-        if (round == 1) {
+        const auto tribe = TribeNamed("Harbourers");
+        // A first round that was stopped after the tribe was founded goes on from there.
+        if (round == 1 && !tribe) {
             ++moments["enrolment"];
             return {FoundingSteps("Harbourers", "We sail together") +
                         "play 2\ntap tribe_Screen/close\ngone tribe_Screen\nplay 5\n" + AtTheLighthouse(enrol) +
                         "tap " + enrol + "\n",
                     true};
         }
-        const auto tribe = TribeNamed("Harbourers");
         auto cycle = tribe ? CycleOf(*tribe) : std::nullopt;
         if (!cycle)
             return {};
@@ -407,12 +419,14 @@ protected:
             ++moments["load"];
             std::string steps = AtTheLighthouse("coop_Screen/event/top/goToShip") +
                                 "tap coop_Screen/event/top/goToShip\nwait coopship_Screen/lines/item_0/end/load\n";
-            // What the warehouse lacks is made up for with gems, in the popup that a press opens.
+            // What the warehouse lacks is made up for with gems, in the popup that a press opens. The stored ship
+            // may lag behind the loads of the round before, and the tribesmen load too: a press may fill it, and then
+            // it sails and takes its screen along, so that the presses after the first are made only while it stays.
             int presses = 0;
             for (std::size_t line = 0; line < ship->shipOrderLines.size(); ++line)
                 for (int slot = 0; slot < ship->shipOrderLines[line]->availableSlots && presses < 3; ++slot, ++presses)
-                    steps += Format("tap coopship_Screen/lines/item_{0}/end/load\ntapif buyRequirements_Popup/accept\n",
-                                    line);
+                    steps += Format("{0} coopship_Screen/lines/item_{1}/end/load\ntapif buyRequirements_Popup/accept\n",
+                                    presses == 0 ? "tap" : "tapif", line);
             return {steps, true};
         }
         if (cycle->phase == 1) {
