@@ -68,9 +68,7 @@ TEST_P(CoopJourney, EnrolmentStartsTheEventWhoseProposalsKeepTheirOrderAndWhoseS
     EXPECT_EQ(Choose(FreeProposal()->id), 406) << "the tribe has its ship";
     Play(8s);
     Shot("coop-ship-sailing-in");
-    WaitUntil(
-        "the ship to berth",
-        [&] { return CoopShipMovementManager::instance()->CurrentShip()->state == ShipAnimationState::arrived; }, 40s);
+    AwaitShipAtBerth(40s);
     Play(1s);
     Shot("coop-ship-berthed");
 

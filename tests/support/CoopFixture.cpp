@@ -8,6 +8,7 @@
 #include "map/buildings/LightHouse.h"
 #include "map/buildings/Ports.h"
 #include "map/harbor/CoopShip.h"
+#include "map/harbor/ShipElement.h"
 #include "map/harbor/ShipLineLoadController.h"
 #include "model/Player.h"
 #include "model/Tribe.h"
@@ -147,6 +148,17 @@ void CoopFixture::ChooseFreeShip() {
         return held && held->shipData() != nullptr;
     });
     Play(1s);
+}
+
+ShipElement& CoopFixture::AwaitShipAtBerth(Seconds patience) {
+    WaitUntil(
+        "the tribe's ship at its berth",
+        [] {
+            const auto element = CoopShipMovementManager::instance()->CurrentShip();
+            return element && element->state == ShipAnimationState::arrived;
+        },
+        patience);
+    return *CoopShipMovementManager::instance()->CurrentShip();
 }
 
 int CoopFixture::Choose(std::int64_t proposalId) {

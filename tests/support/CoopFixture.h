@@ -9,6 +9,7 @@
 namespace marnavo {
 
 class CoopEventView;
+class ShipElement;
 
 // A playtest of the tribes' ship event in the full city, whose harbor is restored. The sandbox plays the event at the
 // fast pace, and its phases come when the test moves them on.
@@ -47,6 +48,8 @@ protected:
     void TapShip(int row);
     // Chooses a free proposal through the confirmation, and waits for the tribe's ship.
     void ChooseFreeShip();
+    // Until the tribe's ship on the map has sailed in and lies at its berth.
+    ShipElement& AwaitShipAtBerth(Seconds patience);
     // As a confirmed proposal cell does, with the proposal's id taken at the press. Gives the answer's status.
     int Choose(std::int64_t proposalId);
 

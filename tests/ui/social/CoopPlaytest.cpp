@@ -459,14 +459,7 @@ TEST_P(LocaleCoopPlaytest, TheTribesShipTappedWhileARewardWaitsSaysSoAndOpensNot
     StartEvent();
     OpenLighthouse(ShipCell(0));
     ChooseFreeShip();
-    WaitUntil(
-        "the ship at its berth",
-        [] {
-            const auto ship = CoopShipMovementManager::instance()->CurrentShip();
-            return ship && ship->state == ShipAnimationState::arrived;
-        },
-        60s);
-    ShipElement& element = *CoopShipMovementManager::instance()->CurrentShip();
+    ShipElement& element = AwaitShipAtBerth(60s);
 
     manager().SwitchToWaitingMode();
     manager().SetCoopState();
@@ -631,7 +624,7 @@ TEST_F(CoopPlaytest, ANewShipAndItsToastInTheChatBringTheCameraToItsBerth) {
         EXPECT_TRUE(InView(sailing)) << "at " << look << " s of the way in";
         Play(1s);
     }
-    WaitUntil("the ship at its berth", [&] { return sailing.state == ShipAnimationState::arrived; }, 30s);
+    AwaitShipAtBerth(30s);
     Play(3s);
     EXPECT_LT(FromTheBerth(), before / 2);
 
@@ -649,6 +642,12 @@ TEST_F(CoopPlaytest, ANewShipAndItsToastInTheChatBringTheCameraToItsBerth) {
     EXPECT_LT(FromTheBerth(), before / 2);
 }
 
+// The camera in the closest view, come to rest.
+void ZoomAllTheWayIn(Playtest& game) {
+    Camera::main()->node().GetInParents<CameraPan>()->Zoomto(0);
+    game.Play(3s);
+}
+
 // In the closest view, in a wide window and in one narrower than 16:9, the camera's stop on the new ship's way in keeps
 // its berth in sight, where the ship then lies and is tapped.
 class ClosestViewCoopPlaytest : public CoopPlaytest, public testing::WithParamInterface<std::pair<int, int>> {
@@ -663,11 +662,9 @@ TEST_P(ClosestViewCoopPlaytest, TheNewShipLiesInViewAtItsBerth) {
     StartInTribe(sandbox::elder);
     StartEvent();
     OpenLighthouse(ShipCell(0));
-    Camera::main()->node().GetInParents<CameraPan>()->Zoomto(0);
-    Play(3s);
+    ZoomAllTheWayIn(*this);
     ChooseFreeShip();
-    ShipElement& sailing = *CoopShipMovementManager::instance()->CurrentShip();
-    WaitUntil("the ship at its berth", [&] { return sailing.state == ShipAnimationState::arrived; }, 40s);
+    ShipElement& sailing = AwaitShipAtBerth(40s);
     Play(2s);
     Shot(Format("coop-ship-berthed-closest-{0}x{1}", GetParam().first, GetParam().second));
     const Vec2 seen = Camera::main()->WorldToScreen(sailing.node().position()).xy();
@@ -754,13 +751,10 @@ TEST_P(HarborViewPlaytest, BothShipsLieAtThePiersApartAndClearOfTheHud) {
     ShipElement& harborShip = BerthHarborShip();
     StartEvent();
     OpenLighthouse(ShipCell(0));
-    if (closest()) {
-        Camera::main()->node().GetInParents<CameraPan>()->Zoomto(0);
-        Play(3s);
-    }
+    if (closest())
+        ZoomAllTheWayIn(*this);
     ChooseFreeShip();
-    ShipElement& coopShip = *CoopShipMovementManager::instance()->CurrentShip();
-    WaitUntil("the tribe's ship at its berth", [&] { return coopShip.state == ShipAnimationState::arrived; }, 40s);
+    ShipElement& coopShip = AwaitShipAtBerth(40s);
     Play(2s);
     Shot(ShotName("coop-ship-berthed"));
     {
