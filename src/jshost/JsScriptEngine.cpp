@@ -41,13 +41,26 @@ public:
     }
 
     // Only a start-up that has succeeded keeps what is waiting. A failed job lets its waiter release its locks.
-    void EnterPhase(Phase next) {
+    void EnterPhase(Phase next, const JsScriptEngine& starter) {
+        owner = &starter;
         phase = next;
         if (phase == Phase::running)
             return ScheduleJobs();
         nextRun.Cancel();
         for (const Job& job : std::exchange(jobQueue, {}))
             job.completion.SetException(NotInitialized());
+    }
+
+    // The bundle's globals are the objects of the game that started it. Once that game has ended, its calls would
+    // reach them after they are gone, so the calls still waiting are cancelled with it, and none is taken until the
+    // next start-up. The interpreter itself stays for what asks it at once.
+    void EndGame(const JsScriptEngine& ended) {
+        if (owner != &ended)
+            return;
+        owner = nullptr;
+        phase = Phase::unavailable;
+        nextRun.Cancel();
+        jobQueue.clear();
     }
 
 private:
@@ -72,6 +85,7 @@ private:
     }
 
     Phase phase = Phase::unavailable;
+    const JsScriptEngine* owner = nullptr;
     std::vector<Job> jobQueue;
     Timer nextRun;
 };
@@ -85,13 +99,13 @@ Host& host() {
 Task<bool> JsScriptEngine::Initialize(std::string jsScript) {
     Ulvlogger::Log("JsScriptEngine: Initializing...");
     const Seconds start = Clock::Monotonic();
-    host().EnterPhase(Host::Phase::starting);
+    host().EnterPhase(Host::Phase::starting, *this);
     try {
         const std::string lastSeasonPassData = co_await GetLastSeasonPassData();
         const Interpreter& interpreter = host().engine.emplace();
         DefineHostGlobals(interpreter, lastSeasonPassData);
         interpreter.Evaluate(jsScript, "bundle");
-        host().EnterPhase(Host::Phase::running);
+        host().EnterPhase(Host::Phase::running, *this);
         Ulvlogger::LogFormat("JsScriptEngine: Initialization complete in {0}ms", MillisecondsSince(start));
         _networkManager()->EventAdded.Add(this, &JsScriptEngine::NetworkManager_EventAdded);
         // A bundle whose init() fails would leave the game without its controllers, at every turn.
@@ -104,10 +118,15 @@ Task<bool> JsScriptEngine::Initialize(std::string jsScript) {
     co_return false;
 }
 
+void JsScriptEngine::OnDestroyed() {
+    host().EndGame(*this);
+    LoadingStateHandler::OnDestroyed();
+}
+
 void JsScriptEngine::Stop() {
     if (const auto network = _networkManager())
         network->EventAdded.Remove(this, &JsScriptEngine::NetworkManager_EventAdded);
-    host().EnterPhase(Host::Phase::unavailable);
+    host().EnterPhase(Host::Phase::unavailable, *this);
 }
 
 // A request that fails for good counts as a reply without data: the bundle can do without the season, but a game

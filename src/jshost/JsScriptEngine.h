@@ -9,7 +9,8 @@ namespace marnavo {
 struct ExecutionContext;
 
 // Runs the server's bundle of JavaScript controllers. The interpreter outlives a restart, until the next start-up
-// replaces it. JsScript.h has a typed bridge for each of the bundle's functions.
+// replaces it, but the calls that the game queued end with the game. JsScript.h has a typed bridge for each of the
+// bundle's functions.
 class JsScriptEngine : public LoadingStateHandler, public Singleton<JsScriptEngine> {
 public:
     class JsScriptEngineNotInitializedException : public JsError {
@@ -40,6 +41,9 @@ public:
     static Any DescribeEvent(const ObservableNetworkEvent& event);
 
     static Task<JsValue> InitializeSeasonPassAndTutorial(bool tutorialState);
+
+protected:
+    void OnDestroyed() override;
 
 private:
     Task<std::string> GetLastSeasonPassData();

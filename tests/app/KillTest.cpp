@@ -186,14 +186,23 @@ protected:
         return events;
     }
 
-    // Errors in the client's daily log files.
-    std::vector<std::string> LoggedErrors() const {
-        std::vector<std::string> errors;
-        if (fs::exists(folder + "/client/Log"))
-            for (const auto& file : fs::directory_iterator(folder + "/client/Log"))
-                for (const std::string& line : Split(Contents(file.path()), "\n"))
-                    if (Contains(line, " | ERROR | ") || Contains(line, " | FATAL | "))
-                        errors.push_back(line);
+    // An error in the client's daily log files, and the lines that led to it, since the folder goes with the test.
+    struct LoggedError {
+        std::string line;
+        std::string before;
+    };
+
+    std::vector<LoggedError> LoggedErrors() const {
+        std::vector<LoggedError> errors;
+        if (!fs::exists(folder + "/client/Log"))
+            return errors;
+        for (const auto& file : fs::directory_iterator(folder + "/client/Log")) {
+            const std::vector<std::string> lines = Split(Contents(file.path()), "\n");
+            for (auto line = lines.begin(); line != lines.end(); ++line)
+                if (Contains(*line, " | ERROR | ") || Contains(*line, " | FATAL | "))
+                    errors.push_back(
+                        {*line, Join(std::vector(line - std::min(line - lines.begin(), 30L), line), "\n")});
+        }
         return errors;
     }
 
@@ -279,9 +288,10 @@ void KillTest::PlayAndKill(int kills, int playedPort, const std::vector<std::str
         EXPECT_TRUE((found != applied.end() && found->second == *event.type) || refused.contains(number))
             << "lost: " << event.ToString();
     }
-    for (const std::string& error : LoggedErrors())
+    for (const auto& [error, before] : LoggedErrors())
         EXPECT_TRUE(std::ranges::any_of(complaints, [&](const std::string& text) { return Contains(error, text); }))
-            << "unexpected: " << error;
+            << "unexpected: " << error << "\nafter:\n"
+            << before;
     std::cout << Format("{0} kills, {1} recovery copies with events, {2} stored events, {3} applied, {4} refused, {5} "
                         "times that a round's steps were stopped and {6} rounds that ended without a kill\n",
                         kills - missed, copiesWithEvents, stored.size(), applied.size(), refused.size(), stopped,
@@ -472,7 +482,9 @@ TEST_F(KillTest, SoOnANetworkThatDelaysAndRefusesRequestsAndLosesAnswers) {
     const BadNetwork network(port, Setting("MARNAVO_KILL_SEED", 1));
     PlayAndKill(Setting("MARNAVO_KILLS", 3), network.port(),
                 {"HttpRequest", "Request failed", "ServerErrorCode", "ServerSelector", "FlushBatchList failed",
-                 "NetworkRequestException", "Received logical error", "CrashMonitoringManager", "SendAttributionInfo"});
+                 "NetworkRequestException", "Received logical error", "CrashMonitoringManager", "SendAttributionInfo",
+                 // The catalogue of the shop and the texts come late or not at all; the game keeps the texts it has.
+                 "Failed to load localization", "It didn't initialize any Store Properly"});
 }
 
 TEST_F(KillTest, ADriverThatEndsOfItselfLeavesNoSignOfACrash) {

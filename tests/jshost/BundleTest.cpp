@@ -16,6 +16,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 using NotInitialized = JsScriptEngine::JsScriptEngineNotInitializedException;
 
@@ -108,6 +109,31 @@ TEST_F(BundleTest, ItsEventsReachTheListenersBeforeTheCallReturns) {
     EXPECT_THAT(ids, ElementsAre("a", "b"));
     EXPECT_THAT(errors(), ElementsAre(HasSubstr("is not valid"), HasSubstr("is not handled")));
     EXPECT_THROW(JsScriptEngine::ExecuteRawJsSync("_emitEvent(3, {})"), JsError);
+}
+
+// The bundle's globals are the game's objects: a call that the game queued before it ended would meet them gone.
+TEST_F(BundleTest, TheCallsOfAGameThatHasEndedAreCancelledWithIt) {
+    Start("");
+    Object listener;
+    int heard = 0;
+    JsScriptClientEvents::PassRoadStateUpdated.Add(&listener, [&](const Any&) { ++heard; });
+    const auto queued = JsScriptEngine::ExecuteRawJsAsync("_emitEvent('PassRoadStateUpdated', {id: 'a'})");
+    // As a restart unloads the game's scene, at the start of a frame.
+    host.node().DestroyImmediately();
+    Play(3 * frameLength);
+    EXPECT_EQ(heard, 0);
+    EXPECT_THROW(queued.result(), TaskCancelled);
+    EXPECT_THROW(JsScriptEngine::ExecuteRawJsAsync("1").result(), NotInitialized);
+    EXPECT_THAT(errors(), IsEmpty());
+
+    // The next game's start-up takes calls again, those asked while it starts too.
+    JsScriptEngine& next = Create<JsScriptEngine>();
+    const Task<bool> started = next.Initialize("function init() {}");
+    const auto early = JsScriptEngine::ExecuteRawJsAsync("_emitEvent('PassRoadStateUpdated', {id: 'b'}); 2");
+    WaitUntil("the next bundle to start", [&] { return started.done(); });
+    EXPECT_TRUE(started.result());
+    EXPECT_EQ(Await(early).AsInt(), 2);
+    EXPECT_EQ(heard, 1);
 }
 
 TEST_F(BundleTest, TheEventControllerAnswersAtOnceAndNeverThrows) {

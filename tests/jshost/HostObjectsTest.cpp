@@ -28,6 +28,21 @@ TEST_F(HostObjectsTest, TheBundleSeesTheGameUntilARestartTakesItAway) {
     EXPECT_THROW(warehouse.Get("typeString"), JsError);
 }
 
+// A call that the game queues as it restarts would otherwise run once its player has gone, and its failure would reach
+// nobody.
+TEST_F(HostObjectsTest, ACallQueuedAsTheGameRestartsEndsWithThatGame) {
+    Start();
+    Object listener;
+    Task<JsValue> queued;
+    GameManager::instance()->OnGameRestarted.Add(&listener,
+                                                 [&] { queued = JsScriptEngine::ExecuteRawJsAsync("_player.level"); });
+    GameManager::instance()->Reload(false);
+    Step();
+    WaitUntilLoaded();
+    EXPECT_THROW(queued.result(), TaskCancelled);
+    EXPECT_EQ(JsScriptEngine::ExecuteRawJsSync("_player.level").AsInt(), Player::instance()->level());
+}
+
 // The sample server can ask for a verified phone before a player writes in a chat, so that the refusal can be reached.
 TEST_F(HostObjectsTest, TheSampleChatRulesRefuseAPlayerWithoutAPhoneWhenTheServerAsks) {
     const auto canSend = [](bool phoneVerified) {
