@@ -34,17 +34,7 @@ const PiggyBank = (() => {
     return bank;
   }
 
-  // A question or a game event that comes after its game has been restarted finds no player, and no bank: the server
-  // counts the event, and the next game reads the bank from the server.
-  function playerIsGone() {
-    try {
-      return _player.level === undefined;
-    } catch {
-      return true;
-    }
-  }
-
-  const isOpen = () => !playerIsGone() && _player.level >= BANK.level;
+  const isOpen = () => _player.level >= BANK.level;
 
   // The bank now, which is written back when time has changed it.
   function current(now = _timestamp()) {

@@ -24,8 +24,9 @@ public:
 
     std::optional<Interpreter> engine;
 
+    // Only a bundle that has started answers, and only while its game lives: its globals are that game's objects.
     const Interpreter& interpreter() const {
-        if (!engine)
+        if (!engine || phase != Phase::running)
             throw NotInitialized();
         return *engine;
     }
@@ -51,9 +52,8 @@ public:
             job.completion.SetException(NotInitialized());
     }
 
-    // The bundle's globals are the objects of the game that started it. Once that game has ended, its calls would
-    // reach them after they are gone, so the calls still waiting are cancelled with it, and none is taken until the
-    // next start-up. The interpreter itself stays for what asks it at once.
+    // Once the game that started the bundle has ended, its calls would reach its objects after they are gone, so the
+    // calls still waiting are cancelled with it, and none is answered until the next start-up.
     void EndGame(const JsScriptEngine& ended) {
         if (owner != &ended)
             return;

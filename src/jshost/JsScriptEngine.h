@@ -9,8 +9,8 @@ namespace marnavo {
 struct ExecutionContext;
 
 // Runs the server's bundle of JavaScript controllers. The interpreter outlives a restart, until the next start-up
-// replaces it, but the calls that the game queued end with the game. JsScript.h has a typed bridge for each of the
-// bundle's functions.
+// replaces it, but answers no call once its game has ended, and cancels those that the game queued. JsScript.h has a
+// typed bridge for each of the bundle's functions.
 class JsScriptEngine : public LoadingStateHandler, public Singleton<JsScriptEngine> {
 public:
     class JsScriptEngineNotInitializedException : public JsError {
@@ -26,7 +26,8 @@ public:
     // The arguments travel as JSON.
     static Task<JsValue> ExecuteFunctionAsync(std::string functionName, AnyList parameters = {});
     static Task<JsValue> ExecuteRawJsAsync(std::string js);
-    // At once, ahead of the queue. Throws JsError.
+    // At once, ahead of the queue. Throws JsError, and JsScriptEngineNotInitializedException while no bundle of the
+    // living game has started.
     static JsValue ExecuteRawJsSync(const std::string& js);
     // The text as it may stand between single quotes of an evaluated script: its backslashes, single quotes and line
     // breaks escaped. An id of letters, digits, dots and underscores comes back as it went in.

@@ -124,6 +124,7 @@ TEST_F(BundleTest, TheCallsOfAGameThatHasEndedAreCancelledWithIt) {
     EXPECT_EQ(heard, 0);
     EXPECT_THROW(queued.result(), TaskCancelled);
     EXPECT_THROW(JsScriptEngine::ExecuteRawJsAsync("1").result(), NotInitialized);
+    EXPECT_THROW(JsScriptEngine::ExecuteRawJsSync("1"), NotInitialized);
     EXPECT_THAT(errors(), IsEmpty());
 
     // The next game's start-up takes calls again, those asked while it starts too.
