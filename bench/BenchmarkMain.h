@@ -1,7 +1,10 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
+#include <vector>
 
 namespace marnavo {
 
@@ -9,6 +12,9 @@ namespace marnavo {
 // a figure broke its bound.
 class BoundsReporter : public benchmark::ConsoleReporter {
 public:
+    // In colour on a terminal only, as the library's own reporter.
+    BoundsReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             broken = broken || run.error_occurred;

@@ -209,8 +209,10 @@ void MeasureIdle() {
     glShare.join();
     Print("idle_cpu", shares[0], "%");
     Print("idle_cpu_gl", shares[1], "%");
-    // The most memory that the game has taken in its window under OpenGL, from its start to a minute after it.
-    PrintAtMost("peak_rss_gl", ResidentMebibytes(ToString(gl->id()), "VmHWM"), "MiB", 176);
+    // The most memory that the game has taken in its window under OpenGL, from its start to a minute after it. On a
+    // machine without a graphics card the driver takes the larger part: the code of its shader compiler, the
+    // textures, which it keeps in this process, and the window's buffers.
+    PrintAtMost("peak_rss_gl", ResidentMebibytes(ToString(gl->id()), "VmHWM"), "MiB", 235);
 }
 
 void MeasureRestarts() {

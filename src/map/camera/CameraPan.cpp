@@ -83,8 +83,9 @@ void CameraPan::OnLateFrame() {
         SetPan(pan() + way * currentReleaseInertia);
 
     // Each step covers a share of what is left, so the steps shrink without end, and one that moves the view's top
-    // and bottom edges by less than a pixel draws much the same picture again. The opening zoom, which stops where it stands when it ends,
-    // ends at the first such step; the player's zoom takes its target once that lies within a pixel.
+    // and bottom edges by less than a pixel draws much the same picture again. The opening zoom, which stops where it
+    // stands when it ends, ends at the first such step; the player's zoom takes its target once that lies within a
+    // pixel.
     const float zoomWay = myZoom - zoom();
     const bool zooming = EdgePixels(openingZoom ? zoomWay * zoomInertia : zoomWay) >= 1;
     if (std::exchange(_isZooming, zooming) != zooming)
