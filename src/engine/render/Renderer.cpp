@@ -127,7 +127,6 @@ std::size_t Renderer::textureMemory() const {
 }
 
 bool Renderer::Present(const DrawList& list, Color background) {
-    UploadMadeAhead();
     const auto ready = [this](const DrawList::Batch& batch) {
         if (batch.texture && batch.texture->plannedWidth() > 0)
             Prepare(batch.texture, true);
@@ -216,29 +215,8 @@ Renderer::DeviceTexture Renderer::CreateTexture(int width, int height, int acces
 void Renderer::Prepare(const std::shared_ptr<const Texture>& texture, bool needed) {
     if (_uploads.contains(texture))
         return;
-    if (_isSoftware && texture->plannedWidth() > 0 && BeginFilling(texture, needed))
-        return;
-    texture->LoadInBackground(needed);
-    const auto isIt = [&](const std::weak_ptr<const Texture>& ahead) {
-        return !ahead.owner_before(texture) && !texture.owner_before(ahead);
-    };
-    if (std::ranges::none_of(_madeAhead, isIt))
-        _madeAhead.push_back(texture);
-}
-
-// A page made ahead may wait long for its first draw, a screen's say, and meanwhile the pages after it are made and
-// copied: the pixels of each go to the card as soon as they are there, and are let go.
-void Renderer::UploadMadeAhead() {
-    std::erase_if(_madeAhead, [this](const std::weak_ptr<const Texture>& ahead) {
-        const std::shared_ptr<const Texture> texture = ahead.lock();
-        if (texture && !texture->ready())
-            return false;
-        if (texture) {
-            const DriverCall uploading;
-            UploadOf(texture);
-        }
-        return true;
-    });
+    if (!_isSoftware || texture->plannedWidth() == 0 || !BeginFilling(texture, needed))
+        texture->LoadInBackground(needed);
 }
 
 Renderer::Upload* Renderer::BeginFilling(const std::shared_ptr<const Texture>& texture, bool needed) {

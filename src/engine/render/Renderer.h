@@ -64,8 +64,6 @@ private:
     void FinishFilling(Upload& upload);
     void Forget(const Texture& texture);
     const Upload& UploadOf(const std::shared_ptr<const Texture>& texture);
-    // Copies to the card the pictures made ahead whose pixels are there, so that they are not held twice.
-    void UploadMadeAhead();
     std::optional<Bitmap> ReadBack(const Texture& texture, int x, int y, int width, int height);
     // Makes the picture of that size that the window's frames are drawn in, unless it is there. Gives whether it was.
     bool Keep(Vec2 size);
@@ -75,8 +73,6 @@ private:
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _device;
     std::map<std::weak_ptr<const Texture>, Upload, std::owner_less<>> _uploads;
-    // Being made on the pool for the card, ahead of their first draw.
-    std::vector<std::weak_ptr<const Texture>> _madeAhead;
     // Lets a texture whose pixels were let go read them back from the card.
     std::shared_ptr<Keeper> _keeper;
     // What the window shows, unless the background is missing.
