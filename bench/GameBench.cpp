@@ -285,7 +285,11 @@ void MeasurePanning() {
         game.Start();
         game.Play(3s);
         elements[large] = SceneManager::instance()->mapElements.all().size();
-        return PanFrames(game).first / 1ms;
+        const double frame = PanFrames(game).first / 1ms;
+        // A city that the game could not take whole, or a land that it could not read, is no measure.
+        if (const auto errors = game.log().messages(Ulvlogger::LogLevel::Error); !errors.empty())
+            throw std::runtime_error(Format("The {0} city logged: {1}", large ? "large" : "full", errors.front()));
+        return frame;
     };
     std::vector<double> full;
     std::vector<double> x4;
