@@ -7,10 +7,15 @@
 #include "net/mqtt/ChannelTopic.h"
 #include "net/mqtt/MQTTManager.h"
 #include "net/mqtt/MosquittoSession.h"
+#include "model/Player.h"
+#include "net/http/HttpRequestManager.h"
+#include "net/http/HttpTransport.h"
 #include "net/thrift/ChatRecords.h"
+#include "net/thrift/CoopRecords.h"
 #include "net/thrift/InboxRecords.h"
 #include "net/thrift/PlayerRecords.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/Secrets.h"
 #include "social/chat/ChatWatchdogHandler.h"
 #include "social/chat/UserMQTTNotificationManager.h"
 #include "support/ChildProcess.h"
@@ -23,12 +28,23 @@
 namespace marnavo {
 namespace {
 
+// The player's own line: the broker drops one under another sender.
 std::shared_ptr<ChatMessageData> ChatMessage(const std::string& text) {
     const auto sender = std::make_shared<PlayerRecord>();
+    sender->id = static_cast<std::int32_t>(Player::instance()->id());
     sender->name = "Sara";
     const auto message = std::make_shared<ChatMessageData>(sender, text, 1);
     message->id = text;
     return message;
+}
+
+// The player as a member of a tribe that the server has stored, whose chat is thus kept and read back.
+void JoinTribe(sandbox::Database& database, std::int64_t tribe) {
+    const std::int64_t player = Player::instance()->id();
+    database.Run("INSERT INTO tribes (id, name, description, level, score, status, creator, createdAt, changedAt) "
+                 "VALUES (?, 'Twelve', '', 1, 0, 0, ?, 0, 0)",
+                 {tribe, player});
+    database.Run("INSERT INTO members (player, tribe, role, joinedAt) VALUES (?, ?, 0, 0)", {player, tribe});
 }
 
 // The game's own connection, to the broker of the sandbox in this process.
@@ -41,6 +57,7 @@ protected:
             &chat(), [this](const ChatEvent::ChatMessageEventArgs& args) { received.push_back(args.chatMessage); });
         userTopic = UserMQTTNotificationManager::chatTopic();
         WaitUntil("the player's own topic", [&] { return chat().IsSubscribed(userTopic); });
+        JoinTribe(server().database(), 12);
     }
 
     static MQTTManager& chat() { return ChatWatchdogHandler::instance()->mqttManager(); }
@@ -98,14 +115,15 @@ TEST_F(ChannelTest, ChatGoesOutOnItsTopicAndComesBackToEverySubscriber) {
     EXPECT_EQ(*received[0]->message, "salaam");
 
     const auto history = [&](const std::string& topic) {
-        return network().Forward({.url = "http://127.0.0.1:8470/api/v1/history/?topic=" + topic}).body;
+        const std::string url = "http://127.0.0.1:8470/api/v1/history/?topic=" + topic;
+        return network().Forward({.url = url, .headers = {SessionCookieHeader(url).value()}}).body;
     };
     chat().Send(tribeTopic, ChatMessage("khoda hafez"));
     Step();
     const auto answer = nlohmann::json::parse(history(tribeTopic));
     ASSERT_EQ(answer.size(), 2);
     EXPECT_EQ(*Decode<ChatMessageData>(Toolbox::Base64Decode(answer[1].get<std::string>()))->message, "khoda hafez");
-    EXPECT_EQ(history(GetChannelTopic(SubChannelType::TribeChat, "13")), "[]");
+    EXPECT_EQ(history(GetChannelTopic(SubChannelType::TribeChat, "13")), "") << "not the player's tribe";
 }
 
 TEST_F(ChannelTest, ARefusedSubscriptionAnswersFalseAndADroppedConnectionIsRepaired) {
@@ -132,6 +150,7 @@ protected:
     void SetUp() override {
         Start();
         JsScriptEngine::ExecuteRawJsSync(Format("_setMetadata('broker.port', '{0}')", port));
+        KnowThePlayer();
         manager.OnSuccessfullyConnected.Add(&manager, [this] { ++connections; });
         manager.OnMessageReceived.Add(
             &manager, [this](const ChatEvent::ChatMessageEventArgs& args) { received.push_back(args.chatMessage); });
@@ -140,6 +159,21 @@ protected:
     ~MqttTest() override { std::filesystem::remove_all(folder); }
 
     void StartBroker() { broker.emplace(BrokerCommand(port, folder)); }
+
+    // The broker asks the server behind it, not the game's, who the player is: there the player has the same
+    // session, and is a member of tribe 12, whose coop event is 5.
+    void KnowThePlayer() {
+        const std::int64_t player = Player::instance()->id();
+        sandbox::Database& database = server.database();
+        database.Run("INSERT INTO tokens VALUES (?, 1, ?)",
+                     {sandbox::Digest(HttpRequestManager::SessionToken().value()), player});
+        JoinTribe(database, 12);
+        CoopData coop;
+        coop.id = 5;
+        coop.startTime = 0;
+        coop.endTime = 0;
+        database.Run("INSERT INTO coops VALUES (12, 1, 0, 0, 0, ?)", {coop.Write()});
+    }
 
     // The broker lives in real time.
     void Await(const std::string& what, const std::function<bool()>& condition) {
