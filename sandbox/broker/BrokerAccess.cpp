@@ -182,8 +182,8 @@ private:
 
     // The record that the table keeps for the player's tribe, if it has one.
     std::string OfTribe(std::int64_t player, std::string_view table) {
-        const std::string query = "SELECT t.record FROM " + std::string(table) +
-                                  " t JOIN members m ON m.tribe = t.tribe WHERE m.player = ?1";
+        const std::string query =
+            "SELECT t.record FROM " + std::string(table) + " t JOIN members m ON m.tribe = t.tribe WHERE m.player = ?1";
         const Value record = Ask(query.c_str(), player);
         const auto* bytes = std::get_if<std::string>(&record);
         return bytes ? *bytes : std::string();
@@ -304,9 +304,8 @@ int mosquitto_plugin_init(mosquitto_plugin_id_t* identifier, void** userData, mo
             database = options[index].value;
     }
     if (server.empty() || password.empty() || database.empty()) {
-        mosquitto_log_printf(MOSQ_LOG_ERR,
-                             "The access plugin needs plugin_opt_server, plugin_opt_server_password and "
-                             "plugin_opt_database.");
+        mosquitto_log_printf(MOSQ_LOG_ERR, "The access plugin needs plugin_opt_server, plugin_opt_server_password and "
+                                           "plugin_opt_database.");
         return MOSQ_ERR_INVAL;
     }
     auto* access = new Access(identifier, std::move(server), std::move(password), std::move(database));

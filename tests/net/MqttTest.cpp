@@ -4,12 +4,12 @@
 #include "core/Toolbox.h"
 #include "core/time/TimeManagerCore.h"
 #include "jshost/JsScriptEngine.h"
-#include "net/mqtt/ChannelTopic.h"
-#include "net/mqtt/MQTTManager.h"
-#include "net/mqtt/MosquittoSession.h"
 #include "model/Player.h"
 #include "net/http/HttpRequestManager.h"
 #include "net/http/HttpTransport.h"
+#include "net/mqtt/ChannelTopic.h"
+#include "net/mqtt/MQTTManager.h"
+#include "net/mqtt/MosquittoSession.h"
 #include "net/thrift/ChatRecords.h"
 #include "net/thrift/CoopRecords.h"
 #include "net/thrift/InboxRecords.h"
@@ -160,13 +160,16 @@ protected:
 
     void StartBroker() { broker.emplace(BrokerCommand(port, folder)); }
 
+    void KnowTheSession() {
+        server.database().Run("INSERT INTO tokens VALUES (?, 1, ?)",
+                              {sandbox::Digest(HttpRequestManager::SessionToken().value()), Player::instance()->id()});
+    }
+
     // The broker asks the server behind it, not the game's, who the player is: there the player has the same
     // session, and is a member of tribe 12, whose coop event is 5.
     void KnowThePlayer() {
-        const std::int64_t player = Player::instance()->id();
+        KnowTheSession();
         sandbox::Database& database = server.database();
-        database.Run("INSERT INTO tokens VALUES (?, 1, ?)",
-                     {sandbox::Digest(HttpRequestManager::SessionToken().value()), player});
         JoinTribe(database, 12);
         CoopData coop;
         coop.id = 5;
@@ -223,6 +226,23 @@ TEST_F(MqttTest, SubscriptionsWorkAgainAfterTheBrokerHasBeenAway) {
     Await("the unsubscription", [&] { return left.done(); });
     EXPECT_TRUE(left.result());
     EXPECT_FALSE(manager.Unsubscribe(topic).result());
+}
+
+TEST_F(MqttTest, ARefusedLoginIsToldAndTriedAgainUntilTheBrokerTakesIt) {
+    server.database().Run("DELETE FROM tokens");
+    StartBroker();
+    const Task<> connected = manager.Connect();
+    const Task<bool> subscribed = manager.Subscribe(topic);
+    int failures = 0;
+    manager.OnConnectionAttemptFailed.Add(&manager, [&] { ++failures; });
+    Await("two refusals", [&] { return failures >= 2; });
+    EXPECT_TRUE(Logged("not authorised")) << "with the broker's reason";
+    EXPECT_FALSE(connected.done());
+
+    KnowTheSession();
+    Await("the connection", [&] { return connected.done() && subscribed.done(); });
+    EXPECT_TRUE(subscribed.result());
+    EXPECT_EQ(connections, 1);
 }
 
 TEST_F(MqttTest, ADisconnectEndsTheAttemptsAndWhatWaitsForThem) {

@@ -59,8 +59,8 @@ protected:
 
     // A connection, once the broker has taken or refused it.
     std::shared_ptr<MosquittoSession> Connect(const std::string& clientId, const MqttLogin& login) {
-        auto session = std::make_shared<MosquittoSession>("127.0.0.1", MqttConnectionOptions{.ProperPort = port},
-                                                          clientId, login);
+        auto session =
+            std::make_shared<MosquittoSession>("127.0.0.1", MqttConnectionOptions{.ProperPort = port}, clientId, login);
         Await("the broker's answer", [&] {
             Take(*session);
             return session->state() != MqttSession::State::opening;
@@ -115,8 +115,8 @@ protected:
 
     const std::string folder = TemporaryFolder();
     const int port = FreePort();
-    Sandbox server{{.assetsFolder = MARNAVO_ASSETS_DIR, .dataFolder = folder + "/server", .city = "grown",
-                    .brokerPort = port}};
+    Sandbox server{
+        {.assetsFolder = MARNAVO_ASSETS_DIR, .dataFolder = folder + "/server", .city = "grown", .brokerPort = port}};
     const ChildProcess broker{BrokerCommand(port, folder)};
     Client alice{server};
     Client bob{server};
@@ -254,8 +254,7 @@ TEST_F(BrokerAccessTest, APlayerWritesOnlyItsOwnLinesOnItsOwnChats) {
     alices->Publish({Topic("user", bob.city->id), Line(aliceId, "to bob alone")}, MqttQos::AtLeastOnce);
     alices->Publish({Topic("user", aliceId), Line(aliceId, "to herself")}, MqttQos::AtLeastOnce);
     // A retained line would be handed to whoever subscribes later.
-    carols->Publish({Topic("tribe", carolsTribe), Line(carol.city->id, "kept for later"), true},
-                       MqttQos::AtLeastOnce);
+    carols->Publish({Topic("tribe", carolsTribe), Line(carol.city->id, "kept for later"), true}, MqttQos::AtLeastOnce);
 
     // Her own line comes through, after all of them.
     alices->Publish({tribe, Line(aliceId, "salaam")}, MqttQos::AtLeastOnce);

@@ -89,8 +89,8 @@ TEST(ChatHistory, KeepsTheNewestHundredOfEachChatThatIsThereAcrossARestartForIts
     EXPECT_THAT(History(restarted, cookie, harbor), testing::ElementsAre("ahoy"));
     EXPECT_THAT(restarted.chatHistory().Recent("unity/marnavo/tribe13"), testing::IsEmpty());
     EXPECT_THAT(restarted.chatHistory().Recent("unity/marnavo/harbor8"), testing::IsEmpty());
-    for (const char* other : {"unity/marnavo/user12", "unity/marnavo/tribe12/deeper", "unity/marnavo/tribe99",
-                              "unity/marnavo/harbor8", ""})
+    for (const char* other :
+         {"unity/marnavo/user12", "unity/marnavo/tribe12/deeper", "unity/marnavo/tribe99", "unity/marnavo/harbor8", ""})
         EXPECT_EQ(Ask(restarted, cookie, other).code, 403) << other;
     EXPECT_EQ(Ask(restarted, "", tribe).code, 401) << "no session";
     EXPECT_EQ(restarted.Handle({.path = "api/v1/history/", .cookies = cookie, .method = "GET"}).code, 400)

@@ -92,7 +92,8 @@ TEST_F(HostileChatTest, RecordsOnEveryTopicThatAPlayerMayPublishOnChangeNothingS
     // What was kept is in the history, as a player's line would be, and nothing else is.
     for (const std::string& topic : topics)
         for (const HostileChat& record : records)
-            EXPECT_EQ(std::ranges::count(server.chatHistory().Recent(topic), record.payload), kept(topic, record) ? 1 : 0)
+            EXPECT_EQ(std::ranges::count(server.chatHistory().Recent(topic), record.payload),
+                      kept(topic, record) ? 1 : 0)
                 << record.what << " on " << topic;
 }
 
