@@ -38,15 +38,6 @@ std::shared_ptr<ChatMessageData> ChatMessage(const std::string& text) {
     return message;
 }
 
-// The player as a member of a tribe that the server has stored, whose chat is thus kept and read back.
-void JoinTribe(sandbox::Database& database, std::int64_t tribe) {
-    const std::int64_t player = Player::instance()->id();
-    database.Run("INSERT INTO tribes (id, name, description, level, score, status, creator, createdAt, changedAt) "
-                 "VALUES (?, 'Twelve', '', 1, 0, 0, ?, 0, 0)",
-                 {tribe, player});
-    database.Run("INSERT INTO members (player, tribe, role, joinedAt) VALUES (?, ?, 0, 0)", {player, tribe});
-}
-
 // The game's own connection, to the broker of the sandbox in this process.
 class ChannelTest : public PlaytestFixture {
 protected:
@@ -57,7 +48,7 @@ protected:
             &chat(), [this](const ChatEvent::ChatMessageEventArgs& args) { received.push_back(args.chatMessage); });
         userTopic = UserMQTTNotificationManager::chatTopic();
         WaitUntil("the player's own topic", [&] { return chat().IsSubscribed(userTopic); });
-        JoinTribe(server().database(), 12);
+        StoreMembership(server().database(), 12, Player::instance()->id());
     }
 
     static MQTTManager& chat() { return ChatWatchdogHandler::instance()->mqttManager(); }
@@ -170,7 +161,7 @@ protected:
     void KnowThePlayer() {
         KnowTheSession();
         sandbox::Database& database = server.database();
-        JoinTribe(database, 12);
+        StoreMembership(database, 12, Player::instance()->id());
         CoopData coop;
         coop.id = 5;
         coop.startTime = 0;
