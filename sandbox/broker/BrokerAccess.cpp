@@ -159,10 +159,13 @@ public:
             event.payload ? std::string_view(static_cast<const char*>(event.payload), event.payloadlen) : "";
         const Value sender = FieldAt(payload, std::array{chatSender, playerId});
         const Value text = FieldAt(payload, std::array{chatText});
+        // The record's sender has 32 bits, as the game writes it.
+        const auto* from = std::get_if<std::int64_t>(&sender);
+        const bool own = from && *from == static_cast<std::int32_t>(*player);
         const auto* line = std::get_if<std::string>(&text);
         // The server's markers, which make every member's game act, and any text in brackets like them.
         const bool marker = line && line->starts_with('[') && line->ends_with(']');
-        return sender == Value(*player) && line && !marker ? MOSQ_ERR_SUCCESS : MOSQ_ERR_ACL_DENIED;
+        return own && line && !marker ? MOSQ_ERR_SUCCESS : MOSQ_ERR_ACL_DENIED;
     }
 
 private:

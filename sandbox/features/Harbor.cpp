@@ -178,7 +178,7 @@ HarborShipData& Join(Sandbox& sandbox, City& city, std::shared_ptr<HarborShipDat
 }
 
 // The chat's topic is made of the low half of the id, so that half is numbered across all the players' ships: two
-// ships never share a chat. The player's id in the high half keeps the ids apart from those of older ships.
+// ships never share a chat. The player's id stays in the high half, as it was in the ids of older ships.
 std::int64_t NewShipId(Sandbox& sandbox, std::int64_t playerId) {
     Database& database = sandbox.database();
     database.Run("INSERT INTO serials VALUES ('harborShip', 1) ON CONFLICT (name) DO UPDATE SET last = last + 1");
