@@ -8,6 +8,7 @@
 #include "model/Player.h"
 #include "model/Product.h"
 #include "model/Tribe.h"
+#include "net/http/HttpRequestManager.h"
 #include "net/mqtt/ChannelTopic.h"
 #include "net/mqtt/MosquittoSession.h"
 #include "net/thrift/ChatRecords.h"
@@ -113,7 +114,9 @@ protected:
     // The lines of the player's tribe that the sandbox keeps for the history.
     std::vector<std::string> HistoryTexts() const {
         httplib::Client client("127.0.0.1", sandboxPort);
-        const auto answer = client.Get("/api/v1/history/?topic=" + topic);
+        // As the player asks for it, with its session.
+        const auto answer = client.Get("/api/v1/history/?topic=" + topic,
+                                       {{"Cookie", "session=" + HttpRequestManager::SessionToken().value_or("")}});
         std::vector<std::string> texts;
         if (!answer || answer->status != 200)
             return texts;
