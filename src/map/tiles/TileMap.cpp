@@ -49,11 +49,11 @@ WorldSprite& TileView::renderer() {
 
 TileMap::TileMap()
     : tileSource(&tileView),
-      normalMaterial(Color::Rgb(0xF2F7D9, 0.35f)),
-      busyMaterial(Color::Rgb(0xFF9F1C, 0.6f)),
-      lockedMaterial(Color::Rgb(0xD62839, 0.55f)),
-      bridgeMaterial(Color::Rgb(0x1E6BFF, 0.6f)),
-      montainMaterial(Color::Rgb(0x8E3FD9, 0.6f)) {}
+      normalMaterial(Color::Rgb(0xFFFFFF, 0.3f)),
+      busyMaterial(Color::Rgb(0xFF8A00, 0.75f)),
+      lockedMaterial(Color::Rgb(0xE3262E, 0.55f)),
+      bridgeMaterial(Color::Rgb(0x00C8FF, 0.6f)),
+      montainMaterial(Color::Rgb(0xB13CF0, 0.6f)) {}
 
 void TileMap::Generate() {
     TilesData grid(width, height, tileSize);
@@ -158,12 +158,14 @@ TileView* TileMap::ViewAt(Vec3 point) {
     return index < views.size() ? views[index].get() : nullptr;
 }
 
+// Now, and last first: the views are the map's last children, so that each leaves the end of the list and a grid
+// of thousands of tiles goes at once rather than in time that grows with the square of its size.
 void TileMap::RemoveViews() {
-    for (const Ref<TileView>& view : views) {
-        if (!view)
+    for (auto view = views.rbegin(); view != views.rend(); ++view) {
+        if (!*view)
             continue;
-        view->data = nullptr;
-        view->node().Destroy();
+        (*view)->data = nullptr;
+        (*view)->node().DestroyImmediately();
     }
     views.clear();
 }
