@@ -1,8 +1,8 @@
+#include "map/tiles/TileMap.h"
 #include "base/Files.h"
 #include "engine/render/Collider.h"
 #include "engine/render/WorldSprite.h"
 #include "map/tiles/TileManager2.h"
-#include "map/tiles/TileMap.h"
 #include "support/BareGameTest.h"
 
 namespace marnavo {
@@ -58,10 +58,14 @@ TEST_F(TileMapTest, EditedTilesAreWhatTheGameReadsBack) {
     using enum Type;
     using enum Level;
     const Edit edits[] = {
-        {'A', locked, normal, available, normal},     {'B', available, normal, busy, normal},
-        {'L', available, bridge, locked, bridge},     {'M', available, normal, available, afterMountain},
-        {'N', available, afterMountain, available, normal}, {'P', locked, normal, available, bridge},
-        {'l', available, afterMountain, locked, afterMountain}, {'X', available, bridge, available, bridge},
+        {'A', locked, normal, available, normal},
+        {'B', available, normal, busy, normal},
+        {'L', available, bridge, locked, bridge},
+        {'M', available, normal, available, afterMountain},
+        {'N', available, afterMountain, available, normal},
+        {'P', locked, normal, available, bridge},
+        {'l', available, afterMountain, locked, afterMountain},
+        {'X', available, bridge, available, bridge},
         {'7', locked, normal, locked, normal},
     };
     std::map<int, const Edit*> edited;
