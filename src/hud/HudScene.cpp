@@ -106,7 +106,18 @@ void BuildCounters(Node& parent) {
 constexpr float noticesTop = margin + 410;
 constexpr float noticesHeight = 108;
 
-// The caravansary's button, the league's, the inbox's, and the notice of a client update.
+// The way to the harbor or the lighthouse, hidden on a holder that hears the loading hooks until it can be used.
+void BuildLandmark(Node& row, const std::string& name, const std::string& icon, bool lighthouse) {
+    Node& holder = Row(row, name);
+    auto& landmark = holder.Add<LandmarkIndicator>();
+    landmark.lighthouse = lighthouse;
+    const auto button = RoundButton(holder, "button", icon, Tone::turquoise).Hidden();
+    landmark.button = button;
+    landmark.iconImage = IconOf(&*button);
+}
+
+// The caravansary's button, the harbor's and the lighthouse's, the league's, the inbox's, and the notice of a client
+// update.
 void BuildNotices(Node& parent) {
     Node& row = Row(parent, "notices", {.gap = 16}).At(Anchor::topStart, {margin, -noticesTop});
     // The button starts hidden, on a holder that hears the loading hooks.
@@ -117,6 +128,8 @@ void BuildNotices(Node& parent) {
     caravansary.iconImage = IconOf(&*caravans);
     Icon(caravans, "caravan", "caravan-cart", 70);
     caravansary.notification = Icon(caravans, "badge", "badge-new", 48).At(Anchor::topEnd, {12, 12}).Hidden();
+    BuildLandmark(row, "HarborIndicator", "ship-icon", false);
+    BuildLandmark(row, "LighthouseIndicator", "icon-lighthouse", true);
     const auto league = RoundButton(row, "FendaroIndicator", "league-1", Tone::gold);
     auto& fendaro = league.node().Add<FendaroIndicator>();
     fendaro.button = league;
