@@ -30,7 +30,8 @@ struct Visit {
 
 // A failure that comes without a result is no stale reply: it has just happened.
 bool BelongsToThisSession(const NetworkResult* result) {
-    return !result || result->requestSessionId == Guid{} || result->requestSessionId == GameManager::CurrentSessionGuid();
+    return !result || result->requestSessionId == Guid{} ||
+           result->requestSessionId == GameManager::CurrentSessionGuid();
 }
 
 } // namespace
