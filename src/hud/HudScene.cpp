@@ -111,13 +111,12 @@ void BuildLandmark(Node& row, const std::string& name, const std::string& icon, 
     Node& holder = Row(row, name);
     auto& landmark = holder.Add<LandmarkIndicator>();
     landmark.lighthouse = lighthouse;
-    const auto button = RoundButton(holder, "button", icon, Tone::turquoise).Hidden();
+    const auto button = RoundButton(holder, "button", icon, Tone::turquoise).Size(124, 124).Hidden();
     landmark.button = button;
     landmark.iconImage = IconOf(&*button);
 }
 
-// The caravansary's button, the harbor's and the lighthouse's, the league's, the inbox's, and the notice of a client
-// update.
+// The caravansary's button, the league's, the inbox's, and the notice of a client update.
 void BuildNotices(Node& parent) {
     Node& row = Row(parent, "notices", {.gap = 16}).At(Anchor::topStart, {margin, -noticesTop});
     // The button starts hidden, on a holder that hears the loading hooks.
@@ -128,8 +127,6 @@ void BuildNotices(Node& parent) {
     caravansary.iconImage = IconOf(&*caravans);
     Icon(caravans, "caravan", "caravan-cart", 70);
     caravansary.notification = Icon(caravans, "badge", "badge-new", 48).At(Anchor::topEnd, {12, 12}).Hidden();
-    BuildLandmark(row, "HarborIndicator", "ship-icon", false);
-    BuildLandmark(row, "LighthouseIndicator", "icon-lighthouse", true);
     const auto league = RoundButton(row, "FendaroIndicator", "league-1", Tone::gold);
     auto& fendaro = league.node().Add<FendaroIndicator>();
     fendaro.button = league;
@@ -175,6 +172,11 @@ void BuildButtons(Node& parent) {
         SetHeight(*tribe, 140);
         PinTo(*tribe, Anchor::bottomStart, {margin - 8, margin + 124 + 28});
     }
+
+    // Beside the build menu, low in the corner, where they cover least of the city that they lead to.
+    Node& landmarks = Row(parent, "landmarks", {.gap = margin}).At(Anchor::bottomEnd, {-margin - 190 - margin, margin});
+    BuildLandmark(landmarks, "HarborIndicator", "ship-icon", false);
+    BuildLandmark(landmarks, "LighthouseIndicator", "icon-lighthouse", true);
 
     // The season's button, which the season pass builds, above the build menu's.
     PinTo(Template::Get("hud", "SeasonPassIndicator").Instantiate(parent), Anchor::bottomEnd,

@@ -743,7 +743,7 @@ protected:
                                 drawn.max().x, drawn.max().y));
             EXPECT_TRUE(window.Contains(drawn.min()) && window.Contains(drawn.max())) << "it leaves the window";
             for (const std::string name : {"LevelIndicator", "PlayerNameIndicator", "RankIndicator", "notices",
-                                           "counters", "settings", "achievements", "menu"})
+                                           "counters", "settings", "achievements", "menu", "landmarks"})
                 EXPECT_FALSE(RectOf(WaitFor("HUD/" + name)).worldRect().Overlaps(drawn)) << "it lies under " << name;
         }
     }
