@@ -1,6 +1,6 @@
 // The simulated tribes and what their members do for a player among them: they join a new tribe, take those who ask
 // to join an open one, write now and then and answer the player's lines, and post requests of their own. Their numbers
-// are in features/tribes.table; each writes in its own language, mostly that of its tribe.
+// are in features/tribes.table; they write in the tribe's language, which is that of its creator.
 
 #include "base/Format.h"
 #include "net/thrift/ChatRecords.h"
@@ -125,6 +125,13 @@ std::optional<std::int64_t> ActivePlayer(Sandbox& sandbox, std::int64_t tribeId)
     return latest;
 }
 
+// The language of its creator, in which every member writes there, whatever it would write elsewhere.
+int TribeLanguage(Sandbox& sandbox, std::int64_t tribeId) {
+    const auto creator =
+        sandbox.database().Value("SELECT creator FROM tribes WHERE id = ?", {tribeId}).Get<std::int64_t>();
+    return creator && sandbox.players().Exists(*creator) ? LanguageOfPlayer(sandbox, *creator) : 0;
+}
+
 void Say(Sandbox& sandbox, std::int64_t tribeId, std::int64_t speaker, const std::string& text) {
     sandbox.Publish(TribeTopic(tribeId), ServerMessage(sandbox, MemberRecord(sandbox, speaker), text));
 }
@@ -171,9 +178,8 @@ void PopulateTribes(Sandbox& sandbox, int now) {
                      {tribeId, std::string(cast.name), std::string(cast.description), cast.level, dice.Below(5000),
                       cast.status, next, founded, now - dice.Below(day)});
         for (int place = 0; place < size; ++place, ++next) {
-            // The creator and every second member speak the tribe's language, the others Persian, as in a game that
-            // most of its players play in Persian. Names are of their own language until every one is taken.
-            const int language = place % 2 == 0 ? cast.language : 0;
+            // Names are of the tribe's language until every one is taken.
+            const int language = cast.language;
             int names = language;
             if (namesUsed[names] >= namesPerLanguage)
                 names = static_cast<int>(std::ranges::min_element(namesUsed) - std::begin(namesUsed));
@@ -304,13 +310,13 @@ void WriteALine(Deed& deed) {
         LeaveTribe(deed.sandbox, deed.actor);
         return;
     }
-    const int language = LanguageOfPlayer(deed.sandbox, deed.actor);
+    const int language = TribeLanguage(deed.sandbox, tribeId);
     Say(deed.sandbox, tribeId, deed.actor, lines[language][deed.Pick(std::size(lines[language]))]);
 }
 
 void Greet(Deed& deed) {
     if (Listener(deed)) {
-        const int language = LanguageOfPlayer(deed.sandbox, deed.actor);
+        const int language = TribeLanguage(deed.sandbox, deed.subject);
         Say(deed.sandbox, deed.subject, deed.actor, greetings[language][deed.Pick(std::size(greetings[language]))]);
     }
 }
