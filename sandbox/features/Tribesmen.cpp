@@ -1,6 +1,7 @@
 // The simulated tribes and what their members do for a player among them: they join a new tribe, take those who ask
 // to join an open one, write now and then and answer the player's lines, and post requests of their own. Their numbers
-// are in features/tribes.table; they write in the tribe's language, which is that of its creator.
+// are in features/tribes.table; each has a language of its own, mostly that of its tribe, and writes in the tribe's,
+// which is that of its creator.
 
 #include "base/Format.h"
 #include "net/thrift/ChatRecords.h"
@@ -178,8 +179,9 @@ void PopulateTribes(Sandbox& sandbox, int now) {
                      {tribeId, std::string(cast.name), std::string(cast.description), cast.level, dice.Below(5000),
                       cast.status, next, founded, now - dice.Below(day)});
         for (int place = 0; place < size; ++place, ++next) {
-            // Names are of the tribe's language until every one is taken.
-            const int language = cast.language;
+            // The creator and every second member speak the tribe's language, the others Persian, as in a game that
+            // most of its players play in Persian. Names are of their own language until every one is taken.
+            const int language = place % 2 == 0 ? cast.language : 0;
             int names = language;
             if (namesUsed[names] >= namesPerLanguage)
                 names = static_cast<int>(std::ranges::min_element(namesUsed) - std::begin(namesUsed));
