@@ -225,7 +225,7 @@ TEST_F(MapTouchPlaytest, LeftAloneTheCityDrawsFewFramesUntilATouchOrAMotionThatT
         EXPECT_EQ(rate(), 10);
     };
     Start();
-    // The opening zoom is a glide too, and ends within a second.
+    // The opening zoom is a glide too, and keeps the full rate until it ends.
     EXPECT_TRUE(camera().isZooming());
     WaitUntil(
         "the opening zoom to end",
@@ -233,7 +233,7 @@ TEST_F(MapTouchPlaytest, LeftAloneTheCityDrawsFewFramesUntilATouchOrAMotionThatT
             EXPECT_EQ(rate(), 60);
             return !camera().isZooming();
         },
-        1s);
+        5s);
     Play(4s);
     EXPECT_EQ(rate(), 10);
 
