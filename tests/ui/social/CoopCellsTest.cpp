@@ -145,7 +145,7 @@ TEST_F(CoopShipCellTest, AFreeShipSwaysAndBobsTheFullHeight) {
     EXPECT_FALSE(cell.isReserved());
     EXPECT_FALSE(cell.tribeTag->node().switchedOn());
     EXPECT_FALSE(cell.waitingImageObject->switchedOn());
-    EXPECT_EQ(cell.score->node().Get<Text>()->text(), "1250");
+    EXPECT_EQ(cell.score->node().Get<Text>()->text(), "1,250");
     EXPECT_EQ(cell.requirementsList->data()->size(), 2u);
     const Motion seen = Watch(cell);
     EXPECT_NEAR(seen.high, cell.shipAnimationHeight, 0.3f);
