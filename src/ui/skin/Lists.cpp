@@ -201,6 +201,8 @@ Widget<ListUI> Tabs(Node& parent, std::string name, Builder cell, float tabWidth
     GridLayout& grid = *tabs.node().Get<GridLayout>();
     grid.itemAlignment = AlignmentOf(Anchor::bottomStart);
     grid.padding = Padding::Around({28, 0});
+    // The titles that TabFace makes share one size, so that a long word does not shrink its tab alone.
+    tabs.node().Add<TextSizeGroup>().memberName = "title";
     return tabs.Height(grid.cellSize.y);
 }
 
