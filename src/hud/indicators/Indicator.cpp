@@ -27,13 +27,28 @@ void Indicator::Indicator_OnLevelupCheck() {
 }
 
 void Indicator::SetWaiting(bool value) {
-    if (std::exchange(_waiting, value) == value)
-        return;
+    if (std::exchange(_waiting, value) != value)
+        ShowOrHide();
+}
+
+void Indicator::Cover() {
+    ++covers;
+    ShowOrHide();
+}
+
+void Indicator::Uncover() {
+    covers = std::max(covers - 1, 0);
+    ShowOrHide();
+}
+
+// Hidden without leaving the layout, so that what flies to the counter still finds its place.
+void Indicator::ShowOrHide() {
+    const bool hidden = _waiting || covered();
     if (!canvasGroup)
         canvasGroup = node().GetOrAdd<GraphicGroup>();
-    canvasGroup->SetAlpha(value ? 0 : 1);
+    canvasGroup->SetAlpha(hidden ? 0 : 1);
     for (const Ref<Button>& button : node().GetAllInChildren<Button>(true))
-        button->SetEnabled(!value);
+        button->SetEnabled(!hidden);
 }
 
 bool Indicator::IsInLevelWindow() const {
