@@ -27,8 +27,11 @@ void Indicator::Indicator_OnLevelupCheck() {
 }
 
 void Indicator::SetWaiting(bool value) {
-    if (std::exchange(_waiting, value) != value)
-        ShowOrHide();
+    if (std::exchange(_waiting, value) == value)
+        return;
+    ShowOrHide();
+    for (const Ref<Button>& button : node().GetAllInChildren<Button>(true))
+        button->SetEnabled(!value);
 }
 
 void Indicator::Cover() {
@@ -41,14 +44,13 @@ void Indicator::Uncover() {
     ShowOrHide();
 }
 
-// Hidden without leaving the layout, so that what flies to the counter still finds its place.
+// Hidden without leaving the layout, so that what flies to the counter still finds its place. A covered counter lets
+// touches through, and leaves its buttons as the tutorial or the store set them.
 void Indicator::ShowOrHide() {
-    const bool hidden = _waiting || covered();
     if (!canvasGroup)
         canvasGroup = node().GetOrAdd<GraphicGroup>();
-    canvasGroup->SetAlpha(hidden ? 0 : 1);
-    for (const Ref<Button>& button : node().GetAllInChildren<Button>(true))
-        button->SetEnabled(!hidden);
+    canvasGroup->SetAlpha(_waiting || covered() ? 0 : 1);
+    canvasGroup->takesTouches = !covered();
 }
 
 bool Indicator::IsInLevelWindow() const {
