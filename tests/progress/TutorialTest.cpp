@@ -263,8 +263,7 @@ INSTANTIATE_TEST_SUITE_P(FromFourToThreeUpToUltrawide, TutorialShapes,
 
 // The first cottage is put where the player sees it, also when the steps before have left the view on the town
 // hall, behind which the nearest free ground lies.
-class FirstCottageShapes : public TutorialTest,
-                           public testing::WithParamInterface<std::tuple<int, int, const char*>> {
+class FirstCottageShapes : public TutorialTest, public testing::WithParamInterface<std::tuple<int, int, const char*>> {
 protected:
     // On the screen, around the body as drawn.
     static std::optional<Rect> Drawn(const MapElement& element) {
