@@ -195,7 +195,7 @@ TEST_F(CoopCellsTest, ARewardOptionShowsAnIconPerItemAndTheFirstItemsCountInTheL
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->resourceImages.size(), 3u);
     EXPECT_EQ(cell->resourceGrid->children().size(), 3u);
-    EXPECT_EQ(cell->count->node().Get<Text>()->text(), "١٥٠٠");
+    EXPECT_EQ(cell->count->node().Get<Text>()->text(), "١,٥٠٠");
     // The option fades in.
     EXPECT_LT(cell->button->color().a, 0.2f);
     Play(1.6s);
