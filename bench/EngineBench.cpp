@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/Files.h"
+#include "bench/BenchmarkMain.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/AtlasFile.h"
@@ -14,7 +15,6 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/layout/GridLayout.h"
 
-#include <benchmark/benchmark.h>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -136,4 +136,6 @@ BENCHMARK(DecodeCityPage)->ArgName("inOneFile")->Arg(false)->Arg(true)->Unit(ben
 } // namespace
 } // namespace marnavo
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return marnavo::RunBenchmarks(argc, argv);
+}

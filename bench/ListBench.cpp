@@ -1,4 +1,5 @@
 #include "base/Clock.h"
+#include "bench/BenchmarkMain.h"
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
 #include "platform/recording/RecordingPlatform.h"
@@ -6,8 +7,6 @@
 #include "ui/lists/RecyclerVerticalScroll.h"
 #include "ui/renderers/BaseItemRenderer.h"
 #include "ui/skin/Skin.h"
-
-#include <benchmark/benchmark.h>
 
 namespace marnavo {
 namespace {
@@ -57,4 +56,6 @@ BENCHMARK(ScrollRecycledList)->Arg(50)->Arg(10'000)->Unit(benchmark::kMicrosecon
 
 } // namespace marnavo
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return marnavo::RunBenchmarks(argc, argv);
+}

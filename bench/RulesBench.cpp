@@ -1,12 +1,11 @@
 // Decoding a large load reply, and reading the rules as sprites do on every frame.
 
 #include "base/Files.h"
+#include "bench/BenchmarkMain.h"
 #include "net/thrift/LoadRecords.h"
 #include "net/thrift/ScriptRecords.h"
 #include "rules/ScriptCompiler.h"
 #include "rules/ScriptEvaluator.h"
-
-#include <benchmark/benchmark.h>
 
 namespace marnavo {
 namespace {
@@ -16,7 +15,7 @@ std::shared_ptr<LoadData> BuiltInLoad() {
     return Decode<LoadData>(ReadFile(MARNAVO_ASSETS_DIR "/texts/load-data.bin").value());
 }
 
-// The budget is 3 ms.
+// The sample game's load reply with a thousand decorations more.
 void DecodeLoadReply(benchmark::State& state) {
     const auto load = BuiltInLoad();
     for (int id = 1; id <= 1000; ++id) {
@@ -38,7 +37,7 @@ void DecodeLoadReply(benchmark::State& state) {
 }
 BENCHMARK(DecodeLoadReply)->Unit(benchmark::kMillisecond);
 
-// The budget is 1 µs, making the context included.
+// Making the context included.
 void ReadAttribute(benchmark::State& state) {
     const auto tree = BuiltInLoad()->scriptAST;
     tree->instances.push_back(ScriptCompiler::Compile(R"(instance sample {
@@ -57,4 +56,6 @@ BENCHMARK(ReadAttribute);
 } // namespace
 } // namespace marnavo
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return marnavo::RunBenchmarks(argc, argv);
+}

@@ -1,6 +1,7 @@
 """Builds the tile grid, the ground atlas and the scenery list from the character map."""
 
 import io
+import itertools
 import json
 import subprocess
 import sys
@@ -12,7 +13,7 @@ import ground
 import scenery
 from land import LEGEND, TILE_SIZE, Land
 
-PAGE_WIDTH = 2048
+PAGE_WIDTH, PAGE_HEIGHT = 2048, 4096
 GAP = 1  # Repeated edge pixels on each side, so that neighbours meet without a seam.
 
 
@@ -26,9 +27,10 @@ def tiles_data(land):
 
 def scenery_data(land):
     piece = ground.PIECE / ground.PIXELS_PER_UNIT
+    left, top, columns, rows = ground.painted_area(land)
     lines = [
-        f'<Scenery left="{ground.LEFT}" top="{ground.TOP}" width="{ground.COLUMNS * piece:g}" '
-        f'height="{ground.ROWS * piece:g}" gridSize="{ground.PIECE}" pieceSize="{piece}">'
+        f'<Scenery left="{left}" top="{top}" width="{columns * piece:g}" '
+        f'height="{rows * piece:g}" gridSize="{ground.PIECE}" pieceSize="{piece}">'
     ]
     for sprite, x, z, scale, flat in scenery.scatter(land):
         x, z = land.to_world(x, z)
@@ -44,8 +46,8 @@ def rasterise(svg):
 def cut_into_pieces(picture):
     """Gives each distinct piece, with its gap, and the names that it goes by. Bare grass needs none."""
     pieces, repeating = [], {}
-    for column in range(ground.COLUMNS):
-        for row in range(ground.ROWS):
+    for column in range(picture.width // ground.PIECE):
+        for row in range(picture.height // ground.PIECE):
             left, top = column * ground.PIECE, row * ground.PIECE
             piece = picture.crop((left, top, left + ground.PIECE, top + ground.PIECE))
             if piece.getchannel("A").getbbox() is None:
@@ -72,38 +74,50 @@ def with_gap(picture):
 
 
 def pack(grass, pieces):
-    """The grass takes the page's first corner, and the pieces fill the cells around it."""
+    """The grass takes the first page's first corner, and the pieces fill the cells around it, a page after another."""
     cell = ground.PIECE + 2 * GAP
     cells = (
-        (x, y)
-        for y in range(0, 4096, cell)
+        (page, x, y)
+        for page in itertools.count()
+        for y in range(0, PAGE_HEIGHT - cell + 1, cell)
         for x in range(0, PAGE_WIDTH - cell + 1, cell)
-        if x >= grass.width or y >= grass.height
+        if page > 0 or x >= grass.width or y >= grass.height
     )
-    placed = [(grass, ["grass"], (0, 0))] + [(piece, names, next(cells)) for piece, names in pieces]
-    page = Image.new("RGBA", (PAGE_WIDTH, max(y + picture.height for picture, _, (_, y) in placed)))
+    placed = [(grass, ["grass"], (0, 0, 0))] + [(piece, names, next(cells)) for piece, names in pieces]
+    pages = [
+        Image.new("RGBA", (PAGE_WIDTH, max(y + picture.height for picture, _, (on, _, y) in placed if on == number)))
+        for number in range(placed[-1][2][0] + 1)
+    ]
     sprites = {}
-    for picture, names, (x, y) in placed:
-        page.paste(picture, (x, y))
+    for picture, names, (number, x, y) in placed:
+        pages[number].paste(picture, (x, y))
         for name in names:
-            sprites[name] = {"page": 0, "rect": [x + GAP, y + GAP, picture.width - 2 * GAP, picture.height - 2 * GAP]}
+            rect = [x + GAP, y + GAP, picture.width - 2 * GAP, picture.height - 2 * GAP]
+            sprites[name] = {"page": number, "rect": rect}
     sprites["grass"]["pixelsPerUnit"] = ground.GRASS_PIXELS_PER_UNIT
-    return page, {"pixelsPerUnit": 100, "pages": ["map-0.png"], "sprites": sprites}
+    names = [f"map-{number}.png" for number in range(len(pages))]
+    return pages, {"pixelsPerUnit": 100, "pages": names, "sprites": sprites}
 
 
-def main(source, assets):
-    land = Land(source)
+def main(source, assets, repeat=1):
+    land = Land(source, repeat)
     for folder in ("texts", "atlases"):
         (assets / folder).mkdir(parents=True, exist_ok=True)
     (assets / "texts/tiles-data.xml").write_text(tiles_data(land))
     (assets / "texts/scenery-data.xml").write_text(scenery_data(land))
     pieces = cut_into_pieces(rasterise(ground.water_and_sand(land)))
-    page, atlas = pack(with_gap(rasterise(ground.grass())), pieces)
-    page.save(assets / "atlases/map-0.png")
+    pages, atlas = pack(with_gap(rasterise(ground.grass())), pieces)
+    for page, name in zip(pages, atlas["pages"]):
+        page.save(assets / "atlases" / name)
     (assets / "atlases/map.json").write_text(json.dumps(atlas))
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        raise SystemExit("usage: build.py TERRAIN_TXT ASSETS_DIR")
-    main(Path(sys.argv[1]), Path(sys.argv[2]))
+    arguments = sys.argv[1:]
+    repeat = 1
+    if arguments[:1] == ["--repeat"] and len(arguments) > 1 and arguments[1].isdigit():
+        repeat, arguments = int(arguments[1]), arguments[2:]
+    if len(arguments) != 2 or repeat < 1:
+        raise SystemExit("usage: build.py [--repeat N] TERRAIN_TXT ASSETS_DIR\n"
+                         "  --repeat N  a land of N x N copies of the map, for the benchmarks")
+    main(Path(arguments[0]), Path(arguments[1]), repeat)

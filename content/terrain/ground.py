@@ -5,8 +5,10 @@ import random
 
 PIXELS_PER_UNIT = 160
 PIECE = 128
+# The painted area of a land of one map, in pieces, and its corner in world units from the middle of the map. A land
+# of several maps across grows it about the middle.
 COLUMNS, ROWS = 44, 31
-LEFT, TOP = -18.0, 12.8  # The painted area's corner, in world units from the middle of the map.
+LEFT, TOP = -18.0, 12.8
 
 GRASS_SIZE = 768
 GRASS_PIXELS_PER_UNIT = 220
@@ -19,15 +21,22 @@ OUTLINE_MARGIN = 60  # Tiles beyond the grid: the shapes close well outside the 
 BANK_HEIGHT = 7
 
 
+def painted_area(land):
+    """(left, top, columns, rows) of the painted ground."""
+    return LEFT * land.repeat, TOP * land.repeat, COLUMNS * land.repeat, ROWS * land.repeat
+
+
 def to_pixels(land, x, z):
+    left, top, _, _ = painted_area(land)
     right, up = land.to_screen(x, z)
-    return (right - LEFT) * PIXELS_PER_UNIT, (TOP - up) * PIXELS_PER_UNIT
+    return (right - left) * PIXELS_PER_UNIT, (top - up) * PIXELS_PER_UNIT
 
 
 def is_in_view(land, x, z, margin):
+    _, _, columns, rows = painted_area(land)
     px, py = to_pixels(land, x, z)
     margin *= PIXELS_PER_UNIT
-    return -margin < px < COLUMNS * PIECE + margin and -margin < py < ROWS * PIECE + margin
+    return -margin < px < columns * PIECE + margin and -margin < py < rows * PIECE + margin
 
 
 def grass():
@@ -82,7 +91,8 @@ def water_and_sand(land):
         f'{"".join(land_side)}<g clip-path="url(#wet)"><g transform="translate(0 {BANK_HEIGHT})">'
         f'<g clip-path="url(#wet)">{"".join(surface)}</g></g></g>'
     )
-    return _svg(COLUMNS * PIECE, ROWS * PIECE, defs, body)
+    _, _, columns, rows = painted_area(land)
+    return _svg(columns * PIECE, rows * PIECE, defs, body)
 
 
 def _waves():

@@ -21,7 +21,8 @@ REPEATED_ROWS = 16
 
 
 class Land:
-    def __init__(self, path):
+    def __init__(self, path, repeat=1):
+        """`repeat` lays the map that many times across and as many up: a land of repeat x repeat copies."""
         rows = []
         for number, line in enumerate(path.read_text().splitlines(), 1):
             if line.startswith("#"):
@@ -32,8 +33,9 @@ class Land:
             if rows and len(line) != len(rows[0]):
                 raise SystemExit(f"{path}:{number}: the row is not {len(rows[0])} tiles long")
             rows.append(line)
-        self.rows = rows[::-1]
-        self.width, self.height = len(rows[0]), len(rows)
+        self.rows = [row * repeat for row in rows[::-1]] * repeat
+        self.width, self.height = len(self.rows[0]), len(self.rows)
+        self.repeat = repeat
 
     def at(self, x, z):
         """The character of a tile, also far outside the grid."""

@@ -18,9 +18,9 @@
 namespace marnavo {
 namespace {
 
-// Places of content/city/terrain.txt, in world units.
-constexpr Vec3 townCenter{2.875f, 0, -1.125f};
-constexpr Vec3 lighthouseSite{8.625f, 0, -5.375f};
+// Places of content/city/terrain.txt, in tiles.
+constexpr Vec2 townCenter{59.5f, 43.5f};
+constexpr Vec2 lighthouseSite{82.5f, 26.5f};
 
 // Far enough back to look down on all that is in view, and well within the reach of a touch's ray.
 constexpr float cameraDistance = 40;
@@ -30,7 +30,8 @@ constexpr float cameraSize = 3.6f;
 void BuildCamera(Node& map) {
     const Quat looking = Quat::Euler(Camera::isometricAngles);
     Node& rig = map.AddChild("CameraRig");
-    rig.SetLocalPosition(townCenter);
+    const Vec3 start = PlaceOnLand(townCenter);
+    rig.SetLocalPosition(start);
 
     Node& eye = rig.AddChild("Camera");
     eye.SetLocalRotation(looking);
@@ -42,7 +43,7 @@ void BuildCamera(Node& map) {
     Node& groundPlane = map.AddChild("CameraPlane");
     groundPlane.SetLocalAngles({90, Camera::isometricAngles.y, 0});
     Node& target = groundPlane.AddChild("CameraTarget");
-    target.SetPosition(townCenter);
+    target.SetPosition(start);
     auto& pan = rig.Add<CameraPan>();
     pan.dump = target;
     rig.Add<FrameRateSetter>().cameraPan = pan;
@@ -59,7 +60,7 @@ void BuildCity(Node& city) {
     city.Add<CelebrationManager>();
 
     Node& lighthouse = city.AddChild("LightHouseManager");
-    lighthouse.SetLocalPosition(lighthouseSite);
+    lighthouse.SetLocalPosition(PlaceOnLand(lighthouseSite));
     lighthouse.Add<LightHouseManager>();
 
     city.AddChild("Walkers").Add<MovingCharacterBuilder>();

@@ -225,10 +225,15 @@ TEST_F(MapTouchPlaytest, LeftAloneTheCityDrawsFewFramesUntilATouchOrAMotionThatT
         EXPECT_EQ(rate(), 10);
     };
     Start();
-    // The opening zoom is a glide too.
-    Play(3s);
+    // The opening zoom is a glide too, and keeps the full rate until it ends.
     EXPECT_TRUE(camera().isZooming());
-    EXPECT_EQ(rate(), 60);
+    WaitUntil(
+        "the opening zoom to end",
+        [&] {
+            EXPECT_EQ(rate(), 60);
+            return !camera().isZooming();
+        },
+        5s);
     Play(4s);
     EXPECT_EQ(rate(), 10);
 

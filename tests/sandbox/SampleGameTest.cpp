@@ -2,6 +2,7 @@
 #include "base/Format.h"
 #include "base/ScopeGuard.h"
 #include "base/Strings.h"
+#include "net/thrift/LoadRecords.h"
 #include "tools/packer/CityPlan.h"
 #include "tools/packer/Packer.h"
 #include "tools/packer/RulesPacker.h"
@@ -10,6 +11,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
+#include <tuple>
 
 namespace marnavo::packer {
 namespace {
@@ -93,6 +96,49 @@ TEST(Packer, RefusesBadContentWithItsFileAndLine) {
             [&] { Pack(folder, folder + "/assets"); },
             testing::ThrowsMessage<ContentError>(AllOf(testing::HasSubstr(place), testing::HasSubstr(complaint))));
         WriteFile(folder + "/" + file, text);
+    }
+}
+
+// The benchmarks' large city: the full city on each quarter of a land of two by two maps, but for what a city has
+// one of, and a view that may go twice as far from the middle.
+TEST_F(SampleGameTest, TheLargeCityIsTheFullOneOnEachQuarterOfItsLand) {
+    const auto plan = [&](const char* name) {
+        return sandbox::City(
+            BuildCity(Format(MARNAVO_SOURCE_DIR "/content/city/{0}.city", name), MARNAVO_SOURCE_DIR "/content", rules),
+            rules);
+    };
+    const sandbox::City full = plan("full");
+    const sandbox::City large = plan("x4");
+    std::map<std::tuple<int, int, int>, std::string> quarters[4];
+    int unique = 0;
+    for (const BuildingData* building : large.buildings()) {
+        const int x = building->x;
+        const int z = building->y;
+        ASSERT_TRUE(x >= 0 && z >= 0 && x < 192 && z < 192) << x << " " << z;
+        quarters[x / 96 + z / 96 * 2][{x % 96, z % 96, building->level}] = EnumName(MapElementType(building->type));
+    }
+    for (const BuildingData* building : full.buildings()) {
+        const std::string kind = EnumName(MapElementType(building->type));
+        const bool isOne = city.IsA(kind, "landmark") || city.IsA(kind, "site") || city.IsA(kind, "plot");
+        unique += isOne ? 1 : 0;
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const auto found = quarters[quarter].find({building->x, building->y, building->level});
+            EXPECT_EQ(found != quarters[quarter].end() && found->second == kind, quarter == 0 || !isOne)
+                << kind << " at " << building->x << " " << building->y << " in quarter " << quarter;
+        }
+    }
+    EXPECT_EQ(large.buildings().size(), 4 * full.buildings().size() - 3 * unique);
+
+    std::string folder = fs::temp_directory_path() / "marnavo-assets-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    const ScopeGuard removing([&] { fs::remove_all(folder); });
+    Pack(MARNAVO_SOURCE_DIR "/content", folder, 2);
+    ScriptEvaluator packed(Decode<LoadData>(ReadSource(folder + "/texts/load-data.bin"))->scriptAST);
+    for (const char* side :
+         {"@boundaryTopLeftX", "@boundaryTopLeftY", "@boundaryBottomRightX", "@boundaryBottomRightY"}) {
+        ExecutionContext one("map");
+        ExecutionContext two("map");
+        EXPECT_DOUBLE_EQ(packed.GetVariable(side, two).AsDouble(), 2 * rules.GetVariable(side, one).AsDouble()) << side;
     }
 }
 

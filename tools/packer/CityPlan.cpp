@@ -68,6 +68,8 @@ public:
                 At(line.place, [&] { Run(Words(line.text)); });
         else if (command == "copy")
             Copy(ToNumber(words.at(1)), ToNumber(words.at(2)));
+        else if (command == "land")
+            Repeat(ToNumber(words.at(1)));
         else
             throw std::runtime_error("unknown command " + command);
     }
@@ -141,14 +143,29 @@ private:
         placed.push_back({*type, x, z, level});
     }
 
-    // Off the land, where nothing checks for room. Each building of which a city may have more than one.
+    // Each building placed before the first copy of which a city may have more than one, that far away.
     void Copy(int dx, int dz) {
-        for (const Placement& original : placed) {
+        originals = originals.value_or(placed.size());
+        for (const Placement& original : std::vector(placed.begin(), placed.begin() + *originals)) {
             const std::string kind = EnumName(original.type);
-            if (city.IsA(kind, "landmark") || city.IsA(kind, "site") || city.IsA(kind, "plot"))
-                continue;
-            city.AddBuilding(original.type, original.x + dx, original.z + dz, original.level);
+            if (!city.IsA(kind, "landmark") && !city.IsA(kind, "site") && !city.IsA(kind, "plot"))
+                Place(kind, original.level, original.x + dx, original.z + dz);
         }
+    }
+
+    // The land becomes that many copies of terrain.txt across and as many up, as the terrain's --repeat paints it.
+    void Repeat(int maps) {
+        if (!placed.empty() || maps < 1)
+            throw std::runtime_error("the land is chosen once, before anything stands on it");
+        std::vector<std::string> rows;
+        for (int copy = 0; copy < maps; ++copy)
+            for (const std::string& row : land) {
+                std::string repeated;
+                for (int across = 0; across < maps; ++across)
+                    repeated += row;
+                rows.push_back(repeated);
+            }
+        land = std::move(rows);
     }
 
     // Roads may cross.
@@ -159,12 +176,18 @@ private:
                     Place(kind, 1, x, z);
     }
 
-    // With a tile of grass all round.
+    bool IsOwned(const Area& area) const {
+        return std::ranges::any_of(owned, [&](const Area& own) {
+            return own.Contains(area.x, area.z) && own.Contains(area.x + area.width - 1, area.z + area.depth - 1);
+        });
+    }
+
+    // On land that the player owns, with a tile of grass all round.
     bool PlaceAnywhere(const std::string& kind) {
         const Area size = Footprint(kind, 0, 0);
         for (int z = 0; z < CountOf(land); ++z)
             for (int x = 0; x < CountOf(land[z]); ++x)
-                if (IsFree({x, z, size.width + 1, size.depth + 1})) {
+                if (const Area around{x, z, size.width + 1, size.depth + 1}; IsFree(around) && IsOwned(around)) {
                     Place(kind, 1, x + 1, z + 1);
                     return true;
                 }
@@ -192,6 +215,8 @@ private:
     City city;
     std::vector<Row> sites;
     std::vector<Placement> placed;
+    // How many of them the copies copy.
+    std::optional<std::ptrdiff_t> originals;
     // The characters of terrain.txt by z and x.
     std::vector<std::string> land;
     std::vector<Area> owned;

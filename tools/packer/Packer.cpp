@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Strings.h"
+#include "rules/ScriptCompiler.h"
 #include "sandbox/Secrets.h"
 #include "tools/packer/BundleCipher.h"
 #include "tools/packer/CityPlan.h"
@@ -89,10 +90,30 @@ void AttachBundle(LoadData& record, const std::string& content, City& city) {
     record.jsScript = EncipherBundle(text, key, FromHex(record.jsScriptIV).value());
 }
 
+// A land of several maps across grows about the world's middle, and so does the rectangle that holds the view.
+void WidenMapRectangle(const std::shared_ptr<script::Script>& tree, int maps) {
+    ScriptEvaluator rules(tree);
+    for (const auto& instance : *tree->instances) {
+        if (*instance->name != "map")
+            continue;
+        for (const auto& attribute : *instance->attributes) {
+            if (!attribute->name.starts_with("boundary"))
+                continue;
+            ExecutionContext context("map");
+            const double value = rules.GetVariable("@" + *attribute->name, context).AsDouble() * maps;
+            // The rules' text has no negative numbers.
+            const std::string source = value < 0 ? Format("0 - {0}", -value) : Format("{0}", value);
+            const auto compiled = ScriptCompiler::Compile(Format("instance row {{ set value = {0}; }}", source));
+            attribute->expression = compiled->instances.front()->attributes.front()->expression;
+        }
+    }
+}
+
 } // namespace
 
-void Pack(const std::string& contentFolder, const std::string& assetsFolder) {
+void Pack(const std::string& contentFolder, const std::string& assetsFolder, int maps) {
     const auto tree = PackRules(contentFolder);
+    WidenMapRectangle(tree, maps);
     const std::string hash = sandbox::Digest(tree->Write());
     tree->version = "sample-" + hash.substr(0, 8);
     ScriptEvaluator rules(tree);

@@ -36,6 +36,10 @@ public:
     // Otherwise it lies in the node's x-y plane.
     bool facesCamera = true;
 
+protected:
+    // At the end of a frame that shows it, when the one before did not.
+    virtual void OnBecameVisible() {}
+
 private:
     friend class CullingGrid;
     friend class WorldView;

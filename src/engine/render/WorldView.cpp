@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 
 #include <tuple>
+#include <utility>
 
 namespace marnavo {
 
@@ -31,9 +32,10 @@ void WorldView::Cull(const Projection& view) {
 }
 
 void WorldView::MarkVisible() const {
-    ++Drawable::shownMark;
+    const std::uint32_t before = Drawable::shownMark++;
     for (const Seen& seen : _seen)
-        seen.drawable->_shownInMark = Drawable::shownMark;
+        if (std::exchange(seen.drawable->_shownInMark, Drawable::shownMark) != before)
+            seen.drawable->OnBecameVisible();
 }
 
 void WorldView::Draw(DrawList& list) {

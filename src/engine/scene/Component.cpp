@@ -13,6 +13,12 @@ void Component::SetEnabled(bool value) {
         Refresh();
 }
 
+void Component::ResumeFrames() {
+    // A component that is not running is listed when it starts to.
+    if (std::exchange(frameHook.paused, false) && isRunning && wasStarted)
+        World::current().Enlist(*this);
+}
+
 void Component::DestroyComponent() {
     World::current().doomedComponents.push_back(this);
 }

@@ -11,7 +11,7 @@ class Node;
 //   OnCreated     once, when its node first becomes active, after the template has bound every field
 //   OnEnabled     whenever it starts running: it is enabled and its node is active in the hierarchy
 //   OnStart       once, before its first frame, and so after the caller's Init, Open or SetData
-//   OnFrame       every frame while it runs
+//   OnFrame       every frame while it runs, but while its frames are paused
 //   OnLateFrame   the same, after all OnFrame calls, timers and tweens
 //   OnDisabled    whenever it stops running
 //   OnDestroyed   once, if it was created; everything that is destroyed with it can still be reached
@@ -37,6 +37,11 @@ protected:
 
     // The node got another parent, or one of its ancestors did.
     virtual void OnParentChanged() {}
+
+    // Takes it off the frame list until ResumeFrames, for one whose frames would do nothing for a while: a city has
+    // thousands of pictures that animate only while they are seen, and a frame need not ask each of them.
+    void PauseFrames() { frameHook.paused = true; }
+    void ResumeFrames();
     // A child of the node came, went, changed places or was switched on or off.
     virtual void OnChildrenChanged() {}
 
@@ -52,6 +57,7 @@ private:
     struct FrameHook {
         bool overridden = true;
         bool listed = false;
+        bool paused = false;
     };
 
     // These two take a class that does not override them off the frame lists, so an override must not call them.

@@ -123,7 +123,8 @@ void World::NotifyQuit() {
 void World::Enlist(Component& component) {
     if (!component.wasStarted)
         toStart.emplace_back(component);
-    if (component.frameHook.overridden && !std::exchange(component.frameHook.listed, true))
+    if (component.frameHook.overridden && !component.frameHook.paused &&
+        !std::exchange(component.frameHook.listed, true))
         frameList.emplace_back(component);
     if (component.lateFrameHook.overridden && !std::exchange(component.lateFrameHook.listed, true))
         lateFrameList.emplace_back(component);
@@ -181,14 +182,15 @@ void World::Settle() {
 void World::RunFrameHooks(std::vector<Ref<Component>>& list, Component::FrameHook Component::* flags,
                           void (Component::*hook)()) {
     for (std::size_t index = 0, count = list.size(); index < count; ++index)
-        if (Component* component = list[index]; component && component->isRunning && component->wasStarted)
+        if (Component* component = list[index];
+            component && component->isRunning && component->wasStarted && !(component->*flags).paused)
             Guarded([=] { (component->*hook)(); });
 
     std::erase_if(list, [flags](Component* component) {
         if (!component)
             return true;
         Component::FrameHook& state = component->*flags;
-        state.listed = component->isRunning && state.overridden;
+        state.listed = component->isRunning && state.overridden && !state.paused;
         return !state.listed;
     });
 }

@@ -82,12 +82,22 @@ void CameraPan::OnLateFrame() {
     if (_isMoving)
         SetPan(pan() + way * currentReleaseInertia);
 
+    // Each step covers a share of what is left, so the steps shrink without end, and one that moves the view's top
+    // and bottom edges by less than a pixel draws much the same picture again. The opening zoom, which stops where it
+    // stands when it ends, ends at the first such step; the player's zoom takes its target once that lies within a
+    // pixel.
     const float zoomWay = myZoom - zoom();
-    const bool zooming = std::abs(zoomWay) > tolerance;
+    const bool zooming = EdgePixels(openingZoom ? zoomWay * zoomInertia : zoomWay) >= 1;
     if (std::exchange(_isZooming, zooming) != zooming)
         IsZoom.Raise(zooming);
     if (zooming)
         SetZoom(zoom() + zoomWay * zoomInertia);
+    else if (!openingZoom)
+        SetZoom(myZoom);
+}
+
+float CameraPan::EdgePixels(float zoomChange) const {
+    return std::abs(zoomChange) * static_cast<float>(Display::height()) / (2 * zoom());
 }
 
 void CameraPan::Moveto(Vec3 destination, Vec2 screenOffset) {
@@ -158,6 +168,7 @@ void CameraPan::OpeningZoomHandler(bool zooming) {
 
 // From here on the player has the camera.
 void CameraPan::EndOpeningZoom() {
+    openingZoom = false;
     IsZoom.Remove(this, &CameraPan::OpeningZoomHandler);
     zoomInertia = touchZoomInertia;
     myZoom = zoom();

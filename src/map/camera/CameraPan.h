@@ -52,6 +52,8 @@ private:
     void SetCameraView();
     void UpdateMapBoundaries(float additionalZoom);
     void CheckBoundary(bool isForce);
+    // How many pixels a change of the zoom, which is half the view's height, moves its top and bottom edges.
+    float EdgePixels(float zoomChange) const;
     float CalculateDefaultZoom() const;
     void TrainingManager_StepChanged(const Events::TrainingEventArgs& args);
     void StartOpeningZoom();
@@ -84,6 +86,8 @@ private:
     // The drag's last point, along the ground.
     std::optional<Vec2> startPosition;
     bool started = false;
+    // Until the player has the camera.
+    bool openingZoom = true;
     bool dragging = false;
     bool pinching = false;
     bool _isMoving = false;

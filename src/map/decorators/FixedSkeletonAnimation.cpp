@@ -65,8 +65,15 @@ void FixedSkeletonAnimation::OnFrame() {
     if (animationPaused)
         return;
     SetVisibled(isVisible() || isFirstFrame);
-    if (visibled && !skipUpdate)
+    // Unseen, it has nothing to do until it is seen again.
+    if (!visibled)
+        PauseFrames();
+    else if (!skipUpdate)
         WorldSkeleton::OnFrame();
+}
+
+void FixedSkeletonAnimation::OnBecameVisible() {
+    ResumeFrames();
 }
 
 void FixedSkeletonAnimation::SetVisibled(bool value) {

@@ -27,6 +27,7 @@ public:
 
 protected:
     void OnFrame() override;
+    void OnBecameVisible() override;
 
 private:
     void SetVisibled(bool value);

@@ -15,8 +15,8 @@ namespace {
 // On the ground layer, under and over all of the generator's pieces.
 constexpr int grassOrder = -100000;
 constexpr int flatPropOrder = 1;
-// Where the river leaves the mountains.
-constexpr Vec3 waterfallSite{-10, 0, 3.75f};
+// Where the river leaves the mountains, in tiles.
+constexpr Vec2 waterfallTile{8, 63};
 
 // `area` is in the plane of the screen.
 void LayGrass(Node& backdrop, Rect area) {
@@ -64,13 +64,30 @@ void AddProp(Node& props, pugi::xml_node record) {
 }
 
 void BuildWaterfall(Node& waterfall) {
-    waterfall.SetLocalPosition(waterfallSite);
+    const Vec3 site = PlaceOnLand(waterfallTile);
+    waterfall.SetLocalPosition(site);
     auto& water = waterfall.Add<FixedSkeletonAnimation>(ResourceManager::GetSkeleton("waterfall", SkeletonType::map));
-    water.SetSortingLayer(MapLayers::At(waterfallSite));
+    water.SetSortingLayer(MapLayers::At(site));
     water.SetAnimation("animation", true);
 }
 
 } // namespace
+
+Vec3 PlaceOnLand(Vec2 tile) {
+    // The sample land's own, should the grid be missing, which the tile manager reports.
+    float width = 96;
+    float height = 96;
+    float tileSize = 0.25f;
+    pugi::xml_document document;
+    if (const std::string* xml = ResourceManager::GetTextAsset("tiles-data");
+        xml && document.load_string(xml->c_str())) {
+        const pugi::xml_node grid = document.child("TilesData");
+        width = grid.attribute("width").as_float(width);
+        height = grid.attribute("height").as_float(height);
+        tileSize = grid.attribute("tileSize").as_float(tileSize);
+    }
+    return Vec3{tile.x - width / 2, 0, tile.y - height / 2} * tileSize;
+}
 
 void BuildTerrain(Node& terrain) {
     pugi::xml_document document;

@@ -304,7 +304,7 @@ TEST_P(LocaleCoopPlaytest, TheEnrolmentViewShowsItsClockOnlyWithATime) {
     EXPECT_FALSE(TextOf(time).empty());
     Back();
 
-    Skip(Seconds(manager().GetRemainingTimeOfState() + 5));
+    Skip(Seconds(manager().GetRemainingTimeOfState() + 2));
     ASSERT_EQ(manager().GetCoopState(), State::NotEnrolled);
     ASSERT_LE(manager().GetRemainingTimeOfState(), 0);
     OpenLighthouse(std::string(enrollView) + "/enroll");
