@@ -12,6 +12,10 @@ namespace {
 
 constexpr std::string_view lastIdKey = "sandbox.lastId";
 
+std::string TallyKey(std::string_view profileKey) {
+    return "sandbox." + std::string(profileKey);
+}
+
 std::string KindName(const BuildingData& building) {
     return EnumName(static_cast<MapElementType>(building.type));
 }
@@ -81,6 +85,20 @@ City::City(std::shared_ptr<LoadData> data, ScriptEvaluator& rules, MapArea map)
 
 void City::AddToCounter(std::string_view profileKey, int amount) {
     profile().Set(profileKey, std::to_string(WrappingAdd(ParseInt(profile().GetOr(profileKey)).value_or(0), amount)));
+}
+
+void City::Tally(std::string_view profileKey, int amount) {
+    AddToCounter(TallyKey(profileKey), amount);
+    AddToCounter(profileKey, amount);
+}
+
+int City::Tallied(std::string_view profileKey) const {
+    return ParseInt(profile().GetOr(TallyKey(profileKey))).value_or(0);
+}
+
+void City::SetTally(std::string_view profileKey, int value) {
+    profile().Set(TallyKey(profileKey), ToString(value));
+    profile().Set(profileKey, ToString(value));
 }
 
 int City::Count(ResourceType item) const {

@@ -44,6 +44,11 @@ public:
     LoadData& data() const { return *record; }
     StringMap& profile() const { return record->settingsData->settingsData; }
     void AddToCounter(std::string_view profileKey, int amount);
+    // A count that decides what the player gets, or that others see, is kept under "sandbox." and the key. The
+    // client's own key beside it is its copy, which it may write: it follows the same steps and decides nothing.
+    void Tally(std::string_view profileKey, int amount);
+    int Tallied(std::string_view profileKey) const;
+    void SetTally(std::string_view profileKey, int value);
 
     // Coins, gems, experience and stock
 
