@@ -7,6 +7,8 @@
 #include "sandbox/Http.h"
 #include "sandbox/features/Features.h"
 
+#include <array>
+
 namespace marnavo::sandbox {
 namespace {
 
@@ -204,6 +206,24 @@ void City::RequireOnMap(std::string_view kind, int x, int y) {
     const int depth = std::max(Attribute(kind, "tileY").AsInt(), 1);
     Require(map.Holds(x, y) && map.Holds(x + width - 1, y + depth - 1),
             Format("a {0} at ({1}, {2}) is not on the map", kind, x, y));
+}
+
+void City::RequireMovable(const BuildingData& building, int x, int y) {
+    const std::string kind = KindName(building);
+    Require(!map.fixedKinds.contains(building.type), Format("the {0} stays where it is", kind));
+    RequireOnMap(kind, x, y);
+    const auto footprint = [this](const std::string& of, int left, int top) {
+        return std::array{left, top, left + std::max(Attribute(of, "tileX").AsInt(), 1),
+                          top + std::max(Attribute(of, "tileY").AsInt(), 1)};
+    };
+    const auto [left, top, right, bottom] = footprint(kind, x, y);
+    for (const BuildingData* other : buildings()) {
+        if (other == &building)
+            continue;
+        const auto [otherLeft, otherTop, otherRight, otherBottom] = footprint(KindName(*other), other->x, other->y);
+        Require(right <= otherLeft || otherRight <= left || bottom <= otherTop || otherBottom <= top,
+                Format("a {0} at ({1}, {2}) would stand on a {3}", kind, x, y, KindName(*other)));
+    }
 }
 
 void City::RemoveBuilding(const BuildingData& building) {

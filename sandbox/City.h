@@ -8,6 +8,8 @@
 #include "rules/IContext.h"
 #include "rules/ScriptEvaluator.h"
 
+#include <set>
+
 namespace marnavo::sandbox {
 
 using Goods = OrderedMap<ResourceType, int>;
@@ -27,6 +29,8 @@ enum SlotStatus : int { free = 0, waiting = 1, busy = 2, storageReady = 4, stora
 struct MapArea {
     int width = 0;
     int height = 0;
+    // The kinds that stay where the city's plan put them, such as the highway: the client moves none of them.
+    std::set<int> fixedKinds;
 
     bool Holds(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
@@ -70,6 +74,8 @@ public:
     BuildingData& AddBuilding(MapElementType kind, int x, int y, int level);
     // Refuses a place where a building of that kind would not stand wholly on the map.
     void RequireOnMap(std::string_view kind, int x, int y);
+    // Refuses a move of a fixed element, and one that would put it on another.
+    void RequireMovable(const BuildingData& building, int x, int y);
     void RemoveBuilding(const BuildingData& building);
     // Never handed out twice in one city.
     std::int64_t NewId();

@@ -64,7 +64,7 @@ void Open(City& city, const GameEvent& event) {
 
 void Move(City& city, const GameEvent& event) {
     BuildingData& building = BuildingOf(city, event);
-    city.RequireOnMap(EnumName(static_cast<MapElementType>(building.type)), event.Int("x"), event.Int("y"));
+    city.RequireMovable(building, event.Int("x"), event.Int("y"));
     city.Perform(building, "OnMove");
     building.x = event.Int("x");
     building.y = event.Int("y");
