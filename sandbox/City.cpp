@@ -209,8 +209,12 @@ void City::RequireOnMap(std::string_view kind, int x, int y) {
 }
 
 void City::RequireMovable(const BuildingData& building, int x, int y) {
+    Require(!map.fixedKinds.contains(building.type), Format("the {0} stays where it is", KindName(building)));
+    RequireRoom(building, x, y);
+}
+
+void City::RequireRoom(const BuildingData& building, int x, int y) {
     const std::string kind = KindName(building);
-    Require(!map.fixedKinds.contains(building.type), Format("the {0} stays where it is", kind));
     RequireOnMap(kind, x, y);
     const auto footprint = [this](const std::string& of, int left, int top) {
         return std::array{left, top, left + std::max(Attribute(of, "tileX").AsInt(), 1),

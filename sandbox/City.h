@@ -74,6 +74,8 @@ public:
     BuildingData& AddBuilding(MapElementType kind, int x, int y, int level);
     // Refuses a place where a building of that kind would not stand wholly on the map.
     void RequireOnMap(std::string_view kind, int x, int y);
+    // Refuses a place off the map or on another element for the building, which may already stand elsewhere.
+    void RequireRoom(const BuildingData& building, int x, int y);
     // Refuses a move of a fixed element, and one that would put it on another.
     void RequireMovable(const BuildingData& building, int x, int y);
     void RemoveBuilding(const BuildingData& building);

@@ -25,6 +25,7 @@ void Create(City& city, const GameEvent& event) {
     city.RequireOnMap(name, event.Int("x"), event.Int("y"));
 
     BuildingData& building = city.AddBuilding(*kind, event.Int("x"), event.Int("y"), 0);
+    city.RequireRoom(building, building.x, building.y);
     building.id = temporaryId;
     building.variant = event.Amount("variation");
     BuyShortfall(city, event, ToGoods(city.Attribute(building, "constructionRequirements")));
