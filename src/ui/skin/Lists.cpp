@@ -66,8 +66,8 @@ View& Scroller(Node& frame, int axis, bool fromRight = Localization::isRTL()) {
     return view;
 }
 
-// A row that is partly out of view has no cell, and leaves the well bare: the edges fade into the well, and a
-// downward list's scrollbar shows that there is more. `depth` runs along `axis`.
+// A row that is partly out of view keeps its cell, and the edges fade it into the well; a downward list's scrollbar
+// shows that there is more. `depth` runs along `axis`.
 void FadeEdges(Node& frame, int axis, float depth) {
     const std::string sprite = axis == 0 ? "skin-fade-side" : "skin-fade";
     for (const float side : {0.0f, 1.0f}) {
@@ -201,6 +201,8 @@ Widget<ListUI> Tabs(Node& parent, std::string name, Builder cell, float tabWidth
     GridLayout& grid = *tabs.node().Get<GridLayout>();
     grid.itemAlignment = AlignmentOf(Anchor::bottomStart);
     grid.padding = Padding::Around({28, 0});
+    // The titles that TabFace makes share one size, so that a long word does not shrink its tab alone.
+    tabs.node().Add<TextSizeGroup>().memberName = "title";
     return tabs.Height(grid.cellSize.y);
 }
 
@@ -213,10 +215,11 @@ TabBook TabbedPages(Node& parent, Builder cell, float tabWidth, float pageHeight
 }
 
 void TabFace(BaseTabButtonItemRenderer& renderer) {
-    Node& cell = MakeRow(renderer.node(), {.gap = 8, .padding = {22, 0}});
+    // Narrow edges and a small icon leave the title the room of a long word.
+    Node& cell = MakeRow(renderer.node(), {.gap = 6, .padding = {14, 0}});
     cell.Get<LineLayout>()->padding.top = 10;
     renderer.background = Back(cell, "9slice-tab-top-normal");
-    renderer.icon = Icon(cell, "icon", {}, 64).Hidden();
+    renderer.icon = Icon(cell, "icon", {}, 56).Hidden();
     renderer.title = Label(cell, "title", {}, Look::light);
 }
 
