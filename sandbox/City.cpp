@@ -7,10 +7,16 @@
 #include "sandbox/Http.h"
 #include "sandbox/features/Features.h"
 
+#include <array>
+
 namespace marnavo::sandbox {
 namespace {
 
 constexpr std::string_view lastIdKey = "sandbox.lastId";
+
+std::string TallyKey(std::string_view profileKey) {
+    return "sandbox." + std::string(profileKey);
+}
 
 std::string KindName(const BuildingData& building) {
     return EnumName(static_cast<MapElementType>(building.type));
@@ -81,6 +87,20 @@ City::City(std::shared_ptr<LoadData> data, ScriptEvaluator& rules, MapArea map)
 
 void City::AddToCounter(std::string_view profileKey, int amount) {
     profile().Set(profileKey, std::to_string(WrappingAdd(ParseInt(profile().GetOr(profileKey)).value_or(0), amount)));
+}
+
+void City::Tally(std::string_view profileKey, int amount) {
+    AddToCounter(TallyKey(profileKey), amount);
+    AddToCounter(profileKey, amount);
+}
+
+int City::Tallied(std::string_view profileKey) const {
+    return ParseInt(profile().GetOr(TallyKey(profileKey))).value_or(0);
+}
+
+void City::SetTally(std::string_view profileKey, int value) {
+    profile().Set(TallyKey(profileKey), ToString(value));
+    profile().Set(profileKey, ToString(value));
 }
 
 int City::Count(ResourceType item) const {
@@ -186,6 +206,28 @@ void City::RequireOnMap(std::string_view kind, int x, int y) {
     const int depth = std::max(Attribute(kind, "tileY").AsInt(), 1);
     Require(map.Holds(x, y) && map.Holds(x + width - 1, y + depth - 1),
             Format("a {0} at ({1}, {2}) is not on the map", kind, x, y));
+}
+
+void City::RequireMovable(const BuildingData& building, int x, int y) {
+    Require(!map.fixedKinds.contains(building.type), Format("the {0} stays where it is", KindName(building)));
+    RequireRoom(building, x, y);
+}
+
+void City::RequireRoom(const BuildingData& building, int x, int y) {
+    const std::string kind = KindName(building);
+    RequireOnMap(kind, x, y);
+    const auto footprint = [this](const std::string& of, int left, int top) {
+        return std::array{left, top, left + std::max(Attribute(of, "tileX").AsInt(), 1),
+                          top + std::max(Attribute(of, "tileY").AsInt(), 1)};
+    };
+    const auto [left, top, right, bottom] = footprint(kind, x, y);
+    for (const BuildingData* other : buildings()) {
+        if (other == &building)
+            continue;
+        const auto [otherLeft, otherTop, otherRight, otherBottom] = footprint(KindName(*other), other->x, other->y);
+        Require(right <= otherLeft || otherRight <= left || bottom <= otherTop || otherBottom <= top,
+                Format("a {0} at ({1}, {2}) would stand on a {3}", kind, x, y, KindName(*other)));
+    }
 }
 
 void City::RemoveBuilding(const BuildingData& building) {

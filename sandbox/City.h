@@ -8,6 +8,8 @@
 #include "rules/IContext.h"
 #include "rules/ScriptEvaluator.h"
 
+#include <set>
+
 namespace marnavo::sandbox {
 
 using Goods = OrderedMap<ResourceType, int>;
@@ -27,6 +29,8 @@ enum SlotStatus : int { free = 0, waiting = 1, busy = 2, storageReady = 4, stora
 struct MapArea {
     int width = 0;
     int height = 0;
+    // The kinds that stay where the city's plan put them, such as the highway: the client moves none of them.
+    std::set<int> fixedKinds;
 
     bool Holds(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
@@ -44,6 +48,11 @@ public:
     LoadData& data() const { return *record; }
     StringMap& profile() const { return record->settingsData->settingsData; }
     void AddToCounter(std::string_view profileKey, int amount);
+    // A count that decides what the player gets, or that others see, is kept under "sandbox." and the key. The
+    // client's own key beside it is its copy, which it may write: it follows the same steps and decides nothing.
+    void Tally(std::string_view profileKey, int amount);
+    int Tallied(std::string_view profileKey) const;
+    void SetTally(std::string_view profileKey, int value);
 
     // Coins, gems, experience and stock
 
@@ -65,6 +74,10 @@ public:
     BuildingData& AddBuilding(MapElementType kind, int x, int y, int level);
     // Refuses a place where a building of that kind would not stand wholly on the map.
     void RequireOnMap(std::string_view kind, int x, int y);
+    // Refuses a place off the map or on another element for the building, which may already stand elsewhere.
+    void RequireRoom(const BuildingData& building, int x, int y);
+    // Refuses a move of a fixed element, and one that would put it on another.
+    void RequireMovable(const BuildingData& building, int x, int y);
     void RemoveBuilding(const BuildingData& building);
     // Never handed out twice in one city.
     std::int64_t NewId();

@@ -39,12 +39,19 @@ std::string DatabasePath(const std::string& dataFolder) {
     return path;
 }
 
-MapArea ReadMapArea(const std::string& xml) {
+// The tile grid's size, and which kinds the client's looks let nobody move.
+MapArea ReadMapArea(const std::string& tiles, const std::string& looks) {
     pugi::xml_document document;
-    const pugi::xml_node grid = document.load_string(xml.c_str()) ? document.child("TilesData") : pugi::xml_node();
-    const MapArea area{grid.attribute("width").as_int(), grid.attribute("height").as_int()};
+    const pugi::xml_node grid = document.load_string(tiles.c_str()) ? document.child("TilesData") : pugi::xml_node();
+    MapArea area{grid.attribute("width").as_int(), grid.attribute("height").as_int()};
     if (area.width <= 0 || area.height <= 0)
         throw std::runtime_error("The packed tile grid has no size");
+    if (!document.load_string(looks.c_str()))
+        throw std::runtime_error("The packed looks of the buildings can't be read");
+    for (const pugi::xml_node building : document.child("AssetsData").child("buildings").children("building"))
+        if (!building.attribute("movable").as_bool())
+            if (const auto kind = ParseEnum<MapElementType>(building.attribute("name").as_string()))
+                area.fixedKinds.insert(static_cast<int>(*kind));
     return area;
 }
 
@@ -158,7 +165,7 @@ Sandbox::Sandbox(Options options)
       handlers(AllFeatures()),
       game(Decode<LoadData>(ReadPacked("texts/load-data.bin"))),
       rules(game->scriptAST),
-      map(ReadMapArea(ReadPacked("texts/tiles-data.xml"))),
+      map(ReadMapArea(ReadPacked("texts/tiles-data.xml"), ReadPacked("texts/assets-data.xml"))),
       others(*this, settings.seed, settings.socialPace) {
     ReadPacked("sandbox/" + settings.city + ".city");
     store.Migrate(SchemaSteps());

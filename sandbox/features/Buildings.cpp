@@ -25,6 +25,7 @@ void Create(City& city, const GameEvent& event) {
     city.RequireOnMap(name, event.Int("x"), event.Int("y"));
 
     BuildingData& building = city.AddBuilding(*kind, event.Int("x"), event.Int("y"), 0);
+    city.RequireRoom(building, building.x, building.y);
     building.id = temporaryId;
     building.variant = event.Amount("variation");
     BuyShortfall(city, event, ToGoods(city.Attribute(building, "constructionRequirements")));
@@ -64,7 +65,7 @@ void Open(City& city, const GameEvent& event) {
 
 void Move(City& city, const GameEvent& event) {
     BuildingData& building = BuildingOf(city, event);
-    city.RequireOnMap(EnumName(static_cast<MapElementType>(building.type)), event.Int("x"), event.Int("y"));
+    city.RequireMovable(building, event.Int("x"), event.Int("y"));
     city.Perform(building, "OnMove");
     building.x = event.Int("x");
     building.y = event.Int("y");

@@ -114,7 +114,7 @@ void Load(City& city, const GameEvent& event) {
 
     if (std::ranges::all_of(line.orders, [](const auto& order) { return *order->accomplished; })) {
         SendAway(city, line, name, event.time + city.Attribute(name, "arrivalTime").AsInt());
-        city.AddToCounter("totalDelivered.caravans", 1);
+        city.Tally("totalDelivered.caravans", 1);
     }
 }
 

@@ -5,6 +5,7 @@
 // the tribe's points. The tribe's simulated members load the ship now and then, and when the player is a plain
 // member one of them enrols and chooses as an elder would. The numbers are in features/coop.table.
 
+#include "base/Arithmetic.h"
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "net/thrift/ChatRecords.h"
@@ -309,6 +310,12 @@ PlayerRecord& Loader(Sandbox& sandbox, HarborShipData& ship, std::int64_t player
     return *record;
 }
 
+// Who came to the tribe after the event's start plays the next one: it may not load, and gets no chest.
+bool TakesPart(Sandbox& sandbox, std::int64_t playerId, const CoopData& record) {
+    const Any joined = sandbox.database().Value("SELECT joinedAt FROM members WHERE player = ?", {playerId});
+    return !joined.isNull() && joined.As<std::int64_t>() <= record.startTime;
+}
+
 int FreeSlots(const HarborShipData& ship) {
     int free = 0;
     for (const auto& line : ship.shipOrderLines)
@@ -387,7 +394,8 @@ void Reward(Sandbox& sandbox, Cycle& cycle, int now) {
     const LightTribeRecord* own = TribeIn(record, cycle.tribe);
     const int score = own ? static_cast<int>(own->score) : 0;
     for (const std::int64_t player : Members(sandbox, cycle.tribe, false))
-        sandbox.database().Run("INSERT OR REPLACE INTO coopRewards VALUES (?, ?, ?)", {player, record.id, score});
+        if (TakesPart(sandbox, player, record))
+            sandbox.database().Run("INSERT OR REPLACE INTO coopRewards VALUES (?, ?, ?)", {player, record.id, score});
     auto reward = std::make_shared<CoopRewardData>();
     reward->tribesMembersLevelsSumOnLastReward = *record.tribesMembersLevelsSumOnCoopStart;
     reward->tribesMembersLevelsAvgOnLastReward = *record.tribesMembersLevelsAvgOnCoopStart;
@@ -532,10 +540,7 @@ Response Current(Call& call) {
         const Cycle cycle = CycleOf(call.sandbox, membership->tribe, Now());
         if (cycle.phase == running || cycle.phase == closing) {
             reply = cycle.record;
-            const auto joined =
-                call.sandbox.database().Value("SELECT joinedAt FROM members WHERE player = ?", {playerId});
-            // Who came to the tribe after the start plays the next event.
-            reply->playerSwitched = joined.As<std::int64_t>() > reply->startTime ? 1 : 0;
+            reply->playerSwitched = TakesPart(call.sandbox, playerId, *reply) ? 0 : 1;
         }
     }
     const auto rows = call.sandbox.database().Run(
@@ -634,6 +639,7 @@ void LoadBatch(City& city, const GameEvent& event) {
     const Membership membership = RequireMembership(sandbox, playerId);
     Cycle cycle = CycleOf(sandbox, membership.tribe, event.time);
     Require(cycle.phase == running, "no event runs");
+    Require(TakesPart(sandbox, playerId, *cycle.record), "the player plays the tribe's next event");
     const auto ship = ShipOf(sandbox, membership.tribe);
     Require(ship != nullptr, "the tribe has no coop ship");
     const nlohmann::json entries = nlohmann::json::parse(event.Text("data"), nullptr, false);
@@ -657,25 +663,24 @@ void LoadBatch(City& city, const GameEvent& event) {
         Require(line != ship->shipOrderLines.end(), "the ship has no such line");
         ShipOrderLine& loaded = **line;
         Require(entry.value("product", "") == *loaded.productType, "the line asks for another good");
-        const int amount = (ParseInt(entry.value("amount", std::string())).value_or(0));
-        Require(amount > 0, "an entry loads nothing");
+        // No more than the line holds, so that what it comes to in goods is a small number.
+        const int amount = ParseInt(entry.value("amount", std::string())).value_or(0);
+        Require(amount > 0 && amount <= loaded.totalSlots, "an entry loads from one slot to all of the line's");
         const ResourceType good = ItemNamed(*loaded.productType);
         // The player bought what every press lacked, whether or not its slot was still free.
         const GameEvent paying{
             Parameters(StringMap{{"gems", entry.value("gems", "0")}, {"cgem", entry.value("cgem", "0")}}), event.time,
             event.sandbox};
         BuyShortfall(city, paying, Goods{{good, amount * loaded.productCount}});
-        // What others filled meanwhile is not loaded: its goods go back to the player with the reply, and the
-        // experience that the press earned stays, as the player's game counted it.
+        // What others filled meanwhile is not loaded: its goods go back to the player with the reply, and it earns
+        // nothing.
         const std::size_t index = loadedNow.size();
         const int slots = again && index < loadedBefore.size()
                               ? ParseInt(loadedBefore[index]).value_or(0)
                               : std::min(amount, static_cast<int>(loaded.availableSlots));
         loadedNow.push_back(ToString(slots));
-        if (const int refused = (amount - slots) * loaded.productCount; refused > 0) {
-            city.handedBack.Set(good, city.handedBack.GetOr(good) + refused);
-            city.Add(ResourceType::xp, city.Attribute(harbor, "slotXp").AsInt() * refused);
-        }
+        if (const int refused = (amount - slots) * loaded.productCount; refused > 0)
+            city.handedBack.Set(good, WrappingAdd(city.handedBack.GetOr(good), refused));
         if (slots <= 0)
             continue;
         const int goods = slots * loaded.productCount;

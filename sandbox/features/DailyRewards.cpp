@@ -29,7 +29,7 @@ void CollectDailyReward(City& city, const GameEvent& event) {
     player.dailyRewardIteration = iteration + 1;
     player.dailyRewardLastCollected = event.time;
     // The day's gifts are counted anew from each collection on.
-    city.profile().Set("social.totalGiftsSent", "0");
+    city.SetTally("social.totalGiftsSent", 0);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ constexpr std::string_view giftFromPrefix = "sandbox.giftFrom.";
 constexpr std::string_view inviteePrefix = "sandbox.invitee.";
 constexpr std::string_view invitedByKey = "sandbox.invitedBy";
 constexpr std::string_view welcomedKey = "sandbox.friends.welcomed";
-// The client's own count of the day's gifts, which the daily reward sets back to 0.
+// The day's gifts, which the daily reward sets back to 0.
 constexpr std::string_view giftsSentKey = "social.totalGiftsSent";
 constexpr char recentPlayersQuery[] = "recentplayers";
 constexpr int mostFound = 20;
@@ -55,7 +55,7 @@ std::shared_ptr<PlayerRecord> RecordOf(const City& city) {
     record->xp = data.xp;
     record->leaguePoints = data.leaguePoints;
     record->likesReceivedCount = *data.likesReceivedTotal;
-    record->orderCount = Stored(city, "totalDelivered.orders");
+    record->orderCount = city.Tallied("totalDelivered.orders");
     return record;
 }
 
@@ -257,12 +257,12 @@ void SendGiftByEvent(City& city, const GameEvent& event) {
     Sandbox& sandbox = *event.sandbox;
     const std::int64_t to = event.Int64("toPlayerId");
     Require(sandbox.players().Exists(to), "there is no such player");
-    const int sent = Stored(city, giftsSentKey);
+    const int sent = city.Tallied(giftsSentKey);
     Require(sent < sandbox.Rule("player", "maxGiftsLimit").AsInt(), "the day's gifts have all been sent");
     City friendCity = sandbox.OpenCity(to);
     SendGift(sandbox, city, friendCity, event.time);
     sandbox.players().Save(friendCity.data());
-    city.profile().Set(std::string(giftsSentKey), ToString(sent + 1));
+    city.Tally(giftsSentKey, 1);
     if (OtherPlayers::IsOne(to))
         PlanGiftAnswer(sandbox, to, city.data().id, event.time);
 }

@@ -309,7 +309,7 @@ Response CollectReward(Call& call) {
     city.Perform(harbor, "OnHarborCollectReward",
                  {{"localRank", ship.localRank}, {"totalShipMembers", ship.members}, {"localLeaguePoint", score}});
     if (score > 0)
-        city.AddToCounter("totalDelivered.harbors", 1);
+        city.Tally("totalDelivered.harbors", 1);
     port.harborData = {};
     port.nextHarborEnrollAt = now + Cycle(call.sandbox, "enrollWait");
     call.sandbox.Log(Format("Player {0} collected the ship's rewards for rank {1} of {2}", call.playerId(),

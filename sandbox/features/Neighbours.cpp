@@ -62,8 +62,8 @@ void Settle(Sandbox& sandbox, std::int64_t id, const NeighbourCast& cast) {
     city.data().xp = start + static_cast<int>(static_cast<std::int64_t>(end - start) * cast.progress / 100);
     city.data().leaguePoints = cast.leaguePoints;
     city.data().likesReceivedTotal = cast.likes;
-    city.AddToCounter("totalDelivered.orders", cast.orders);
-    city.AddToCounter("totalDelivered.caravans", cast.caravans);
+    city.Tally("totalDelivered.orders", cast.orders);
+    city.Tally("totalDelivered.caravans", cast.caravans);
     sandbox.players().Save(city.data());
 }
 

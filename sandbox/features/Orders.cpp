@@ -67,8 +67,8 @@ void Complete(City& city, const GameEvent& event) {
     city.Add(ResourceType::xp, order->xp);
     for (const auto& [item, count] : order->reward)
         city.Add(static_cast<ResourceType>(item), count);
-    city.AddToCounter("totalDelivered.orders", 1);
-    city.AddToCounter("metric.totalGold", order->money);
+    city.Tally("totalDelivered.orders", 1);
+    city.Tally("metric.totalGold", order->money);
     order = NewOrder(city, order->index, 0);
 }
 

@@ -38,7 +38,9 @@ void FinishLesson(City& city, const GameEvent& event) {
     city.profile().Set("lesson." + event.Text("step"), "done");
 }
 
-// The profile counts the steps collected, so each is paid once and in its turn.
+// The server counts the steps collected, so each is paid once and in its turn. The client keeps the same count under
+// the achievement's own key, and the highest of the two stands: a data folder from before the server's count had only
+// that one, and a client that sets its copy back gains nothing by it.
 void CollectAchievementReward(City& city, const GameEvent& event) {
     const std::string& type = event.Text("type");
     const int phase = event.Amount("phase");
@@ -46,10 +48,11 @@ void CollectAchievementReward(City& city, const GameEvent& event) {
     const VariantMap steps = city.Attribute("achievement", "achievements").AsMap();
     const auto isStep = [&](const auto& entry) { return entry.second.AsMap().at("type").AsString() == step; };
     Require(std::ranges::any_of(steps, isStep), "there is no such achievement");
-    Require(phase - 1 == ParseInt(city.profile().GetOr(type)).value_or(0), "another step is next to be collected");
+    const int collected = std::max(city.Tallied(type), ParseInt(city.profile().GetOr(type)).value_or(0));
+    Require(phase - 1 == collected, "another step is next to be collected");
 
     city.Perform("achievement", "OnAchievementRewardCollect", {{"type", step}});
-    city.AddToCounter(type, 1);
+    city.SetTally(type, phase);
 }
 
 } // namespace

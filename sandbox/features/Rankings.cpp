@@ -193,17 +193,16 @@ Response ExtendedRecord(Call& call) {
     const auto membership = MembershipOf(call.sandbox, *id);
     const auto tribe = membership ? FindTribe(call.sandbox, membership->tribe) : nullptr;
     record->tribeName = tribe ? std::string(*tribe->name) : "0";
-    const auto counter = [&](std::string_view key) { return ParseInt(city.profile().GetOr(key)).value_or(0); };
     record->totalCoopContribution = -1;
     record->totalTribeDonation = -1;
     if (tribe)
         for (const auto& member : tribe->members)
             if (member->id == *id)
                 record->totalTribeDonation = *member->donationCount;
-    record->totalCaravansariesCompleted = counter("totalDelivered.caravans");
-    record->totalOrdersCompleted = counter("totalDelivered.orders");
+    record->totalCaravansariesCompleted = city.Tallied("totalDelivered.caravans");
+    record->totalOrdersCompleted = city.Tallied("totalDelivered.orders");
     record->giftsSent = -1;
-    record->totalIncome = counter("metric.totalGold");
+    record->totalIncome = city.Tallied("metric.totalGold");
     return {record->Write()};
 }
 

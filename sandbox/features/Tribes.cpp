@@ -325,7 +325,19 @@ std::int64_t TribeOfMessage(Call& call, const Parameters& form, InboxKind kind) 
     return tribeId;
 }
 
-// An elder's or the creator's invitation reaches the player's inbox, unless the player is in a tribe already.
+// Whether the player's inbox holds an invitation of the tribe that is still to be answered.
+bool HasOpenInvitation(Sandbox& sandbox, std::int64_t playerId, std::int64_t tribeId) {
+    const std::string ofTribe = Format("tribeId={0}", tribeId);
+    for (const auto& row :
+         sandbox.database().Run("SELECT url FROM inbox WHERE player = ? AND kind = ? AND expiresAt > ?",
+                                {playerId, static_cast<std::int64_t>(InboxKind::inviteToTribe), Now()}))
+        if (row[0].As<std::string>().ends_with(ofTribe))
+            return true;
+    return false;
+}
+
+// An elder's or the creator's invitation reaches the player's inbox, unless the player is in a tribe already or has
+// one of the tribe to answer.
 Response Invite(Call& call) {
     const std::int64_t targetId = call.form().Int64("targetPlayerId");
     const Membership mine = RequireMembership(call.sandbox, call.playerId());
@@ -335,6 +347,8 @@ Response Invite(Call& call) {
         throw Refusal(404, "no such player");
     if (MembershipOf(call.sandbox, targetId))
         throw Refusal(409, "the player is in a tribe already");
+    if (HasOpenInvitation(call.sandbox, targetId, mine.tribe))
+        throw Refusal(409, "the player has an invitation of the tribe to answer");
     InviteToTribe(call.sandbox, call.playerId(), targetId);
     return {};
 }

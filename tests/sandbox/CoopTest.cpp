@@ -17,12 +17,16 @@ protected:
         server.options().socialPace = SocialPace::fast;
         EXPECT_EQ(Post("tribe/create", "name=Simorgh&description=&status=0&gems=0&cgem=0").code, 200);
         tribeId = MembershipOf(server, player.city->id)->tribe;
-        // Enough of every good that a ship may ask for.
-        City city = server.OpenCity(player.city->id);
+        Stock(player);
+    }
+
+    // Enough of every good that a ship may ask for.
+    void Stock(Client& who) {
+        City city = server.OpenCity(who.city->id);
         for (const std::string& good : GoodsToAskFor(city))
             city.Add(ItemNamed(good), 100);
         server.players().Save(city.data());
-        player.Load();
+        who.Load();
     }
 
     Response Post(const std::string& path, const std::string& form = {}) { return player.Post(path, form); }
@@ -47,8 +51,10 @@ protected:
         return nullptr;
     }
 
-    std::string HarborId() const {
-        for (const auto& port : player.city->ports)
+    std::string HarborId() const { return HarborId(player); }
+
+    static std::string HarborId(const Client& of) {
+        for (const auto& port : of.city->ports)
             if (port->baseData->type == static_cast<int>(MapElementType::harbor))
                 return ToString(*port->baseData->id2);
         return {};
@@ -132,6 +138,76 @@ TEST_F(CoopTest, AChosenShipIsTheTribesAndItsLoadsComeInSlotsUntilItSailsFull) {
     const auto after = Current();
     EXPECT_EQ(after->tribesInvolved.front()->score, proposal->finishScore);
     EXPECT_EQ(Post("coop/choose", Format("proposalId={0}&", proposal->id)).code, 409) << "it is taken";
+}
+
+// Only the slots that a load fills, with goods taken, earn anything: what others filled first goes back to the player,
+// however often the batch names it, and an entry loads no more than its line holds.
+TEST_F(CoopTest, ALoadOnAFullLineEarnsNothingAndAnEntryLoadsAtMostItsLine) {
+    StartEvent();
+    // A ship with a line of several goods a slot, on which a count of slots comes to more goods.
+    const auto proposals = Current()->shipProposals;
+    const auto several = std::ranges::find_if(proposals, [](const auto& proposal) {
+        return std::ranges::any_of(proposal->products, [](const auto& entry) { return entry.second > 4; });
+    });
+    ASSERT_NE(several, proposals.end());
+    ASSERT_EQ(Post("coop/choose", Format("proposalId={0}&", (*several)->id)).code, 200);
+    const auto ship = Ship();
+    ASSERT_TRUE(ship);
+    ASSERT_GE(ship->shipOrderLines.size(), 2u);
+    const auto byCount = std::ranges::max_element(
+        ship->shipOrderLines, {}, [](const auto& line) { return static_cast<int>(line->productCount); });
+    const ShipOrderLine open = **byCount;
+    const ShipOrderLine full = *ship->shipOrderLines[byCount == ship->shipOrderLines.begin() ? 1 : 0];
+    ASSERT_GT(open.productCount, 1);
+    ASSERT_EQ(LoadBatch({{full.id, *full.productType, full.availableSlots}}), 200);
+    player.Load();
+    const int xp = player.city->xp;
+    const int stock = player.Stock(ParseEnum<ResourceType>(*full.productType).value());
+
+    const std::vector<std::tuple<std::int64_t, std::string, int>> copies(2000, {full.id, *full.productType, 1});
+    EXPECT_EQ(LoadBatch(copies), 200);
+    player.Load();
+    EXPECT_EQ(player.city->xp, xp);
+    EXPECT_EQ(player.Stock(ParseEnum<ResourceType>(*full.productType).value()), stock);
+
+    for (const int amount : {2147483647, open.totalSlots + 1, 0, -1})
+        EXPECT_EQ(LoadBatch({{open.id, *open.productType, amount}}), 409) << amount;
+    const auto after = Ship();
+    ASSERT_TRUE(after) << "it sailed";
+    for (const auto& line : after->shipOrderLines)
+        if (line->id == open.id)
+            EXPECT_EQ(line->availableSlots, open.availableSlots);
+}
+
+// Who comes to the tribe after its event began plays the next one: it may not load this one's ship, and gets no chest
+// of it.
+TEST_F(CoopTest, APlayerWhoJoinsAfterTheStartLoadsNothingAndGetsNoChest) {
+    StartEvent();
+    ASSERT_EQ(Post("coop/choose", Format("proposalId={0}&", Current()->shipProposals.front()->id)).code, 200);
+    clock.Advance(std::chrono::seconds(10));
+    Client late(server);
+    Stock(late);
+    AddMember(server, tribeId, late.city->id, member);
+    const auto seen = Decode<CoopData>(late.Post("coop/current", "").body);
+    EXPECT_EQ(seen->playerSwitched, 1);
+    EXPECT_EQ(Current()->playerSwitched, 0);
+
+    const ShipOrderLine line = *Ship()->shipOrderLines.front();
+    nlohmann::ordered_json data = nlohmann::ordered_json::array();
+    data.push_back({{"orderLineId", ToString(line.id)},
+                    {"gems", "0"},
+                    {"cgem", "0"},
+                    {"shipType", "coop"},
+                    {"product", *line.productType},
+                    {"amount", "1"}});
+    late.Add("OnCoopBatchedLoadSlot", {{"data", data.dump()}, {"buildingId", HarborId(late)}});
+    EXPECT_EQ(late.Fire(), 409);
+
+    AdvanceCoop(server, tribeId);
+    AdvanceCoop(server, tribeId);
+    EXPECT_TRUE(Current()->coopReward);
+    EXPECT_FALSE(Decode<CoopData>(late.Post("coop/current", "").body)->coopReward);
+    EXPECT_EQ(late.Post("coop/collectreward", "chosenRewardType=0&").code, 409);
 }
 
 // The founder's tribe has nobody simulated when its event begins; one who joins later loads its ship by turns too.

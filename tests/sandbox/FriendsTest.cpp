@@ -199,6 +199,48 @@ TEST_F(FriendsTest, AFriendGetsOneGiftInTheIntervalAndTheDaysSixthIsRefused) {
             EXPECT_GT(*record->lastGiftReceivedAt, 0);
 }
 
+// The server pays by what it counted itself, and shows others that: the client's own copies of the counts, which it
+// may write, change neither.
+TEST_F(FriendsTest, CountsThatTheClientSetsBackPayNothingTwiceAndWhatItSetsShowsToNobody) {
+    const auto setOwn = [&](const std::string& key, const std::string& value) {
+        return player.Post("player/profile", Format("key={0}&value={1}", key, value)).code;
+    };
+    const auto collect = [&](const char* phase) {
+        player.Add("OnAchievementRewardCollect", {{"type", "achievement_great_farmer"}, {"phase", phase}});
+        return player.Fire();
+    };
+    ASSERT_EQ(collect("1"), 200);
+    player.Load();
+    const int gems = player.city->pearl;
+    const int coins = player.city->money;
+    ASSERT_EQ(setOwn("achievement_great_farmer", "0"), 200);
+    EXPECT_EQ(collect("1"), 409);
+    player.Load();
+    EXPECT_EQ(player.city->pearl, gems);
+    EXPECT_EQ(player.city->money, coins);
+    EXPECT_EQ(collect("2"), 200) << "the next step is still the second";
+
+    const std::vector<std::string> names{"Sophia", "Kian", "Lucas", "نگار", "زال", "Mina Rose"};
+    Befriend(player, names);
+    for (std::size_t at = 0; at < 5; ++at)
+        ASSERT_EQ(Gift(player, IdOf(names[at])), 200) << names[at];
+    ASSERT_EQ(setOwn("social.totalGiftsSent", "0"), 200);
+    EXPECT_EQ(Gift(player, IdOf("Mina Rose")), 409) << "the day's gifts are still all sent";
+
+    Client other(server);
+    const auto card = [&] {
+        const Response reply =
+            other.Post("player/playerExtendedRecordByName", "playername=" + EscapeValue(*player.city->name));
+        EXPECT_EQ(reply.code, 200);
+        const auto record = Decode<PlayerRecord>(reply.body);
+        return std::pair<int, int>(record->totalOrdersCompleted, record->totalIncome);
+    };
+    const auto shown = card();
+    ASSERT_EQ(setOwn("totalDelivered.orders", "99999"), 200);
+    ASSERT_EQ(setOwn("metric.totalGold", "99999999"), 200);
+    EXPECT_EQ(card(), shown);
+}
+
 TEST_F(FriendsTest, ANewcomerUsesAGoodCodeOnceAndItsPhasesRewardTheInviterOnce) {
     server.options().city = "new";
     Client newcomer(server);

@@ -210,6 +210,32 @@ TEST_F(InboxTest, AnInvitationAcceptedFromTheInboxMakesAMemberAndTellsTheInviter
     EXPECT_EQ(player.Post("tribe/decideinvite", Answer(*invitation, "accept")).code, 404);
 }
 
+// A tribe has one invitation at most open with a player, whichever of its elders sends it; once it is answered,
+// the tribe may invite again, and another tribe may meanwhile.
+TEST_F(InboxTest, ATribeInvitesAPlayerOnceUntilTheInvitationIsAnswered) {
+    Client chief(server);
+    Client elder(server);
+    const std::int64_t tribeId = Found(chief, "Saffron Road");
+    AddMember(server, tribeId, elder.city->id, sandbox::elder);
+    const std::string form = Format("targetPlayerId={0}", player.city->id);
+    ASSERT_EQ(chief.Post("tribe/invite", form).code, 200);
+    for (int sent = 0; sent < 20; ++sent)
+        EXPECT_EQ(chief.Post("tribe/invite", form).code, 409);
+    EXPECT_EQ(elder.Post("tribe/invite", form).code, 409);
+    Client rival(server);
+    Found(rival, "Night Bakers");
+    EXPECT_EQ(rival.Post("tribe/invite", form).code, 200);
+    const auto invitations = std::ranges::count_if(Inbox(player), [](const auto& message) {
+        return message->type == static_cast<std::int16_t>(InboxKind::inviteToTribe);
+    });
+    EXPECT_EQ(invitations, 2);
+
+    const auto invitation = OfKind(player, InboxKind::inviteToTribe);
+    ASSERT_TRUE(invitation);
+    ASSERT_EQ(player.Post("tribe/decideinvite", Answer(*invitation, "reject")).code, 200);
+    EXPECT_EQ(elder.Post("tribe/invite", form).code, 200);
+}
+
 TEST_F(InboxTest, AJoinRequestReachesTheCreatorWhoseAnswerReachesTheApplicant) {
     Client chief(server);
     const std::int64_t tribeId = Found(chief, "Night Bakers");

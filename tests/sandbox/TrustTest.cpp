@@ -164,6 +164,13 @@ TEST_F(SandboxTest, PricesAndWaitsComeFromTheRulesAndTheSandboxsClock) {
          {{"buildingId", "-2"}, {"building", "mill"}, {"x", "2147483647"}, {"y", "-2147483648"}},
          Now()},
         {"a mill that sticks out of the map", "OnMove", {{"buildingId", millId}, {"x", "94"}, {"y", "0"}}, Now()},
+        {"a mill on the bakery",
+         "OnCreateStarted",
+         {{"buildingId", "-3"},
+          {"building", "mill"},
+          {"x", ToString(static_cast<int>(bakery.baseData->x))},
+          {"y", ToString(static_cast<int>(bakery.baseData->y))}},
+         Now()},
         {"a product finished for nothing",
          "OnCreateProductFinished",
          {{"buildingId", millId}, {"queueId", ToString(mill.productLine[0]->id)}, {"gems", "0"}},
@@ -188,6 +195,34 @@ TEST_F(SandboxTest, PricesAndWaitsComeFromTheRulesAndTheSandboxsClock) {
     EXPECT_EQ(player.city->money, before->money);
     EXPECT_EQ(*player.city->storage, *before->storage);
     EXPECT_EQ(player.city->factories.size(), before->factories.size());
+}
+
+// The client moves no fixed element, such as the highway, and puts nothing where another element stands.
+TEST_F(SandboxTest, AMoveOfAFixedElementOrOntoAnotherIsRefused) {
+    const auto first = [&](MapElementType kind) -> std::shared_ptr<BuildingData> {
+        for (const auto* list : {&player.city->supports, &player.city->decorations})
+            for (const auto& building : **list)
+                if (building->type == static_cast<int>(kind))
+                    return building;
+        return player.Factory(kind).baseData;
+    };
+    const auto highway = first(MapElementType::fixedBlock);
+    const auto mill = first(MapElementType::mill);
+    const auto bakery = first(MapElementType::bakery);
+    const int bakeryWidth = server.OpenCity(player.city->id).Attribute("bakery", "tileX").AsInt();
+    const auto move = [&](const BuildingData& building, int x, int y) {
+        player.Add("OnMove", {{"buildingId", ToString(*building.id2)}, {"x", ToString(x)}, {"y", ToString(y)}});
+        return player.Fire();
+    };
+    EXPECT_EQ(move(*highway, highway->x + 1, highway->y), 409);
+    EXPECT_EQ(move(*mill, bakery->x, bakery->y), 409);
+    EXPECT_EQ(move(*mill, bakery->x + bakeryWidth - 1, bakery->y), 409) << "a column of the bakery";
+    EXPECT_EQ(move(*mill, mill->x, mill->y), 200) << "put back where it stood";
+
+    const auto place = [](const auto& building) { return std::pair<int, int>(building->x, building->y); };
+    player.Load();
+    EXPECT_EQ(place(first(MapElementType::fixedBlock)), place(highway));
+    EXPECT_EQ(place(first(MapElementType::mill)), place(mill));
 }
 
 TEST_F(SandboxTest, AnEventMayNotBeDatedBeforeTheLoad) {

@@ -1,5 +1,6 @@
 #include "map/harbor/CoopShip.h"
 
+#include "base/Arithmetic.h"
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "base/Ulvlogger.h"
@@ -13,6 +14,7 @@
 #include "model/Player.h"
 #include "net/thrift/EventRecords.h"
 #include "net/thrift/HarborRecords.h"
+#include "rules/ScriptEngine.h"
 
 #include <nlohmann/json.hpp>
 
@@ -179,8 +181,32 @@ void CoopShip::Harbor_CargoUpdated(const std::shared_ptr<CargoData>& cargo) {
 
 // The answer to a batch of events carries the ports as the server has them after it.
 void CoopShip::NetworkManager_EventsReceived(const NetEvent::NetworkReceivedEventArgs& args) {
-    if (args.data && args.data->ports.IsSet())
+    if (!args.data)
+        return;
+    if (args.data->unusedRequirements.IsSet())
+        TakeBackHeldBackExperience(*args.data->unusedRequirements);
+    if (args.data->ports.IsSet())
         PortsUpdated(args.data->ports);
+}
+
+// The goods of slots that others filled before the batch arrived come back with its answer, and the storage gives
+// them back. The experience that their presses earned here goes with them: the server paid none for those slots.
+void CoopShip::TakeBackHeldBackExperience(const OrderedMap<std::int32_t, std::int32_t>& handedBack) {
+    const auto ship = shipData();
+    const Ref<Harbor> building = harbor();
+    if (!ship || !building)
+        return;
+    const int slotXp = _scriptEngine()->GetVariable("@slotXp", ExecutionContext("harbor", building.get())).AsInt();
+    int xp = 0;
+    for (const auto& [type, count] : handedBack) {
+        const std::string product = EnumName(static_cast<ResourceType>(type));
+        if (std::ranges::any_of(ship->shipOrderLines, [&](const auto& line) { return *line->productType == product; }))
+            xp = WrappingAdd(xp, WrappingMultiply(slotXp, count));
+    }
+    if (xp == 0)
+        return;
+    _player()->AddXP(WrappingSubtract(0, xp));
+    _player()->UpdateGUI(ResourceType::xp);
 }
 
 void CoopShip::PortsUpdated(const std::vector<std::shared_ptr<PortData>>& ports) {

@@ -61,6 +61,7 @@ private:
     void ShipLineLoadController_OnShipLineLoad(const ShipLineLoadData& load, const std::function<void()>& callback);
     void Harbor_CargoUpdated(const std::shared_ptr<CargoData>& cargo);
     void NetworkManager_EventsReceived(const NetEvent::NetworkReceivedEventArgs& args);
+    void TakeBackHeldBackExperience(const OrderedMap<std::int32_t, std::int32_t>& handedBack);
     // Of a harbor's answer: the one port with a coop ship.
     void PortsUpdated(const std::vector<std::shared_ptr<PortData>>& ports);
     void ShipDataChatController_OnShipPortDataReceivedHandler(const ChatEvent::ShipDataArgs& args);
