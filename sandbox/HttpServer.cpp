@@ -1,14 +1,11 @@
 #include "sandbox/HttpServer.h"
 
 #include "base/Format.h"
+#include "base/ThreadPool.h"
 
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <poll.h>
-
-#include <condition_variable>
-#include <deque>
-#include <thread>
 
 namespace marnavo::sandbox {
 namespace {
@@ -26,52 +23,11 @@ constexpr int requestsPerConnection = 100;
 // A thread for each connection, up to a bound: one that waits for a slow client then holds up no other.
 class Threads : public httplib::TaskQueue {
 public:
-    ~Threads() override { shutdown(); }
-
-    void enqueue(std::function<void()> task) override {
-        const std::scoped_lock lock(mutex);
-        if (stopping)
-            return;
-        tasks.push_back(std::move(task));
-        if (tasks.size() > idle && workers.size() < mostThreads)
-            workers.emplace_back([this] { Work(); });
-        else
-            wake.notify_one();
-    }
-
-    void shutdown() override {
-        {
-            const std::scoped_lock lock(mutex);
-            stopping = true;
-        }
-        wake.notify_all();
-        for (std::thread& worker : workers)
-            if (worker.joinable())
-                worker.join();
-    }
+    void enqueue(std::function<void()> task) override { pool.Post(std::move(task)); }
+    void shutdown() override { pool.Close(); }
 
 private:
-    void Work() {
-        for (std::unique_lock lock(mutex);;) {
-            ++idle;
-            wake.wait(lock, [this] { return stopping || !tasks.empty(); });
-            --idle;
-            if (tasks.empty())
-                return;
-            const std::function<void()> task = std::move(tasks.front());
-            tasks.pop_front();
-            lock.unlock();
-            task();
-            lock.lock();
-        }
-    }
-
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<std::function<void()>> tasks;
-    std::vector<std::thread> workers;
-    std::size_t idle = 0;
-    bool stopping = false;
+    ThreadPool pool{mostThreads};
 };
 
 void Address(int (*name)(int, sockaddr*, socklen_t*), int socket, std::string& ip, int& port) {
