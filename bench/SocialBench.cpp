@@ -225,7 +225,10 @@ void MeasureBusyChat() {
                                    folder));
     std::this_thread::sleep_for(15s);
 
-    MosquittoSession publisher("127.0.0.1", MqttConnectionOptions{.ProperPort = brokerPort}, "bench-publisher", {});
+    // The tribe's other members, whose lines the server publishes as it does the simulated players'.
+    MosquittoSession publisher(
+        "127.0.0.1", MqttConnectionOptions{.ProperPort = brokerPort}, "bench-publisher",
+        MqttLogin{sandbox::brokerUser, Trim(ReadFile(folder + "/server/broker-password").value_or(""))});
     for (int poll = 0; poll < 100 && publisher.state() != MqttSession::State::open; ++poll) {
         publisher.Poll();
         std::this_thread::sleep_for(20ms);

@@ -23,7 +23,11 @@ std::string Base64(std::string_view bytes) {
 ChatHistory::ChatHistory(Database& database) : database(database) {}
 
 std::shared_ptr<ChatMessageData> ChatHistory::Record(const MqttMessage& message) {
-    if (!IsChatTopic(message.Topic))
+    const auto channel = ChannelOf(message.Topic);
+    if (!IsChatTopic(message.Topic) || message.Payload.size() > largestChatRecord)
+        return nullptr;
+    // Nothing is kept for a tribe or a ship to come, which its first members would read as theirs.
+    if (database.Value(channel->word == "tribe" ? tribeExistsQuery : harborShipExistsQuery, {channel->number}).isNull())
         return nullptr;
     std::shared_ptr<ChatMessageData> readable;
     try {
@@ -38,6 +42,14 @@ std::shared_ptr<ChatMessageData> ChatHistory::Record(const MqttMessage& message)
                      {message.Topic, message.Topic, std::int64_t{kept}});
     });
     return readable;
+}
+
+bool ChatHistory::Hears(std::int64_t playerId, const std::string& topic) {
+    const auto channel = ChannelOf(topic);
+    if (!IsChatTopic(topic))
+        return false;
+    const char* query = channel->word == "tribe" ? tribeMemberQuery : harborCrewQuery;
+    return !database.Value(query, {playerId, channel->number}).isNull();
 }
 
 std::vector<std::string> ChatHistory::Recent(const std::string& topic) {

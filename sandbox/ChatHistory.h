@@ -14,9 +14,11 @@ public:
 
     explicit ChatHistory(Database& database);
 
-    // Keeps a chat message of a tribe or harbor topic, and returns it. Other topics, and payloads that are no chat
-    // message, are not kept.
+    // Keeps a chat message of the topic of a tribe or a harbor ship that is there, and returns it. Other topics,
+    // payloads that are no chat message and those larger than a player may publish are not kept.
     std::shared_ptr<ChatMessageData> Record(const MqttMessage& message);
+    // Whether the player is one of those who chat there: a member of the tribe, or aboard the harbor ship.
+    bool Hears(std::int64_t playerId, const std::string& topic);
     // The payloads, oldest first.
     std::vector<std::string> Recent(const std::string& topic);
     // What the history service answers: a JSON array of the payloads in Base64, oldest first; [] for a topic that

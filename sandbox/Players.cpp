@@ -10,6 +10,8 @@ Players::Players(Database& database) : database(database) {
     database.Run("CREATE TABLE IF NOT EXISTS tokens (digest BLOB PRIMARY KEY, kind INTEGER, player INTEGER)");
     // What the boards sort by, written with every city.
     database.Run(standingsTable);
+    database.Run(harborChatsTable);
+    database.Run("CREATE INDEX IF NOT EXISTS harborChats_by_chat ON harborChats (chat)");
 }
 
 void Players::Add(LoadData& city, std::int64_t id) {
@@ -30,6 +32,11 @@ void Players::Save(const LoadData& city) {
     database.Run("UPDATE players SET name = ?, city = ? WHERE id = ?", {*city.name, city.Write(), city.id});
     database.Run("INSERT OR REPLACE INTO standings VALUES (?, ?, ?, ?, ?, ?)",
                  {city.id, city.level, city.xp, city.leaguePoints, *city.likesReceivedTotal, *city.currentEventName});
+    database.Run("DELETE FROM harborChats WHERE player = ?", {city.id});
+    for (const auto& port : city.ports)
+        if (port->harborData)
+            database.Run("INSERT OR REPLACE INTO harborChats VALUES (?, ?)",
+                         {city.id, std::int64_t{static_cast<std::int32_t>(port->harborData->id)}});
 }
 
 std::shared_ptr<LoadData> Players::Load(std::int64_t id) {

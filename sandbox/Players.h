@@ -16,6 +16,11 @@ public:
         "NULL, "
         "leaguePoints INTEGER NOT NULL, likes INTEGER NOT NULL, event BLOB NOT NULL)";
 
+    // Which harbor ship's chat each player sails on: the low half of its ship's id, as its topic has it. It is
+    // written with every city, so that who may chat there is known without reading the cities.
+    static constexpr const char* harborChatsTable =
+        "CREATE TABLE IF NOT EXISTS harborChats (player INTEGER PRIMARY KEY, chat INTEGER NOT NULL)";
+
     explicit Players(Database& database);
 
     // Gives the record its id, the next one above 1000 unless it is given, and a name unless it has one or another

@@ -147,6 +147,9 @@ std::span<const char* const> SchemaSteps() {
         "CREATE TABLE coopLoads (batch BLOB PRIMARY KEY)",
         // The slots that each entry of the batch loaded.
         "ALTER TABLE coopLoads ADD COLUMN slots BLOB NOT NULL DEFAULT ''",
+        // The players' table makes it too; a city that was stored before it is there fills it when it is stored again.
+        Players::harborChatsTable,
+        "CREATE INDEX IF NOT EXISTS harborChats_by_chat ON harborChats (chat)",
     };
     return steps;
 }
@@ -225,7 +228,8 @@ void Sandbox::ExchangeMessages() {
             const auto kept = chat.Record(message);
             if (!kept) {
                 if (IsChatTopic(message.Topic))
-                    Log(Format("A message of {0} bytes on {1} is no chat message, and was dropped",
+                    Log(Format("A message of {0} bytes on {1} is no chat message of a tribe or a ship that is there, "
+                               "and was dropped",
                                message.Payload.size(), message.Topic));
                 continue;
             }

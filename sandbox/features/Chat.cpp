@@ -3,9 +3,12 @@
 namespace marnavo::sandbox {
 namespace {
 
-// Asked again every few seconds by every client in a chat, with no session: an unknown topic is no error.
+// Asked again every few seconds by every client in a chat. Only those who chat there may read it.
 Response AnswerHistory(Call& call) {
-    return {call.sandbox.chatHistory().Answer(call.query.Text("topic"))};
+    const std::string topic = call.query.Text("topic");
+    if (!call.sandbox.chatHistory().Hears(call.playerId(), topic))
+        throw Refusal(403, "not a chat of the player's");
+    return {call.sandbox.chatHistory().Answer(topic)};
 }
 
 } // namespace

@@ -177,14 +177,23 @@ HarborShipData& Join(Sandbox& sandbox, City& city, std::shared_ptr<HarborShipDat
     return *ship;
 }
 
+// The chat's topic is made of the low half of the id, so that half is numbered across all the players' ships: two
+// ships never share a chat. The player's id stays in the high half, as it was in the ids of older ships.
+std::int64_t NewShipId(Sandbox& sandbox, std::int64_t playerId) {
+    Database& database = sandbox.database();
+    database.Run("INSERT INTO serials VALUES ('harborShip', 1) ON CONFLICT (name) DO UPDATE SET last = last + 1");
+    const auto number = database.Value("SELECT last FROM serials WHERE name = 'harborShip'").As<std::int64_t>();
+    // Positive as the clients read the low half, a signed number.
+    return (playerId << 32) + (number & 0x7fffffff);
+}
+
 HarborShipData& Enroll(Sandbox& sandbox, City& city, BuildingData& harbor, int now) {
     PortData& port = *HarborOf(city);
     const std::int64_t playerId = city.data().id;
     if (auto shared = ShipToJoin(sandbox, playerId, now))
         return Join(sandbox, city, std::move(shared));
     auto ship = std::make_shared<HarborShipData>();
-    // The player's id in the high half, so that the chat topic, made of the low half, is the player's own.
-    ship->id = (playerId << 32) + city.NewId();
+    ship->id = NewShipId(sandbox, playerId);
     Dice dice(ship->id);
     ship->arrivalTime = now + Cycle(sandbox, "comingTime");
     ship->deadline = ship->arrivalTime + Cycle(sandbox, "loadingTime");

@@ -3,7 +3,6 @@
 #include "base/Seconds.h"
 #include "base/Strings.h"
 #include "base/SubtractiveRandom.h"
-#include "core/Toolbox.h"
 #include "core/UserPrefs.h"
 #include "net/mqtt/ChannelTopic.h"
 #include "net/thrift/ChatRecords.h"
@@ -19,7 +18,6 @@
 
 #include <filesystem>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <random>
 #include <set>
 #include <thread>
@@ -154,12 +152,10 @@ protected:
         EXPECT_TRUE(tribe) << "no tribe " << name;
         if (!tribe)
             return lines;
-        httplib::Client client("127.0.0.1", port);
-        const auto answer =
-            client.Get("/api/v1/history/?topic=" + GetChannelTopic(SubChannelType::TribeChat, ToString(*tribe)));
-        if (answer && answer->status == 200)
-            for (const auto& item : nlohmann::json::parse(answer->body))
-                lines.push_back(Decode<ChatMessageData>(Toolbox::Base64Decode(item.get<std::string>())));
+        // Read where it is kept, since the history answers only the tribe's members, whose sessions are theirs.
+        for (const auto& row : Query("SELECT message FROM chat WHERE topic = ? ORDER BY position",
+                                     {GetChannelTopic(SubChannelType::TribeChat, ToString(*tribe))}))
+            lines.push_back(Decode<ChatMessageData>(row.front().As<std::string>()));
         return lines;
     }
 

@@ -8,11 +8,13 @@
 #include "model/Player.h"
 #include "model/Product.h"
 #include "model/Tribe.h"
+#include "net/http/HttpRequestManager.h"
 #include "net/mqtt/ChannelTopic.h"
 #include "net/mqtt/MosquittoSession.h"
 #include "net/thrift/ChatRecords.h"
 #include "net/thrift/HarborRecords.h"
 #include "net/thrift/LoadRecords.h"
+#include "sandbox/Sandbox.h"
 #include "session/UserManager.h"
 #include "social/chat/TribeChatController.h"
 #include "support/ChildProcess.h"
@@ -113,7 +115,9 @@ protected:
     // The lines of the player's tribe that the sandbox keeps for the history.
     std::vector<std::string> HistoryTexts() const {
         httplib::Client client("127.0.0.1", sandboxPort);
-        const auto answer = client.Get("/api/v1/history/?topic=" + topic);
+        // As the player asks for it, with its session.
+        const auto answer = client.Get("/api/v1/history/?topic=" + topic,
+                                       {{"Cookie", "session=" + HttpRequestManager::SessionToken().value_or("")}});
         std::vector<std::string> texts;
         if (!answer || answer->status != 200)
             return texts;
@@ -205,11 +209,13 @@ protected:
     std::string topic;
 };
 
-// Another player, who writes straight to the broker as a simulated member of the tribe.
+// A simulated member of the tribe, whose lines the server publishes: it logs in to the broker as the sandbox does.
 class Neighbour {
 public:
-    Neighbour(int port, std::string topic)
-        : session("127.0.0.1", MqttConnectionOptions{.ProperPort = port}, "neighbour", {}), topic(std::move(topic)) {
+    Neighbour(int port, std::string topic, const std::string& folder)
+        : session("127.0.0.1", MqttConnectionOptions{.ProperPort = port}, "neighbour",
+                  MqttLogin{sandbox::brokerUser, Trim(Contents(folder + "/server/broker-password"))}),
+          topic(std::move(topic)) {
         for (int poll = 0; poll < 250 && session.state() != MqttSession::State::open; ++poll) {
             session.Poll();
             std::this_thread::sleep_for(20ms);
@@ -240,7 +246,7 @@ TEST_F(OutageTest, AfterTheBrokerIsKilledAndStartedAgainTheChatFillsItsGapFromTh
     game->WaitUntil("the tribe's topic", [] { return TribeChatController::instance()->IsSubscribeToChatChannel(); });
     Say("before");
     {
-        Neighbour neighbour(brokerPort, topic);
+        Neighbour neighbour(brokerPort, topic, folder);
         neighbour.Say("first");
     }
     game->WaitUntil("both lines", [] { return TimesShown("before") == 1 && TimesShown("first") == 1; }, patience);
@@ -253,7 +259,7 @@ TEST_F(OutageTest, AfterTheBrokerIsKilledAndStartedAgainTheChatFillsItsGapFromTh
     // Said once the sandbox is back on the broker, and perhaps before the client is.
     AwaitSandboxOnBroker(2);
     {
-        Neighbour neighbour(brokerPort, topic);
+        Neighbour neighbour(brokerPort, topic, folder);
         neighbour.Say("in the gap");
         neighbour.Say("after the gap");
     }

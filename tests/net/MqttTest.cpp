@@ -4,13 +4,18 @@
 #include "core/Toolbox.h"
 #include "core/time/TimeManagerCore.h"
 #include "jshost/JsScriptEngine.h"
+#include "model/Player.h"
+#include "net/http/HttpRequestManager.h"
+#include "net/http/HttpTransport.h"
 #include "net/mqtt/ChannelTopic.h"
 #include "net/mqtt/MQTTManager.h"
 #include "net/mqtt/MosquittoSession.h"
 #include "net/thrift/ChatRecords.h"
+#include "net/thrift/CoopRecords.h"
 #include "net/thrift/InboxRecords.h"
 #include "net/thrift/PlayerRecords.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/Secrets.h"
 #include "social/chat/ChatWatchdogHandler.h"
 #include "social/chat/UserMQTTNotificationManager.h"
 #include "support/ChildProcess.h"
@@ -23,8 +28,10 @@
 namespace marnavo {
 namespace {
 
+// The player's own line: the broker drops one under another sender.
 std::shared_ptr<ChatMessageData> ChatMessage(const std::string& text) {
     const auto sender = std::make_shared<PlayerRecord>();
+    sender->id = static_cast<std::int32_t>(Player::instance()->id());
     sender->name = "Sara";
     const auto message = std::make_shared<ChatMessageData>(sender, text, 1);
     message->id = text;
@@ -41,6 +48,7 @@ protected:
             &chat(), [this](const ChatEvent::ChatMessageEventArgs& args) { received.push_back(args.chatMessage); });
         userTopic = UserMQTTNotificationManager::chatTopic();
         WaitUntil("the player's own topic", [&] { return chat().IsSubscribed(userTopic); });
+        StoreMembership(server().database(), 12, Player::instance()->id());
     }
 
     static MQTTManager& chat() { return ChatWatchdogHandler::instance()->mqttManager(); }
@@ -98,14 +106,15 @@ TEST_F(ChannelTest, ChatGoesOutOnItsTopicAndComesBackToEverySubscriber) {
     EXPECT_EQ(*received[0]->message, "salaam");
 
     const auto history = [&](const std::string& topic) {
-        return network().Forward({.url = "http://127.0.0.1:8470/api/v1/history/?topic=" + topic}).body;
+        const std::string url = "http://127.0.0.1:8470/api/v1/history/?topic=" + topic;
+        return network().Forward({.url = url, .headers = {SessionCookieHeader(url).value()}}).body;
     };
     chat().Send(tribeTopic, ChatMessage("khoda hafez"));
     Step();
     const auto answer = nlohmann::json::parse(history(tribeTopic));
     ASSERT_EQ(answer.size(), 2);
     EXPECT_EQ(*Decode<ChatMessageData>(Toolbox::Base64Decode(answer[1].get<std::string>()))->message, "khoda hafez");
-    EXPECT_EQ(history(GetChannelTopic(SubChannelType::TribeChat, "13")), "[]");
+    EXPECT_EQ(history(GetChannelTopic(SubChannelType::TribeChat, "13")), "") << "not the player's tribe";
 }
 
 TEST_F(ChannelTest, ARefusedSubscriptionAnswersFalseAndADroppedConnectionIsRepaired) {
@@ -132,6 +141,7 @@ protected:
     void SetUp() override {
         Start();
         JsScriptEngine::ExecuteRawJsSync(Format("_setMetadata('broker.port', '{0}')", port));
+        KnowThePlayer();
         manager.OnSuccessfullyConnected.Add(&manager, [this] { ++connections; });
         manager.OnMessageReceived.Add(
             &manager, [this](const ChatEvent::ChatMessageEventArgs& args) { received.push_back(args.chatMessage); });
@@ -140,6 +150,24 @@ protected:
     ~MqttTest() override { std::filesystem::remove_all(folder); }
 
     void StartBroker() { broker.emplace(BrokerCommand(port, folder)); }
+
+    void KnowTheSession() {
+        server.database().Run("INSERT INTO tokens VALUES (?, 1, ?)",
+                              {sandbox::Digest(HttpRequestManager::SessionToken().value()), Player::instance()->id()});
+    }
+
+    // The broker asks the server behind it, not the game's, who the player is: there the player has the same
+    // session, and is a member of tribe 12, whose coop event is 5.
+    void KnowThePlayer() {
+        KnowTheSession();
+        sandbox::Database& database = server.database();
+        StoreMembership(database, 12, Player::instance()->id());
+        CoopData coop;
+        coop.id = 5;
+        coop.startTime = 0;
+        coop.endTime = 0;
+        database.Run("INSERT INTO coops VALUES (12, 1, 0, 0, 0, ?)", {coop.Write()});
+    }
 
     // The broker lives in real time.
     void Await(const std::string& what, const std::function<bool()>& condition) {
@@ -189,6 +217,23 @@ TEST_F(MqttTest, SubscriptionsWorkAgainAfterTheBrokerHasBeenAway) {
     Await("the unsubscription", [&] { return left.done(); });
     EXPECT_TRUE(left.result());
     EXPECT_FALSE(manager.Unsubscribe(topic).result());
+}
+
+TEST_F(MqttTest, ARefusedLoginIsToldAndTriedAgainUntilTheBrokerTakesIt) {
+    server.database().Run("DELETE FROM tokens");
+    StartBroker();
+    const Task<> connected = manager.Connect();
+    const Task<bool> subscribed = manager.Subscribe(topic);
+    int failures = 0;
+    manager.OnConnectionAttemptFailed.Add(&manager, [&] { ++failures; });
+    Await("two refusals", [&] { return failures >= 2; });
+    EXPECT_TRUE(Logged("not authorised")) << "with the broker's reason";
+    EXPECT_FALSE(connected.done());
+
+    KnowTheSession();
+    Await("the connection", [&] { return connected.done() && subscribed.done(); });
+    EXPECT_TRUE(subscribed.result());
+    EXPECT_EQ(connections, 1);
 }
 
 TEST_F(MqttTest, ADisconnectEndsTheAttemptsAndWhatWaitsForThem) {

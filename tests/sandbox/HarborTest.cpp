@@ -270,6 +270,32 @@ TEST_F(HarborTest, APlayerWhoEnrolsWhileAnothersShipComesSailsOnItWithThem) {
     EXPECT_EQ(second.Post("harbor/collectReward", "buildingId=" + secondHarbor + "&").code, 409);
 }
 
+// The chat's topic is made of the low half of the ship's id, and each player is known to sail there.
+TEST_F(HarborTest, TheShipsOfTwoPlayersHaveChatsOfTheirOwn) {
+    server.options().loneHarborShips = true;
+    Client second(server);
+    EnrollWhenOpen();
+    const std::string secondHarbor = ToString(*HarborIn(second.city->ports)->baseData->id2);
+    Cargo(second.Post("harbor/enroll", "buildingId=" + secondHarbor + "&"));
+    second.Load();
+    const auto chatOf = [](const PortData& harbor) { return static_cast<std::int32_t>(harbor.harborData->id); };
+    const std::int32_t first = chatOf(Harbor());
+    const std::int32_t other = chatOf(*HarborIn(second.city->ports));
+    EXPECT_NE(first, other);
+    EXPECT_GT(first, 0);
+    EXPECT_GT(other, 0);
+    const auto sailsOn = [&](const Client& client) {
+        return server.database()
+            .Value("SELECT chat FROM harborChats WHERE player = ?", {client.city->id})
+            .Get<std::int64_t>();
+    };
+    EXPECT_EQ(sailsOn(player), first);
+    EXPECT_EQ(sailsOn(second), other);
+    const std::string topic = Format("unity/marnavo/harbor{0}", first);
+    EXPECT_TRUE(server.chatHistory().Hears(player.city->id, topic));
+    EXPECT_FALSE(server.chatHistory().Hears(second.city->id, topic));
+}
+
 TEST_F(HarborTest, PullDataAnswersWithThePorts) {
     const auto cargo = Cargo(Post("harbor/pullData"));
     EXPECT_TRUE(HarborIn(cargo->ports)->nextHarborEnrollAt.IsSet());

@@ -1,4 +1,5 @@
 #include "support/HostileChat.h"
+#include "sandbox/ChatTopics.h"
 #include "tests/sandbox/SandboxFixture.h"
 
 namespace marnavo::sandbox {
@@ -57,13 +58,17 @@ TEST_F(HostileChatTest, RecordsOnEveryTopicThatAPlayerMayPublishOnChangeNothingS
     const std::vector<std::string> before = StoredRows(server.database());
     const std::size_t logged = log.size();
     const auto records = HostileChatRecords(static_cast<std::int32_t>(founder.city->id), Now());
-    const std::vector<std::string> topics = {Format("unity/marnavo/tribe{0}", tribeId), "unity/marnavo/tribe999999",
-                                             "unity/marnavo/harbor5"};
-    int unreadable = 0;
+    const std::string tribe = Format("unity/marnavo/tribe{0}", tribeId);
+    const std::vector<std::string> topics = {tribe, "unity/marnavo/tribe999999", "unity/marnavo/harbor5"};
+    // Only a readable line of a size that a player may publish, on a chat that is there.
+    const auto kept = [&](const std::string& topic, const HostileChat& record) {
+        return topic == tribe && record.readable && record.payload.size() <= largestChatRecord;
+    };
+    int dropped = 0;
     for (const std::string& topic : topics)
         for (const HostileChat& record : records) {
             hostile->Publish({topic, record.payload}, MqttQos::AtLeastOnce);
-            unreadable += record.readable ? 0 : 1;
+            dropped += kept(topic, record) ? 0 : 1;
         }
     // And where only the server may publish, which the broker drops.
     for (const std::string& topic : {"unity/marnavo/user" + ToString(founder.city->id),
@@ -79,15 +84,16 @@ TEST_F(HostileChatTest, RecordsOnEveryTopicThatAPlayerMayPublishOnChangeNothingS
     const std::vector newLines(log.begin() + static_cast<std::ptrdiff_t>(logged), log.end());
     EXPECT_EQ(
         std::ranges::count_if(newLines, [](const std::string& line) { return Contains(line, "no chat message"); }),
-        unreadable)
+        dropped)
         << Join(newLines, "\n");
     for (const std::string& line : newLines)
         EXPECT_FALSE(Contains(line, "\n")) << "one line a message: " << line;
 
-    // What was readable is in the history, as a player's line would be, and what was not is not.
+    // What was kept is in the history, as a player's line would be, and nothing else is.
     for (const std::string& topic : topics)
         for (const HostileChat& record : records)
-            EXPECT_EQ(std::ranges::count(server.chatHistory().Recent(topic), record.payload), record.readable ? 1 : 0)
+            EXPECT_EQ(std::ranges::count(server.chatHistory().Recent(topic), record.payload),
+                      kept(topic, record) ? 1 : 0)
                 << record.what << " on " << topic;
 }
 

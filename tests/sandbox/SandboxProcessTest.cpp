@@ -58,9 +58,8 @@ TEST(SandboxProcess, LosesNoAcknowledgedBatchWhenKilled) {
 
 TEST(SandboxProcess, PassesTheMethodAndTheRawQuery) {
     const SandboxProcess sandbox;
-    const auto history = sandbox.Get("/api/v1/history/?topic=unity%2Fmarnavo%2Ftribe12");
-    EXPECT_EQ(history.status, 200);
-    EXPECT_EQ(history.body, "[]");
+    // The history reads the query, then asks who the player is.
+    EXPECT_EQ(sandbox.Get("/api/v1/history/?topic=unity%2Fmarnavo%2Ftribe12").status, 401);
     EXPECT_EQ(sandbox.Get("/api/v1/history/?topic=unity%2Fmarnavo%2Ftribe12&topic=2").status, 400);
     EXPECT_EQ(sandbox.Get("/event/timesync?at=1").status, 405) << "a GET does not reach the POST handler";
     EXPECT_EQ(sandbox.Get("/event/timesync?at=%zz").status, 400);

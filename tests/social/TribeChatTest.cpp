@@ -1,4 +1,5 @@
 #include "core/Toolbox.h"
+#include "core/net/HttpStatus.h"
 #include "core/time/TimeManagerCore.h"
 #include "model/Player.h"
 #include "model/Product.h"
@@ -102,6 +103,7 @@ protected:
             return std::nullopt;
         };
         Start();
+        StoreMembership(server().database(), tribe.id, Player::instance()->id());
         WaitUntil("the tribe's topic", [&] { return chat().IsSubscribeToChatChannel(); });
     }
 
@@ -444,9 +446,10 @@ TEST_F(TribeChatTest, TheHistoryIsAnArrayOfRecordsAndAnythingElseIsNoAnswer) {
     AllowError("Loading chat history failed");
     std::string body;
     std::string asked;
+    int code = 200;
     answers["api/v1/history/"] = [&](const HttpRequest& request) {
         asked = request.url;
-        return HttpResponse{.code = 200, .body = body};
+        return HttpResponse{.code = code, .body = body};
     };
     const auto history = [&](std::string answer) {
         body = std::move(answer);
@@ -463,6 +466,10 @@ TEST_F(TribeChatTest, TheHistoryIsAnArrayOfRecordsAndAnythingElseIsNoAnswer) {
     EXPECT_FALSE(history("{}"));
     EXPECT_FALSE(history("[\"" + record + "\", \"not base64!\"]")) << "no partial list";
     EXPECT_FALSE(history(""));
+    // A chat that the player has left is answered, with nothing in it, rather than asked for again and again.
+    code = HttpStatus::Forbidden;
+    ASSERT_TRUE(history(""));
+    EXPECT_TRUE(history("")->empty());
 }
 
 // A channel made of a kind and an id, as the harbor's are.

@@ -1,5 +1,6 @@
 #include "support/PlaytestFixture.h"
 
+#include "base/Format.h"
 #include "base/Strings.h"
 #include "engine/scene/World.h"
 #include "model/Player.h"
@@ -11,6 +12,13 @@
 #include <filesystem>
 
 namespace marnavo {
+
+void StoreMembership(sandbox::Database& database, std::int64_t tribe, std::int64_t player) {
+    database.Run("INSERT OR IGNORE INTO tribes (id, name, description, level, score, status, creator, createdAt, "
+                 "changedAt) VALUES (?, ?, '', 1, 0, 0, ?, 0, 0)",
+                 {tribe, Format("Tribe{0}", tribe), player});
+    database.Run("INSERT OR REPLACE INTO members (player, tribe, role, joinedAt) VALUES (?, ?, 0, 0)", {player, tribe});
+}
 namespace {
 
 void Edit(sandbox::Sandbox& server, std::int64_t id, const std::function<void(sandbox::City&)>& change) {

@@ -11,7 +11,12 @@ class Player;
 
 namespace sandbox {
 class City;
-}
+class Database;
+} // namespace sandbox
+
+// Stores the player as a member of the tribe, which the server makes if it lacks it: a test that answers for the
+// tribe itself needs that for the server to keep its chat and answer its history.
+void StoreMembership(sandbox::Database& database, std::int64_t tribe, std::int64_t player);
 
 // A playtest that fails on any error in the game's log, and on any event that the sandbox refused, unless the test
 // expects it. It starts nothing by itself: set options(), then call Start(). For another city, derive:

@@ -42,8 +42,9 @@ Task<std::vector<std::string>> SandboxBrokerTransport::Resolve(std::string host)
     co_return std::vector{std::move(host)};
 }
 
+// The broker of the process asks for no login: it serves the tests of what a player sees, not of whom it lets in.
 std::shared_ptr<MqttSession> SandboxBrokerTransport::Open(const std::string&, const MqttConnectionOptions&,
-                                                          const std::string& clientId) {
+                                                          const std::string& clientId, const MqttLogin&) {
     return server.broker().Connect(clientId);
 }
 

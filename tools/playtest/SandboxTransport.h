@@ -43,7 +43,7 @@ public:
 
     Task<std::vector<std::string>> Resolve(std::string host) override;
     std::shared_ptr<MqttSession> Open(const std::string& address, const MqttConnectionOptions& options,
-                                      const std::string& clientId) override;
+                                      const std::string& clientId, const MqttLogin& login) override;
 
 private:
     sandbox::Sandbox& server;

@@ -57,25 +57,39 @@ Task<> FirebaseManager::Init() {
 }
 
 void FirebaseManager::InitFirebaseMessaging() {
-    Service().OnTokenReceived.Add(this, &FirebaseManager::OnTokenReceived);
-    Service().OnMessageReceived.Add(this, &FirebaseManager::OnMessageReceived);
-    RequestNotificationPermissionIfNeeded();
-    CreateFirebaseChannelIfNeeded();
-    Ulvlogger::LogInfo("FirebaseManager/InitFirebaseMessaging: Firebase Messaging initialized.");
+    try {
+        Service().OnTokenReceived.Add(this, &FirebaseManager::OnTokenReceived);
+        Service().OnMessageReceived.Add(this, &FirebaseManager::OnMessageReceived);
+        RequestNotificationPermissionIfNeeded();
+        CreateFirebaseChannelIfNeeded();
+        Ulvlogger::LogInfo("FirebaseManager/InitFirebaseMessaging: Firebase Messaging initialized.");
+    } catch (const std::exception& error) {
+        Ulvlogger::LogError("FirebaseManager/InitFirebaseMessaging: failed with error " + Describe(error));
+    }
 }
 
 void FirebaseManager::OnTokenReceived(const std::string& token) {
-    pushToken = token;
-    Ulvlogger::LogInfo("FirebaseManager/OnTokenReceived: Received a token from Firebase.");
+    try {
+        pushToken = token;
+        Ulvlogger::LogInfo("FirebaseManager/OnTokenReceived: Received a token from Firebase.");
+    } catch (const std::exception& error) {
+        Ulvlogger::LogWarning("FirebaseManager/OnTokenReceived: failed with error " + Describe(error));
+    }
 }
 
+// Only logged: a message that arrives while the game runs asks nothing of it.
 void FirebaseManager::OnMessageReceived(const CloudMessage& message) {
-    const std::string prefix = "FirebaseManager/OnMessageReceived: ";
-    Ulvlogger::LogInfo(prefix + "FCM message from: " + message.sender + ", id: " + message.id);
-    if (message.notification)
-        Ulvlogger::LogInfo(prefix + "Title: " + message.notification->title + " Body: " + message.notification->body);
-    for (const auto& [key, value] : message.data)
-        Ulvlogger::LogInfo(prefix + "msg.Data " + key + " = " + value);
+    try {
+        Ulvlogger::LogInfo("FirebaseManager/OnMessageReceived: FCM message from: " + message.sender +
+                           ", id: " + message.id);
+        if (message.notification)
+            Ulvlogger::LogInfo("FirebaseManager/OnMessageReceived: Title: " + message.notification->title +
+                               " Body: " + message.notification->body);
+        for (const auto& [key, value] : message.data)
+            Ulvlogger::LogInfo("FirebaseManager/OnMessageReceived: msg.Data " + key + " = " + value);
+    } catch (const std::exception& error) {
+        Ulvlogger::LogWarning("FirebaseManager/OnMessageReceived: failed with error " + Describe(error));
+    }
 }
 
 Task<> FirebaseManager::OnLoaderKilled() {
@@ -95,8 +109,16 @@ Task<std::string> FirebaseManager::GetFirebaseInstanceId() {
         co_return "";
     }
     Ulvlogger::LogInfo("GetFirebaseInstanceId: About to get Firebase instance ID");
+    Task<std::string> request;
     try {
-        const std::string id = co_await Service().GetInstanceId();
+        request = Service().GetInstanceId();
+    } catch (const std::exception& error) {
+        Ulvlogger::LogError("AnalyticManager/SendTrackerInfo failed to get Firebase instance id with error " +
+                            std::string(error.what()));
+        co_return "";
+    }
+    try {
+        const std::string id = co_await request;
         if (id.empty())
             Ulvlogger::LogWarning("GetFirebaseInstanceId: The Firebase instance id is empty");
         else

@@ -16,6 +16,8 @@ namespace marnavo {
 namespace {
 
 constexpr int noProperHttpResponseReceived = 0;
+// The cookie in which the server keeps the session.
+constexpr std::string_view sessionCookie = "session";
 
 CookieStore& sharedCookieContainer() {
     return ProcessState<CookieStore>();
@@ -137,6 +139,15 @@ bool HttpRequestManager::HasCookies() {
     const ServerConnectionInfo server = ServerSelector::currentServerBaseUrl();
     UpdateCookiesForHostOverride(server);
     return !sharedCookieContainer().For(Url::Parse(server.url)).empty();
+}
+
+std::optional<std::string> HttpRequestManager::SessionToken() {
+    const ServerConnectionInfo server = ServerSelector::currentServerBaseUrl();
+    UpdateCookiesForHostOverride(server);
+    for (const Cookie& cookie : sharedCookieContainer().For(Url::Parse(server.url)))
+        if (cookie.name == sessionCookie)
+            return cookie.value;
+    return std::nullopt;
 }
 
 std::string HttpRequestManager::DecompressGZip(std::string_view bytes) {

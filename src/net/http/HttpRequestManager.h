@@ -13,6 +13,8 @@ public:
 
     // Whether the current server has set a cookie.
     static bool HasCookies();
+    // The session that the current server has given, which also opens its other services, such as the broker.
+    static std::optional<std::string> SessionToken();
     static std::string DecompressGZip(std::string_view bytes);
 };
 

@@ -7,6 +7,7 @@
 #include "core/time/TimeManagerCore.h"
 #include "model/Player.h"
 #include "model/Tribe.h"
+#include "net/http/HttpRequestManager.h"
 #include "net/mqtt/ChannelTopic.h"
 #include "net/mqtt/PersistentMqttClient.h"
 #include "net/thrift/ChatRecords.h"
@@ -65,7 +66,11 @@ Task<> MQTTManager::ConnectClient() {
         if (disconnectRequested)
             co_return;
 
-        client = std::make_unique<PersistentMqttClient>(mqttConnectionOptions, ToString(Player::instance()->id()));
+        // The broker lets a player in by its id and the session that the server gave it last.
+        const std::string playerId = ToString(Player::instance()->id());
+        client = std::make_unique<PersistentMqttClient>(mqttConnectionOptions, playerId, [playerId] {
+            return MqttLogin{playerId, HttpRequestManager::SessionToken().value_or("")};
+        });
         client->ConnectionAttemptFailed.Add(this, [this] { OnConnectionAttemptFailed.Raise(this); });
         client->Connected.Add(this, [this] { OnSuccessfullyConnected.Raise(this); });
         client->Disconnected.Add(this, [this] { OnDisconnected.Raise(this); });
@@ -103,7 +108,10 @@ Task<bool> MQTTManager::Subscribe(std::string topic) {
         co_return true;
     }
     try {
-        co_return co_await client->SubscribeAsync(topic, mqttConnectionOptions.QosLevels) != mqttSubscribeFailure;
+        const int code = co_await client->SubscribeAsync(topic, mqttConnectionOptions.QosLevels);
+        if (code == mqttSubscribeFailure)
+            Ulvlogger::LogWarningFormat("subscription request for topic {0} failed: request error {1}", topic, code);
+        co_return code != mqttSubscribeFailure;
     } catch (const std::exception& error) {
         Ulvlogger::LogWarningFormat("subscription request for topic {0} failed: request error {1}", topic,
                                     Describe(error));

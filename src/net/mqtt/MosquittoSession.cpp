@@ -58,16 +58,16 @@ Task<std::vector<std::string>> MosquittoTransport::Resolve(std::string host) {
 }
 
 std::shared_ptr<MqttSession> MosquittoTransport::Open(const std::string& address, const MqttConnectionOptions& options,
-                                                      const std::string& clientId) {
-    return std::make_shared<MosquittoSession>(address, options, clientId);
+                                                      const std::string& clientId, const MqttLogin& login) {
+    return std::make_shared<MosquittoSession>(address, options, clientId, login);
 }
 
 MosquittoSession::MosquittoSession(const std::string& address, const MqttConnectionOptions& options,
-                                   const std::string& clientId, const std::optional<MqttLogin>& login)
+                                   const std::string& clientId, const MqttLogin& login)
     : handle(NewClient(clientId, options.CleanSession, this), mosquitto_destroy) {
     SetCallbacks();
-    if (login)
-        Check(mosquitto_username_pw_set(handle.get(), login->user.c_str(), login->password.c_str()));
+    if (!login.user.empty())
+        Check(mosquitto_username_pw_set(handle.get(), login.user.c_str(), login.password.c_str()));
     // The keep-alive period also limits how long the attempt may take.
     const auto keepAlive = static_cast<int>(options.KeepAliveInterval.count());
     Check(mosquitto_connect_async(handle.get(), address.c_str(), options.ProperPort, keepAlive));
@@ -138,7 +138,7 @@ MqttSession::RequestId MosquittoSession::Publish(const MqttMessage& message, Mqt
     ThrowIfClosed();
     RequestId request = 0;
     Check(mosquitto_publish(handle.get(), &request, message.Topic.c_str(), static_cast<int>(message.Payload.size()),
-                            message.Payload.data(), static_cast<int>(qos), false));
+                            message.Payload.data(), static_cast<int>(qos), message.Retain));
     return request;
 }
 

@@ -7,18 +7,12 @@ struct mosquitto;
 
 namespace marnavo {
 
-// A name and password for the broker; clients of the game connect without.
-struct MqttLogin {
-    std::string user;
-    std::string password;
-};
-
 // A session over TCP.
 class MosquittoSession final : public MqttSession {
 public:
     // `address` is numeric.
     MosquittoSession(const std::string& address, const MqttConnectionOptions& options, const std::string& clientId,
-                     const std::optional<MqttLogin>& login = std::nullopt);
+                     const MqttLogin& login);
     ~MosquittoSession() override;
 
     void Close() override;
@@ -40,7 +34,7 @@ class MosquittoTransport final : public MqttTransport {
 public:
     Task<std::vector<std::string>> Resolve(std::string host) override;
     std::shared_ptr<MqttSession> Open(const std::string& address, const MqttConnectionOptions& options,
-                                      const std::string& clientId) override;
+                                      const std::string& clientId, const MqttLogin& login) override;
 };
 
 } // namespace marnavo

@@ -20,9 +20,9 @@ public:
 
     // The host's addresses, to be handed to Open; none when it is unknown.
     virtual Task<std::vector<std::string>> Resolve(std::string host) = 0;
-    // The session is opening; it is told the address and port only.
+    // The session is opening; it is told the address and port only. A login without a user sends none.
     virtual std::shared_ptr<MqttSession> Open(const std::string& address, const MqttConnectionOptions& options,
-                                              const std::string& clientId) = 0;
+                                              const std::string& clientId, const MqttLogin& login) = 0;
 };
 
 } // namespace marnavo

@@ -15,6 +15,14 @@ inline constexpr int mqttSubscribeFailure = 128;
 struct MqttMessage {
     std::string Topic;
     std::string Payload;
+    // Kept by the broker for whoever subscribes later. The game's own messages never are.
+    bool Retain = false;
+};
+
+// A name and password for the broker: a player's id and session, or the server's own.
+struct MqttLogin {
+    std::string user;
+    std::string password;
 };
 
 struct MqttConnectionOptions {

@@ -17,8 +17,9 @@ std::string LocalTimeNow() {
 
 } // namespace
 
-PersistentMqttClient::PersistentMqttClient(MqttConnectionOptions options, std::string clientId)
-    : mqttConnectionOptions(std::move(options)), clientId(std::move(clientId)) {
+PersistentMqttClient::PersistentMqttClient(MqttConnectionOptions options, std::string clientId,
+                                           std::function<MqttLogin()> login)
+    : mqttConnectionOptions(std::move(options)), clientId(std::move(clientId)), login(std::move(login)) {
     retryDelays.timeToResetDelay = 60s;
     EveryFrame([this] { Poll(); });
 }
@@ -82,7 +83,8 @@ Task<> PersistentMqttClient::TryToConnect() {
     ThrowUnlessSupposedToBeConnected();
     if (addresses.empty())
         throw MqttCommunicationException("The broker's name is unknown.");
-    session = transport.Open(addresses[attempts++ % addresses.size()], mqttConnectionOptions, clientId);
+    session = transport.Open(addresses[attempts++ % addresses.size()], mqttConnectionOptions, clientId,
+                             login ? login() : MqttLogin{});
     while (session->state() == MqttSession::State::opening)
         co_await NextFrame();
     session->ThrowIfClosed();

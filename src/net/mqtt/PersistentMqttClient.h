@@ -21,7 +21,9 @@ public:
     Event<> ConnectionAttemptFailed;
     Event<const MqttMessage&> ApplicationMessageReceived;
 
-    PersistentMqttClient(MqttConnectionOptions options, std::string clientId);
+    // The login is asked for at each attempt, so that a connection made after the player has signed in again
+    // carries the new session.
+    PersistentMqttClient(MqttConnectionOptions options, std::string clientId, std::function<MqttLogin()> login = {});
     ~PersistentMqttClient() override;
 
     ConnectionState connectionState() const;
@@ -53,6 +55,7 @@ private:
 
     const MqttConnectionOptions mqttConnectionOptions;
     const std::string clientId;
+    const std::function<MqttLogin()> login;
     std::shared_ptr<MqttSession> session;
     // Subscribed again after each connection.
     std::vector<std::string> topics;

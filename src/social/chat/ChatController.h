@@ -24,6 +24,10 @@ public:
     virtual ChatList& GetChatList() { return chatList; }
     // The empty topic without a channel.
     virtual std::string GetChatTopic();
+    // The longest line that a player may type, in UTF-16 units as the input field counts: the broker takes no record
+    // larger than such a line needs.
+    static constexpr int longestLine = 500;
+
     // Whether SendChatMessage would send the text. A text that is refused stays in the input field.
     static bool IsSendable(std::string_view textMessage);
     // Corrected as chat text. With the copy, the line shows at once, marked as not delivered yet.

@@ -4,6 +4,7 @@
 #include "core/AppController.h"
 #include "core/Toolbox.h"
 #include "core/config/ConfigController.h"
+#include "core/net/HttpStatus.h"
 #include "core/net/ServerLink.h"
 #include "net/thrift/ChatRecords.h"
 
@@ -19,6 +20,11 @@ Task<std::optional<ChatHistoryHelper::ChatList>> ChatHistoryHelper::TryGetChatHi
             co_await ServerLink::SendAPIRequestAsync({.url = host + "/api/v1/history/?topic=" + topic,
                                                       .reloadOnServerFailure = false,
                                                       .type = RequestType::GET});
+        // The server keeps a chat for those who chat there: one that the player has left has nothing for it.
+        if (result.response == HttpStatus::Forbidden) {
+            Ulvlogger::LogWarning("The chat history of " + topic + " is not the player's.");
+            co_return ChatList();
+        }
         ChatList messages;
         for (const std::string& item : DeserializeHistory(result.data))
             messages.push_back(Decode<ChatMessageData>(Toolbox::Base64Decode(item)));

@@ -66,8 +66,8 @@ View& Scroller(Node& frame, int axis, bool fromRight = Localization::isRTL()) {
     return view;
 }
 
-// A row that is partly out of view has no cell, and leaves the well bare: the edges fade into the well, and a
-// downward list's scrollbar shows that there is more. `depth` runs along `axis`.
+// A row that is partly out of view keeps its cell, and the edges fade it into the well; a downward list's scrollbar
+// shows that there is more. `depth` runs along `axis`.
 void FadeEdges(Node& frame, int axis, float depth) {
     const std::string sprite = axis == 0 ? "skin-fade-side" : "skin-fade";
     for (const float side : {0.0f, 1.0f}) {

@@ -27,6 +27,7 @@ void ChatBox::SetOwner(ChatController* value) {
 void ChatBox::OnStart() {
     LoadingStateHandler::OnStart();
     chatInputField->Submitted.Add(this, &ChatBox::InputField_EndEdit);
+    chatInputField->maxLength = ChatController::longestLine;
     if (newMessageBadge) {
         recyclerViewVertical->newMessageBadge = newMessageBadge;
         newMessageBadge->SetActive(false);

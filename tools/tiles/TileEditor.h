@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "map/tiles/TileMap.h"
+
+namespace marnavo {
+
+class Camera;
+
+// Edits the grid by mouse and keys: a click picks a tile, a letter changes it, Enter saves, a drag slides the view
+// and the wheel zooms. Tells on the standard output what it did.
+class TileEditor : public Component {
+public:
+    static constexpr char help[] = R"(Click a tile to pick it, then type a letter:
+  A available   B busy   L locked   (the level stays)
+  N normal      P bridge   M behind the mountain   (and available)
+Enter saves the grid and keeps the view; drag to slide the view, the wheel zooms, Escape quits.)";
+
+    Ref<TileMap> map;
+    Ref<Camera> camera;
+    // The camera's rig, which a drag slides over the ground.
+    Ref<Node> rig;
+    // Shows the picked tile.
+    Ref<Node> marker;
+
+protected:
+    void OnStart() override;
+
+private:
+    void OnFrame() override;
+    void Slide(Vec2 from, Vec2 to);
+    void Zoom(float notches);
+    void Pick(Vec2 screenPoint);
+    void Show(int index);
+    void Change(char mode);
+    void Save();
+
+    int picked = -1;
+    bool pressed = false;
+    bool dragged = false;
+    Vec2 pressedAt;
+    Vec2 lastPointer;
+};
+
+} // namespace marnavo
