@@ -29,6 +29,19 @@ const SeasonPassController = (() => {
   const isPlayerRegistered = () => running() !== null && joined() === running().number;
   const current = () => (joined() ? timesOf(joined()) : running());
 
+  // Whether the pass would earn the player something: the season's quests run, or the currency reached a paid goal.
+  function passEarns() {
+    const season = current();
+    if (!season) {
+      return false;
+    }
+    if (_timestamp() < season.questEnd) {
+      return true;
+    }
+    const currency = Number(_getMetadata(`ts.temp.seasonpass${joined()}.currency`)) || 0;
+    return Object.values(PASS_ROAD).some((pack) => (pack.paid || []).length > 0 && currency >= pack.goal);
+  }
+
   // Tells the client once of each end that it finds passed.
   function passed(end, event) {
     const season = current();
@@ -58,6 +71,8 @@ const SeasonPassController = (() => {
     isSeasonPassButtonVisible: () => running() !== null && _player.level >= unlockLevel,
     isSeasonPassPurchased: () => isPlayerRegistered() && Number(_getMetadata(PURCHASED)) === joined(),
     isPlayerRegistered,
+    // The pass is sold while it earns something.
+    isSeasonPassSellable: () => isPlayerRegistered() && passEarns(),
     isQuestTimePassed: () => passed("questEnd", "SeasonPassQuestTimePassed"),
     isCompletionTimePassed: () => passed("end", "SeasonPassCompletionTimePassed"),
 

@@ -65,10 +65,10 @@ const Shop = {
 
     // A JSON text of the bundles that the bundles tab leaves out: the piggy bank's, which only its own popup sells,
     // and the season pass's whenever its own popup would not sell it either: before the player takes part in the
-    // running season, and once the pass is bought.
+    // running season, once the pass is bought, and when it would earn nothing more.
     getDisabledPackagesForUI() {
       const disabled = [ShopPacks.keyOf("piggy_bank")];
-      if (!SeasonPassController.isPlayerRegistered() || SeasonPassController.isSeasonPassPurchased()) {
+      if (!SeasonPassController.isSeasonPassSellable() || SeasonPassController.isSeasonPassPurchased()) {
         disabled.push(ShopPacks.keyOf("season_pass"));
       }
       return JSON.stringify(disabled);

@@ -15,6 +15,12 @@ constexpr int mostRows = 100;
 constexpr int mapLikeNotice = 2;
 constexpr std::string_view likedAtKey = "sandbox.likedAt.";
 constexpr std::string_view openedKey = "sandbox.leaderboardOpened";
+constexpr std::string_view inLeaguesKey = "sandbox.inLeagues";
+// The league points of a simulated player who had none, at most, and how many in a hundred of them play in each of
+// the league programme's two boards.
+constexpr int mostStartingPoints = 4500;
+constexpr int inFreeLeague = 50;
+constexpr int inPaidLeague = 20;
 
 // A board's rows, best first, each with its rank; `subject` is the id of a player, or of a tribe on the tribe board.
 struct Standing {
@@ -215,6 +221,25 @@ void KeepStandings(Sandbox& sandbox, int) {
         sandbox.players().Save(*sandbox.players().Load(row[0].As<std::int64_t>()));
 }
 
+// The other players play the leagues as the player does: a simulated player without league points gets some, so that
+// every league has its rivals, and many of them have entered the league programme's free or paid board.
+void EnterLeagues(Sandbox& sandbox, int) {
+    for (const std::int64_t id : sandbox.otherPlayers().ids()) {
+        City city = sandbox.OpenCity(id);
+        if (!city.profile().GetOr(inLeaguesKey).empty())
+            continue;
+        Dice dice(static_cast<std::int64_t>(sandbox.options().seed) ^ (id * 2654435761));
+        LoadData& data = city.data();
+        if (data.leaguePoints <= 0)
+            data.leaguePoints = dice.Between(1, mostStartingPoints);
+        const int share = dice.Below(100);
+        if (data.currentEventName.empty() && share < inFreeLeague + inPaidLeague)
+            data.currentEventName = share < inFreeLeague ? "fendaro_free" : "fendaro_paid";
+        city.profile().Set(inLeaguesKey, "1");
+        sandbox.players().Save(data);
+    }
+}
+
 } // namespace
 
 int LeagueOf(Sandbox& sandbox, int leaguePoints) {
@@ -247,6 +272,7 @@ void TellLike(Sandbox& sandbox, City& liker, std::int64_t hostId) {
 
 void AddRankings(Handlers& handlers) {
     handlers.populations.push_back(KeepStandings);
+    handlers.populations.push_back(EnterLeagues);
     handlers.requests["player/leaderboard"] = Leaderboard;
     handlers.requests["player/mylikes"] = MyLikes;
     handlers.requests["player/playerExtendedRecordByName"] = ExtendedRecord;

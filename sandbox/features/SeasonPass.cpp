@@ -152,6 +152,13 @@ void RequireSeasonPassBuyable(City& city, int now) {
     const Season season = RequireSeason(city, now);
     Require(Registered(city, season), "the player takes no part in the season");
     Require(!IsSeasonPassBought(city, now), "the pass of this season has been bought");
+    // Once the quests are over, the pass earns only the paid rewards of the goals that the currency has reached.
+    const auto earns = [&](const std::string& pack) {
+        return !ToGoods(city.Attribute(pack, "paid")).empty() &&
+               PassCurrency(city, season.number) >= city.Attribute(pack, "goal").AsInt();
+    };
+    Require(now < season.questEnd || std::ranges::any_of(city.rules().GetAllInstancesOfModel(roadModel), earns),
+            "the pass would earn nothing more in this season");
 }
 
 void GrantSeasonPass(City& city, int now) {

@@ -1,6 +1,7 @@
 // The simulated tribes and what their members do for a player among them: they join a new tribe, take those who ask
 // to join an open one, write now and then and answer the player's lines, and post requests of their own. Their numbers
-// are in features/tribes.table; each writes in its own language, mostly that of its tribe.
+// are in features/tribes.table; each has a language of its own, mostly that of its tribe, and writes in the tribe's,
+// which is that of its creator.
 
 #include "base/Format.h"
 #include "net/thrift/ChatRecords.h"
@@ -123,6 +124,13 @@ std::optional<std::int64_t> ActivePlayer(Sandbox& sandbox, std::int64_t tribeId)
         if (IsActive(sandbox, id) && (!latest || sandbox.LastSeen(id) > sandbox.LastSeen(*latest)))
             latest = id;
     return latest;
+}
+
+// The language of its creator, in which every member writes there, whatever it would write elsewhere.
+int TribeLanguage(Sandbox& sandbox, std::int64_t tribeId) {
+    const auto creator =
+        sandbox.database().Value("SELECT creator FROM tribes WHERE id = ?", {tribeId}).Get<std::int64_t>();
+    return creator && sandbox.players().Exists(*creator) ? LanguageOfPlayer(sandbox, *creator) : 0;
 }
 
 void Say(Sandbox& sandbox, std::int64_t tribeId, std::int64_t speaker, const std::string& text) {
@@ -304,13 +312,13 @@ void WriteALine(Deed& deed) {
         LeaveTribe(deed.sandbox, deed.actor);
         return;
     }
-    const int language = LanguageOfPlayer(deed.sandbox, deed.actor);
+    const int language = TribeLanguage(deed.sandbox, tribeId);
     Say(deed.sandbox, tribeId, deed.actor, lines[language][deed.Pick(std::size(lines[language]))]);
 }
 
 void Greet(Deed& deed) {
     if (Listener(deed)) {
-        const int language = LanguageOfPlayer(deed.sandbox, deed.actor);
+        const int language = TribeLanguage(deed.sandbox, deed.subject);
         Say(deed.sandbox, deed.subject, deed.actor, greetings[language][deed.Pick(std::size(greetings[language]))]);
     }
 }

@@ -30,7 +30,8 @@ struct Visit {
 
 // A failure that comes without a result is no stale reply: it has just happened.
 bool BelongsToThisSession(const NetworkResult* result) {
-    return !result || result->requestSessionId == Guid{} || result->requestSessionId == GameManager::CurrentSessionGuid;
+    return !result || result->requestSessionId == Guid{} ||
+           result->requestSessionId == GameManager::CurrentSessionGuid();
 }
 
 } // namespace
@@ -119,15 +120,17 @@ void AppController::EnterState(Events::StateChangeEventArgs change) {
         FinishLoading();
 }
 
+// The moment is the server's, and the span since the last phase the device's own, which never steps.
 void AppController::LogTime(const std::string& message) {
     const WallTime now = TimeManagerCore::UtcNow();
+    const Seconds elapsed = Clock::Monotonic();
     if (prevTime)
-        Ulvlogger::LogFormat("{0} at {1} - {2} seconds since {3}", message, ToUnixSeconds(now), now - *prevTime,
+        Ulvlogger::LogFormat("{0} at {1} - {2} seconds since {3}", message, ToUnixSeconds(now), elapsed - *prevTime,
                              prevMessage);
     else
         Ulvlogger::LogFormat("{0} at {1}", message, ToUnixSeconds(now));
     prevMessage = message;
-    prevTime = now;
+    prevTime = elapsed;
 }
 
 void AppController::FinishLoading() {

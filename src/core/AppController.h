@@ -89,7 +89,8 @@ private:
     std::deque<Events::StateChangeEventArgs> pendingChanges;
     Timer scenePolling;
     std::string prevMessage;
-    std::optional<WallTime> prevTime;
+    // Of the monotonic clock: the server's correction steps the time of day at the time sync.
+    std::optional<Seconds> prevTime;
 };
 
 } // namespace marnavo

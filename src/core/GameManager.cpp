@@ -27,12 +27,20 @@
 namespace marnavo {
 namespace {
 
+struct Session {
+    Guid id = Guid::New();
+};
+
 void ReleaseTouchOnMap() {
     if (const auto scene = SceneManager::instance())
         scene->DispatchEarthTouch(false);
 }
 
 } // namespace
+
+Guid& GameManager::CurrentSessionGuid() {
+    return ProcessState<Session>().id;
+}
 
 GameManager::GameManager() : reminders(std::make_unique<ReminderPlanner>()) {}
 
@@ -93,7 +101,7 @@ void GameManager::ReloadPopup_SelectHandler() {
 
 void GameManager::Reload(bool newSession) {
     if (newSession)
-        CurrentSessionGuid = Guid::New();
+        CurrentSessionGuid() = Guid::New();
     VisitMap("", false);
 }
 

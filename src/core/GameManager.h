@@ -17,7 +17,7 @@ public:
     using StartingRestartGameHandler = Event<>;
 
     // Replies to requests that were sent under an earlier one are stale.
-    static inline Guid CurrentSessionGuid = Guid::New();
+    static Guid& CurrentSessionGuid();
 
     // The controller's destruction has been asked for.
     StartingRestartGameHandler OnStartingGameRestart;

@@ -106,6 +106,16 @@ void BuildCounters(Node& parent) {
 constexpr float noticesTop = margin + 410;
 constexpr float noticesHeight = 108;
 
+// The way to the harbor or the lighthouse, hidden on a holder that hears the loading hooks until it can be used.
+void BuildLandmark(Node& row, const std::string& name, const std::string& icon, bool lighthouse) {
+    Node& holder = Row(row, name);
+    auto& landmark = holder.Add<LandmarkIndicator>();
+    landmark.lighthouse = lighthouse;
+    const auto button = RoundButton(holder, "button", icon, Tone::turquoise).Size(124, 124).Hidden();
+    landmark.button = button;
+    landmark.iconImage = IconOf(&*button);
+}
+
 // The caravansary's button, the league's, the inbox's, and the notice of a client update.
 void BuildNotices(Node& parent) {
     Node& row = Row(parent, "notices", {.gap = 16}).At(Anchor::topStart, {margin, -noticesTop});
@@ -162,6 +172,11 @@ void BuildButtons(Node& parent) {
         SetHeight(*tribe, 140);
         PinTo(*tribe, Anchor::bottomStart, {margin - 8, margin + 124 + 28});
     }
+
+    // Beside the build menu, low in the corner, where they cover least of the city that they lead to.
+    Node& landmarks = Row(parent, "landmarks", {.gap = margin}).At(Anchor::bottomEnd, {-margin - 190 - margin, margin});
+    BuildLandmark(landmarks, "HarborIndicator", "ship-icon", false);
+    BuildLandmark(landmarks, "LighthouseIndicator", "icon-lighthouse", true);
 
     // The season's button, which the season pass builds, above the build menu's.
     PinTo(Template::Get("hud", "SeasonPassIndicator").Instantiate(parent), Anchor::bottomEnd,

@@ -109,6 +109,8 @@ struct JsScript {
         static constexpr Bridge<> isSeasonPassEnabledForUserAsync{"SeasonPassController.isSeasonPassEnabledForUser"};
         static constexpr Bridge<> isSeasonPassButtonVisibleAsync{"SeasonPassController.isSeasonPassButtonVisible"};
         static constexpr Bridge<> isSeasonPassPurchasedAsync{"SeasonPassController.isSeasonPassPurchased"};
+        // Whether the pass would still earn the player something in the season.
+        static constexpr Bridge<> isSeasonPassSellableAsync{"SeasonPassController.isSeasonPassSellable"};
         static constexpr Bridge<> isSeasonPassActivated{"SeasonPassController.isSeasonPassActivated"};
         static constexpr Bridge<> isSesonPassEnable{"SeasonPassController.isSeasonPassEnabledUnlock"};
         static constexpr Bridge<> isPlayerRegisteredToSeasonPass{"SeasonPassController.isPlayerRegistered"};

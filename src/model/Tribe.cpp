@@ -4,6 +4,7 @@
 #include "core/AppController.h"
 #include "core/UserPrefs.h"
 #include "core/net/ServerLink.h"
+#include "core/time/TimeManagerCore.h"
 #include "net/thrift/PlayerRecords.h"
 #include "rules/Context.h"
 #include "rules/ScriptEngine.h"
@@ -19,6 +20,7 @@ constexpr Seconds tribeDataRequestDelay = 2s;
 } // namespace
 
 void Tribe::RequestTribeData() {
+    lastAsked = TimeManagerCore::UtcNowTimestamp();
     ServerLink::SendAPIRequest(
         this, {.url = AppController::baseURL() + AppConfig::DEF_GET_TRIBE_URL, .expectedRefusal = HttpStatus::NotFound},
         [this](const NetworkResult& result) { TakeReply(result); });

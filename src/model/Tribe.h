@@ -30,6 +30,8 @@ public:
     // At most one in two seconds; those asked for meanwhile make one more when the two seconds end. A notice of the
     // chat, named by its key, asks once however often it is looked at.
     void ScheduleTribeDataRequest(const std::string& notice = {});
+    // The server's time when the data were last asked for: what was told before it is in them.
+    int askedAt() const { return lastAsked; }
     // The server has answered at least once.
     bool IsTribeDataCatched() const { return tribeDataState == DataState::Initialized; }
     void FireDataChanged() { DataChanged.Raise(this); }
@@ -54,6 +56,7 @@ private:
     Timer requestThrottle;
     bool askAgain = false;
     std::string lastNotice;
+    int lastAsked = 0;
 };
 
 // How another player stands to this one.

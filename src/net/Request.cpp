@@ -32,7 +32,7 @@ Request::Request(ApiCall apiCall) : call(std::move(apiCall)) {
 }
 
 Task<NetworkResult> Request::Run() {
-    gameSessionId = GameManager::CurrentSessionGuid;
+    gameSessionId = GameManager::CurrentSessionGuid();
     NetworkResult result;
     for (; retryCounter < maxTryCount; ++retryCounter) {
         result =
@@ -54,7 +54,7 @@ Task<NetworkResult> Request::Run() {
 }
 
 bool Request::isSessionOver() const {
-    return gameSessionId != GameManager::CurrentSessionGuid;
+    return gameSessionId != GameManager::CurrentSessionGuid();
 }
 
 void Request::FailForRateLimit(NetworkResult result) const {

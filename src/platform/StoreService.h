@@ -9,11 +9,20 @@
 namespace marnavo {
 
 struct StorePurchase {
+    // The store's answers, as `response`.
+    static constexpr int completed = 0;
+    static constexpr int cancelledByPlayer = 1;
+    static constexpr int failed = 6;
+
     std::string productId;
     std::string orderId;
     // 0 when the store has taken the money.
-    int response = 0;
+    int response = completed;
     bool succeeded = false;
+    // Why a purchase that the player did not cancel failed, in the store's words for the log.
+    std::string reason;
+
+    bool cancelled() const { return response == cancelledByPlayer; }
 };
 
 // The device's store, which sells the shop's packs for money. It answers on the main thread.

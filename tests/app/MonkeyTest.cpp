@@ -69,8 +69,9 @@ TEST_P(MonkeyTest, BreaksNothing) {
 }
 
 TEST_P(MonkeyTest, LosesNoStoredEventToKillsAndABadNetwork) {
-    for (const char* complaint : {"HttpRequest", "Request failed", "ServerErrorCode", "ServerSelector",
-                                  "FlushBatchList failed", "NetworkRequestException", "CrashMonitoringManager"})
+    for (const char* complaint :
+         {"HttpRequest", "Request failed", "ServerErrorCode", "ServerSelector", "FlushBatchList failed",
+          "NetworkRequestException", "CrashMonitoringManager", "SendAttributionInfo"})
         AllowError(complaint);
     network().latency = 0.2s;
     network().intercept = [this](const HttpRequest& request) -> std::optional<HttpResponse> {

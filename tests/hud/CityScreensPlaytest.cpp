@@ -2,10 +2,13 @@
 #include "core/AppController.h"
 #include "core/time/TimeManager.h"
 #include "hud/HudFixture.h"
+#include "hud/indicators/GemIndicator.h"
+#include "hud/indicators/MoneyIndicator.h"
 #include "model/AssetsData.h"
 #include "model/MenuData.h"
 #include "net/thrift/CityRecords.h"
 #include "sandbox/City.h"
+#include "ui/localization/Localization.h"
 
 namespace marnavo {
 namespace {
@@ -231,6 +234,34 @@ TEST_F(CityScreensPlaytest, TheArrowsGoRoundTheHousesAndTheInfoButtonOpensTheKin
     EXPECT_EQ(shownScreen(), ScreenType::residency) << "closing the page goes back to the panel it replaced";
     EXPECT_EQ(Navigator::instance()->Peek()->owner, &first);
 }
+
+struct LocaleCityScreensPlaytest : InEachLanguage<CityScreensPlaytest> {};
+
+// The build menu's own coins and gems take the place of the HUD's while it is open, and its cards write a cost as
+// the counters write the coins.
+TEST_P(LocaleCityScreensPlaytest, TheBuildMenuShowsOneRowOfCountersAndWritesItsCostsAsTheyDo) {
+    Start();
+    const std::string coins = TextOf("HUD/MoneyIndicator");
+    ASSERT_THAT(coins, HasSubstr(",")) << "a city rich enough for a grouped figure";
+    Tap("HUD/menu");
+    WaitFor("menu_Screen/wallet");
+    EXPECT_TRUE(MoneyIndicator::instance()->covered());
+    EXPECT_TRUE(GemIndicator::instance()->covered());
+    EXPECT_EQ(TextOf("menu_Screen/wallet/ScreenMoneyIndicator"), coins);
+
+    Tap("menu_Screen/residentials");
+    WaitFor("buildings/house");
+    Play(0.5s);
+    EXPECT_EQ(TextOf("buildings/house/price/amount"), Localization::GetIntegralNumber(2500));
+    Shot("build-menu-houses");
+
+    Tap("menu_Screen/close");
+    WaitUntilGone("menu_Screen");
+    EXPECT_FALSE(MoneyIndicator::instance()->covered());
+    EXPECT_FALSE(GemIndicator::instance()->covered());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleCityScreensPlaytest, Languages());
 
 } // namespace
 

@@ -87,7 +87,7 @@ TEST_F(RequestTest, AnAnswerOutlivesItsSessionAndItsCaller) {
     auto caller = std::make_unique<Object>();
     NetworkManager::SendAPIRequest(caller.get(), {.url = "http://game.test/b"}, [](auto&) { ADD_FAILURE(); });
     caller.reset();
-    GameManager::CurrentSessionGuid = Guid::New();
+    GameManager::CurrentSessionGuid() = Guid::New();
     Play(2s);
     EXPECT_TRUE(pending.result().stale());
     EXPECT_FALSE(pending.result().ok());

@@ -52,7 +52,7 @@ TEST_F(ServerSelectorTest, TheFirstInTheListWinsUnlessItIsClearlySlower) {
 
 TEST_F(ServerSelectorTest, ARaceOfAnEndedSessionDoesNotBlockTheNext) {
     StartRace(1s, 1s);
-    GameManager::CurrentSessionGuid = Guid::New();
+    GameManager::CurrentSessionGuid() = Guid::New();
     EXPECT_EQ(Winner(fails, 0.1s), "http://b/");
 }
 

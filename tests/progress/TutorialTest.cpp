@@ -8,6 +8,8 @@
 #include "map/SceneManager.h"
 #include "map/balloons/OrderBalloon.h"
 #include "map/buildings/Factory2.h"
+#include "map/camera/CameraPan.h"
+#include "map/decorators/BodyDecorator.h"
 #include "map/walkers/Character.h"
 #include "model/Order.h"
 #include "model/Player.h"
@@ -258,6 +260,55 @@ TEST_P(TutorialShapes, TheFirstOrderBalloonIsInFullView) {
 INSTANTIATE_TEST_SUITE_P(FromFourToThreeUpToUltrawide, TutorialShapes,
                          testing::Values(std::tuple(1024, 768, "fa_IR"), std::tuple(1280, 720, "fa_IR"),
                                          std::tuple(1280, 720, "en_US"), std::tuple(1680, 720, "fa_IR")));
+
+// The first cottage is put where the player sees it, also when the steps before have left the view on the town
+// hall, behind which the nearest free ground lies.
+class FirstCottageShapes : public TutorialTest, public testing::WithParamInterface<std::tuple<int, int, const char*>> {
+protected:
+    // On the screen, around the body as drawn.
+    static std::optional<Rect> Drawn(const MapElement& element) {
+        const auto body = element.node().GetInChildren<BodyDecorator>();
+        if (!body || !body->skeletonAnimation)
+            return std::nullopt;
+        const Drawable& picture = *body->skeletonAnimation;
+        return picture.Place(Camera::main()->projection()).MapBounds(picture.bounds());
+    }
+};
+
+TEST_P(FirstCottageShapes, TheFirstCottageStandsInSight) {
+    const auto [width, height, locale] = GetParam();
+    options().width = width;
+    options().height = height;
+    options().locale = locale;
+    Start();
+    PlayUpTo("point_building_button_smallHut");
+    const auto& elements = SceneManager::instance()->mapElements;
+    const Ref<MapElement> hall = elements.GetAll(MapElementType::townHall).front();
+    Camera::main()->node().GetInParents<CameraPan>()->Moveto(hall->position());
+    Play(2s);
+    PlayUpTo("point_confirm_building_first");
+    Play(1s);
+    Shot(Format("tutorial-first-cottage-{0}x{1}", width, height));
+
+    // The cottage as drawn, and how much of it the pictures of the buildings in front of it cover.
+    const Ref<MapElement> cottage = elements.GetAll(MapElementType::smallHut).back();
+    const std::optional<Rect> drawn = Drawn(*cottage);
+    ASSERT_TRUE(drawn);
+    const auto depth = [](const MapElement& element) { return element.position().x - element.position().z; };
+    for (const Ref<MapElement>& element : elements.all()) {
+        const std::optional<Rect> other = Drawn(*element);
+        if (element == cottage || !other || depth(*element) <= depth(*cottage) ||
+            SceneManager::GetBuildingFamily(element->type) == BuildingFamily::blocks)
+            continue;
+        const float width = std::min(drawn->max().x, other->max().x) - std::max(drawn->x, other->x);
+        const float height = std::min(drawn->max().y, other->max().y) - std::max(drawn->y, other->y);
+        const float share = std::max(width, 0.0f) * std::max(height, 0.0f) / (drawn->width * drawn->height);
+        EXPECT_LT(share, 0.25f) << EnumName(element->type) << " stands in front of the cottage";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FourToThreeAndWide, FirstCottageShapes,
+                         testing::Values(std::tuple(1024, 768, "en_US"), std::tuple(1280, 720, "fa_IR")));
 
 } // namespace
 } // namespace marnavo

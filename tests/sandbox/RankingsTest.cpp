@@ -80,6 +80,26 @@ TEST_F(RankingsTest, ALeagueRanksItsMembersByLeaguePointsAndTheLoadCarriesIt) {
     EXPECT_THAT(Board("league0", 20, 2)->topPlayers, IsEmpty());
 }
 
+// The other players play the leagues as they play for the other boards: each league and each of the programme's
+// boards has a field of rivals, which a restart of the world leaves as it was.
+TEST_F(RankingsTest, TheOtherPlayersFillEveryLeagueAndBothBoardsOfTheProgramme) {
+    const auto field = [&] {
+        std::vector<std::size_t> sizes;
+        for (const char* board : {"league1", "league2", "league3", "fendaroFree", "fendaroPaid"})
+            sizes.push_back(Board(board, 20, 2)->topPlayers.size());
+        return sizes;
+    };
+    const auto sizes = field();
+    for (std::size_t board = 0; board < sizes.size(); ++board)
+        EXPECT_GE(sizes[board], 5U) << "board " << board;
+    const auto free = Board("fendaroFree", 20, 2);
+    for (const auto& record : free->topPlayers)
+        EXPECT_TRUE(OtherPlayers::IsOne(record->id));
+
+    server.otherPlayers().Populate(Now());
+    EXPECT_EQ(field(), sizes);
+}
+
 TEST_F(RankingsTest, TheEventsAnswerCarriesTheRankThatOthersHaveChanged) {
     SpreadExperience(1000000);
     player.Add("OnLeaderboardOpened", {});

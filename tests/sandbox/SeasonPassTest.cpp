@@ -6,8 +6,8 @@
 namespace marnavo::sandbox {
 namespace {
 
-// The sample's seasons: one starts every 35 days from the table's epoch and lasts 28, of which 21 have quests. The
-// test's clock starts 5 days into the second.
+// The sample's seasons: one starts every 35 days from the table's epoch and has quests for all of its 35. The test's
+// clock starts 5 days into the second.
 constexpr int day = 86400;
 
 class SeasonPassTest : public SandboxTest {
@@ -35,20 +35,26 @@ protected:
     int Capacity() { return server.OpenCity(player.city->id).stockCapacity(); }
 };
 
-TEST_F(SeasonPassTest, TheSeasonFollowsTheClockAndIsAbsentBetweenTwo) {
-    const Response running = server.Handle({"player/getLastSeasonPassData", "", player.cookie, "GET"});
-    ASSERT_EQ(running.code, 200);
-    const auto season = nlohmann::json::parse(running.body);
-    EXPECT_EQ(season["version"], 2);
-    EXPECT_EQ(season["questTime"].get<std::int64_t>() - season["startTime"].get<std::int64_t>(), 21LL * day * 1000);
-    EXPECT_EQ(season["completionTime"].get<std::int64_t>() - season["startTime"].get<std::int64_t>(),
-              28LL * day * 1000);
+// No day of the sample is without a season and its quests, so that a player always has something to earn.
+TEST_F(SeasonPassTest, TheSeasonsFollowTheClockOneAfterAnotherWithQuestsToTheirLastDay) {
+    const auto season = [&] {
+        const Response running = server.Handle({"player/getLastSeasonPassData", "", player.cookie, "GET"});
+        EXPECT_EQ(running.code, 200);
+        return running.code == 200 ? nlohmann::json::parse(running.body) : nlohmann::json{};
+    };
+    const auto second = season();
+    EXPECT_EQ(second["version"], 2);
+    EXPECT_EQ(second["questTime"], second["completionTime"]);
+    EXPECT_EQ(second["completionTime"].get<std::int64_t>() - second["startTime"].get<std::int64_t>(),
+              35LL * day * 1000);
 
-    clock.Advance(Seconds(23 * day));
-    EXPECT_EQ(server.Handle({"player/getLastSeasonPassData", "", player.cookie, "GET"}).code, 404);
-    EXPECT_EQ(Register().code, 409) << "no season to take part in";
-    clock.Advance(Seconds(7 * day));
-    EXPECT_EQ(server.Handle({"player/getLastSeasonPassData", "", player.cookie, "GET"}).code, 200);
+    clock.Advance(Seconds(30 * day - 1));
+    EXPECT_EQ(season()["version"], 2) << "its last second";
+    clock.Advance(1s);
+    const auto third = season();
+    EXPECT_EQ(third["version"], 3);
+    EXPECT_EQ(third["startTime"], second["completionTime"]);
+    ASSERT_EQ(Register().code, 200) << "the next season takes players at once";
 }
 
 TEST_F(SeasonPassTest, APlayerTakesPartOnceAndTheClientCannotWriteTheSeasonsKeys) {
@@ -103,7 +109,7 @@ TEST_F(SeasonPassTest, ThePassIsSoldOnceInASeasonAndRaisesTheWarehouseUntilItEnd
     player.Load();
     EXPECT_EQ(player.city->pearl, gems + 10);
 
-    clock.Advance(Seconds(23 * day));
+    clock.Advance(Seconds(30 * day));
     EXPECT_EQ(Capacity(), capacity) << "the season is over";
 }
 

@@ -341,7 +341,7 @@ TEST_F(TribesTest, AnOpenTribeTakesAPlayerWhoAsksAfterAFewSecondsAndAClosedOneDo
     EXPECT_THAT(answers(other), IsEmpty());
 }
 
-TEST_F(TribesTest, MembersGreetThePlayersLineAndWriteNowAndThenEachInItsOwnLanguage) {
+TEST_F(TribesTest, MembersGreetThePlayersLineAndWriteNowAndThenInTheTribesLanguage) {
     const auto tribe = Found(founder, "Talkers");
     Pass(60s);
     const auto session = server.broker().Connect("founder");
@@ -362,14 +362,11 @@ TEST_F(TribesTest, MembersGreetThePlayersLineAndWriteNowAndThenEachInItsOwnLangu
     ASSERT_GE(kept.size(), 2u);
     EXPECT_EQ(*Decode<ChatMessageData>(kept[kept.size() - 2])->message, "hello all");
     EXPECT_EQ(Decode<ChatMessageData>(kept.back())->message, after[before]->message) << "the greeting is kept too";
+    EXPECT_EQ(ScriptOf(after[before]->message), ScriptOfLanguage(LanguageOfPlayer(server, founder.city->id)))
+        << after[before]->message;
 
-    const auto inTheirLanguage = [&](const ChatMessageData& line) {
-        return ScriptOf(line.message) == ScriptOfLanguage(LanguageOfPlayer(server, line.player->id));
-    };
-    EXPECT_TRUE(inTheirLanguage(*after[before])) << after[before]->message;
-
-    // At most a line a minute, each in its writer's language whatever the client speaks, and none once the player has
-    // gone quiet.
+    // Its creator plays in English now, and so the tribe speaks English: at most a line a minute, each in English
+    // whatever its writer would write elsewhere, and none once the player has gone quiet.
     LoginRequestData login = founder.Login();
     login.language = "en_US";
     founder.Adopt(server.Handle({"player/load", login.Write()}));
@@ -387,10 +384,10 @@ TEST_F(TribesTest, MembersGreetThePlayersLineAndWriteNowAndThenEachInItsOwnLangu
     EXPECT_GE(written.size(), 2u);
     EXPECT_LE(written.size(), 10u);
     for (const auto& line : written)
-        EXPECT_TRUE(inTheirLanguage(*line)) << line->message;
+        EXPECT_EQ(ScriptOf(line->message), ScriptOfLanguage(1)) << line->message;
     EXPECT_TRUE(std::ranges::any_of(written, [&](const auto& line) {
-        return LanguageOfPlayer(server, line->player->id) != LanguageOfPlayer(server, founder.city->id);
-    })) << "a writer who does not speak the reader's language";
+        return LanguageOfPlayer(server, line->player->id) != 1;
+    })) << "a writer who would write another language elsewhere";
     Pass(900s);
     const auto quiet = Published(tribe->id).size();
     Pass(900s);

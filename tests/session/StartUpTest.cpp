@@ -8,6 +8,7 @@
 #include "map/SceneManager.h"
 #include "model/Player.h"
 #include "net/thrift/CityRecords.h"
+#include "net/thrift/EventRecords.h"
 #include "net/thrift/LoadRecords.h"
 #include "net/thrift/ScriptRecords.h"
 #include "session/UserManager.h"
@@ -16,6 +17,7 @@
 #include "ui/popups/PopupManager.h"
 
 #include <filesystem>
+#include <regex>
 
 namespace marnavo {
 namespace {
@@ -93,6 +95,37 @@ TEST_F(StartUpTest, EveryManagerGetsItsHooksOnceAndInOrder) {
     WaitUntilLoaded();
     EXPECT_THAT(early.hooks, ElementsAre("scene", "map", "loader"));
     EXPECT_THAT(GameManager::instance()->node().Add<Witness>().hooks, ElementsAre("loader"));
+}
+
+// The server's clock stands behind the device's, then ahead of it: the time sync in the middle of the start steps
+// the game's "now", and the log still gives each phase the time that it took.
+TEST_F(StartUpTest, ThePhasesOfTheStartAreTimedByAClockThatNeverSteps) {
+    const std::regex span(R"( - (-?)(\d+):(\d+):(\d+(\.\d+)?) seconds since )");
+    for (const int lead : {-3, 3}) {
+        network().intercept = [lead](const HttpRequest& request) -> std::optional<HttpResponse> {
+            if (SandboxTransport::PathOf(request) != "event/timesync")
+                return std::nullopt;
+            NetworkResultData reply;
+            reply.serverTime = static_cast<int>(Clock::UnixSeconds()) + lead;
+            return HttpResponse{.code = 200, .body = reply.Write()};
+        };
+        log().Clear();
+        const Seconds began = Clock::Monotonic();
+        lead < 0 ? Start() : Restart();
+        const Seconds took = Clock::Monotonic() - began;
+        Seconds total = 0s;
+        int phases = 0;
+        for (const std::string& line : log().messages()) {
+            std::smatch found;
+            if (!std::regex_search(line, found, span))
+                continue;
+            EXPECT_TRUE(found[1].str().empty()) << line;
+            total += Seconds(std::stoi(found[2]) * 3600 + std::stoi(found[3]) * 60 + std::stod(found[4]));
+            ++phases;
+        }
+        EXPECT_GE(phases, 5) << lead;
+        EXPECT_LE(total, took) << lead;
+    }
 }
 
 TEST_F(StartUpTest, NoSecretReachesTheLogOrThePlainPreferences) {

@@ -134,10 +134,10 @@ TEST_F(SeasonPassFaultsPlaytest, TheSeasonsEndLeavesAnotherScreenOpen) {
     Close();
     Tap(Element("storage"));
     WaitFor("storage_Screen");
-    Skip(23 * day);
+    Skip(30 * day);
     Play(2s);
     EXPECT_TRUE(Shows("storage_Screen"));
-    EXPECT_FALSE(Shows(button));
+    EXPECT_FALSE(Shows("seasonpass_Screen"));
 }
 
 TEST_F(SeasonPassFaultsPlaytest, ThePurchaseScreenWithoutAPackBuysNothing) {

@@ -7,8 +7,7 @@
 
 namespace marnavo {
 
-// The sample's second season runs while the test's clock starts, 5 days in: its quests end 16 days later, and the
-// season a week after them.
+// The sample's second season runs while the test's clock starts, 5 days in, and ends with its quests 30 days later.
 inline constexpr Seconds day = 24h;
 inline constexpr char screen[] = "seasonpass_Screen";
 inline constexpr char button[] = "SeasonPassIndicator/button";

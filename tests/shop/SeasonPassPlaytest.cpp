@@ -50,7 +50,7 @@ TEST_F(SeasonPassPlaytest, ATapEnrolsThePlayerWhomTheLessonThenTakesToTheRoadAnd
     EXPECT_TRUE(Shows(At("questPanel")));
     EXPECT_FALSE(Shows("mentor_Popup")) << "the lesson is given once";
     EXPECT_EQ(TextOf(At("header/time/description")), "Quests end in");
-    EXPECT_THAT(TextOf(At("header/time/remaining")), testing::HasSubstr("15"));
+    EXPECT_THAT(TextOf(At("header/time/remaining")), testing::HasSubstr("29"));
     Shot("seasonPassQuests");
     ExpectSameAfterRestart();
 }
@@ -200,23 +200,23 @@ TEST_F(SeasonPassPlaytest, TheBundlesTabSellsThePassOnlyWhileThePlayerTakesPartA
     EXPECT_THAT(bundleKeys(), testing::Not(testing::Contains("season_pass")));
 }
 
-TEST_F(SeasonPassPlaytest, AtTheQuestsEndTheScreenTurnsToTheRoadAndAtTheSeasonsEndItCloses) {
+// The sample's seasons have quests to their last day, and the next one follows at once.
+TEST_F(SeasonPassPlaytest, TheQuestsRunToTheSeasonsEndWhereItsScreenClosesAndTheNextSeasonBegins) {
     Start();
     Enrol();
     OpenPass();
     EXPECT_TRUE(Shows(At("questPanel")));
-    Skip(16 * day);
-    WaitFor(At("passRoadPanel"));
-    EXPECT_FALSE(Shows(At("questPanel")));
+    Skip(30 * day - 1h);
     Play(1.5s);
-    EXPECT_EQ(TextOf(At("header/time/description")), "The season ends in");
-    Shot("seasonPassExtraTime");
+    EXPECT_TRUE(Shows(At("questPanel"))) << "quests on the season's last day";
+    EXPECT_FALSE(SeasonPassController::instance()->isQuestTimePassed);
+    Shot("seasonPassLastDay");
 
-    Skip(7 * day);
+    Skip(2h);
     WaitUntilGone(screen);
-    WaitUntilGone(button);
     ExpectSameAfterRestart();
-    EXPECT_FALSE(Shows(button));
+    WaitFor(button);
+    EXPECT_FALSE(SeasonPassController::instance()->isQuestTimePassed);
 }
 
 // Each step tells of one line, and both lines show the first goal's reward as the road does.

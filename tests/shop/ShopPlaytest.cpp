@@ -6,6 +6,8 @@
 #include "model/Player.h"
 #include "shop/PurchaseManager.h"
 #include "support/PlaytestFixture.h"
+#include "ui/alerts/LogManager.h"
+#include "ui/text/TextLocalization.h"
 
 namespace marnavo {
 namespace {
@@ -103,10 +105,13 @@ TEST_F(ShopPlaytest, InPersianTheFormerPriceReadsAsTheStoreWritesIt) {
     Shot("shop-sale");
 }
 
-TEST_F(ShopPlaytest, ACancelledOrFailedPurchaseGrantsNothingAndBringsTheButtonsBack) {
+// A cancel is the player's own choice and is left unsaid; a failure is told, and reported with its reason.
+TEST_F(ShopPlaytest, ACancelledOrFailedPurchaseGrantsNothingAndOnlyAFailureIsToldAndReported) {
     Start();
     const int gems = player().pearl();
     OpenShop();
+    const auto alerted = [] { return LogManager::instance()->textLocalization->localizationKey(); };
+    const auto reported = [&] { return Logged("AnalyticManager purchase failed: Market"); };
     for (const std::string answer : {"cancel", "fail"}) {
         // The shop is where the player left it, ready for another try.
         Tap("packs/item_1");
@@ -115,7 +120,17 @@ TEST_F(ShopPlaytest, ACancelledOrFailedPurchaseGrantsNothingAndBringsTheButtonsB
         WaitUntil("the buttons", [&] { return !Waiting(); });
         EXPECT_EQ(player().pearl(), gems) << answer;
         EXPECT_TRUE(Shows("new_purchase_Screen/packs")) << answer;
+        if (answer == "cancel") {
+            Play(0.5s);
+            EXPECT_NE(alerted(), "purchase_failed_message");
+            EXPECT_FALSE(reported());
+        }
     }
+    WaitUntil("the alert", [&] { return alerted() == "purchase_failed_message"; });
+    Play(0.5s);
+    EXPECT_TRUE(Logged("Log event PurchaseFailed: PackageName=gems_2"));
+    EXPECT_TRUE(Logged("Reasonsthe payment was declined"));
+    Shot("store-purchase-failed");
     EXPECT_FALSE(std::ranges::any_of(serverLog(),
                                      [](const std::string& line) { return line.find("bought") != std::string::npos; }));
     ExpectSameAfterRestart();

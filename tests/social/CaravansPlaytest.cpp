@@ -8,6 +8,7 @@
 #include "net/thrift/HarborRecords.h"
 #include "rules/ScriptEngine.h"
 #include "support/PlaytestFixture.h"
+#include "ui/localization/Localization.h"
 #include "ui/popups/PopupManager.h"
 
 namespace marnavo {
@@ -95,6 +96,17 @@ TEST_P(CaravanJourney, ACaravanLeavesWithItsLastLoadAndComesBackWithARewardOnEac
     Start();
     OpenCaravansary();
     Shot("lines");
+    // Where the player decides, the load's coins and experience, which it pays at once.
+    const PortOrder& first = *line(1).orders.front();
+    ASSERT_GT(first.money, 0);
+    Tap(Wagon(1, 1));
+    WaitFor("portConfirm_Popup/accept");
+    EXPECT_EQ(TextOf("portConfirm_Popup/pay/money"), Localization::GetNumbers(first.money));
+    EXPECT_EQ(TextOf("portConfirm_Popup/pay/xp"), Localization::GetNumbers(first.xp));
+    Play(0.5s);
+    Shot("load-popup");
+    Back();
+    WaitUntilGone("portConfirm_Popup");
     const int wagons = CountOf(line(1).orders);
     LoadTheFirstLine();
     EXPECT_THAT(Sent("OnLoadCargo"), SizeIs(wagons));

@@ -114,6 +114,7 @@ TEST_P(HarborJourney, AShipIsEnrolledLoadedTogetherAndItsRankRewardedOnce) {
     Shot("popup-waiting");
     EXPECT_EQ(ship().state, State::noShipWaiting);
     EXPECT_FALSE(TextOf("harbor_Popup/reachTime").empty());
+    EXPECT_FALSE(Shows("harbor_Popup/cancel")) << "nothing is booked yet";
     const int gems = Player::instance()->pearl();
     const int price =
         ScriptEngine::instance()->EvaluateFormula("time_to_gems", {{"t", ship().countdown_remaining()}}).AsInt();
@@ -433,6 +434,31 @@ TEST_F(HarborPlaytest, AScreenOpenWhileTheShipArrivesGoesOnFollowingIt) {
         ScriptEngine::instance()->GetVariable("@modalOpenRefereshTimer", ExecutionContext("harbor")).AsInt();
     Play(Seconds(period + 2));
     EXPECT_GT(Sent("OnHarborPullData").size(), pulls);
+}
+
+// The broker drops the connection while the screen gathers the results: the pull of the reconnection leaves while
+// the screen's is on its way, and each answer goes to the one who asked.
+TEST_F(HarborPlaytest, AReconnectionWhileTheResultsAreGatheredLeavesTheScreenItsAnswer) {
+    StartWithFastShips();
+    SkipToEnrolment();
+    Back();
+    SkipToArrival();
+    OpenHarbor("harbor_Screen/lines");
+    LoadSlot(0);
+    const std::string pull = "harbor/pullData";
+    network().travel = [pull](const HttpRequest& request) {
+        return SandboxTransport::PathOf(request) == pull ? 4s : 0s;
+    };
+    const int before = network().CountRequests(pull);
+    Skip(Seconds(ship().remainingTimeToDeadLine() + 6));
+    WaitForState(State::shipDeadlinePassed);
+    WaitUntil("the screen's pull", [&] { return network().CountRequests(pull) == before + 1; });
+    server().broker().DropConnections();
+    WaitUntil("the reconnection's pull", [&] { return network().CountRequests(pull) == before + 2; });
+    ASSERT_TRUE(Shows("harbor_Screen/gathering/spinner")) << "the screen's answer is still on its way";
+    WaitFor("harbor_Screen/collect");
+    EXPECT_FALSE(Shows("harbor_Screen/gathering/spinner"));
+    EXPECT_EQ(screen().inProgressData(), 0);
 }
 
 // The harbor of a visited city shows its owner's ship, whose chat the visitor does not join.

@@ -411,6 +411,29 @@ TEST_F(TribeChatTest, WhatWasSaidWhileTheConnectionWasDownComesFromTheHistoryWhe
     WaitUntil("the line", [&] { return Texts() == std::vector<std::string>{"meanwhile"}; });
 }
 
+// A member joined while the connection was down, and a line followed: the history tells of the change, and the
+// tribe's screen counts the new member as the server does.
+TEST_F(TribeChatTest, AMemberWhoJoinedWhileTheConnectionWasDownIsCountedOnceItIsBack) {
+    Skip(3s);
+    const int before = network().CountRequests("tribe/getmytribe");
+    const auto said = [&](std::int32_t id, const std::string& name, const std::string& text, int when) {
+        const auto line = Line(Member(id, name), text, name + text);
+        line->timestamp = when;
+        server().chatHistory().Record({topic, line->Write()});
+    };
+    server().broker().DropConnections();
+    tribe.members.push_back(Member(102, "Kaveh"));
+    tribe.memberCount = 2;
+    const int now = TimeManagerCore::UtcNowTimestamp();
+    said(102, "Kaveh", "[TRIBE_CHANGE_NOTIFICATION]", now);
+    said(102, "Kaveh", "hello all", now);
+    WaitUntil("the line", [&] { return !Texts().empty() && Texts().back() == "hello all"; });
+    Play(0.5s);
+    EXPECT_EQ(network().CountRequests("tribe/getmytribe"), before + 1);
+    EXPECT_EQ(Player::instance()->tribe->tribeData->memberCount, 2);
+    EXPECT_EQ(Player::instance()->tribe->tribeData->members.size(), 2u);
+}
+
 TEST_F(TribeChatTest, LinesSentWhileTheBrokerIsAwayGoOutInTheirOrderOnceItIsBack) {
     server().broker().DropConnections();
     for (const std::string text : {"first", "second", "third"})

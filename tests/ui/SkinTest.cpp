@@ -124,6 +124,25 @@ TEST_F(SkinTest, ADialogGrowsWithItsMessageInEveryLanguage) {
     }
 }
 
+// The Russian titles of the rankings' tabs: most of them shrink, one of them far more than the others.
+TEST_F(SkinTest, TheTitlesOfATabStripShareTheSizeAtWhichAllOfThemFit) {
+    Start(Locales::ru_RU);
+    const auto tabs = Tabs(stage(), "tabs", [](Node& cell) { TabFace(cell.Add<BaseTabButtonItemRenderer>()); }, 200);
+    const AnyList titles{"rankings_weeklyLikes", "rankings_xp", "rankings_tribe", "rankings_fendaroFree",
+                         "rankings_fendaroPaid"};
+    tabs->SetData(titles);
+    Play(0.2s);
+    Shot("tabs");
+    std::vector<float> sizes;
+    for (std::size_t tab = 0; tab < titles.size(); ++tab) {
+        const Text& title = *Find(Format("tabs/item_{0}/title", tab)).Get<Text>();
+        EXPECT_TRUE(title.layout().fits) << title.text();
+        sizes.push_back(title.layout().size);
+    }
+    EXPECT_LT(sizes.front(), Find("tabs/item_0/title").Get<Text>()->style().size) << "a title that must shrink";
+    EXPECT_THAT(sizes, testing::Each(sizes.front()));
+}
+
 } // namespace
 
 } // namespace marnavo

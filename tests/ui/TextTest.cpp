@@ -67,10 +67,10 @@ TEST_F(TextTest, AChestsScoreIsWrittenInTheLocalesDigits) {
     auto& chest = stage().AddChild("chest").Add<ProgressbarChestItemRenderer>();
     chest.scoreText = skin::Number(chest.node(), "score");
     chest.SetData(1500);
-    EXPECT_EQ(chest.scoreText->text(), "1500");
+    EXPECT_EQ(chest.scoreText->text(), "1,500");
     Localization::SetLocale(Locales::fa_IR);
     chest.SetData(1500);
-    EXPECT_EQ(chest.scoreText->text(), "\u0661\u0665\u0660\u0660");
+    EXPECT_EQ(chest.scoreText->text(), "\u0661,\u0665\u0660\u0660");
     EXPECT_EQ(chest.GetScore(), 1500);
 }
 
@@ -80,7 +80,44 @@ TEST_F(TextTest, OnlyPersianHasItsOwnDigits) {
     EXPECT_EQ(Localization::GetNumbers("12:05"), "12:05");
     Localization::SetLocale(Locales::fa_IR);
     EXPECT_EQ(Localization::GetNumbers("12:05"), "\u0661\u0662:\u0660\u0665");
-    EXPECT_EQ(Localization::GetNumbers(2'147'483'647).size(), 20u);
+    EXPECT_EQ(Localization::GetNumbers(2'147'483'647),
+              "\u0662,\u0661\u0664\u0667,\u0664\u0668\u0663,\u0666\u0664\u0667");
+}
+
+// Costs, counts and a text's numbers are written as the HUD writes its counters.
+TEST_F(TextTest, EveryFigureIsGroupedAsTheHudGroupsIt) {
+    Start(Locales::en_US);
+    EXPECT_EQ(Localization::GetNumbers(20000), "20,000");
+    EXPECT_EQ(Localization::GetRatio(1200, 20000), "1,200 / 20,000");
+    EXPECT_EQ(texts().GetString("consume_gem_button", 20000), texts().GetString("consume_gem_button", "20,000"));
+    EXPECT_EQ(texts().GetString("consume_gem_button", 2.5), texts().GetString("consume_gem_button", "2.5"));
+}
+
+// Arabic gives a count one of six forms, and Russian one of three.
+TEST_F(TextTest, ATimeTakesTheFormThatItsLanguageGivesItsCount) {
+    constexpr int day = 86400;
+    constexpr int hour = 3600;
+    struct Case {
+        Locales locale;
+        int seconds;
+        const char* countdown;
+        const char* age;
+    };
+    const Case cases[] = {
+        {Locales::ar_SA, 3 * day + 10 * hour, "3 أيام و 10 ساعات", "3 أيام"},
+        {Locales::ar_SA, 2 * day + 1 * hour, "يومان و ساعة واحدة", "يومان"},
+        {Locales::ar_SA, 11 * day, "11 يوما", "11 يوما"},
+        {Locales::ar_SA, day + 2 * hour, "يوم واحد و ساعتان", "يوم واحد"},
+        {Locales::ar_SA, 100 * day, "100 يوم", "100 يوم"},
+        {Locales::ar_SA, 5 * 60, "05:00", "5 دقائق"},
+        {Locales::en_US, 3 * day + 10 * hour, "3d 10h", "3d"},
+        {Locales::ru_RU, 21 * day, "21 д", "21 д"},
+    };
+    for (const Case& tried : cases) {
+        Start(tried.locale);
+        EXPECT_EQ(Toolbox::ConvertToTimeFormat(tried.seconds), tried.countdown) << tried.seconds;
+        EXPECT_EQ(Toolbox::ConvertToChatTimeFormat(tried.seconds), tried.age) << tried.seconds;
+    }
 }
 
 // A count goes to a text that is drawn as it is, never shaped, so that what there is stays on the left.

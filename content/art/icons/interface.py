@@ -91,6 +91,16 @@ def ship():
     return rod("M4,20V-36", WALNUT, 4) + sail + solid("M-46,12Q0,26 46,10Q36,40 20,40H-22Q-36,36-46,12Z", WOOD)
 
 
+def lighthouse():
+    """A striped tower on its rock, its lantern lit and shining out to both sides."""
+    beams = symmetric(solid("M10,-31L46,-44V-16Z", light(GOLD, 0.55)))
+    tower = solid("M-15,38L-10,-20H10L15,38Z", WHITE, 2)
+    stripes = solid("M-13,22L-12,8H12L13,22Z", RED) + solid("M-11,-6L-10,-18H10L11,-6Z", RED)
+    lantern = solid(box(-9, -33, 18, 13, 2), GOLD) + solid("M-13,-32L0,-45L13,-32Z", RED, 2)
+    rock = solid("M-34,44Q-30,32-16,34H16Q30,32 34,44Z", SLATE)
+    return beams + rock + tower + stripes + lantern
+
+
 def banner():
     """A tribe's flag on its pole."""
     cloth = solid("M-20,-40Q4,-48 38,-38Q26,-22 38,-6Q4,-16-20,-8Z", TURQUOISE, 2) + fill(star(8, -24, 10, 5), GOLD)
@@ -138,6 +148,7 @@ ICONS = {
     "invite-icon": envelope() + badge(rod("M-30,0H30M0,-30V30", LEAF, 18), (30, 24), 0.55),
     "mentor-icon": group(bust(TURQUOISE, WHITE), solid("M-14,-2Q0,6 14,-2Q10,24 0,26Q-10,24-14,-2Z", WHITE), scale=1.2),
     "ship-icon": ship(),
+    "icon-lighthouse": lighthouse(),
     "tribe-ranking-icon": shield(RED),
     "tribe-button-icon": banner(),
     "magnifier-icon": magnifier(),

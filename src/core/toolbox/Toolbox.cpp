@@ -64,10 +64,13 @@ std::string Toolbox::ConvertToTimeFormat(int seconds) {
     const int days = seconds / secondsPerDay;
     const int hours = seconds / secondsPerHour % 24;
     const int minutes = seconds / secondsPerMinute % 60;
+    // Each count takes the form that its language gives it, "يومان" beside "3 أيام", before the two are joined.
     if (days > 0 && hours > 0)
-        return Texts::instance()->GetString("countdown_format_days_hours", days, hours);
+        return Texts::instance()->GetString("countdown_format_days_hours",
+                                            Texts::instance()->GetPluralString("countdown_format_days", days),
+                                            Texts::instance()->GetPluralString("time_format_hour", hours));
     if (days > 0)
-        return Texts::instance()->GetString("countdown_format_days", days);
+        return Texts::instance()->GetPluralString("countdown_format_days", days);
     const std::string clock = hours > 0 ? Format("{0:00}:{1:00}:{2:00}", hours, minutes, seconds % 60)
                                         : Format("{0:00}:{1:00}", minutes, seconds % 60);
     const Ref<Texts> texts = Texts::instance();
@@ -80,7 +83,7 @@ std::string Toolbox::ConvertToChatTimeFormat(int seconds) {
                                                      {secondsPerMinute, "time_format_minute"}};
     for (const auto& [length, key] : units)
         if (seconds >= length)
-            return Texts::instance()->GetString(key, seconds / length);
+            return Texts::instance()->GetPluralString(key, seconds / length);
     return {};
 }
 

@@ -41,10 +41,46 @@ const TextLayout& Text::layout() const {
     const Vec2 area = RectOf(node()).size();
     if (laidOutFor != area) {
         laidOut = LayOutText(content, look, area);
+        natural = laidOut.size;
+        if (ceiling > 0 && ceiling < laidOut.size) {
+            TextStyle lowered = look;
+            lowered.size = ceiling;
+            lowered.smallestSize = std::min(look.smallestSize, ceiling);
+            laidOut = LayOutText(content, lowered, area);
+        }
         laidOutFor = area;
         glyphDensity = 0;
     }
     return laidOut;
+}
+
+void Text::SetSizeCeiling(float value) {
+    if (std::exchange(ceiling, value) == value)
+        return;
+    // Only what is drawn changes: the measures stand.
+    laidOutFor.reset();
+    if (running())
+        Layout::MarkDirty(node());
+}
+
+float Text::naturalSize() const {
+    layout();
+    return natural;
+}
+
+void TextSizeGroup::OnLateFrame() {
+    std::vector<Ref<Text>> members;
+    float share = 1;
+    for (const Ref<Text>& text : node().GetAllInChildren<Text>()) {
+        // One that is not laid out yet would count as squeezed to nothing.
+        if (text->node().name != memberName || text->style().smallestSize <= 0 || text->text().empty() ||
+            RectOf(text->node()).size().x <= 0)
+            continue;
+        members.push_back(text);
+        share = std::min(share, text->naturalSize() / text->style().size);
+    }
+    for (const Ref<Text>& text : members)
+        text->SetSizeCeiling(share < 1 ? text->style().size * share : 0);
 }
 
 Extent Text::Measure(int axis) const {

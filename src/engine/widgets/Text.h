@@ -36,6 +36,13 @@ public:
     // For the rectangle as it is now.
     const TextLayout& layout() const;
 
+    // No larger than this while above 0, though measured as if it could be, so that the texts of a TextSizeGroup
+    // share one size without losing the room that the largest of them would take.
+    float sizeCeiling() const { return ceiling; }
+    void SetSizeCeiling(float value);
+    // The size that best fit gives the text in its rectangle without the ceiling.
+    float naturalSize() const;
+
     Extent Measure(int axis) const override;
     void Draw(const Paint& paint) const override;
 
@@ -64,7 +71,9 @@ private:
     TextStyle look;
     Outline rim;
 
+    float ceiling = 0;
     mutable TextLayout laidOut;
+    mutable float natural = 0;
     mutable std::optional<Vec2> laidOutFor;
     mutable std::optional<float> unbrokenWidth;
     // The height at one width.
@@ -72,6 +81,16 @@ private:
     mutable std::vector<PlacedGlyph> fillGlyphs;
     mutable std::vector<PlacedGlyph> outlineGlyphs;
     mutable float glyphDensity = 0;
+};
+
+// Gives the shrinking texts below its node that bear the member name one size: the largest at which each of them fits,
+// so that one long word does not leave its text alone far smaller than its neighbours, as in a strip of tabs.
+class TextSizeGroup : public Component {
+public:
+    std::string memberName;
+
+protected:
+    void OnLateFrame() override;
 };
 
 } // namespace marnavo

@@ -29,11 +29,28 @@ void Indicator::Indicator_OnLevelupCheck() {
 void Indicator::SetWaiting(bool value) {
     if (std::exchange(_waiting, value) == value)
         return;
-    if (!canvasGroup)
-        canvasGroup = node().GetOrAdd<GraphicGroup>();
-    canvasGroup->SetAlpha(value ? 0 : 1);
+    ShowOrHide();
     for (const Ref<Button>& button : node().GetAllInChildren<Button>(true))
         button->SetEnabled(!value);
+}
+
+void Indicator::Cover() {
+    ++covers;
+    ShowOrHide();
+}
+
+void Indicator::Uncover() {
+    covers = std::max(covers - 1, 0);
+    ShowOrHide();
+}
+
+// Hidden without leaving the layout, so that what flies to the counter still finds its place. A covered counter lets
+// touches through, and leaves its buttons as the tutorial or the store set them.
+void Indicator::ShowOrHide() {
+    if (!canvasGroup)
+        canvasGroup = node().GetOrAdd<GraphicGroup>();
+    canvasGroup->SetAlpha(_waiting || covered() ? 0 : 1);
+    canvasGroup->takesTouches = !covered();
 }
 
 bool Indicator::IsInLevelWindow() const {

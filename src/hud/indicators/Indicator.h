@@ -26,6 +26,11 @@ public:
     // While the store is busy an indicator of the shop is hidden and ignores taps, until the store says it is done.
     bool waiting() const { return _waiting; }
     void SetWaiting(bool value);
+    // A screen that shows its own counter of the same thing hides this one meanwhile, so that one row of counters
+    // shows. Screens may stack: it shows again once the last of them has closed.
+    void Cover();
+    void Uncover();
+    bool covered() const { return covers > 0; }
 
 protected:
     Task<> OnMapLoaded() override;
@@ -45,10 +50,12 @@ protected:
 private:
     void SettleIcon();
     bool IsInLevelWindow() const;
+    void ShowOrHide();
 
     // Where the icon rests, since a shake that is cut short leaves it elsewhere.
     std::optional<Vec2> iconPlace;
     bool _waiting = false;
+    int covers = 0;
 };
 
 } // namespace marnavo

@@ -8,7 +8,9 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "map/SceneManager.h"
+#include "map/buildings/LightHouse.h"
 #include "map/buildings/Ports.h"
+#include "map/camera/CameraPan.h"
 #include "map/caravans/CaravansaryController.h"
 #include "model/Player.h"
 #include "session/UpdateManager.h"
@@ -75,6 +77,55 @@ void CaravansaryIndicator::OnButtonClick() {
     _navigator()->Pop();
     if (caravansary)
         caravansary->Select(false);
+}
+
+MapElement* LandmarkIndicator::landmark() const {
+    if (lighthouse) {
+        const auto manager = LightHouseManager::instance();
+        return manager && manager->lightHouse ? manager->lightHouse.get() : nullptr;
+    }
+    const auto scene = SceneManager::instance();
+    return scene ? scene->mapElements.Get<Harbor>(MapElementType::harbor).get() : nullptr;
+}
+
+// The harbor once it is repaired and stands idle; the lighthouse once the tribes' ships are open to the player.
+bool LandmarkIndicator::Ready() const {
+    MapElement* element = landmark();
+    if (const auto* light = dynamic_cast<LightHouse*>(element))
+        return light->Unlocked();
+    const auto* harbor = dynamic_cast<Harbor*>(element);
+    return harbor && harbor->state() == BuildingState::normal && harbor->level() > 0;
+}
+
+void LandmarkIndicator::Refresh() {
+    button->node().SetActive(Ready());
+}
+
+Task<> LandmarkIndicator::OnMapLoaded() {
+    button->Clicked.RemoveAll(this);
+    button->Clicked.Add(this, &LandmarkIndicator::OnButtonClick);
+    _player()->LevelUp.AddIfAbsent(this, &LandmarkIndicator::Refresh);
+    if (const auto scene = SceneManager::instance())
+        if (const auto harbor = scene->mapElements.Get<Harbor>(MapElementType::harbor))
+            harbor->StateChanged.AddIfAbsent(this, &LandmarkIndicator::Refresh);
+    Refresh();
+    co_return;
+}
+
+// The lighthouse is put on the map only now.
+Task<> LandmarkIndicator::OnLoaderKilled() {
+    Refresh();
+    co_return;
+}
+
+void LandmarkIndicator::OnButtonClick() {
+    MapElement* element = landmark();
+    if (!element)
+        return;
+    SceneManager::instance()->DispatchEarthTouch(false);
+    _navigator()->Pop();
+    _cameraPan()->Moveto(element->position());
+    element->Select(false);
 }
 
 Task<> FendaroIndicator::OnMapLoaded() {

@@ -8,6 +8,7 @@ namespace marnavo {
 
 class Button;
 class Caravansary;
+class MapElement;
 
 // Shown once the caravansary stands finished at level 1: a badge when a caravan has a reward, green when a load can
 // be sent, and a tap leads to it.
@@ -31,6 +32,26 @@ private:
     bool Ready() const;
 
     Timer badgeTimer;
+};
+
+// The harbor or the lighthouse, which stand far out by the water: shown once it can be used, and a tap leads the
+// camera to it and opens it, as a tap on it would.
+class LandmarkIndicator : public Indicator {
+public:
+    Ref<Button> button;
+    bool lighthouse = false;
+
+    void OnButtonClick();
+
+protected:
+    Task<> OnMapLoaded() override;
+    Task<> OnLoaderKilled() override;
+    void Indicator_OnLevelupCheck() override {}
+
+private:
+    MapElement* landmark() const;
+    bool Ready() const;
+    void Refresh();
 };
 
 // Opens the popup of the phone-registration league that fits where the player stands in it.

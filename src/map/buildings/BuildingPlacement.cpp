@@ -2,11 +2,13 @@
 
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
+#include "core/input/TouchGate.h"
 #include "core/time/TimeManagerCore.h"
 #include "engine/render/Display.h"
 #include "map/SceneManager.h"
 #include "map/camera/CameraPan.h"
 #include "map/tiles/TileManager2.h"
+#include "map/touch/ElementInView.h"
 #include "map/touch/TileTouchHandler.h"
 #include "model/BuildingsRules.h"
 #include "model/MenuData.h"
@@ -67,7 +69,10 @@ bool Building::FindEmptySpot(bool moveTo, bool zoomTo) {
         Ulvlogger::LogDebug("There is no camera raycast on screen.");
         return false;
     }
-    const auto spot = _tileManager2()->FindEmptySpot(*this, camera.raycastHit.point);
+    // A building that the tutorial has the player make goes where it is seen, not behind the town hall: the steps
+    // before leave the view wherever they ended.
+    const auto spot = _tileManager2()->FindEmptySpot(
+        *this, camera.raycastHit.point, TouchGate::IsInputLocked() ? InPlainSight(*this) : std::function<bool(Vec3)>());
     if (!spot)
         return false;
     node().SetPosition(*spot);

@@ -52,6 +52,10 @@ bool LightHouse::Select(bool /*holdSelect*/) {
     return true;
 }
 
+bool LightHouse::Unlocked() const {
+    return coopIsActive && _player()->level() >= unlockLevel;
+}
+
 Task<> LightHouseManager::OnLoaderKilled() {
     lightHouse =
         ResourceManager::InstantiatePrefab<LightHouse>("LightHousePrefab", PrefabType::buildings, false, &node());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Singleton.h"
 #include "core/LoadingStateHandler.h"
 #include "map/MapElement.h"
 
@@ -9,6 +10,8 @@ namespace marnavo {
 class LightHouse : public MapElement {
 public:
     bool Select(bool holdSelect) override;
+    // The event is on in this edition, and the player has reached its level.
+    bool Unlocked() const;
 
 protected:
     void OnCreated() override;
@@ -21,7 +24,7 @@ private:
 };
 
 // Puts the lighthouse where its own node stands, once the game has loaded.
-class LightHouseManager : public LoadingStateHandler {
+class LightHouseManager : public LoadingStateHandler, public Singleton<LightHouseManager> {
 public:
     Ref<LightHouse> lightHouse;
 

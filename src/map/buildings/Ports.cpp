@@ -126,12 +126,9 @@ void Harbor::SkipDelayAndEnroll(std::int64_t id, int skipTimeGems, int pearl, Ca
             std::move(callback), {}, true);
 }
 
+// Each caller hears the answer to its own pull: pulls of the screen, the coop and a reconnection overlap.
 void Harbor::PullData(std::function<void()> callback) {
-    pullDataReceiveCallback = std::move(callback);
-    Request(AppConfig::DEF_HARBOR_PULL_DATA, {}, {}, [] {
-        if (const auto latest = pullDataReceiveCallback)
-            latest();
-    });
+    Request(AppConfig::DEF_HARBOR_PULL_DATA, {}, {}, std::move(callback));
 }
 
 void Harbor::CollectReward(std::int64_t id, CargoCallback callback) {

@@ -39,8 +39,6 @@ public:
 
     // The answer to a request of the harbor's, which carries the ports as they now are.
     static inline UniqueEvent<Harbor*, const std::shared_ptr<CargoData>&> CargoUpdated;
-    // What the answer to the latest pull runs.
-    static inline std::function<void()> pullDataReceiveCallback;
 
     Ref<HarborShip> harborShip;
     // The tribe's ship of the cooperative event.
@@ -54,6 +52,7 @@ public:
 
     static void Enroll(std::int64_t harborId, CargoCallback callback = {});
     static void SkipDelayAndEnroll(std::int64_t id, int skipTimeGems, int pearl, CargoCallback callback = {});
+    // The callback runs once a readable answer has raised CargoUpdated.
     static void PullData(std::function<void()> callback);
     static void CollectReward(std::int64_t id, CargoCallback callback = {});
 };

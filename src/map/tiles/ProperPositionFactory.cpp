@@ -25,8 +25,18 @@ bool HasNoPlacedOnMapElement(const TileBlock& block) {
 } // namespace
 
 std::optional<IntVector2> ProperPositionFactory::GetProperPosition(IntVector2 size, MapElementType type,
-                                                                   Vec3 prefredPoint) const {
-    const std::vector<Block> candidates = FindFreeTiles(size);
+                                                                   Vec3 prefredPoint,
+                                                                   const std::function<bool(Vec3)>& acceptable) const {
+    std::vector<Block> candidates = FindFreeTiles(size);
+    if (acceptable) {
+        std::vector<Block> accepted;
+        for (const Block& block : candidates)
+            if (const TileData* center = grid.GetCenterTile(block.min.x, block.min.z, size);
+                center && acceptable(grid.GetCenterPosition(center->globalPosition, size)))
+                accepted.push_back(block);
+        if (!accepted.empty())
+            candidates = std::move(accepted);
+    }
     if (candidates.empty())
         return std::nullopt;
     return FindBestTiles(type, candidates, grid.GetTilePosition(prefredPoint)).min;

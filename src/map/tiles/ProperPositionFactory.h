@@ -11,7 +11,9 @@ public:
 
     // The low corner of a free block near the point, by preference against others of its kind, so that roads grow
     // into lines and decorations into groups. Empty when no block is free.
-    std::optional<IntVector2> GetProperPosition(IntVector2 size, MapElementType type, Vec3 prefredPoint) const;
+    // With `acceptable`, only the blocks whose element's place it accepts are chosen from, while there are any.
+    std::optional<IntVector2> GetProperPosition(IntVector2 size, MapElementType type, Vec3 prefredPoint,
+                                                const std::function<bool(Vec3 place)>& acceptable = {}) const;
     // Null when there is none.
     TileData* GetRandomRoadTile() const;
     TileData* GetRoadTileWithoutPlacedOnElement(IntVector2 size, MapElementType placedAroundType) const;

@@ -160,8 +160,10 @@ void TileManager2::NeedBridge() {
     LogManager::instance()->Alert("need_bridge");
 }
 
-std::optional<Vec3> TileManager2::FindEmptySpot(MapElement& element, Vec3 prefredPoint) {
-    const auto corner = ProperPositionFactory(*this).GetProperPosition(element.size(), element.type, prefredPoint);
+std::optional<Vec3> TileManager2::FindEmptySpot(MapElement& element, Vec3 prefredPoint,
+                                                const std::function<bool(Vec3)>& acceptable) {
+    const auto corner =
+        ProperPositionFactory(*this).GetProperPosition(element.size(), element.type, prefredPoint, acceptable);
     if (!corner)
         return std::nullopt;
     element.buildingData->x = corner->x;

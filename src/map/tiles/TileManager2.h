@@ -3,6 +3,8 @@
 #include "map/MapElement.h"
 #include "map/tiles/TilesData.h"
 
+#include <functional>
+
 namespace marnavo {
 
 // The grid: where its tiles are in the world, who stands on them, and which are free.
@@ -62,7 +64,9 @@ public:
     bool AreTilesAvailable(const TileBlock& block, bool showWarn) const;
 
     // Writes a free corner near the point into the element's record, and gives its position. Empty on a full map.
-    std::optional<Vec3> FindEmptySpot(MapElement& element, Vec3 prefredPoint);
+    // With `acceptable`, a place that it accepts while there is one.
+    std::optional<Vec3> FindEmptySpot(MapElement& element, Vec3 prefredPoint,
+                                      const std::function<bool(Vec3 place)>& acceptable = {});
     // A road beside that kind, or any for `none`, with no other customer within a block of the size `offset`.
     TileData* GetNearRoadTileOf(MapElementType placedAroundType, IntVector2 offset);
     // The same, and the road is taken by the element.

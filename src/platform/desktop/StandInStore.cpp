@@ -25,7 +25,7 @@ void StandInStore::Purchase(const std::string& sku) {
     Order order{sku, Guid::New().ToString(), LocalizedPrice(sku).value_or("")};
     open.emplace(order.orderId, order);
     if (!ready || !LocalizedPrice(sku)) {
-        Finish(order.orderId, false);
+        Finish(order.orderId, StorePurchase::failed, ready ? "the store does not sell it" : "the store is not ready");
         return;
     }
     OrderOpened.Raise(order);
@@ -36,19 +36,26 @@ void StandInStore::Answer(const std::string& orderId, Choice choice) {
         return;
     if (choice == Choice::buy)
         bought.insert(orderId);
+    else if (choice == Choice::cancel)
+        Finish(orderId, StorePurchase::cancelledByPlayer);
     else
-        Finish(orderId, false);
+        Finish(orderId, StorePurchase::failed, "the payment was declined");
 }
 
-void StandInStore::Settle(const std::string& orderId, bool taken) {
+void StandInStore::Settle(const std::string& orderId, bool taken, std::string refusal) {
     if (open.contains(orderId) && bought.contains(orderId))
-        Finish(orderId, taken);
+        Finish(orderId, taken ? StorePurchase::completed : StorePurchase::failed,
+               taken ? std::string() : std::move(refusal));
 }
 
-void StandInStore::Finish(const std::string& orderId, bool succeeded) {
+void StandInStore::Finish(const std::string& orderId, int response, std::string reason) {
     const auto order = open.extract(orderId);
     bought.erase(orderId);
-    const StorePurchase purchase{order.mapped().sku, orderId, succeeded ? 0 : 1, succeeded};
+    const StorePurchase purchase{.productId = order.mapped().sku,
+                                 .orderId = orderId,
+                                 .response = response,
+                                 .succeeded = response == StorePurchase::completed,
+                                 .reason = std::move(reason)};
     PurchaseFinished.Raise(purchase);
 }
 

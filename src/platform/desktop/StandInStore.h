@@ -34,13 +34,15 @@ public:
     void SetPrices(std::map<std::string, std::string> prices);
     // What the player chose on the sheet. Buy leaves the order open until it is settled.
     void Answer(const std::string& orderId, Choice choice);
-    // Whether the server took the order. Only an open order that was bought is settled; any other answer is ignored.
-    void Settle(const std::string& orderId, bool taken);
+    // Whether the server took the order, and why not. Only an open order that was bought is settled; any other
+    // answer is ignored.
+    void Settle(const std::string& orderId, bool taken, std::string refusal = {});
 
     const std::map<std::string, Order>& openOrders() const { return open; }
 
 private:
-    void Finish(const std::string& orderId, bool succeeded);
+    // An empty reason completes the order; a cancel has none to give either.
+    void Finish(const std::string& orderId, int response, std::string reason = {});
 
     bool ready = false;
     std::vector<std::string> wanted;

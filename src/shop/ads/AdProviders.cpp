@@ -178,7 +178,7 @@ void AdiveryAdsService::ShowForNativeBannerAd(Node& target, bool isIcon) {
     network.RecordImpression(nativePlacement);
     NativeAdTarget::OnClick(target, [self = Ref(this)] {
         if (self)
-            self->network.RecordClick(nativePlacement);
+            self->network.RecordClick(self->nativePlacement);
     });
 }
 

@@ -45,8 +45,8 @@ public:
 
     using NetworkAdsService::NetworkAdsService;
 
-    static inline std::string nativePlacement;
-    static inline NativeAdstate nativeAdstate = NativeAdstate::NotReady;
+    std::string nativePlacement;
+    NativeAdstate nativeAdstate = NativeAdstate::NotReady;
 
     OrderedMap<AdZone, std::string> allAdZoneKeys() const override;
     std::string Source() const override { return "AdiveryAdsService"; }

@@ -12,7 +12,7 @@ public:
 
     using NetworkAdsService::NetworkAdsService;
 
-    static inline NativeBannerAdState nativeBannerState = NativeBannerAdState::NotReady;
+    NativeBannerAdState nativeBannerState = NativeBannerAdState::NotReady;
 
     OrderedMap<AdZone, std::string> allAdZoneKeys() const override;
     std::string Source() const override { return "TapsellMidationService"; }

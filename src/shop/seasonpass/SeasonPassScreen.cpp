@@ -121,10 +121,12 @@ void SeasonPassScreen::TakeTabFromArguments() {
 
 Task<> SeasonPassScreen::SetDataPriceSesaonPassButton() {
     try {
-        const bool purchased = co_await PassRoadController::instance()->isSeasonPassPurchased();
-        purchaseBundlesViewItemRenderer->node().SetActive(!purchased);
-        offerPanel->SetActive(!purchased);
-        if (purchased)
+        // Nor is a pass sold that would earn nothing more, once the quests are over.
+        const bool sold = !co_await PassRoadController::instance()->isSeasonPassPurchased() &&
+                          (co_await JsScript::SeasonPassController::isSeasonPassSellableAsync()).ToBoolean();
+        purchaseBundlesViewItemRenderer->node().SetActive(sold);
+        offerPanel->SetActive(sold);
+        if (!sold)
             co_return;
         const auto& bundles = PurchaseManager::instance()->bundles();
         if (bundles.empty())

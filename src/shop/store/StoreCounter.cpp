@@ -1,5 +1,6 @@
 #include "shop/store/StoreCounter.h"
 
+#include "base/Format.h"
 #include "base/Strings.h"
 #include "base/Ulvlogger.h"
 #include "core/AppController.h"
@@ -94,7 +95,7 @@ Task<> StoreCounter::Settle(StandInStore::Order order) {
         Ulvlogger::LogWarningFormat("StoreCounter: the order {0} of {1} was refused with {2}", order.orderId, order.sku,
                                     result.response);
     if (StandInStore* stand = store())
-        stand->Settle(order.orderId, result.ok());
+        stand->Settle(order.orderId, result.ok(), Format("the server refused it with {0}", result.response));
 }
 
 } // namespace marnavo

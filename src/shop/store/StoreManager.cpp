@@ -1,7 +1,10 @@
 #include "shop/store/StoreManager.h"
 
+#include "base/Format.h"
 #include "base/Random.h"
 #include "base/Ulvlogger.h"
+#include "core/AppController.h"
+#include "core/config/AppConfig.h"
 #include "engine/widgets/UiRect.h"
 #include "model/Player.h"
 #include "model/ProfileKeyValueManager.h"
@@ -12,6 +15,7 @@
 #include "shop/PurchaseManager.h"
 #include "shop/analytics/AnalyticController.h"
 #include "ui/GUIUtils.h"
+#include "ui/alerts/LogManager.h"
 #include "ui/flying/GUIAnimator.h"
 
 namespace marnavo {
@@ -48,8 +52,11 @@ Task<> StoreManager::Grant(StorePurchase purchase) {
                 manager->SetShopIndicatorWaiting(false);
         }
     } endWaiting;
-    if (purchase.response != 0 || !purchase.succeeded)
+    if (purchase.response != 0 || !purchase.succeeded) {
+        if (!purchase.cancelled())
+            ReportFailure(purchase);
         co_return;
+    }
 
     std::shared_ptr<StorePack> pack;
     try {
@@ -86,6 +93,21 @@ Task<> StoreManager::Grant(StorePurchase purchase) {
         break;
     default: break;
     }
+}
+
+// A player who cancels knows it already; a failure is told, and reported with its reason.
+void StoreManager::ReportFailure(const StorePurchase& purchase) {
+    try {
+        AnalyticController::PurchaseFailedLogEvent(
+            {{"PackageName", purchase.productId},
+             {"IsMyCountryTimeZone", Format("{0}", AppConfig::isMyCountryTimezone())},
+             {"Reasons", purchase.reason.empty() ? Format("response {0}", purchase.response) : purchase.reason}},
+            EnumName(AppController::market()));
+    } catch (const std::exception& error) {
+        Ulvlogger::LogError(std::string("StoreManager: the failed purchase was not reported: ") + error.what());
+    }
+    LogManager::instance()->Alert("purchase_failed_message", LogManager::Type::error,
+                                  GUIUtils::GetColor(GUIUtils::Colors::redAlert), LogManager::AlertPosition::top);
 }
 
 void StoreManager::ConsumeBundleOutcomes(Outcomes outcomes, std::string bundleKey) {

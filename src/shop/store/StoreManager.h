@@ -17,6 +17,7 @@ public:
 private:
     void OnCreated() override;
     Task<> Grant(StorePurchase purchase);
+    void ReportFailure(const StorePurchase& purchase);
     Task<> Consume(Outcomes outcomes, std::string bundleKey);
 };
 

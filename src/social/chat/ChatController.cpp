@@ -123,6 +123,7 @@ Task<> ChatController::RequestToUpdateChatHistory() {
             alreadyLoadedMessageIds.insert(each->chatMessageKey());
         }
         DispatchNotificationChangedEvent();
+        HistoryBrought(newMessages);
     }
     Ulvlogger::LogInfoFormat("{0} new chat messages found for {1} from history and added to the list.",
                              newMessages.size(), topic);

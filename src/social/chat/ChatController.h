@@ -63,6 +63,9 @@ protected:
     void UpdateChatListOnMessageReceived(std::shared_ptr<ChatMessageData> message);
     void DispatchNotificationChangedEvent();
     void RemoveNotDeliverdMessagesFromChatListIfRetrviedFromHistory(const ChatList& newMessages);
+    // What the history brought that the list lacked, such as what was said while the connection was down, once it
+    // has joined the list.
+    virtual void HistoryBrought(const ChatList& /*newMessages*/) {}
 
     ChatList chatList;
     int maxHistoryLength = 100;

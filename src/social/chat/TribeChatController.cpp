@@ -320,16 +320,32 @@ Task<> TribeChatController::GetMyTribeDonationRequestsAndRefreshChatList() {
     ChatListRefresh();
 }
 
-void TribeChatController::CheckForTribeEvent() {
-    switch (GetLastMessageType()) {
+bool TribeChatController::IsMembershipMarker(ChatMessageType type) {
+    switch (type) {
     case ChatMessageType::tribeChangeNotification:
     case ChatMessageType::tribeMemberLeftNotification:
     case ChatMessageType::tribeMemberPromoteNotification:
-    case ChatMessageType::tribeMemberDemoteNotification:
-        _player()->tribe->ScheduleTribeDataRequest(lastMessage()->chatMessageKey());
-        break;
-    default: break;
+    case ChatMessageType::tribeMemberDemoteNotification: return true;
+    default: return false;
     }
+}
+
+void TribeChatController::CheckForTribeEvent() {
+    if (IsMembershipMarker(GetLastMessageType()))
+        _player()->tribe->ScheduleTribeDataRequest(lastMessage()->chatMessageKey());
+}
+
+// A member who joined or left while the connection was down is told only by the history, where later lines may
+// follow the marker: the tribe is asked for once more for the newest marker that its data may lack.
+void TribeChatController::HistoryBrought(const ChatList& newMessages) {
+    if (!_player()->hasTribe())
+        return;
+    const auto& tribe = _player()->tribe;
+    const auto marker = std::ranges::find_if(newMessages.rbegin(), newMessages.rend(), [&](const auto& message) {
+        return IsMembershipMarker(GetMessageType(*message)) && message->timestamp >= tribe->askedAt();
+    });
+    if (marker != newMessages.rend())
+        tribe->ScheduleTribeDataRequest((*marker)->chatMessageKey());
 }
 
 void TribeChatController::CheckForCoopEvent() {

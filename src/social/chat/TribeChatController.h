@@ -52,6 +52,7 @@ public:
 
 protected:
     Task<> OnLoaderKilled() override;
+    void HistoryBrought(const ChatList& newMessages) override;
 
 private:
     Task<> Tribe_DataChangedHandler();
@@ -62,6 +63,8 @@ private:
     static int FindRelatedDonationRequestInChatList(const ChatList& list, const ChatMessageData& donation);
     std::shared_ptr<DonationRequest> GetLastDonationRequestOfCurrentPlayerFromChatList(const ChatList& list) const;
     void CheckForTribeEvent();
+    // Whether the marker tells of a change of the tribe's members or their roles.
+    static bool IsMembershipMarker(ChatMessageType type);
     void CheckForCoopEvent();
     // The server's record decides what the coop markers mean, since anyone on the topic can post them.
     Task<> AskForCurrentCoopEvent(ChatMessageType marker);

@@ -2,6 +2,7 @@
 
 #include "base/Strings.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace marnavo {
@@ -19,8 +20,11 @@ public:
     }
 
     std::uint32_t count() const { return Word(8); }
-    std::string_view Id(std::uint32_t index) { return Entry(Word(12), index); }
+    // Only the singular of a message that has plural forms; its translations hold every form, each ended by a zero.
+    std::string_view Id(std::uint32_t index) { return First(Entry(Word(12), index)); }
     std::string_view Translation(std::uint32_t index) { return Entry(Word(16), index); }
+
+    static std::string_view First(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 private:
     std::string_view Slice(std::uint64_t offset, std::uint64_t length) const {
@@ -46,7 +50,7 @@ private:
         if (textBytes > 2 * bytes.size())
             throw CatalogError("The catalog's texts overlap.");
 
-        return text.substr(0, text.find('\0')); // Plural forms follow the zero.
+        return text;
     }
 
     std::string_view bytes;
@@ -62,6 +66,14 @@ std::string HeaderField(std::string_view header, std::string_view name) {
     return {};
 }
 
+PluralRule ReadRule(std::string_view header) {
+    try {
+        return PluralRule::Parse(header);
+    } catch (const std::invalid_argument& error) {
+        throw CatalogError(error.what());
+    }
+}
+
 } // namespace
 
 EnhancedCatalog::EnhancedCatalog(std::string_view bytes) {
@@ -69,10 +81,15 @@ EnhancedCatalog::EnhancedCatalog(std::string_view bytes) {
     for (std::uint32_t i = 0; i < reader.count(); ++i) {
         const std::string_view id = reader.Id(i);
         const std::string_view translation = reader.Translation(i);
-        if (id.empty()) // It holds the file's header.
+        if (id.empty()) { // It holds the file's header.
             _language = HeaderField(translation, "Language");
-        else if (!translation.empty())
-            messages.emplace(id, translation);
+            if (const std::string rule = HeaderField(translation, "Plural-Forms"); !rule.empty())
+                pluralRule = ReadRule(rule);
+        } else if (!MoReader::First(translation).empty()) {
+            messages.emplace(id, MoReader::First(translation));
+            if (translation.find('\0') != std::string_view::npos)
+                plurals.emplace(id, Split(translation, std::string_view("\0", 1)));
+        }
     }
 }
 
@@ -87,6 +104,16 @@ std::string EnhancedCatalog::GetStringDefault(std::string_view messageId, std::s
 
 bool EnhancedCatalog::HasValueForKey(std::string_view messageId) const {
     return messages.contains(messageId);
+}
+
+std::string EnhancedCatalog::GetPluralString(std::string_view messageId, std::uint64_t count) const {
+    const auto found = plurals.find(messageId);
+    if (found == plurals.end())
+        return GetString(messageId);
+    const std::vector<std::string>& forms = found->second;
+    // A catalog that gives fewer forms than its rule counts falls back on its last.
+    const std::string& form = forms[std::min<std::size_t>(pluralRule.FormOf(count), forms.size() - 1)];
+    return form.empty() ? forms.front() : form;
 }
 
 } // namespace marnavo

@@ -87,7 +87,7 @@ std::string Localization::GetNumbers(std::string_view number, bool extended) {
 }
 
 std::string Localization::GetNumbers(int number, bool extended) {
-    return GetNumbers(std::to_string(number), extended);
+    return GetIntegralNumber(number, extended);
 }
 
 std::string Localization::GetNumbers(float number, bool extended) {
@@ -95,10 +95,10 @@ std::string Localization::GetNumbers(float number, bool extended) {
 }
 
 std::string Localization::GetRatio(int part, int whole) {
-    return GetNumbers(std::to_string(part) + " / " + std::to_string(whole));
+    return GetNumbers(FormatValue(part, "n0") + " / " + FormatValue(whole, "n0"));
 }
 
-std::string Localization::GetIntegralNumber(int number, bool extended) {
+std::string Localization::GetIntegralNumber(std::int64_t number, bool extended) {
     return GetNumbers(FormatValue(number, "n0"), extended);
 }
 

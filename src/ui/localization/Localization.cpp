@@ -11,6 +11,8 @@
 #include "ui/localization/EnhancedCatalog.h"
 #include "ui/localization/LocalizationLocalCache.h"
 
+#include <cmath>
+
 namespace marnavo {
 namespace {
 
@@ -33,6 +35,14 @@ std::string LocalizeOwnDigits(std::string_view text) {
         start = close + 1;
     }
     return result;
+}
+
+// A whole number as the HUD writes it, grouped; any other as it stands.
+std::string Figure(const Any& number) {
+    const double value = number.As<double>();
+    const bool whole = std::isfinite(value) && value == std::trunc(value) && std::abs(value) < 1e15;
+    return whole ? Localization::GetIntegralNumber(static_cast<std::int64_t>(value))
+                 : Localization::GetNumbers(number.ToString());
 }
 
 } // namespace
@@ -134,16 +144,25 @@ void Localization::Install(std::shared_ptr<const EnhancedCatalog> newCatalog) {
 }
 
 std::string Localization::GetString(std::string_view key, const AnyList& args) const {
+    return Filled(key, catalog ? catalog->GetString(key) : std::string(key), args);
+}
+
+std::string Localization::GetPluralString(std::string_view key, std::int64_t count) const {
+    const std::uint64_t magnitude = count < 0 ? 0 - static_cast<std::uint64_t>(count) : count;
+    return Filled(key, catalog ? catalog->GetPluralString(key, magnitude) : std::string(key), {count});
+}
+
+std::string Localization::Filled(std::string_view key, const std::string& found, const AnyList& args) const {
     std::string problem = "No catalog is installed.";
     try {
         if (catalog) {
-            const std::string text = LocalizeOwnDigits(NormalizeString(catalog->GetString(key)));
+            const std::string text = LocalizeOwnDigits(NormalizeString(found));
             if (args.empty())
                 return text;
             AnyList filled;
             filled.reserve(args.size());
             for (const Any& argument : args)
-                filled.emplace_back(argument.isNumber() ? Any(GetNumbers(argument.ToString())) : argument);
+                filled.emplace_back(argument.isNumber() ? Any(Figure(argument)) : argument);
             return FormatList(text, filled);
         }
     } catch (const FormatError& error) {

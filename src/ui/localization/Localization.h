@@ -24,6 +24,7 @@ public:
     bool loaded() const { return catalog != nullptr; }
 
     std::string GetString(std::string_view key, const AnyList& args = {}) const override;
+    std::string GetPluralString(std::string_view key, std::int64_t count) const override;
     bool HasValueForKey(std::string_view key) const;
     // The last number of the unbroken run of keys that begins with `startIndex`; empty when that one is missing.
     std::optional<int> GetIndexedKeysEndIndex(const std::string& keyPrefix, int startIndex) const;
@@ -43,12 +44,12 @@ public:
     static bool useHinduDigits() { return locale() == Locales::fa_IR; }
 
     std::string InLocaleDigits(std::string_view number) const override { return GetNumbers(number); }
-    // In the locale's digits.
+    // In the locale's digits; a whole number also grouped, as GetIntegralNumber writes it.
     static std::string GetNumbers(std::string_view number, bool extended = false);
     static std::string GetNumbers(int number, bool extended = false);
     static std::string GetNumbers(float number, bool extended = false);
-    // The same with group separators.
-    static std::string GetIntegralNumber(int number, bool extended = false);
+    // The same with group separators: how the game writes the player's figures, its costs, counts and prices.
+    static std::string GetIntegralNumber(std::int64_t number, bool extended = false);
     // "8 / 50": what there is or is used, then what is needed or fits. The digits keep it in that order from left to
     // right in every locale, as the pieces of a ratio row are laid out.
     static std::string GetRatio(int part, int whole);
@@ -63,6 +64,7 @@ private:
     Task<> FetchFromServer();
     void InstallServerReply(const LocalizationData& localizationData);
     void Install(std::shared_ptr<const EnhancedCatalog> newCatalog);
+    std::string Filled(std::string_view key, const std::string& text, const AnyList& args) const;
 
     std::shared_ptr<const EnhancedCatalog> catalog;
     // The language that the catalog is in: after a change of language the one in memory no longer serves.

@@ -44,7 +44,7 @@ void TradeCenterItemRenderer::ShowOffer() {
     count->SetColor(collected ? Color{0.5f, 0.5f, 0.5f} : Color());
 
     const bool isFree = pack->cost.count <= 0;
-    costText->SetText(isFree, isFree ? "free" : std::to_string(pack->cost.count));
+    costText->SetText(isFree, isFree ? "free" : Localization::GetIntegralNumber(pack->cost.count));
     costIcon->SetSprite(ResourceManager::GetSprite(pack->cost.product->name));
     ColorCost();
     // In the next frame, because a change of money is announced before it is stored.

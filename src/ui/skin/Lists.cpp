@@ -201,6 +201,8 @@ Widget<ListUI> Tabs(Node& parent, std::string name, Builder cell, float tabWidth
     GridLayout& grid = *tabs.node().Get<GridLayout>();
     grid.itemAlignment = AlignmentOf(Anchor::bottomStart);
     grid.padding = Padding::Around({28, 0});
+    // The titles that TabFace makes share one size, so that a long word does not shrink its tab alone.
+    tabs.node().Add<TextSizeGroup>().memberName = "title";
     return tabs.Height(grid.cellSize.y);
 }
 
@@ -213,10 +215,11 @@ TabBook TabbedPages(Node& parent, Builder cell, float tabWidth, float pageHeight
 }
 
 void TabFace(BaseTabButtonItemRenderer& renderer) {
-    Node& cell = MakeRow(renderer.node(), {.gap = 8, .padding = {22, 0}});
+    // Narrow edges and a small icon leave the title the room of a long word.
+    Node& cell = MakeRow(renderer.node(), {.gap = 6, .padding = {14, 0}});
     cell.Get<LineLayout>()->padding.top = 10;
     renderer.background = Back(cell, "9slice-tab-top-normal");
-    renderer.icon = Icon(cell, "icon", {}, 64).Hidden();
+    renderer.icon = Icon(cell, "icon", {}, 56).Hidden();
     renderer.title = Label(cell, "title", {}, Look::light);
 }
 

@@ -25,7 +25,8 @@ Widget<PaginatedListUI> PagedList(Node& parent, std::string name, const ListShap
 // For any number of rows. A cell size of zero lets each row span the list and be as high as it needs.
 Widget<RecyclerVerticalScroll> RecycledList(Node& parent, std::string name, const ListShape& shape);
 
-// A strip of tabs that stands on the top edge of whatever follows it in a column with no gap.
+// A strip of tabs that stands on the top edge of whatever follows it in a column with no gap. Their titles share
+// one size, the largest at which all of them fit.
 Widget<ListUI> Tabs(Node& parent, std::string name, Builder cell, float tabWidth = 300);
 // Tabs over their pages, a well of the given height, or taller in a window taller than 16:9, in which each page is a
 // child.

@@ -227,6 +227,9 @@ TEST_P(LocaleClubPlaytest, TheNewcomersPhaseIsCollectedOnceAndStaysCollectedAfte
     ASSERT_EQ(club().invitees.size(), 1u);
     EXPECT_EQ(*club().invitees[0]->invitedPlayerPhase, 1);
     EXPECT_FALSE(Shows(row + "/phase1/collected"));
+    // The reward that waits stands out on its gold disc from the phases ahead.
+    EXPECT_TRUE(Shows(row + "/phase1/ready"));
+    EXPECT_FALSE(Shows(row + "/phase2/ready"));
     // A phase ahead tells, while it is held, the level at which it opens.
     Press(PointOf(row + "/phase2/collect"));
     Play(0.5s);
@@ -246,6 +249,7 @@ TEST_P(LocaleClubPlaytest, TheNewcomersPhaseIsCollectedOnceAndStaysCollectedAfte
     const int reward = Player::instance()->pearl() - gems;
     EXPECT_GT(reward, 0);
     EXPECT_TRUE(Shows(row + "/phase1/collected"));
+    EXPECT_FALSE(Shows(row + "/phase1/ready"));
     Shot("club-invited-collected");
     Tap(row + "/phase1/collect");
     Play(0.5s);

@@ -145,7 +145,7 @@ TEST_F(CoopShipCellTest, AFreeShipSwaysAndBobsTheFullHeight) {
     EXPECT_FALSE(cell.isReserved());
     EXPECT_FALSE(cell.tribeTag->node().switchedOn());
     EXPECT_FALSE(cell.waitingImageObject->switchedOn());
-    EXPECT_EQ(cell.score->node().Get<Text>()->text(), "1250");
+    EXPECT_EQ(cell.score->node().Get<Text>()->text(), "1,250");
     EXPECT_EQ(cell.requirementsList->data()->size(), 2u);
     const Motion seen = Watch(cell);
     EXPECT_NEAR(seen.high, cell.shipAnimationHeight, 0.3f);
@@ -195,7 +195,7 @@ TEST_F(CoopCellsTest, ARewardOptionShowsAnIconPerItemAndTheFirstItemsCountInTheL
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->resourceImages.size(), 3u);
     EXPECT_EQ(cell->resourceGrid->children().size(), 3u);
-    EXPECT_EQ(cell->count->node().Get<Text>()->text(), "١٥٠٠");
+    EXPECT_EQ(cell->count->node().Get<Text>()->text(), "١,٥٠٠");
     // The option fades in.
     EXPECT_LT(cell->button->color().a, 0.2f);
     Play(1.6s);

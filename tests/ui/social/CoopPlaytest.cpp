@@ -93,7 +93,10 @@ TEST_P(LocaleCoopPlaytest, AnElderEnrolsChoosesLoadsShoutsAndTakesTheChestsRewar
     Play(0.3s);
     EXPECT_EQ(Alerted(), "coop_event_enrolled_successfully_alert");
     EXPECT_FALSE(Shows(std::string(enrollView) + "/enroll"));
-    EXPECT_FALSE(Shows(std::string(enrollView) + "/time")) << "no clock without its time";
+    // The tribe's record tells when the event starts, and the view counts down to it.
+    ASSERT_GT(manager().GetRemainingTimeOfState(), 0);
+    EXPECT_TRUE(Shows(std::string(enrollView) + "/time/caption"));
+    EXPECT_FALSE(TextOf(std::string(enrollView) + "/time/value").empty());
     Shot("coop-enrolled");
     Back();
 
@@ -291,8 +294,8 @@ TEST_P(LocaleCoopPlaytest, WithoutATribeTheScreenShowsOnlyItsError) {
     Shot("coop-no-tribe");
 }
 
-// The enrolment view's clock shows only with a time: not once the tribe has enrolled, whose view tells no time, and
-// not when the view opens again after its count has run out, before the tribe's record tells the next one.
+// The enrolment view's clock shows only with a time: not when the view opens again after its count has run out, before
+// the tribe's record tells the next start, nor once the tribe has enrolled while the record still tells none.
 TEST_P(LocaleCoopPlaytest, TheEnrolmentViewShowsItsClockOnlyWithATime) {
     const std::string time = std::string(enrollView) + "/time";
     StartAsFounder();
@@ -311,14 +314,14 @@ TEST_P(LocaleCoopPlaytest, TheEnrolmentViewShowsItsClockOnlyWithATime) {
     Tap(std::string(enrollView) + "/enroll");
     WaitForState(State::WaitingForStart);
     Play(0.5s);
-    EXPECT_FALSE(Shows(time)) << "a clock with no time, once enrolled";
+    EXPECT_EQ(Shows(time), manager().GetRemainingTimeOfState() > 0) << "once enrolled";
     Back();
     WaitUntilGone("coop_Screen");
     Play(3s);
     OpenLighthouse(std::string(enrollView) + "/message");
     ASSERT_EQ(World::current().FindAll<CoopEnrollView>().front()->message->localizationKey(),
               "coop_event_WaitingForStart_message");
-    EXPECT_FALSE(Shows(time)) << "a clock with no time, reopened once enrolled";
+    EXPECT_EQ(Shows(time), manager().GetRemainingTimeOfState() > 0) << "reopened once enrolled";
     Shot("coop-enrolled-reopened");
 }
 
@@ -740,7 +743,7 @@ protected:
                                 drawn.max().x, drawn.max().y));
             EXPECT_TRUE(window.Contains(drawn.min()) && window.Contains(drawn.max())) << "it leaves the window";
             for (const std::string name : {"LevelIndicator", "PlayerNameIndicator", "RankIndicator", "notices",
-                                           "counters", "settings", "achievements", "menu"})
+                                           "counters", "settings", "achievements", "menu", "landmarks"})
                 EXPECT_FALSE(RectOf(WaitFor("HUD/" + name)).worldRect().Overlaps(drawn)) << "it lies under " << name;
         }
     }

@@ -624,5 +624,38 @@ TEST_P(LocaleInboxPlaytest, ARowMovedOnToAMessageWithoutABodyShowsNoneOfThePrevi
 
 INSTANTIATE_TEST_SUITE_P(Locales, LocaleInboxPlaytest, Languages());
 
+struct EveryLanguageInboxPlaytest : InboxPlaytest, testing::WithParamInterface<const char*> {
+    EveryLanguageInboxPlaytest() { options().locale = GetParam(); }
+};
+
+// A simulated tribe's invitation says its name in a sentence of two lines, both of which its row holds, as the rows
+// around it hold theirs.
+TEST_P(EveryLanguageInboxPlaytest, AnInvitationsRowHoldsBothLinesOfItsSentence) {
+    Start();
+    WaitForList();
+    const auto [tribeId, creator] = SimulatedTribe();
+    sandbox::InviteToTribe(server(), creator, me());
+    WaitUntil("the invitation", [] { return Holds(MessageType::MESSAGE_EVENT_INVITE_TO_TRIBE); }, 20s);
+    OpenInbox();
+    Play(1s);
+    Shot("inbox-invitation");
+    const auto kinds = Kinds();
+    for (std::size_t index = 0; index < std::min<std::size_t>(kinds.size(), 2); ++index) {
+        const std::string row = Format("inbox_Screen/list/rows/item_{0}", index);
+        Node& body = WaitFor(row + "/text/body");
+        const Text& text = *body.Get<Text>();
+        const std::string about = Format("{0} of kind {1}: {2}", row, kinds[index], text.text());
+        EXPECT_TRUE(text.layout().fits) << about;
+        EXPECT_LE(text.layout().extent.y, RectOf(body).size().y + 1) << about;
+        const Rect box = RectOf(body).worldRect();
+        const Rect card = RectOf(*body.parent()->parent()).worldRect();
+        EXPECT_GE(box.y, card.y) << about;
+        EXPECT_LE(box.max().y, card.max().y) << about;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, EveryLanguageInboxPlaytest,
+                         testing::Values("fa_IR", "en_US", "ar_SA", "tr_TR", "ru_RU"));
+
 } // namespace
 } // namespace marnavo

@@ -50,8 +50,15 @@ struct RankingsPlaytest : PlaytestFixture {
         for (const std::int64_t id : server().players().Ids())
             if (id != me())
                 Edit(id, [](LoadData& city) { city.xp = 0; });
-        Edit(sandbox::OtherPlayers::firstId, [&](LoadData& city) { city.xp = xp + 5000; });
-        Edit(sandbox::OtherPlayers::firstId + 1, [&](LoadData& city) { city.xp = xp; });
+        // Outside any league, so that their rank is the one of the experience board.
+        Edit(sandbox::OtherPlayers::firstId, [&](LoadData& city) {
+            city.xp = xp + 5000;
+            city.leaguePoints = 0;
+        });
+        Edit(sandbox::OtherPlayers::firstId + 1, [&](LoadData& city) {
+            city.xp = xp;
+            city.leaguePoints = 0;
+        });
         Edit(me(), [&](LoadData& city) { city.leaguePoints = leaguePoints; });
         Restart();
     }

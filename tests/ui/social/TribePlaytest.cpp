@@ -153,7 +153,16 @@ TEST_P(LocaleTribePlaytest, AFoundedTribeHasItsChatAndStaysThePlayersAfterAResta
 
     Tap("tribe_Screen/tabs/item_1");
     WaitFor(create);
+    // A tribe without a name is refused in a line of its own, which goes once the player types one.
+    const Text& heading = *WaitFor(std::string(create) + "/costCaption").Get<Text>();
+    Tap(std::string(create) + "/create");
+    Play(0.5s);
+    EXPECT_TRUE(Shows(std::string(create) + "/guideLine/guide"));
+    EXPECT_EQ(heading.layout().size, heading.style().size) << "the heading keeps its size beside the alert";
+    Shot("tribe-create-no-name");
     Fill(std::string(create) + "/name/input", "Sunrise Bakers Guild");
+    Play(0.2s);
+    EXPECT_FALSE(Shows(std::string(create) + "/guideLine/guide"));
     Fill(std::string(create) + "/description/input", about);
     Play(0.5s);
     Shot("tribe-create");

@@ -120,7 +120,7 @@ void PackCellRenderer::ShowOriginalPrice() {
     if (!shown)
         return;
     if (!AppController::isGlobalMarket() || pack->originalCostKey.empty())
-        originalCostTextLoc->SetText(false, " " + std::to_string(pack->originalCost->count) +
+        originalCostTextLoc->SetText(false, " " + Localization::GetIntegralNumber(pack->originalCost->count) +
                                                 PurchaseManager::currentCurrency());
     else
         ShowStorePrice(*originalCostTextLoc, StorePrice(pack->originalCostKey).value_or(""));

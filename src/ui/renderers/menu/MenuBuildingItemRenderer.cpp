@@ -78,7 +78,7 @@ void MenuBuildingItemRenderer::ShowCost() {
     }
     const Requirement& first = (*cost)[0];
     reqImage->SetSprite(ResourceManager::GetSprite(EnumName(first.type())));
-    reqTextLocalization->SetText(false, std::to_string(first.count));
+    reqTextLocalization->SetText(false, Localization::GetIntegralNumber(first.count));
 }
 
 void MenuBuildingItemRenderer::ShowPopulation() {

@@ -103,6 +103,10 @@ void BuildPortConfirm(Node& root) {
     popup.titleText = dialog.title;
     popup.messageText = Paragraph(dialog.body, "message", "popup_port_message");
     popup.list = RowList(dialog.body, "items", {.cellSize = {190, 220}, .cell = BuildPortRequirement});
+    Label(dialog.body, "payTitle", "popup_port_pay", Look::small);
+    Node& pay = Row(dialog.body, "pay", {.gap = 48});
+    popup.moneyText = IconAmount(pay, "money", "money", Look::heading).count;
+    popup.xpText = IconAmount(pay, "xp", "xp", Look::heading).count;
     popup.acceptButton = TextButton(dialog.body, "accept", "popup_port_button");
     popup.acceptButtonText = LabelOf(popup.acceptButton);
 }

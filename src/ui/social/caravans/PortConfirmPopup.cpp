@@ -1,7 +1,9 @@
 #include "ui/social/caravans/PortConfirmPopup.h"
 
 #include "base/Ulvlogger.h"
+#include "engine/widgets/Text.h"
 #include "map/caravans/PortLine.h"
+#include "ui/localization/Localization.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/text/TextLocalization.h"
 
@@ -18,6 +20,8 @@ void PortConfirmPopup::Open(const Any& data) {
     }
     titleText->SetText(true, "popup_port_title");
     messageText->SetText(true, "popup_port_message");
+    moneyText->SetText(Localization::GetNumbers(order->money));
+    xpText->SetText(Localization::GetNumbers(order->xp));
     requirements = {order->requirement};
     buttonString = "popup_port_button";
     ShowRequirements();

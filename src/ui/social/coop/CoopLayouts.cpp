@@ -110,7 +110,9 @@ void BuildEnrollView(Node& holder, CoopScreen& screen) {
     screen.enrollView = view;
     Icon(page, "ship", "coop-proposal-ship", 280);
     view.message = Paragraph(page, "message", "coop_event_enrolment_message_for_owners", Look::heading);
+    // Before and between events the clock counts down to the next event's start.
     Node& time = Row(page, "time", {.gap = 12});
+    Label(time, "caption", "coop_event_starts_in", Look::body, Anchor::end).Width(260);
     Icon(time, "clock", "timer", 64);
     view.timeText = Label(time, "value", {}, Look::heading, Anchor::start).Width(260);
     view.enrollButton = TextButton(page, "enroll", "coop_event_enroll_button").Width(420);

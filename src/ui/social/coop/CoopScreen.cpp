@@ -113,10 +113,10 @@ void CoopEnrollView::UpdateView(CoopState state) {
         message->SetText(true, authority ? "coop_event_enrolment_message_for_owners"
                                          : "coop_event_enrolment_message_for_members");
         break;
+    // The clock tells when the event starts, which the tribe's record gives.
     case State::WaitingForStart:
         message->node().SetActive(true);
         message->SetText(true, "coop_event_WaitingForStart_message");
-        timeText->node().SetActive(false);
         break;
     case State::WaitingForNextCoopEvent:
         message->node().SetActive(true);

@@ -86,12 +86,15 @@ void BuildFriendRow(Node& cell) {
     row.playerId = Number(line, "id", Look::body).Width(180).Hidden();
 }
 
-// A reward phase: its gems or the collected mark, pulsing while it waits to be collected.
+// A reward phase: its gems or the collected mark, on a gold disc and pulsing while it waits to be collected.
 // The tooltip that tells the phase's level opens while the button is held.
 void BuildInviteeButton(Node& parent, InviteeListItemRenderer& row, int phase) {
     Node& slot = Area(parent, "phase" + std::to_string(phase)).Size(150, 110);
+    // Centred on the gem, which is drawn over it.
+    Node& ready = Icon(slot, "ready", "skin-round-gold", 108).At(Anchor::top, {0, 12}).Hidden();
     const auto button = IconButton(slot, "collect", "new-gem", 84).At(Anchor::top);
     auto& renderer = button.node().Add<InviteeButtonRenderer>();
+    renderer.readyMark = ready;
     renderer.canvasGroup = slot.Add<GraphicGroup>();
     renderer.button = button;
     renderer.rewardCollect = button.node();

@@ -115,6 +115,8 @@ void InviteeButtonRenderer::SetData(const InviteePlayerButtonData& data) {
     // Faded alone, a phase ahead looks too much like one that waits to be collected.
     canvasGroup->grey = !data.achived;
     trigger->SetEnabled(!data.achived);
+    if (readyMark)
+        readyMark->SetActive(data.achived && !data.collected);
     if (data.achived && !data.collected)
         Tween::ScaleTo(*rewardCollect, {.x = 1.2f, .y = 1.2f}, Seconds(Random::Range(1.5f, 2.5f)))
             .Easing(Ease::inExpo)

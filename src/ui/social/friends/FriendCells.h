@@ -52,6 +52,8 @@ public:
     Ref<GraphicGroup> canvasGroup;
     Ref<Node> rewardCollect;
     Ref<Node> rewardCollected;
+    // Shown behind a reward that waits to be collected, so that it stands out from the phases ahead.
+    Ref<Node> readyMark;
     Ref<InviteeTooltipTrigger> trigger;
     RewardCollectHandler Collect;
 

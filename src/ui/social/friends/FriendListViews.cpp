@@ -142,8 +142,8 @@ void AllFriendListView::ChangeCategory(int chosen, bool ascend) {
         ShowRows({});
         return;
     }
-    SortableFriendListItemRenderer::GIVERS_OPPORTUNITY = found->GetVariable("giversDisplayOpportunity").AsInt();
-    SortableFriendListItemRenderer::HELPERS_OPPORTUNITY = found->GetVariable("helpersDisplayOpportunity").AsInt();
+    SortableFriendListItemRenderer::GIVERS_OPPORTUNITY() = found->GetVariable("giversDisplayOpportunity").AsInt();
+    SortableFriendListItemRenderer::HELPERS_OPPORTUNITY() = found->GetVariable("helpersDisplayOpportunity").AsInt();
     auto& friends = found->friends;
     std::ranges::stable_sort(friends, std::ranges::greater{},
                              [this](const auto& record) { return SortKey(*record, category); });

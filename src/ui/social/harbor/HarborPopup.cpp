@@ -81,8 +81,9 @@ void HarborPopup::RefreshElements() {
     show(enrollmentText ? &enrollmentText->node() : nullptr, state == State::noShipCanEnroll);
     show(acceptButton ? &acceptButton->node() : nullptr,
          state == State::noShipCanEnroll || state == State::shipDeadlinePassed);
+    // While the next ship is awaited nothing is booked: the frame's close button and the overlay close the popup.
     show(cancelButton ? &cancelButton->node() : nullptr,
-         state == State::noShipCanEnroll || state == State::shipDeadlinePassed || state == State::noShipWaiting);
+         state == State::noShipCanEnroll || state == State::shipDeadlinePassed);
     show(arrivalTimeText ? &arrivalTimeText->node() : nullptr, state == State::shipDeadlinePassed);
     show(cancelledCaption.get(), state == State::shipIsCanceled);
     show(cancelConfirmBtn ? &cancelConfirmBtn->node() : nullptr, state == State::shipIsCanceled);

@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/Format.h"
+#include "base/ProcessState.h"
 #include "core/AppController.h"
 #include "core/time/TimeManagerCore.h"
 #include "engine/widgets/Image.h"
@@ -17,6 +18,11 @@ namespace marnavo {
 namespace {
 
 constexpr std::int64_t secondsPerDay = 86400;
+
+struct RecentGiftDays {
+    int givers = 0;
+    int helpers = 0;
+};
 
 std::int64_t UtcDay(std::int64_t unixSeconds) {
     return unixSeconds >= 0 ? unixSeconds / secondsPerDay : (unixSeconds - secondsPerDay + 1) / secondsPerDay;
@@ -55,6 +61,14 @@ bool FriendListItemRenderer::IsCurrentPlayer(std::string_view name) {
     return Player::instance() && Player::instance()->playerName() == name;
 }
 
+int& SortableFriendListItemRenderer::GIVERS_OPPORTUNITY() {
+    return ProcessState<RecentGiftDays>().givers;
+}
+
+int& SortableFriendListItemRenderer::HELPERS_OPPORTUNITY() {
+    return ProcessState<RecentGiftDays>().helpers;
+}
+
 void SortableFriendListItemRenderer::SetData(const Any& data) {
     FriendListItemRenderer::SetData(data);
     if (!_data)
@@ -91,7 +105,7 @@ std::pair<std::string, AnyList> SortableFriendListItemRenderer::LastGiftMessage(
 
 void SortableFriendListItemRenderer::SetProperLastGiftMessageForFriend() {
     const auto [key, args] = LastGiftMessage(*_data->lastGiftReceivedAt, TimeManagerCore::UtcNowTimestamp(),
-                                             LocalToday(), GIVERS_OPPORTUNITY);
+                                             LocalToday(), GIVERS_OPPORTUNITY());
     playerLastGift->SetText(true, key, args);
 }
 

@@ -31,8 +31,8 @@ protected:
 class SortableFriendListItemRenderer : public FriendListItemRenderer {
 public:
     // How many days a gift counts as recent; the friend view sets them.
-    static inline int GIVERS_OPPORTUNITY = 0;
-    static inline int HELPERS_OPPORTUNITY = 0;
+    static int& GIVERS_OPPORTUNITY();
+    static int& HELPERS_OPPORTUNITY();
 
     Ref<Image> background;
     Color selectedColor;

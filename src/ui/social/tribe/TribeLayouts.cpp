@@ -144,7 +144,7 @@ void BuildSearch(Node& pages, TribeScreen& screen) {
 void BuildCostItem(Node& cell) {
     auto& renderer = cell.Add<RequirementItemRenderer>();
     MakeColumn(cell, {.gap = 2, .padding = {10, 12}, .surface = Surface::card});
-    renderer.icon = Icon(cell, "icon", {}, 110);
+    renderer.icon = Icon(cell, "icon", {}, 80);
     Node& counts = RatioRow(cell, "counts");
     renderer.currentText = Number(counts, "current");
     renderer.maxText = Number(counts, "needed");
@@ -163,8 +163,10 @@ void BuildCreate(Node& pages, TribeScreen& screen) {
     view.descriptionInput = InputBox(description, "input", "tribe_description_placeholder").Grow();
     view.descriptionInput->maxLength = longestDescription;
     Label(page, "costCaption", "tribe_creation_cost", Look::heading);
-    view.costListUI = RowList(page, "cost", {.cellSize = {170, 200}, .cell = BuildCostItem});
-    view.guideMessage = Label(page, "guide", {}, Look::body).Hidden();
+    view.costListUI = RowList(page, "cost", {.cellSize = {170, 156}, .cell = BuildCostItem});
+    // Its line is kept for it, so that an alert takes no room from the form above.
+    Node& guide = Area(page, "guideLine").Height(36);
+    view.guideMessage = Label(guide, "guide", {}, Look::small).Fill().Hidden();
     Spacer(page);
     view.creatButton = TextButton(page, "create", "tribe_create_button").Width(460);
     screen.tabViews.push_back(view);

@@ -113,6 +113,9 @@ void TribeSearchView::SetWaiting(bool waiting) {
 
 void TribeCreateView::OnStart() {
     creatButton->Clicked.Add(this, &TribeCreateView::Create);
+    // An alert is about what the fields held: once the player types, it no longer holds.
+    nameInput->ValueChanged.Add(this, [this] { guideMessage->node().SetActive(false); });
+    descriptionInput->ValueChanged.Add(this, [this] { guideMessage->node().SetActive(false); });
     guideMessage->node().SetActive(false);
     requirements = std::make_shared<Requirements>(
         _scriptEngine()->GetVariable("@creationCost", ExecutionContext("tribe")).AsMap());
