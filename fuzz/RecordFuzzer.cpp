@@ -3,7 +3,9 @@
 #include "net/thrift/ChatRecords.h"
 #include "net/thrift/CoopRecords.h"
 #include "net/thrift/EventRecords.h"
+#include "net/thrift/FriendRecords.h"
 #include "net/thrift/HarborRecords.h"
+#include "net/thrift/InboxRecords.h"
 #include "net/thrift/LoadRecords.h"
 #include "net/thrift/LoginRecords.h"
 #include "net/thrift/PlayerRecords.h"
@@ -35,12 +37,32 @@ void RoundTrip(std::string_view bytes, Protocol protocol) {
 // Every record that the game or the sandbox reads from outside: from the server, the broker, a client, or a file
 // that the game keeps. The others arrive inside these. New ones go at the end, so that the seeds keep their targets.
 constexpr void (*targets[])(std::string_view, Protocol) = {
-    RoundTrip<LoadData>,          RoundTrip<NetworkEventBatch>, RoundTrip<script::Script>,
-    RoundTrip<NetworkResultData>, RoundTrip<ChatMessageData>,   RoundTrip<CoopMQTTNotification>,
-    RoundTrip<OfferDataList>,     RoundTrip<script::Statement>, RoundTrip<LoginRequestData>,
-    RoundTrip<SocialInfo>,        RoundTrip<TribeData>,         RoundTrip<ProfileSettingsData>,
-    RoundTrip<LocalizationData>,  RoundTrip<PlayerRecord>,      RoundTrip<VerifyEmailData>,
+    RoundTrip<LoadData>,
+    RoundTrip<NetworkEventBatch>,
+    RoundTrip<script::Script>,
+    RoundTrip<NetworkResultData>,
+    RoundTrip<ChatMessageData>,
+    RoundTrip<CoopMQTTNotification>,
+    RoundTrip<OfferDataList>,
+    RoundTrip<script::Statement>,
+    RoundTrip<LoginRequestData>,
+    RoundTrip<SocialInfo>,
+    RoundTrip<TribeData>,
+    RoundTrip<ProfileSettingsData>,
+    RoundTrip<LocalizationData>,
+    RoundTrip<PlayerRecord>,
+    RoundTrip<VerifyEmailData>,
     RoundTrip<PortData>,
+    RoundTrip<PlayerRecordList>,
+    RoundTrip<TribeList>,
+    RoundTrip<RankingData>,
+    RoundTrip<InboxData>,
+    RoundTrip<FriendListData>,
+    RoundTrip<DonationRequestList>,
+    RoundTrip<CargoData>,
+    RoundTrip<CoopData>,
+    RoundTrip<UserMQTTNotification>,
+    RoundTrip<DonationRequest>,
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "base/Strings.h"
 #include "net/mqtt/MosquittoSession.h"
 #include "net/thrift/ChatRecords.h"
+#include "net/thrift/LoginRecords.h"
 #include "net/thrift/WireError.h"
 #include "sandbox/ChatTopics.h"
 #include "sandbox/Secrets.h"
@@ -15,6 +16,7 @@
 #include <fcntl.h>
 #include <pugixml.hpp>
 #include <unistd.h>
+#include <utf8proc.h>
 
 #include <filesystem>
 
@@ -71,7 +73,42 @@ bool IsRead(std::string_view method) {
     return method == "GET" || method == "HEAD";
 }
 
+// The bodies that carry game events, which may be many, are read before the sandbox's lock is taken, so that reading
+// a long one holds up no other request; one too long is then refused at once.
+std::shared_ptr<WireRecord> ReadEvents(const Request& request) {
+    if (IsRead(request.method))
+        return nullptr;
+    if (request.path == "event/fire")
+        return Decode<NetworkEventBatch>(request.body);
+    if (request.path == "player/load")
+        return Decode<LoginRequestData>(request.body);
+    return nullptr;
+}
+
 } // namespace
+
+std::string LogLine(std::string_view text) {
+    // Long enough for a request's whole story; a body that a client sent is cut well before its megabytes.
+    constexpr std::size_t longest = 2000;
+    std::string line;
+    std::size_t at = 0;
+    while (at < text.size() && line.size() < longest) {
+        utf8proc_int32_t codePoint = -1;
+        const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + at),
+                                             static_cast<utf8proc_ssize_t>(text.size() - at), &codePoint);
+        const std::string_view bytes = text.substr(at, length > 0 ? static_cast<std::size_t>(length) : 1);
+        at += bytes.size();
+        // Controls would end the line or steer the terminal, and a byte that is no UTF-8 may be half of one.
+        if (length > 0 && codePoint >= 0x20 && (codePoint < 0x7f || codePoint >= 0xa0))
+            line += bytes;
+        else
+            for (const char byte : bytes)
+                line += Format("\\x{0:x2}", static_cast<int>(static_cast<unsigned char>(byte)));
+    }
+    if (at < text.size())
+        line += Format(" ... ({0} bytes more)", text.size() - at);
+    return line;
+}
 
 std::span<const char* const> SchemaSteps() {
     // The tables that came after the first ones. A step that has been released never changes; see Database::Migrate.
@@ -228,13 +265,20 @@ Broker& Sandbox::broker() {
 }
 
 Response Sandbox::Handle(const Request& request) {
-    const std::scoped_lock lock(turns);
     const auto refuse = [&](int code, const std::exception& error) {
         Write(Format("{0} answered {1}: {2}", request.path, code, error.what()));
         return Response{.code = code};
     };
+    std::shared_ptr<WireRecord> body;
     try {
-        Call call(*this, request);
+        body = ReadEvents(request);
+    } catch (const std::exception& error) {
+        const std::scoped_lock lock(turns);
+        return refuse(dynamic_cast<const WireError*>(&error) ? 400 : 500, error);
+    }
+    const std::scoped_lock lock(turns);
+    try {
+        Call call(*this, request, std::move(body));
         const bool reads = IsRead(request.method);
         const RequestHandler handler = FindRoute(reads ? handlers.reads : handlers.requests, request.path).second;
         if (!handler && FindRoute(reads ? handlers.requests : handlers.reads, request.path).second)
@@ -289,7 +333,7 @@ void Sandbox::Log(const std::string& line) {
 
 void Sandbox::Write(const std::string& line) const {
     if (settings.log)
-        settings.log(line);
+        settings.log(LogLine(line));
 }
 
 City Sandbox::OpenCity(std::int64_t playerId) {
@@ -341,22 +385,41 @@ bool Sandbox::ApplyBatch(std::int64_t playerId, const NetworkEventBatch& batch, 
         }
         if (event->sequenceNumber == expected)
             fresh.push_back(event.get());
+        if (fresh.size() == NetworkEventBatch::mostEvents)
+            break;
     }
+    if (fresh.size() == NetworkEventBatch::mostEvents && fresh.back() != batch.events.back().get())
+        Log(Format("Player {0} sent more events than a batch may hold; those after {1} are left out", playerId,
+                   fresh.back()->sequenceNumber));
 
     std::vector<const NetworkEvent*> accepted;
+    // A refused event may have got half way, so the city goes back to the last refusal, or to the start, and the
+    // events accepted since are applied again. Each is applied twice at most, however many are refused.
+    std::optional<std::string> checkpoint;
+    Goods handedBackAtCheckpoint;
+    std::size_t acceptedAtCheckpoint = 0;
     bool allAccepted = true;
     for (const NetworkEvent* event : fresh) {
+        bool changed = false;
         try {
-            Apply(*city, *event);
+            const EventHandler handler = Admit(*city, *event);
+            changed = true;
+            Apply(*city, *event, handler);
             accepted.push_back(event);
+            continue;
         } catch (const std::exception& error) {
             Log(Format("Event {0} ({1}) refused: {2}", *event->type, event->sequenceNumber, error.what()));
             allAccepted = false;
-            // It may have got half way, so the city is made again without it.
-            city.emplace(OpenCity(playerId));
-            for (const NetworkEvent* earlier : accepted)
-                Apply(*city, *earlier);
         }
+        if (!changed)
+            continue;
+        city.emplace(checkpoint ? City(Decode<LoadData>(*checkpoint), rules, map) : OpenCity(playerId));
+        city->handedBack = handedBackAtCheckpoint;
+        for (std::size_t again = acceptedAtCheckpoint; again < accepted.size(); ++again)
+            Apply(*city, *accepted[again], handlers.events.GetOr(*accepted[again]->type));
+        checkpoint = city->data().Write();
+        handedBackAtCheckpoint = city->handedBack;
+        acceptedAtCheckpoint = accepted.size();
     }
 
     city->data().lastSequenceNumber = lastApplied + CountOf(fresh);
@@ -365,10 +428,8 @@ bool Sandbox::ApplyBatch(std::int64_t playerId, const NetworkEventBatch& batch, 
         *handedBack = city->handedBack;
     std::string numbers;
     for (const NetworkEvent* event : accepted) {
-        if (pending)
-            pending->events.push_back(*event);
-        else
-            applied.push_back(*event);
+        if (settings.keepAppliedEvents)
+            (pending ? pending->events : applied).push_back(*event);
         numbers += Format(" {0}:{1}", event->sequenceNumber, *event->type);
     }
     if (!numbers.empty())
@@ -376,7 +437,7 @@ bool Sandbox::ApplyBatch(std::int64_t playerId, const NetworkEventBatch& batch, 
     return allAccepted;
 }
 
-void Sandbox::Apply(City& city, const NetworkEvent& event) {
+EventHandler Sandbox::Admit(const City& city, const NetworkEvent& event) const {
     // The client's corrected clock is good to a few seconds, either way.
     constexpr int clockTolerance = 10;
     const EventHandler handler = handlers.events.GetOr(*event.type);
@@ -384,6 +445,11 @@ void Sandbox::Apply(City& city, const NetworkEvent& event) {
     const int lastTime = ParseInt(city.profile().GetOr(lastEventTimeKey)).value_or(0);
     Require(event.timestamp >= lastTime - clockTolerance, "it is dated before the events already applied");
     Require(event.timestamp <= Now() + clockTolerance, "its time has not come");
+    return handler;
+}
+
+void Sandbox::Apply(City& city, const NetworkEvent& event, EventHandler handler) {
+    const int lastTime = ParseInt(city.profile().GetOr(lastEventTimeKey)).value_or(0);
     const GameEvent applying{Parameters(*event.parameters), event.timestamp, this};
     const int gems = city.Count(ResourceType::gem);
     handler(city, applying);

@@ -41,18 +41,28 @@ struct Options {
     SocialPace socialPace = SocialPace::normal;
     // While set, a new harbor ship has no other member than the player, and so is cancelled when it arrives.
     bool loneHarborShips = false;
+    // For tests: appliedEvents() lists every event applied, which a sandbox that runs for long could not afford.
+    bool keepAppliedEvents = false;
 };
 
 // One request, inside its transaction.
 class Call {
 public:
-    // Refuses a malformed query with 400.
-    Call(Sandbox& sandbox, const Request& request)
-        : sandbox(sandbox), request(request), query(Parameters::FromQuery(request.query)) {}
+    // Refuses a malformed query with 400. `body` is the request's body as a record, if it has been read already.
+    Call(Sandbox& sandbox, const Request& request, std::shared_ptr<WireRecord> body = nullptr)
+        : sandbox(sandbox), request(request), query(Parameters::FromQuery(request.query)), read(std::move(body)) {}
 
     Sandbox& sandbox;
     const Request& request;
     const Parameters query;
+
+    // The body as a record of that kind: a malformed one is refused with 400.
+    template <class T>
+    std::shared_ptr<T> body() const {
+        if (auto record = std::dynamic_pointer_cast<T>(read))
+            return record;
+        return Decode<T>(request.body);
+    }
 
     Parameters form() const { return Parameters::FromForm(request.body); }
     // False for a client that plays from its built-in city and so has never signed in.
@@ -70,6 +80,7 @@ public:
 private:
     std::optional<std::string> sessionToken() const;
 
+    std::shared_ptr<WireRecord> read;
     std::optional<City> opened;
     mutable std::optional<std::int64_t> known;
 };
@@ -161,15 +172,18 @@ public:
     void StartClock(City& city) const;
     // Applies those events that the player's city has not seen yet, and stores it. Returns false when one was refused;
     // that one is logged and skipped for good, and the others still count. A batch whose new events do not number on
-    // from the last applied one is refused whole.
+    // from the last applied one is refused whole. Of a batch longer than a batch may be, only as many new events as
+    // one may hold are applied, and those after them are left out, to be taken from the next batch that carries them.
     // What the applied events hand back to the player goes to `handedBack`.
     bool ApplyBatch(std::int64_t playerId, const NetworkEventBatch& batch, Goods* handedBack = nullptr);
-    // Every event applied and stored since the start, oldest first.
+    // Every event applied and stored since the start, oldest first, with the option keepAppliedEvents; else none.
     const std::vector<NetworkEvent>& appliedEvents() const { return applied; }
 
 private:
     std::string ReadPacked(const std::string& name) const;
-    void Apply(City& city, const NetworkEvent& event);
+    // The event's handler, unless the event is refused before it changes anything.
+    EventHandler Admit(const City& city, const NetworkEvent& event) const;
+    void Apply(City& city, const NetworkEvent& event, EventHandler handler);
     void Write(const std::string& line) const;
 
     Options settings;
@@ -201,6 +215,9 @@ private:
 };
 
 int Now();
+// A line of the log as it is written: control characters and bytes that are no UTF-8 escaped as "\x1b", and the line
+// cut short, so that no text from outside can forge lines of its own, steer a terminal or fill the disk.
+std::string LogLine(std::string_view text);
 // What the sandbox's database is made of, step by step; see Database::Migrate.
 std::span<const char* const> SchemaSteps();
 

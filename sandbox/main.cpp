@@ -1,9 +1,9 @@
 #include "base/Strings.h"
 #include "base/Ulvlogger.h"
+#include "sandbox/HttpServer.h"
 #include "sandbox/Sandbox.h"
 
-#include <httplib.h>
-
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <thread>
@@ -29,7 +29,6 @@ constexpr const char* usage = R"(marnavo-sandbox: a small server for Marnavo, on
 )";
 
 constexpr const char* loopback = "127.0.0.1";
-constexpr std::size_t largestRequest = 16 << 20;
 constexpr auto tickPeriod = std::chrono::milliseconds(100);
 
 void Print(const std::string& line) {
@@ -88,46 +87,10 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     return options;
 }
 
-int Bind(httplib::Server& server, int port) {
-    // Without the library's SO_REUSEPORT, under which two sandboxes would share the port.
-    server.set_socket_options([](socket_t socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    if (port == 0)
-        return server.bind_to_any_port(loopback);
-    if (!server.bind_to_port(loopback, port))
-        throw std::runtime_error(Format("Port {0} is in use.", port));
-    return port;
-}
-
 void Serve(Options options) {
-    httplib::Server server;
-    server.set_tcp_nodelay(true);
-    server.set_payload_max_length(largestRequest);
-    options.port = Bind(server, options.port);
+    HttpServer server(options.port);
+    options.port = server.port();
     Sandbox sandbox(options);
-
-    const auto answer = [&](const httplib::Request& in, httplib::Response& out, Request request) {
-        // The raw target, as the in-process form has it: the library's own reading forgives what the sandbox refuses.
-        request.SetTarget(in.target);
-        request.cookies = in.get_header_value("Cookie");
-        request.method = in.method;
-        const Response response = sandbox.Handle(request);
-        out.status = response.code;
-        out.set_content(response.body, "application/octet-stream");
-        if (!response.setCookie.empty())
-            out.set_header("Set-Cookie", response.setCookie);
-        for (const auto& entry : Ulvlogger::TakePending())
-            Print(entry.message);
-    };
-    // The body is read raw: the client labels every body a form, which the library would parse and limit.
-    server.Post(".*", [&](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
-        Request request;
-        if (read([&](const char* bytes, std::size_t size) { return request.body.append(bytes, size), true; }))
-            answer(in, out, std::move(request));
-    });
-    server.Get(".*", [&](const httplib::Request& in, httplib::Response& out) { answer(in, out, {}); });
     // First, as whoever started the sandbox waits for this line.
     Print(Format("Listening on http://{0}:{1}/", loopback, options.port));
     // The world goes on between requests: the other players act, and the broker's messages come and go.
@@ -141,7 +104,12 @@ void Serve(Options options) {
             sandbox.ExchangeMessages();
         }
     });
-    server.listen_after_bind();
+    server.Listen([&sandbox](const Request& request) {
+        Response response = sandbox.Handle(request);
+        for (const auto& entry : Ulvlogger::TakePending())
+            Print(LogLine(entry.message));
+        return response;
+    });
 }
 
 } // namespace

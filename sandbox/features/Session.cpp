@@ -54,7 +54,7 @@ Response LoadOnAnotherDevice(Sandbox& sandbox, const LoginRequestData& login) {
 }
 
 Response Load(Call& call) {
-    const auto login = Decode<LoginRequestData>(call.request.body);
+    const auto login = call.body<LoginRequestData>();
     const auto playerId = call.sandbox.players().FindByToken(Token::credential, login->salt);
     // Whichever city is asked for, the batch is that of the one which the device has been playing.
     if (playerId && login->recoveryBatch)
@@ -88,9 +88,12 @@ Response Visit(Call& call) {
 }
 
 // A batch with a refused event, or one out of turn, is answered 409, on which the client loads the city as the sandbox
-// has it.
+// has it. One longer than any client sends is refused whole with 413, and applies nothing.
 Response FireEvents(Call& call) {
-    const auto batch = Decode<NetworkEventBatch>(call.request.body);
+    const auto batch = call.body<NetworkEventBatch>();
+    if (batch->events.size() > NetworkEventBatch::mostEvents)
+        throw Refusal(413, Format("the batch holds {0} events, more than the {1} that one may", batch->events.size(),
+                                  NetworkEventBatch::mostEvents));
     NetworkResultData result;
     result.serverTime = Now();
     Goods handedBack;

@@ -1,10 +1,10 @@
 #include "base/Loom.h"
 
+#include "base/ThreadPool.h"
 #include "base/Ulvlogger.h"
 
 #include <algorithm>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -30,64 +30,10 @@ Dispatcher& dispatcher() {
     return instance;
 }
 
-// Threads for slow work that touches no game object, such as decoding pictures. They are started when first needed,
-// and at the end of the process each finishes the call that it is running and leaves the rest.
-class Pool {
-public:
-    ~Pool() {
-        {
-            const std::scoped_lock lock(_mutex);
-            _closing = true;
-        }
-        _changed.notify_all();
-        for (std::thread& thread : _threads)
-            thread.join();
-    }
-
-    void Post(std::function<void()> work) {
-        {
-            const std::scoped_lock lock(_mutex);
-            _queue.push_back(std::move(work));
-            if (_threads.size() < size && _queue.size() > _idle)
-                _threads.emplace_back([this] { Serve(); });
-        }
-        _changed.notify_one();
-    }
-
-private:
-    // Leaves a core to the main thread, and does not crowd a small machine.
-    static inline const std::size_t size = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 5) - 1;
-
-    void Serve() {
-        std::unique_lock lock(_mutex);
-        for (;;) {
-            ++_idle;
-            _changed.wait(lock, [&] { return _closing || !_queue.empty(); });
-            --_idle;
-            if (_closing)
-                return;
-            const std::function<void()> work = std::move(_queue.front());
-            _queue.pop_front();
-            lock.unlock();
-            try {
-                work();
-            } catch (const std::exception& error) {
-                Ulvlogger::LogWarning(Describe(error));
-            }
-            lock.lock();
-        }
-    }
-
-    std::mutex _mutex;
-    std::condition_variable _changed;
-    std::deque<std::function<void()>> _queue;
-    std::vector<std::thread> _threads;
-    std::size_t _idle = 0;
-    bool _closing = false;
-};
-
-Pool& pool() {
-    static Pool instance;
+// Threads for slow work that touches no game object, such as decoding pictures. Leaves a core to the main thread, and
+// does not crowd a small machine.
+ThreadPool& pool() {
+    static ThreadPool instance(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 5) - 1);
     return instance;
 }
 

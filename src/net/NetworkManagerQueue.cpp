@@ -120,6 +120,13 @@ Task<bool> NetworkManager::AssembleBatch() {
     if (!refusedEvents.empty())
         co_return false;
 
+    // A batch carries no more events than the server takes; the rest wait for the next one, which follows at once.
+    const std::size_t room =
+        NetworkEventBatch::mostEvents - std::min(sentList->events.size(), NetworkEventBatch::mostEvents);
+    EventList later(waitingList.begin() + static_cast<std::ptrdiff_t>(std::min(room, waitingList.size())),
+                    waitingList.end());
+    waitingList.resize(waitingList.size() - later.size());
+
     sentList->playerCurrentState = std::make_shared<PlayerState>(_player()->pearl(), _player()->money());
     Append(sentList->events, waitingList);
     EventsFlushBegin.RaiseGuarded(this, {sentList});
@@ -127,13 +134,14 @@ Task<bool> NetworkManager::AssembleBatch() {
         sentList->events.front()->parameters.Set(key, value);
 
     LogEventBatch();
-    for (const auto& event : std::exchange(waitingList, {}))
+    for (const auto& event : std::exchange(waitingList, std::move(later)))
         if (Observable(event).sentCallback)
             Guarded(Observable(event).sentCallback);
     co_return true;
 }
 
 Task<> NetworkManager::SendBatch() {
+    const bool full = sentList->events.size() == NetworkEventBatch::mostEvents;
     lastResponses = {{"sentAt", ToString(TimeManagerCore::UtcNowTimestamp())},
                      {"seqNum", ToString(sentList->events.back()->sequenceNumber)}};
     const NetworkResult result = co_await SendAPIRequestAsync(
@@ -142,9 +150,11 @@ Task<> NetworkManager::SendBatch() {
         co_return;
 
     lastResponses.Set("response", HttpStatus::Name(result.response));
-    if (result.ok())
+    if (result.ok()) {
         AcceptReply(result);
-    else
+        if (full && !waitingList.empty())
+            StartFlushingBatchList();
+    } else
         co_await AbandonRefusedBatch(result.response);
 }
 

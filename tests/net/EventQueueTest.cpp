@@ -117,6 +117,24 @@ TEST_F(EventQueueTest, ARefusedBatchComesBackAsTheRecoveryBatch) {
     EXPECT_THAT(Stored(), ElementsAre());
 }
 
+// However many events wait, a batch carries no more than the server takes, and the rest follow at once.
+TEST_F(EventQueueTest, ALongQueueGoesOutInBatchesThatTheServerTakes) {
+    StartAndSettle();
+    std::vector<std::string> marks;
+    for (std::size_t added = 0; added < NetworkEventBatch::mostEvents + 20; ++added)
+        Add(marks.emplace_back(ToString(added)));
+    Play(0.5s);
+    EXPECT_EQ(Applied(), marks);
+    EXPECT_THAT(Stored(), ElementsAre());
+    std::size_t batches = 0;
+    for (const HttpRequest& request : network().requests)
+        if (request.url.ends_with("event/fire")) {
+            EXPECT_LE(Decode<NetworkEventBatch>(request.body)->events.size(), NetworkEventBatch::mostEvents);
+            ++batches;
+        }
+    EXPECT_GE(batches, 2u);
+}
+
 TEST_F(EventQueueTest, ABatchThatFailedGoesAgainAheadOfTheNextEvent) {
     StartAndSettle();
     AllowError("FlushBatchList failed");

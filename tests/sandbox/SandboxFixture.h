@@ -71,8 +71,10 @@ class SandboxTest : public testing::Test {
 protected:
     ManualClock clock;
     std::vector<std::string> log;
-    Sandbox server{
-        {.assetsFolder = MARNAVO_ASSETS_DIR, .city = "grown", .log = [this](auto line) { log.push_back(line); }}};
+    Sandbox server{{.assetsFolder = MARNAVO_ASSETS_DIR,
+                    .city = "grown",
+                    .log = [this](auto line) { log.push_back(line); },
+                    .keepAppliedEvents = true}};
     Client player{server};
 };
 

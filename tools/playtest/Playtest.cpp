@@ -39,7 +39,8 @@ Playtest::Playtest(PlaytestOptions options) : settings(std::move(options)), devi
                                        // Its own, which delivers as the playtest's clock goes.
                                        .brokerPort = 0,
                                        .log = [this](const std::string& line) { serverLines.push_back(line); },
-                                       .seed = settings.seed});
+                                       .seed = settings.seed,
+                                       .keepAppliedEvents = true});
     transport = std::make_unique<SandboxTransport>(*ownServer);
     brokerTransport = std::make_unique<SandboxBrokerTransport>(*ownServer);
 }

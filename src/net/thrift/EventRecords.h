@@ -38,6 +38,10 @@ struct NetworkEventBatch : WireRecord {
 
     NetworkEventBatch() = default;
     explicit NetworkEventBatch(std::vector<std::shared_ptr<NetworkEvent>> events);
+
+    // The most events that one batch carries. A game sends its queue every few seconds, and at once from a handful of
+    // events on, so it never holds nearly as many; the server refuses a longer batch rather than be held up by it.
+    static constexpr std::size_t mostEvents = 1000;
 };
 
 // The answer to an event batch and to several other requests.
