@@ -221,15 +221,25 @@ TEST_F(TutorialTest, SurvivesStrayTapsAndTheBackKey) {
     ExpectAFreePlayer();
 }
 
+// The tutorial in a window of the parameter's width and height, in its language.
+class TutorialInAWindow : public TutorialTest, public testing::WithParamInterface<std::tuple<int, int, const char*>> {
+protected:
+    // Starts the game in that window and gives its width and height.
+    std::pair<int, int> StartInTheWindow() {
+        const auto [width, height, locale] = GetParam();
+        options().width = width;
+        options().height = height;
+        options().locale = locale;
+        Start();
+        return {width, height};
+    }
+};
+
 // The balloon that the tutorial asks the player to tap stands in the open, whatever the window's shape.
-class TutorialShapes : public TutorialTest, public testing::WithParamInterface<std::tuple<int, int, const char*>> {};
+class TutorialShapes : public TutorialInAWindow {};
 
 TEST_P(TutorialShapes, TheFirstOrderBalloonIsInFullView) {
-    const auto [width, height, locale] = GetParam();
-    options().width = width;
-    options().height = height;
-    options().locale = locale;
-    Start();
+    const auto [width, height] = StartInTheWindow();
     PlayUpTo("point_delivery_first");
     Play(2s);
     Shot(Format("tutorial-first-order-{0}x{1}", width, height));
@@ -263,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(FromFourToThreeUpToUltrawide, TutorialShapes,
 
 // The first cottage is put where the player sees it, also when the steps before have left the view on the town
 // hall, behind which the nearest free ground lies.
-class FirstCottageShapes : public TutorialTest, public testing::WithParamInterface<std::tuple<int, int, const char*>> {
+class FirstCottageShapes : public TutorialInAWindow {
 protected:
     // On the screen, around the body as drawn.
     static std::optional<Rect> Drawn(const MapElement& element) {
@@ -276,11 +286,7 @@ protected:
 };
 
 TEST_P(FirstCottageShapes, TheFirstCottageStandsInSight) {
-    const auto [width, height, locale] = GetParam();
-    options().width = width;
-    options().height = height;
-    options().locale = locale;
-    Start();
+    const auto [width, height] = StartInTheWindow();
     PlayUpTo("point_building_button_smallHut");
     const auto& elements = SceneManager::instance()->mapElements;
     const Ref<MapElement> hall = elements.GetAll(MapElementType::townHall).front();
