@@ -14,6 +14,8 @@ import scenery
 from land import LEGEND, TILE_SIZE, Land
 
 PAGE_WIDTH, PAGE_HEIGHT = 2048, 4096
+# A page is stored in bands of this many rows, which the game copies to the graphics card one at a time.
+BAND_HEIGHT = 256
 GAP = 1  # Repeated edge pixels on each side, so that neighbours meet without a seam.
 
 
@@ -95,8 +97,16 @@ def pack(grass, pieces):
             rect = [x + GAP, y + GAP, picture.width - 2 * GAP, picture.height - 2 * GAP]
             sprites[name] = {"page": number, "rect": rect}
     sprites["grass"]["pixelsPerUnit"] = ground.GRASS_PIXELS_PER_UNIT
-    names = [f"map-{number}.png" for number in range(len(pages))]
-    return pages, {"pixelsPerUnit": 100, "pages": names, "sprites": sprites}
+    return pages, {"pixelsPerUnit": 100, "sprites": sprites}
+
+
+def save_page(page, folder, stem):
+    """The page's entry in the atlas: its size and its bands of rows from the top down, each a file."""
+    bands = []
+    for number, top in enumerate(range(0, page.height, BAND_HEIGHT)):
+        bands.append(f"{stem}.{number}.png")
+        page.crop((0, top, page.width, min(top + BAND_HEIGHT, page.height))).save(folder / bands[-1])
+    return {"size": [page.width, page.height], "bands": bands}
 
 
 def main(source, assets, repeat=1):
@@ -107,8 +117,9 @@ def main(source, assets, repeat=1):
     (assets / "texts/scenery-data.xml").write_text(scenery_data(land))
     pieces = cut_into_pieces(rasterise(ground.water_and_sand(land)))
     pages, atlas = pack(with_gap(rasterise(ground.grass())), pieces)
-    for page, name in zip(pages, atlas["pages"]):
-        page.save(assets / "atlases" / name)
+    for stale in (assets / "atlases").glob("map-*.png"):
+        stale.unlink()
+    atlas["pages"] = [save_page(page, assets / "atlases", f"map-{number}") for number, page in enumerate(pages)]
     (assets / "atlases/map.json").write_text(json.dumps(atlas))
 
 

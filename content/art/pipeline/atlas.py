@@ -9,8 +9,9 @@ from .packing import Packer
 
 MAX_PAGE_SIZE = 4096
 MARGIN = 1
-# A taller page is stored in bands of this many rows, which the game decodes side by side.
-BAND_HEIGHT = 640
+# A taller page is stored in bands of this many rows, which the game decodes side by side and copies to the graphics
+# card one at a time.
+BAND_HEIGHT = 256
 
 
 def write_atlas(name, rasters, folder, whole=False):
