@@ -13,9 +13,11 @@ import ground
 import scenery
 from land import LEGEND, TILE_SIZE, Land
 
+# The pages are stored in bands as the art's are, which the game copies to the graphics card one at a time.
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "art"))
+from pipeline.atlas import save_bands  # noqa: E402
+
 PAGE_WIDTH, PAGE_HEIGHT = 2048, 4096
-# A page is stored in bands of this many rows, which the game copies to the graphics card one at a time.
-BAND_HEIGHT = 256
 GAP = 1  # Repeated edge pixels on each side, so that neighbours meet without a seam.
 # The ground is soft, fills of sea, sand and grass with no edge sharper than its bank: it is painted at the ground's
 # pixels per unit and stored at this share of them, which the player cannot tell from the whole at any zoom.
@@ -126,15 +128,6 @@ def _page_size(placed):
     return max(x + picture.width for picture, x, _ in placed), max(y + picture.height for picture, _, y in placed)
 
 
-def save_page(page, folder, stem):
-    """The page's entry in the atlas: its size and its bands of rows from the top down, each a file."""
-    bands = []
-    for number, top in enumerate(range(0, page.height, BAND_HEIGHT)):
-        bands.append(f"{stem}.{number}.png")
-        page.crop((0, top, page.width, min(top + BAND_HEIGHT, page.height))).save(folder / bands[-1])
-    return {"size": [page.width, page.height], "bands": bands}
-
-
 def main(source, assets, repeat=1):
     land = Land(source, repeat)
     for folder in ("texts", "atlases"):
@@ -145,7 +138,7 @@ def main(source, assets, repeat=1):
     pages, atlas = pack(with_gap(stored_grass(rasterise(ground.grass()))), pieces)
     for stale in (assets / "atlases").glob("map-*.png"):
         stale.unlink()
-    atlas["pages"] = [save_page(page, assets / "atlases", f"map-{number}") for number, page in enumerate(pages)]
+    atlas["pages"] = [save_bands(page, assets / "atlases", f"map-{number}") for number, page in enumerate(pages)]
     (assets / "atlases/map.json").write_text(json.dumps(atlas))
 
 

@@ -12,6 +12,9 @@ MARGIN = 1
 # A taller page is stored in bands of this many rows, which the game decodes side by side and copies to the graphics
 # card one at a time.
 BAND_HEIGHT = 256
+# The game copies a page in bands only when each band has at least this many rows: a shorter last one joins the band
+# above it.
+SHORTEST_BAND = 4
 
 
 def write_atlas(name, rasters, folder, whole=False):
@@ -34,11 +37,18 @@ def _save_page(image, folder, stem):
     if image.height <= BAND_HEIGHT:
         image.save(folder / f"{stem}.png", compress_level=3)
         return f"{stem}.png"
+    return save_bands(image, folder, stem, compress_level=3)
+
+
+def save_bands(image, folder, stem, **options):
+    """Saves the page in bands of rows from the top down, each a file, and gives its entry in the description."""
+    tops = list(range(0, image.height, BAND_HEIGHT))
+    if len(tops) > 1 and image.height - tops[-1] < SHORTEST_BAND:
+        tops.pop()
     bands = []
-    for number, top in enumerate(range(0, image.height, BAND_HEIGHT)):
-        band = image.crop((0, top, image.width, min(top + BAND_HEIGHT, image.height)))
-        band.save(folder / f"{stem}.{number}.png", compress_level=3)
+    for number, (top, bottom) in enumerate(zip(tops, [*tops[1:], image.height])):
         bands.append(f"{stem}.{number}.png")
+        image.crop((0, top, image.width, bottom)).save(folder / bands[-1], **options)
     return {"size": [image.width, image.height], "bands": bands}
 
 
