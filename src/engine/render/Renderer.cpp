@@ -28,7 +28,8 @@ SDL_Renderer* CreateDevice(SDL_Window& window, Renderer::Kind kind) {
 }
 
 // A page that is made in bands is copied to the card a band at a time, and each band is let go once copied: this many
-// bands, of all pages, are made at once, and held until the main thread has copied them.
+// bands, of all pages, are made at once on the pool, and held until the main thread has copied them. A page that must
+// be drawn now adds the band that the main thread makes itself.
 constexpr std::size_t bandsAtOnce = 3;
 
 // The software rasteriser weighs each pixel's texel and colour in 32-bit integers, as twice the triangle's area in
