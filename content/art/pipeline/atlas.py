@@ -26,15 +26,16 @@ def write_atlas(name, rasters, folder, whole=False):
     draw = _whole_page if whole else _draw_page
     for page in range(max(raster.picture.page for raster in rasters) + 1):
         image, placed = draw([raster for raster in rasters if raster.picture.page == page], f"{name}-{page}")
-        pages.append(_save_page(image, folder, f"{name}-{page}"))
+        pages.append(_save_page(image, folder, f"{name}-{page}", whole))
         sprites |= placed
     description = {"pixelsPerUnit": 100, "pages": pages, "sprites": dict(sorted(sprites.items()))}
     (folder / f"{name}.json").write_text(json.dumps(description))
 
 
-def _save_page(image, folder, stem):
-    """The page's entry in the description: its file, or its size and its bands from the top down."""
-    if image.height <= BAND_HEIGHT:
+def _save_page(image, folder, stem, whole):
+    """The page's entry in the description: its file, or its size and its bands from the top down. The server sends a
+    picture's page `whole`, as one file."""
+    if whole or image.height <= BAND_HEIGHT:
         image.save(folder / f"{stem}.png", compress_level=3)
         return f"{stem}.png"
     return save_bands(image, folder, stem, compress_level=3)
