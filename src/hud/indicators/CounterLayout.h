@@ -11,9 +11,9 @@ constexpr float counterHeight = 96;
 constexpr float moneyCounterWidth = 310;
 constexpr float gemCounterWidth = 270;
 
-// The row of counters at the top end of the canvas, where the HUD has its own. A screen that shows its own coins and
-// gems puts them in a row of its own here, the last two in the HUD's places, so that one row of counters shows while
-// the HUD's hide.
+// The row of counters at the top end of the canvas, where the HUD has its own. A screen under which the HUD's row stays
+// in view puts its own coins and gems in a row of its own here, the last two in the HUD's places, so that one row of
+// counters shows while the HUD's hide.
 skin::Box CountersRow(Node& canvas, std::string name);
 
 // Draws an indicator's node as a dark pill with a number, and an icon over its start.
