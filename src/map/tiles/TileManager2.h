@@ -92,7 +92,7 @@ private:
     TileBlock BlockAround(IntVector2 center, IntVector2 size);
     // Gives the tile its element, and keeps the list of roads.
     void Hold(TileData& tile, Ref<MapElement> element);
-    // Where the road on that tile is in the list, or where it would be; `found` tells which.
+    // Where the road on that tile is in the list, or would be, and whether it is there.
     std::pair<std::vector<Road>::iterator, bool> FindRoad(std::int64_t x, std::int64_t z);
     Road RoadOn(TileData& tile);
     int IndexOf(const TileData& tile) const { return static_cast<int>(&tile - _tilesData.tiles.data()); }
