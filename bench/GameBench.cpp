@@ -315,10 +315,9 @@ void MeasurePanning() {
     // Four times the full city's, less three times the dozen of which a city has only one.
     PrintWithin("elements_x4", static_cast<double>(elements[1]), "elements", 3.9 * static_cast<double>(elements[0]),
                 4.0 * static_cast<double>(elements[0]), 0);
-    // Its walkers look for their next road over the whole grid, four times the full city's, and that puts a dozen
-    // of its frames among the slowest hundredth, whose median frame is no slower. On a quiet machine the ratio reads
-    // 1.5 to 1.75: the bound guards that until the walkers keep a list of the roads, and is no goal.
-    PrintAtMost("frame_p99_x4_ratio", Median(ratios), "x", 2.5, 2);
+    // What a frame does beyond the view, such as a walker choosing its next road and its route there, must not grow
+    // with the land.
+    PrintAtMost("frame_p99_x4_ratio", Median(ratios), "x", 1.2, 2);
 }
 
 // The frames from the city's first until its view rests, which the opening zoom fills: each one that moves the view
