@@ -210,8 +210,13 @@ void MeasureIdle() {
     Print("idle_cpu", shares[0], "%");
     Print("idle_cpu_gl", shares[1], "%");
     // The most memory that the game has taken in its window under OpenGL, from its start to a minute after it. On a
-    // machine without a graphics card the driver takes the larger part: the code of its shader compiler, the
-    // textures, which it keeps in this process, and the window's buffers.
+    // machine without a graphics card the driver takes the larger part, all of it in this process: the pages of its
+    // shader compiler's library (about 54 MiB, 8 of them data that the loader relocates), its own library (8), the
+    // textures (over 40), its heap (about 20: the compiled shaders, and each frame's binned triangles, which come and
+    // go by 4 MiB), and the window's buffers (6). The rest is the script engine's library (14), some 160 other
+    // libraries (32), the game's own code (8) and heap (about 10), and the threads' stacks (under 1). The peak lies a
+    // few MiB above what stays: pages decoded beside the driver's copies at the start, and the binned triangles of
+    // the opening's whole frames.
     PrintAtMost("peak_rss_gl", ResidentMebibytes(ToString(gl->id()), "VmHWM"), "MiB", 235);
 }
 
@@ -310,10 +315,9 @@ void MeasurePanning() {
     // Four times the full city's, less three times the dozen of which a city has only one.
     PrintWithin("elements_x4", static_cast<double>(elements[1]), "elements", 3.9 * static_cast<double>(elements[0]),
                 4.0 * static_cast<double>(elements[0]), 0);
-    // Its walkers look for their next road over the whole grid, four times the full city's, and that puts a dozen
-    // of its frames among the slowest hundredth, whose median frame is no slower. On a quiet machine the ratio reads
-    // 1.5 to 1.75: the bound guards that until the walkers keep a list of the roads, and is no goal.
-    PrintAtMost("frame_p99_x4_ratio", Median(ratios), "x", 2.5, 2);
+    // What a frame does beyond the view, such as a walker choosing its next road and its route there, must not grow
+    // with the land.
+    PrintAtMost("frame_p99_x4_ratio", Median(ratios), "x", 1.2, 2);
 }
 
 // The frames from the city's first until its view rests, which the opening zoom fills: each one that moves the view

@@ -152,9 +152,10 @@ void RequireSeasonPassBuyable(City& city, int now) {
     const Season season = RequireSeason(city, now);
     Require(Registered(city, season), "the player takes no part in the season");
     Require(!IsSeasonPassBought(city, now), "the pass of this season has been bought");
-    // Once the quests are over, the pass earns only the paid rewards of the goals that the currency has reached.
+    // Once the quests are over, the pass earns only the paid rewards of the goals that the currency has reached. The
+    // road's start has no reward, and no attribute for it.
     const auto earns = [&](const std::string& pack) {
-        return !ToGoods(city.Attribute(pack, "paid")).empty() &&
+        return city.HasOwnAttribute(pack, "paid") && !ToGoods(city.Attribute(pack, "paid")).empty() &&
                PassCurrency(city, season.number) >= city.Attribute(pack, "goal").AsInt();
     };
     Require(now < season.questEnd || std::ranges::any_of(city.rules().GetAllInstancesOfModel(roadModel), earns),

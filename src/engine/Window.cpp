@@ -59,6 +59,13 @@ Window::VideoSystem::VideoSystem(bool offscreen) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("Cannot open a window: there is no display");
     }
+    // A 2D picture, drawn back to front, tests no depth, masks nothing and smooths its edges in the textures: a
+    // context with those buffers would give each of them the window's size in memory for nothing. Starting the video
+    // system resets these, so they are asked for here, before any window is made.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
     SDL_StopTextInput();
 }
 

@@ -86,15 +86,15 @@ void BuildSaleBadge(GemIndicator& gems) {
 }
 
 void BuildCounters(Node& parent) {
-    Node& row = Row(parent, "counters", {.gap = 24}).At(Anchor::topEnd, {-margin, -margin - 18});
+    Node& row = CountersRow(parent, "counters");
     MarkZone(*AddCounter<PopulationIndicator>(row, "population", 250), Zone::population);
     MarkZone(*AddCounter<StorageIndicator>(row, "box", 340), Zone::storage);
 
-    const auto money = AddCounter<MoneyIndicator>(row, "money", 310);
+    const auto money = AddCounter<MoneyIndicator>(row, "money", moneyCounterWidth);
     MakeButton(money).Clicked.Add(&*money, &MoneyIndicator::OnButtonClick);
     MarkZone(*money, Zone::money);
 
-    const auto gems = AddCounter<GemIndicator>(row, "gem", 270);
+    const auto gems = AddCounter<GemIndicator>(row, "gem", gemCounterWidth);
     MakeButton(gems).Clicked.Add(&*gems, &GemIndicator::OnButtonClick);
     gems->plusSign = Icon(gems, "plus", "skin-round-green", 60).At(Anchor::end, {10, 0});
     Icon(*gems->plusSign, "icon", "skin-glyph-plus", 32);

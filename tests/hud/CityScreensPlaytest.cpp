@@ -1,6 +1,7 @@
 #include "base/Format.h"
 #include "core/AppController.h"
 #include "core/time/TimeManager.h"
+#include "engine/widgets/UiRect.h"
 #include "hud/HudFixture.h"
 #include "hud/indicators/GemIndicator.h"
 #include "hud/indicators/MoneyIndicator.h"
@@ -248,6 +249,19 @@ TEST_P(LocaleCityScreensPlaytest, TheBuildMenuShowsOneRowOfCountersAndWritesItsC
     EXPECT_TRUE(MoneyIndicator::instance()->covered());
     EXPECT_TRUE(GemIndicator::instance()->covered());
     EXPECT_EQ(TextOf("menu_Screen/wallet/ScreenMoneyIndicator"), coins);
+    // In the HUD's places, and with nothing of the menu over the HUD's other panels.
+    Play(1s);
+    const auto place = [&](const std::string& path) { return RectOf(WaitFor(path)).worldRect(); };
+    for (const std::string counter : {"ScreenMoneyIndicator", "ScreenGemIndicator"}) {
+        const Rect own = place("menu_Screen/wallet/" + counter);
+        const Rect hud = place("HUD/" + counter.substr(std::string("Screen").size()));
+        EXPECT_NEAR(own.x, hud.x, 1) << counter;
+        EXPECT_NEAR(own.y, hud.y, 1) << counter;
+    }
+    for (const std::string panel : {"HUD/identity", "HUD/counters"})
+        for (const std::string part : {"menu_Screen/content", "menu_Screen/content/ribbon"})
+            EXPECT_FALSE(place(part).Overlaps(place(panel))) << part << " over " << panel;
+    Shot("build-menu");
 
     Tap("menu_Screen/residentials");
     WaitFor("buildings/house");

@@ -3,6 +3,9 @@
 #include "map/SceneManager.h"
 #include "map/tiles/ProperPositionFactory.h"
 #include "map/walkers/PathFinder.h"
+#include "net/thrift/CityRecords.h"
+#include "rules/ScriptCompiler.h"
+#include "rules/ScriptEngine.h"
 
 namespace marnavo {
 namespace {
@@ -30,6 +33,28 @@ protected:
         const Vec3 point = Vec3{camera.x + 0.5f, 0, camera.z + 0.5f} * 0.25f - grid->mapOffset();
         const auto corner = ProperPositionFactory(*grid).GetProperPosition(size, type, point);
         return corner ? corner->ToString() : "none";
+    }
+
+    // The footprints that placing an element reads from the rules.
+    void InstallSizes() {
+        world.root().AddChild("rules").Add<ScriptEngine>().SetScript(
+            ScriptCompiler::Compile("instance dirtBlock { set tileX = 1; set tileY = 1; }"
+                                    "instance house { set tileX = 2; set tileY = 2; }"
+                                    "instance townHall { set tileX = 2; set tileY = 2; }"));
+    }
+
+    MapElement& Build(MapElementType type, int x, int z) {
+        auto& element = world.root().AddChild("built").Add<MapElement>();
+        element.Init(std::make_shared<BuildingData>(0, static_cast<int>(type), 0, x, z));
+        element.node().SetPosition(grid->Place(element));
+        return element;
+    }
+
+    // As the player moves one: picked up, carried until that is its centre tile, and put down.
+    void Move(MapElement& element, int x, int z) {
+        grid->ClearTiles(element);
+        element.node().SetPosition(grid->GetCenterPosition(grid->GetTile(x, z)->globalPosition, element.size()));
+        grid->PlaceByTransformPosition(element);
     }
 
     // One letter for each step: E and W along x, N and S along z.
@@ -97,6 +122,58 @@ TEST_F(GridTest, CustomersKeepTheirDistanceAndTheLastRoadIsNeverDrawn) {
     EXPECT_EQ(drawn, (std::set{0, 1, 2}));
 }
 
+TEST_F(GridTest, TheListOfRoadsAgreesWithTheGridAsRoadsChange) {
+    InstallSizes();
+    Lay({"===...", //
+         "=.....", //
+         "......", //
+         "..==..", //
+         "......"});
+    // Each road, and whether the town hall stands behind it, where walkers never go.
+    using Roads = std::vector<std::pair<IntVector2, bool>>;
+    const auto scanned = [&] {
+        Roads roads;
+        for (const TileData& tile : grid->tiles())
+            if (MapElement::IsRoadBlock(&tile)) {
+                const auto behind = grid->GetMapElementByPosition({tile.x - 1, tile.z - 1});
+                roads.emplace_back(tile.coordinates(), behind && behind->type == townHall);
+            }
+        return roads;
+    };
+    const auto listed = [&] {
+        Roads roads;
+        for (const TileManager2::Road& road : grid->roads())
+            roads.emplace_back(road.tile->coordinates(), road.behindType == townHall && road.behind);
+        return roads;
+    };
+
+    MapElement& built = Build(dirtBlock, 3, 1);
+    MapElement& second = Build(dirtBlock, 1, 2);
+    Ref<MapElement> hall;
+    // And how many roads the town hall then stands behind.
+    const std::tuple<const char*, std::function<void()>, int> changes[] = {
+        {"laid and built", [] {}, 0},
+        {"moved", [&] { Move(built, 5, 4); }, 0},
+        {"moved back", [&] { Move(built, 3, 1); }, 0},
+        {"removed", [&] { grid->ClearTiles(second); }, 0},
+        {"destroyed", [&] { grid->GetTile(1, 0)->mapElement->node().DestroyImmediately(); }, 0},
+        {"built where one was destroyed", [&] { Build(dirtBlock, 1, 0); }, 0},
+        {"a town hall built behind a road", [&] { hall = Build(townHall, 0, 2); }, 1},
+        {"the town hall moved away", [&] { Move(*hall, 5, 1); }, 0},
+        {"a road built ahead of the town hall", [&] { Build(dirtBlock, 5, 2); }, 1},
+        {"the town hall destroyed", [&] { hall->node().DestroyImmediately(); }, 0},
+        {"built over by a house", [&] { Build(house, 2, 3); }, 0},
+    };
+    for (const auto& [change, make, behindHall] : changes) {
+        make();
+        EXPECT_EQ(listed(), scanned()) << change;
+        EXPECT_EQ(std::ranges::count(listed(), true, &Roads::value_type::second), behindHall) << change;
+    }
+    EXPECT_EQ(
+        listed(),
+        (Roads{{{0, 0}, false}, {{1, 0}, false}, {{2, 0}, false}, {{0, 1}, false}, {{3, 1}, false}, {{5, 2}, false}}));
+}
+
 TEST_F(GridTest, RoutesFollowTheRoadsTowardTheGoal) {
     Lay({"=======", //
          "=.....=", //
@@ -111,6 +188,24 @@ TEST_F(GridTest, RoutesFollowTheRoadsTowardTheGoal) {
     EXPECT_EQ(Route({0, 0}, {0, 6}), "");
     EXPECT_EQ(Route({0, 3}, {6, 0}), "SSSEEEEEE");
     EXPECT_EQ(Route({2, 4}, {3, 0}), "SSEENNEESSSSWWW") << "the nearer first step wins over the shorter way";
+}
+
+TEST_F(GridTest, ARouteOpensAndClosesAsARoadJoinsAndLeavesTwoNetworks) {
+    InstallSizes();
+    Lay({"==.==", //
+         "....."});
+    EXPECT_EQ(Route({0, 0}, {4, 0}), "");
+    MapElement& link = Build(dirtBlock, 2, 0);
+    EXPECT_EQ(Route({0, 0}, {4, 0}), "EEEE");
+    EXPECT_EQ(Route({2, 1}, {4, 0}), "SEE") << "from beside a road";
+    Move(link, 2, 1);
+    EXPECT_EQ(Route({0, 0}, {4, 0}), "");
+    Move(link, 2, 0);
+    EXPECT_EQ(Route({4, 0}, {0, 0}), "WWWW");
+    link.node().DestroyImmediately();
+    EXPECT_EQ(Route({0, 0}, {4, 0}), "");
+    Build(dirtBlock, 2, 0);
+    EXPECT_EQ(Route({0, 0}, {4, 0}), "EEEE");
 }
 
 TEST_F(GridTest, ARouteMayBeThousandsOfTilesLong) {

@@ -69,12 +69,16 @@ struct Client {
 
 class SandboxTest : public testing::Test {
 protected:
+    // A folder of assets other than the build's gives the sample game with changed rules.
+    explicit SandboxTest(const std::string& assetsFolder = MARNAVO_ASSETS_DIR)
+        : server({.assetsFolder = assetsFolder,
+                  .city = "grown",
+                  .log = [this](auto line) { log.push_back(line); },
+                  .keepAppliedEvents = true}) {}
+
     ManualClock clock;
     std::vector<std::string> log;
-    Sandbox server{{.assetsFolder = MARNAVO_ASSETS_DIR,
-                    .city = "grown",
-                    .log = [this](auto line) { log.push_back(line); },
-                    .keepAppliedEvents = true}};
+    Sandbox server;
     Client player{server};
 };
 

@@ -1,7 +1,12 @@
+#include "base/Files.h"
+#include "net/thrift/LoadRecords.h"
+#include "net/thrift/ScriptRecords.h"
 #include "sandbox/features/Features.h"
 #include "tests/sandbox/SandboxFixture.h"
 
 #include <nlohmann/json.hpp>
+
+#include <filesystem>
 
 namespace marnavo::sandbox {
 namespace {
@@ -12,6 +17,8 @@ constexpr int day = 86400;
 
 class SeasonPassTest : public SandboxTest {
 protected:
+    using SandboxTest::SandboxTest;
+
     std::string Profile(const std::string& key) {
         player.Load();
         return player.city->settingsData->settingsData.GetOr(key);
@@ -33,6 +40,47 @@ protected:
     }
 
     int Capacity() { return server.OpenCity(player.city->id).stockCapacity(); }
+
+    int Buy(const std::string& order) {
+        return player.Post("shop/purchase", Format("sku=season_pass&orderId={0}", order)).code;
+    }
+};
+
+// The build's assets, but for a season whose quests end a week before it does, which the sample no longer has. Made
+// once for the program, and removed at its end.
+const std::string& ShortQuestsAssets() {
+    namespace fs = std::filesystem;
+    struct Folder {
+        Folder() {
+            std::string name = fs::temp_directory_path() / "marnavo-assets-XXXXXX";
+            path = mkdtemp(name.data());
+            for (const auto& entry : fs::directory_iterator(MARNAVO_ASSETS_DIR))
+                if (entry.path().filename() != "texts")
+                    fs::create_directory_symlink(entry.path(), path / entry.path().filename());
+            fs::create_directory(path / "texts");
+            for (const auto& entry : fs::directory_iterator(MARNAVO_ASSETS_DIR "/texts"))
+                if (entry.path().filename() != "load-data.bin")
+                    fs::create_symlink(entry.path(), path / "texts" / entry.path().filename());
+
+            auto game = Decode<LoadData>(ReadFile(MARNAVO_ASSETS_DIR "/texts/load-data.bin").value());
+            for (const auto& instance : *game->scriptAST->instances)
+                if (*instance->name == "season")
+                    for (const auto& attribute : *instance->attributes)
+                        if (*attribute->name == "questPeriod")
+                            attribute->expression->constant->intValue = 28 * day;
+            WriteFile(path / "texts/load-data.bin", game->Write());
+        }
+        ~Folder() { fs::remove_all(path); }
+        fs::path path;
+    };
+    static const Folder folder;
+    static const std::string name = folder.path;
+    return name;
+}
+
+class ShortQuestsSeasonPassTest : public SeasonPassTest {
+protected:
+    ShortQuestsSeasonPassTest() : SeasonPassTest(ShortQuestsAssets()) {}
 };
 
 // No day of the sample is without a season and its quests, so that a player always has something to earn.
@@ -91,14 +139,11 @@ TEST_F(SeasonPassTest, ARoadRewardIsGrantedOnceWhenItsGoalIsReachedAndThePaidOne
 }
 
 TEST_F(SeasonPassTest, ThePassIsSoldOnceInASeasonAndRaisesTheWarehouseUntilItEnds) {
-    const auto buy = [&](const std::string& order) {
-        return player.Post("shop/purchase", Format("sku=season_pass&orderId={0}", order)).code;
-    };
-    EXPECT_EQ(buy("before"), 409) << "not taken part in";
+    EXPECT_EQ(Buy("before"), 409) << "not taken part in";
     ASSERT_EQ(Register().code, 200);
     const int capacity = Capacity();
-    ASSERT_EQ(buy("first"), 200);
-    EXPECT_EQ(buy("second"), 409);
+    ASSERT_EQ(Buy("first"), 200);
+    EXPECT_EQ(Buy("second"), 409);
     EXPECT_EQ(Capacity(), capacity + 50);
 
     SetCurrency(25);
@@ -111,6 +156,17 @@ TEST_F(SeasonPassTest, ThePassIsSoldOnceInASeasonAndRaisesTheWarehouseUntilItEnd
 
     clock.Advance(Seconds(30 * day));
     EXPECT_EQ(Capacity(), capacity) << "the season is over";
+}
+
+// Once the quests are over, the pass pays only the paid rewards of the goals already reached: it is sold to a player
+// whose currency reached the first, 20, and to no other.
+TEST_F(ShortQuestsSeasonPassTest, AfterTheQuestsThePassIsSoldOnlyIfTheCurrencyReachedAPaidReward) {
+    ASSERT_EQ(Register().code, 200);
+    clock.Advance(Seconds(23 * day));
+    SetCurrency(19);
+    EXPECT_EQ(Buy("short"), 409) << "it would earn nothing";
+    SetCurrency(20);
+    EXPECT_EQ(Buy("reached"), 200);
 }
 
 } // namespace

@@ -90,7 +90,8 @@ MenuSubView& BuildSubView(Node& parent) {
 
 void BuildMenu(Node& root) {
     auto& screen = root.Add<MenuScreen>();
-    const Dialog dialog = ScreenDialog(screen, {.title = "construction_menu_title", .width = 1800, .height = 790});
+    // Its ribbon stays under the HUD's panels, which stand dimmed above it.
+    const Dialog dialog = ScreenDialog(screen, {.title = "construction_menu_title", .width = 1800, .height = 750});
     PinTo(dialog.frame, Anchor::bottom, {0, 24});
     screen.title = dialog.title;
     screen.back = RoundButton(dialog.frame, "back", Localization::isRTL() ? "skin-glyph-right" : "skin-glyph-left")
@@ -98,9 +99,10 @@ void BuildMenu(Node& root) {
     screen.menuMainView = BuildMainView(dialog.body);
     screen.menuSubView = BuildSubView(dialog.body);
 
-    Node& wallet = Row(dialog.frame, "wallet", {.gap = 40}).Height(counterHeight).At(Anchor::top, {0, 130});
-    screen.moneyIndicator = AddCounter<ScreenMoneyIndicator>(wallet, "money");
-    screen.gemIndicator = AddCounter<ScreenGemIndicator>(wallet, "gem");
+    // Over the HUD's coins and gems, which hide meanwhile, rather than in a second row over its other panels.
+    Node& wallet = CountersRow(root, "wallet");
+    screen.moneyIndicator = AddCounter<ScreenMoneyIndicator>(wallet, "money", moneyCounterWidth);
+    screen.gemIndicator = AddCounter<ScreenGemIndicator>(wallet, "gem", gemCounterWidth);
 }
 
 const Template menu("screens", "menu_Screen", BuildMenu);

@@ -117,10 +117,9 @@ TileData* ProperPositionFactory::GetRoadTileWithoutPlacedOnElement(IntVector2 si
 
 std::vector<TileData*> ProperPositionFactory::GetRoadTilesAround(MapElementType aroundType) const {
     std::vector<TileData*> roads;
-    for (TileData& tile : grid.tiles())
-        if (MapElement::IsRoadBlock(&tile) && HasTypeUp(tile, aroundType) &&
-            HasTypeDown(tile, MapElementType::townHall))
-            roads.push_back(&tile);
+    for (const TileManager2::Road& road : grid.roads())
+        if (HasTypeUp(*road.tile, aroundType) && !IsBehind(road, MapElementType::townHall))
+            roads.push_back(road.tile);
     return roads;
 }
 
@@ -136,8 +135,8 @@ bool ProperPositionFactory::HasTypeUp(const TileData& tile, MapElementType aroun
     return has(1, 1) && !has(-1, -1) && !has(0, -1) && !has(0, 1) && !has(1, 0);
 }
 
-bool ProperPositionFactory::HasTypeDown(const TileData& tile, MapElementType aroundType) const {
-    return !HasType(aroundType, tile.x - 1, tile.z - 1);
+bool ProperPositionFactory::IsBehind(const TileManager2::Road& road, MapElementType type) {
+    return road.behindType == type && road.behind;
 }
 
 } // namespace marnavo

@@ -32,7 +32,8 @@ private:
     std::vector<TileData*> GetRoadTilesAround(MapElementType aroundType) const;
     bool HasType(MapElementType type, int x, int z) const;
     bool HasTypeUp(const TileData& tile, MapElementType aroundType) const;
-    bool HasTypeDown(const TileData& tile, MapElementType aroundType) const;
+    // Whether an element of that kind stands on the tile behind the road.
+    static bool IsBehind(const TileManager2::Road& road, MapElementType type);
 
     TileManager2& grid;
 };

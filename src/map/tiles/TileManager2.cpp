@@ -29,7 +29,11 @@ TileManager2::TileManager2() : TileManager2(LoadShippedGrid()) {}
 
 TileManager2::TileManager2(TilesData grid)
     : _tilesData(std::move(grid)),
-      _mapOffset{_tilesData.tileSize * _tilesData.width * 0.5f, 0, _tilesData.tileSize * _tilesData.height * 0.5f} {}
+      _mapOffset{_tilesData.tileSize * _tilesData.width * 0.5f, 0, _tilesData.tileSize * _tilesData.height * 0.5f} {
+    for (TileData& tile : tiles())
+        if (MapElement::IsRoadBlock(&tile))
+            _roads.push_back(RoadOn(tile));
+}
 
 int TileManager2::GetTileIndex(std::int64_t x, std::int64_t z) const {
     const bool inside = x >= 0 && x < _tilesData.width && z >= 0 && z < _tilesData.height;
@@ -103,7 +107,7 @@ Vec3 TileManager2::Place(MapElement& element) {
 
 void TileManager2::SetElement(MapElement& element) {
     for (const int index : GetTilesIndexes(element.buildingData->x, element.buildingData->y, element.size()))
-        tiles()[index].mapElement = element;
+        Hold(tiles()[index], element);
 }
 
 Vec3 TileManager2::GetPlace(const MapElement& element) {
@@ -115,14 +119,86 @@ Vec3 TileManager2::GetPlace(const MapElement& element) {
 Vec3 TileManager2::PlaceByTransformPosition(MapElement& element) {
     for (TileData* tile : GetTiles(element))
         if (tile)
-            tile->mapElement = element;
+            Hold(*tile, element);
     return GetPlace(element);
 }
 
 void TileManager2::ClearTiles(const MapElement& element) {
     for (TileData* tile : GetTiles(element))
         if (tile && tile->mapElement == &element)
-            tile->mapElement = nullptr;
+            Hold(*tile, nullptr);
+}
+
+void TileManager2::Hold(TileData& tile, Ref<MapElement> element) {
+    tile.mapElement = element;
+    const auto [road, listed] = FindRoad(tile.x, tile.z);
+    if (MapElement::IsRoadBlock(&tile)) {
+        if (listed) {
+            *road = RoadOn(tile);
+        } else {
+            _roads.insert(road, RoadOn(tile));
+            _networksKnown = false;
+        }
+    } else if (listed) {
+        _roads.erase(road);
+        _networksKnown = false;
+    }
+    if (const auto [ahead, found] = FindRoad(std::int64_t{tile.x} + 1, std::int64_t{tile.z} + 1); found)
+        *ahead = RoadOn(*ahead->tile);
+}
+
+std::pair<std::vector<TileManager2::Road>::iterator, bool> TileManager2::FindRoad(std::int64_t x, std::int64_t z) {
+    const int index = GetTileIndex(x, z);
+    if (index < 0)
+        return {_roads.end(), false};
+    const auto road =
+        std::ranges::lower_bound(_roads, index, {}, [this](const Road& road) { return IndexOf(*road.tile); });
+    return {road, road != _roads.end() && road->tile == &tiles()[index]};
+}
+
+TileManager2::Road TileManager2::RoadOn(TileData& tile) {
+    const auto behind = GetMapElementByPosition({tile.x - 1, tile.z - 1});
+    return {.tile = &tile,
+            .element = tile.mapElement,
+            .behind = behind,
+            .behindType = behind ? behind->type : MapElementType::none};
+}
+
+const std::vector<TileManager2::Road>& TileManager2::roads() {
+    if (std::erase_if(_roads, [](const Road& road) { return !road.element; }) > 0)
+        _networksKnown = false;
+    return _roads;
+}
+
+int TileManager2::NetworkOf(const TileData& tile) {
+    if (!_networksKnown)
+        FindNetworks();
+    return _networks[IndexOf(tile)];
+}
+
+void TileManager2::FindNetworks() {
+    _networks.assign(tiles().size(), -1);
+    int networks = 0;
+    std::vector<const TileData*> toVisit;
+    for (const Road& road : roads()) {
+        if (_networks[IndexOf(*road.tile)] >= 0)
+            continue;
+        _networks[IndexOf(*road.tile)] = networks;
+        toVisit.push_back(road.tile);
+        while (!toVisit.empty()) {
+            const TileData& reached = *toVisit.back();
+            toVisit.pop_back();
+            for (const auto [dx, dz] : {std::pair(-1, 0), {0, 1}, {1, 0}, {0, -1}}) {
+                const TileData* next = GetTile(std::int64_t{reached.x} + dx, std::int64_t{reached.z} + dz);
+                if (MapElement::IsRoadBlock(next) && _networks[IndexOf(*next)] < 0) {
+                    _networks[IndexOf(*next)] = networks;
+                    toVisit.push_back(next);
+                }
+            }
+        }
+        ++networks;
+    }
+    _networksKnown = true;
 }
 
 void TileManager2::ClearPlacedOnElement(const MapElement& element) {

@@ -73,12 +73,39 @@ public:
     TileData* PlaceNearRoadTileOf(MapElement& toBePlacedElement, MapElementType placedAroundType, IntVector2 offset);
     TileData* GetRandomRoadTile();
 
+    // A tile that holds a road, with what stands on the tile behind it, one lower along both axes.
+    struct Road {
+        TileData* tile;
+        Ref<MapElement> element;
+        Ref<MapElement> behind;
+        MapElementType behindType = MapElementType::none;
+    };
+    // The roads in the grid's order. The list follows the elements as they are set and cleared, so that looking for a
+    // road costs what the roads do and not what the grid does; a road destroyed without being cleared leaves it here.
+    const std::vector<Road>& roads();
+    // Which network the road on that tile belongs to, of the roads that join one another along a side; -1 for a
+    // tile without a road. Two roads in different networks have no route between them. A road destroyed without
+    // being cleared may still join its network until the roads next change.
+    int NetworkOf(const TileData& tile);
+
 private:
     TileBlock BlockAround(IntVector2 center, IntVector2 size);
+    // Gives the tile its element, and keeps the list of roads.
+    void Hold(TileData& tile, Ref<MapElement> element);
+    // Where the road on that tile is in the list, or would be, and whether it is there.
+    std::pair<std::vector<Road>::iterator, bool> FindRoad(std::int64_t x, std::int64_t z);
+    Road RoadOn(TileData& tile);
+    int IndexOf(const TileData& tile) const { return static_cast<int>(&tile - _tilesData.tiles.data()); }
+    void FindNetworks();
     static void NeedBridge();
 
     TilesData _tilesData;
     Vec3 _mapOffset;
+    // By the tiles' indexes.
+    std::vector<Road> _roads;
+    // For each tile, found when first asked after the roads changed.
+    std::vector<int> _networks;
+    bool _networksKnown = false;
 };
 
 } // namespace marnavo

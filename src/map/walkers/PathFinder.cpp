@@ -1,8 +1,16 @@
 #include "map/walkers/PathFinder.h"
 
 namespace marnavo {
+namespace {
+
+constexpr IntVector2 steps[] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+
+} // namespace
 
 std::vector<const TileData*> PathFinder::FindPath(const TileData& startTile, const TileData& endTile) {
+    // Otherwise the search would learn it only by walking the start's whole network.
+    if (!MayReach(startTile, endTile))
+        return {};
     reservedNode.clear();
     goal = &endTile;
     Node startNode{.tile = &startTile, .state = Node::State::open};
@@ -12,6 +20,17 @@ std::vector<const TileData*> PathFinder::FindPath(const TileData& startTile, con
         path.push_back(node->tile);
     std::ranges::reverse(path);
     return path;
+}
+
+bool PathFinder::MayReach(const TileData& startTile, const TileData& endTile) {
+    const int network = grid.NetworkOf(endTile);
+    if (network < 0)
+        return false;
+    for (const IntVector2 step : steps)
+        if (const TileData* first = grid.GetTile(startTile.x + step.x, startTile.z + step.z);
+            first && grid.NetworkOf(*first) == network)
+            return true;
+    return false;
 }
 
 // A city can have thousands of roads in a row, so the search keeps its own stack.
@@ -30,7 +49,6 @@ const PathFinder::Node* PathFinder::Search(Node& startNode) {
 }
 
 std::vector<PathFinder::Node*> PathFinder::GetAdjacentWalkableNodes(const Node& fromNode) {
-    constexpr IntVector2 steps[] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
     const float cost = fromNode.fromStartCost + 1;
     std::vector<Node*> taken;
     for (const IntVector2 step : steps) {

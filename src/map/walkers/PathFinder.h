@@ -26,6 +26,8 @@ private:
         float totalCost() const { return fromStartCost + toEndCost; }
     };
 
+    // False when no road beside the start is on the goal's network of roads, so that no route can exist.
+    bool MayReach(const TileData& startTile, const TileData& endTile);
     const Node* Search(Node& startNode);
     // The most promising first.
     std::vector<Node*> GetAdjacentWalkableNodes(const Node& fromNode);

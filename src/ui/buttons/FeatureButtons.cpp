@@ -13,6 +13,7 @@
 #include "net/NetworkManager.h"
 #include "net/thrift/LoadRecords.h"
 #include "ui/GUIUtils.h"
+#include "ui/localization/Localization.h"
 #include "ui/popups/BaseConfirmPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/Navigator.h"
@@ -67,7 +68,7 @@ void LikeButton::OnClick() {
 
 void LikeButton::Refresh() {
     animator->SetFloat("Liked", _player()->didILikeThisCity ? 1 : 0);
-    likeText->SetText(false, ToString(_player()->likesReceivedTotal()));
+    likeText->SetText(false, Localization::GetIntegralNumber(_player()->likesReceivedTotal()));
 }
 
 void PhoneRegistryButton::OnStart() {

@@ -1,6 +1,7 @@
 #include "ui/lists/ImageItemTemplate.h"
 
 #include "engine/widgets/Image.h"
+#include "ui/localization/Localization.h"
 #include "ui/text/TextLocalization.h"
 
 namespace marnavo {
@@ -15,7 +16,7 @@ void ImageItemTemplate::ForceUpdate() {
     if (!imageItem)
         return;
     Image->SetSprite(imageItem->Sprite);
-    Label->SetText(false, std::to_string(imageItem->Count));
+    Label->SetText(false, Localization::GetIntegralNumber(imageItem->Count));
 }
 
 } // namespace marnavo

@@ -69,7 +69,7 @@ void SingleFactoryResourceTooltip::SetData(const Any& data) {
 
 void SingleFactoryResourceTooltip::ShowRecipe(const Product& product) {
     timeTextLocalization->SetText(false, Toolbox::ConvertToTimeFormat(product.productionTime()));
-    storageTextLocalization->SetText(false, std::to_string(product.numAvailables()));
+    storageTextLocalization->SetText(false, Localization::GetIntegralNumber(product.numAvailables()));
     if (product.requirements()->empty())
         freeTextLocalization->SetText(true, "free");
     else

@@ -296,6 +296,17 @@ TEST_P(LocaleClubPlaytest, AListOfManyFriendsScrollsToItsLast) {
     Shot("club-friends-far");
 }
 
+// A friend's figures are written as the HUD writes the coins.
+TEST_F(ClubPlaytest, AFriendsFiguresAreGroupedAsTheHudsAre) {
+    Start();
+    sandbox::City sophia = server().OpenCity(IdOf("Sophia"));
+    sophia.data().leaguePoints = 12345;
+    server().players().Save(sophia.data());
+    Befriend({"Sophia"});
+    OpenClub(0);
+    WaitUntilTextOf(FriendRow("Sophia") + "/leaguePoints", Localization::GetIntegralNumber(12345));
+}
+
 TEST_F(ClubPlaytest, ASearchThatFailsEndsItsWaitAndCanBeTriedAgain) {
     Start();
     OpenClub(2);

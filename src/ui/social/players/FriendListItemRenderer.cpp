@@ -10,6 +10,7 @@
 #include "model/Player.h"
 #include "model/Tribe.h"
 #include "net/thrift/PlayerRecords.h"
+#include "ui/localization/Localization.h"
 #include "ui/text/TextLocalization.h"
 
 #include <ctime>
@@ -85,8 +86,8 @@ void SortableFriendListItemRenderer::SetData(const Any& data) {
     giverPart->SetActive(true);
     leaguePart->SetActive(true);
     orderPart->SetActive(true);
-    playerLeaguePoint->SetText(false, std::to_string(*_data->leaguePoints));
-    playerOrdersScore->SetText(false, std::to_string(*_data->orderCount));
+    playerLeaguePoint->SetText(false, Localization::GetIntegralNumber(*_data->leaguePoints));
+    playerOrdersScore->SetText(false, Localization::GetIntegralNumber(*_data->orderCount));
 }
 
 std::pair<std::string, AnyList> SortableFriendListItemRenderer::LastGiftMessage(std::int64_t receivedAt,
@@ -113,7 +114,7 @@ void TribeMemberListItemRenderer::SetData(const Any& data) {
     FriendListItemRenderer::SetData(data);
     if (!_data)
         return;
-    donationPoint->SetText(false, std::to_string(*_data->donationCount));
+    donationPoint->SetText(false, Localization::GetIntegralNumber(*_data->donationCount));
     const auto role = Tribe::TribeRole(*_data->tribeRole);
     creatorImage->SetActive(role == Tribe::TribeRole::CREATOR);
     elderImage->SetActive(role == Tribe::TribeRole::ELDER);

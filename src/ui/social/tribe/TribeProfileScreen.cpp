@@ -9,6 +9,7 @@
 #include "model/Tribe.h"
 #include "net/thrift/PlayerRecords.h"
 #include "ui/lists/RecyclerVerticalScroll.h"
+#include "ui/localization/Localization.h"
 #include "ui/text/TextLocalization.h"
 
 namespace marnavo {
@@ -51,8 +52,8 @@ void TribeProfileScreen::UpdateView(const NetworkResult& result) {
                          ToString(tribeData->memberCount) + "/" + ToString(Tribe::MaxMemberCount(tribeData->level)));
     tribeDescription->SetText(false, *tribeData->description);
     tribeName->SetText(false, *tribeData->name);
-    totalScore->SetText(false, ToString(tribeData->score));
-    tribeDonationNumber->SetText(false, ToString(tribeData->donatesNumber));
+    totalScore->SetText(false, Localization::GetIntegralNumber(tribeData->score));
+    tribeDonationNumber->SetText(false, Localization::GetIntegralNumber(tribeData->donatesNumber));
     tribeProfileContents->SetActive(true);
 }
 

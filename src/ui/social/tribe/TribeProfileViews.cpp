@@ -16,6 +16,7 @@
 #include "ui/GUIUtils.h"
 #include "ui/alerts/LogManager.h"
 #include "ui/lists/RecyclerVerticalScroll.h"
+#include "ui/localization/Localization.h"
 #include "ui/popups/BaseConfirmPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/social/tribe/TribeMemberActions.h"
@@ -75,8 +76,8 @@ void TribeProfileView::UpdateView() {
     SetTribeMemberCount();
     tribeDescription->SetText(false, *tribeData->description);
     tribeName->SetText(false, *tribeData->name);
-    totalScore->SetText(false, ToString(tribeData->score));
-    tribeDonationNumber->SetText(false, ToString(tribeData->donatesNumber));
+    totalScore->SetText(false, Localization::GetIntegralNumber(tribeData->score));
+    tribeDonationNumber->SetText(false, Localization::GetIntegralNumber(tribeData->donatesNumber));
     if (tribeId) {
         const bool shown = AppController::instance() && AppController::instance()->moderatorMode;
         tribeId->node().SetActive(shown);
