@@ -13,8 +13,16 @@ import ground
 import scenery
 from land import LEGEND, TILE_SIZE, Land
 
+# The pages are stored in bands as the art's are, which the game copies to the graphics card one at a time.
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "art"))
+from pipeline.atlas import save_bands  # noqa: E402
+
 PAGE_WIDTH, PAGE_HEIGHT = 2048, 4096
 GAP = 1  # Repeated edge pixels on each side, so that neighbours meet without a seam.
+# The ground is soft, fills of sea, sand and grass with no edge sharper than its bank: it is painted at the ground's
+# pixels per unit and stored at this share of them, which the player cannot tell from the whole at any zoom.
+STORED = 0.75
+STORED_PIECE = round(ground.PIECE * STORED)
 
 
 def tiles_data(land):
@@ -43,9 +51,25 @@ def rasterise(svg):
     return Image.open(io.BytesIO(png)).convert("RGBA")
 
 
+def stored(picture, columns, rows):
+    """The picture at the stored share of its pixels, made smaller whole, so that the pieces cut from it still meet."""
+    return picture.resize((columns * STORED_PIECE, rows * STORED_PIECE), Image.LANCZOS)
+
+
+def stored_grass(grass):
+    """The grass repeats, so it is made smaller among copies of itself, which keeps its edges meeting."""
+    side = round(grass.width * STORED)
+    tiled = Image.new("RGBA", (3 * grass.width, 3 * grass.height))
+    for x, y in itertools.product(range(3), range(3)):
+        tiled.paste(grass, (x * grass.width, y * grass.height))
+    return tiled.resize((3 * side, 3 * side), Image.LANCZOS).crop((side, side, 2 * side, 2 * side))
+
+
 def cut_into_pieces(picture):
-    """Gives each distinct piece, with its gap, and the names that it goes by. Bare grass needs none."""
+    """Gives each distinct piece, stored smaller and with its gap, and the names that it goes by. Bare grass needs
+    none."""
     pieces, repeating = [], {}
+    small = stored(picture, picture.width // ground.PIECE, picture.height // ground.PIECE)
     for column in range(picture.width // ground.PIECE):
         for row in range(picture.height // ground.PIECE):
             left, top = column * ground.PIECE, row * ground.PIECE
@@ -57,7 +81,8 @@ def cut_into_pieces(picture):
             if names is None:
                 names = []
                 alike.append((piece, names))
-                pieces.append((with_gap(piece), names))
+                left, top = column * STORED_PIECE, row * STORED_PIECE
+                pieces.append((with_gap(small.crop((left, top, left + STORED_PIECE, top + STORED_PIECE))), names))
             names.append(f"ground-{column}-{row}")
     return pieces
 
@@ -75,7 +100,7 @@ def with_gap(picture):
 
 def pack(grass, pieces):
     """The grass takes the first page's first corner, and the pieces fill the cells around it, a page after another."""
-    cell = ground.PIECE + 2 * GAP
+    cell = STORED_PIECE + 2 * GAP
     cells = (
         (page, x, y)
         for page in itertools.count()
@@ -84,8 +109,9 @@ def pack(grass, pieces):
         if page > 0 or x >= grass.width or y >= grass.height
     )
     placed = [(grass, ["grass"], (0, 0, 0))] + [(piece, names, next(cells)) for piece, names in pieces]
+    # Each page as small as what lies on it: empty pixels cost as much as drawn ones.
     pages = [
-        Image.new("RGBA", (PAGE_WIDTH, max(y + picture.height for picture, _, (on, _, y) in placed if on == number)))
+        Image.new("RGBA", _page_size([(picture, x, y) for picture, _, (on, x, y) in placed if on == number]))
         for number in range(placed[-1][2][0] + 1)
     ]
     sprites = {}
@@ -93,10 +119,13 @@ def pack(grass, pieces):
         pages[number].paste(picture, (x, y))
         for name in names:
             rect = [x + GAP, y + GAP, picture.width - 2 * GAP, picture.height - 2 * GAP]
-            sprites[name] = {"page": number, "rect": rect}
-    sprites["grass"]["pixelsPerUnit"] = ground.GRASS_PIXELS_PER_UNIT
-    names = [f"map-{number}.png" for number in range(len(pages))]
-    return pages, {"pixelsPerUnit": 100, "pages": names, "sprites": sprites}
+            sprites[name] = {"page": number, "rect": rect, "pixelsPerUnit": 100 * STORED_PIECE / ground.PIECE}
+    sprites["grass"]["pixelsPerUnit"] = ground.GRASS_PIXELS_PER_UNIT * (grass.width - 2 * GAP) / ground.GRASS_SIZE
+    return pages, {"pixelsPerUnit": 100, "sprites": sprites}
+
+
+def _page_size(placed):
+    return max(x + picture.width for picture, x, _ in placed), max(y + picture.height for picture, _, y in placed)
 
 
 def main(source, assets, repeat=1):
@@ -106,9 +135,10 @@ def main(source, assets, repeat=1):
     (assets / "texts/tiles-data.xml").write_text(tiles_data(land))
     (assets / "texts/scenery-data.xml").write_text(scenery_data(land))
     pieces = cut_into_pieces(rasterise(ground.water_and_sand(land)))
-    pages, atlas = pack(with_gap(rasterise(ground.grass())), pieces)
-    for page, name in zip(pages, atlas["pages"]):
-        page.save(assets / "atlases" / name)
+    pages, atlas = pack(with_gap(stored_grass(rasterise(ground.grass()))), pieces)
+    for stale in (assets / "atlases").glob("map-*.png"):
+        stale.unlink()
+    atlas["pages"] = [save_bands(page, assets / "atlases", f"map-{number}") for number, page in enumerate(pages)]
     (assets / "atlases/map.json").write_text(json.dumps(atlas))
 
 

@@ -10,6 +10,7 @@
 #include "model/ResourceType.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -207,14 +208,16 @@ TEST_F(ArtTest, TheSeasonPassButtonsDownloadedLooksAreItsOwn) {
     }
 }
 
-// The server sends a download's page as the picture, and the game stretches it over its place: a page wider than its
-// sprite drew the pass's round button as a tall oval.
+// The server sends a download's page as the picture, in one file, and the game stretches it over its place: a page
+// wider than its sprite drew the pass's round button as a tall oval.
 TEST_F(ArtTest, EachDownloadsPageIsItsPictureEdgeToEdge) {
     int downloads = 0;
     for (const auto& file : std::filesystem::directory_iterator(MARNAVO_ASSETS_DIR "/downloads")) {
         if (file.path().extension() != ".json")
             continue;
-        const Atlas atlas = ParseAtlas(ReadFile(file.path()).value(), MARNAVO_ASSETS_DIR "/downloads");
+        const std::string description = ReadFile(file.path()).value();
+        EXPECT_TRUE(nlohmann::json::parse(description).at("pages").at(0).is_string()) << file.path().stem();
+        const Atlas atlas = ParseAtlas(description, MARNAVO_ASSETS_DIR "/downloads");
         ASSERT_EQ(atlas.size(), 1u) << file.path();
         const Sprite& sprite = *atlas.begin()->second;
         const Bitmap& page = sprite.texture->bitmap();

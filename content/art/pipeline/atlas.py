@@ -9,8 +9,12 @@ from .packing import Packer
 
 MAX_PAGE_SIZE = 4096
 MARGIN = 1
-# A taller page is stored in bands of this many rows, which the game decodes side by side.
-BAND_HEIGHT = 640
+# A taller page is stored in bands of this many rows, which the game decodes side by side and copies to the graphics
+# card one at a time.
+BAND_HEIGHT = 256
+# The game copies a page in bands only when each band has at least this many rows: a shorter last one joins the band
+# above it.
+SHORTEST_BAND = 4
 
 
 def write_atlas(name, rasters, folder, whole=False):
@@ -22,22 +26,30 @@ def write_atlas(name, rasters, folder, whole=False):
     draw = _whole_page if whole else _draw_page
     for page in range(max(raster.picture.page for raster in rasters) + 1):
         image, placed = draw([raster for raster in rasters if raster.picture.page == page], f"{name}-{page}")
-        pages.append(_save_page(image, folder, f"{name}-{page}"))
+        pages.append(_save_page(image, folder, f"{name}-{page}", whole))
         sprites |= placed
     description = {"pixelsPerUnit": 100, "pages": pages, "sprites": dict(sorted(sprites.items()))}
     (folder / f"{name}.json").write_text(json.dumps(description))
 
 
-def _save_page(image, folder, stem):
-    """The page's entry in the description: its file, or its size and its bands from the top down."""
-    if image.height <= BAND_HEIGHT:
+def _save_page(image, folder, stem, whole):
+    """The page's entry in the description: its file, or its size and its bands from the top down. The server sends a
+    picture's page `whole`, as one file."""
+    if whole or image.height <= BAND_HEIGHT:
         image.save(folder / f"{stem}.png", compress_level=3)
         return f"{stem}.png"
+    return save_bands(image, folder, stem, compress_level=3)
+
+
+def save_bands(image, folder, stem, **options):
+    """Saves the page in bands of rows from the top down, each a file, and gives its entry in the description."""
+    tops = list(range(0, image.height, BAND_HEIGHT))
+    if len(tops) > 1 and image.height - tops[-1] < SHORTEST_BAND:
+        tops.pop()
     bands = []
-    for number, top in enumerate(range(0, image.height, BAND_HEIGHT)):
-        band = image.crop((0, top, image.width, min(top + BAND_HEIGHT, image.height)))
-        band.save(folder / f"{stem}.{number}.png", compress_level=3)
+    for number, (top, bottom) in enumerate(zip(tops, [*tops[1:], image.height])):
         bands.append(f"{stem}.{number}.png")
+        image.crop((0, top, image.width, bottom)).save(folder / bands[-1], **options)
     return {"size": [image.width, image.height], "bands": bands}
 
 

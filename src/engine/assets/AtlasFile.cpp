@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -25,6 +26,8 @@ struct PageFiles {
     std::vector<std::string> bands;
     int width = 0;
     int height = 0;
+    // The first row of each band, and the page's height: empty when a band's header gives no height that fits.
+    std::vector<int> tops;
 };
 
 // The size in a picture's header, without reading the rest of it. Empty when there is no such header.
@@ -36,13 +39,32 @@ std::optional<std::pair<int, int>> SizeInFile(const std::string& path) {
     return Bitmap::SizeInHeader(header);
 }
 
+// The bands are of equal height but for the last, which ends at the page's bottom.
+std::vector<int> BandTops(const PageFiles& files) {
+    std::vector<int> tops;
+    for (std::size_t band = 0; band < files.bands.size(); ++band) {
+        const auto size = SizeInFile(files.bands[band]);
+        if (!size || size->second < 1)
+            return {};
+        const int top =
+            band + 1 == files.bands.size() ? files.height - size->second : static_cast<int>(band) * size->second;
+        if (top < (tops.empty() ? 0 : tops.back() + 1) || top >= files.height || (band == 0 && top != 0))
+            return {};
+        tops.push_back(top);
+    }
+    tops.push_back(files.height);
+    return tops;
+}
+
 PageFiles ReadPageFiles(const Json& entry, const std::string& folder) {
     if (entry.is_string()) {
         PageFiles files{.bands = {folder + "/" + entry.get<std::string>()}};
         if (const auto size = SizeInFile(files.bands.front());
             size && size->first <= largestPageSide && size->second <= largestPageSide && size->first > 0 &&
-            size->second > 0 && files.bands.front().ends_with(".png"))
+            size->second > 0 && files.bands.front().ends_with(".png")) {
             std::tie(files.width, files.height) = *size;
+            files.tops = {0, files.height};
+        }
         return files;
     }
     const std::array<int, 2> size = entry.at("size");
@@ -53,7 +75,21 @@ PageFiles ReadPageFiles(const Json& entry, const std::string& folder) {
         files.bands.push_back(folder + "/" + band);
     if (files.bands.empty())
         throw std::runtime_error("a page has no bands");
+    files.tops = BandTops(files);
     return files;
+}
+
+void ReportDamaged(const PageFiles& files) {
+    Ulvlogger::LogErrorFormat("The picture {0} is missing or damaged", files.bands.front());
+}
+
+// Into the rows of `into` from `top` down, which are those of the band on its page, or the band's own.
+bool DecodeBand(const PageFiles& files, std::size_t band, BitmapView into, int top) {
+    if (files.tops.size() != files.bands.size() + 1)
+        return false;
+    const auto size = SizeInFile(files.bands[band]);
+    return size && size->second == files.tops[band + 1] - files.tops[band] &&
+           Bitmap::DecodePngFileRows(files.bands[band], into, top);
 }
 
 // The bands of one page, each decoded once, by whichever thread takes it first.
@@ -65,7 +101,7 @@ public:
     // but this object, so it may come after the page is gone.
     void Help() {
         for (std::size_t band; (band = _next++) < _count;) {
-            const bool decoded = Decode(band);
+            const bool decoded = DecodeBand(_files, band, _page, _files.tops.empty() ? 0 : _files.tops[band]);
             const std::scoped_lock lock(_mutex);
             _failed = _failed || !decoded;
             if (++_done == _count)
@@ -81,17 +117,6 @@ public:
     }
 
 private:
-    // The bands are of equal height but for the last.
-    bool Decode(std::size_t band) {
-        const auto size = SizeInFile(_files.bands[band]);
-        if (!size)
-            return false;
-        const std::int64_t height = size->second;
-        const std::int64_t top = band + 1 == _count ? _page.height - height : static_cast<std::int64_t>(band) * height;
-        return top >= 0 && top < _page.height &&
-               Bitmap::DecodePngFileRows(_files.bands[band], _page, static_cast<int>(top));
-    }
-
     const PageFiles _files;
     const BitmapView _page;
     const std::size_t _count;
@@ -101,10 +126,6 @@ private:
     std::size_t _done = 0;
     bool _failed = false;
 };
-
-void ReportDamaged(const PageFiles& files) {
-    Ulvlogger::LogErrorFormat("The picture {0} is missing or damaged", files.bands.front());
-}
 
 // The pool helps with the bands, and this thread decodes those that no other has begun, so that it waits only for
 // bands under way: it finishes even when every thread of the pool is busy with pages of its own.
@@ -120,6 +141,92 @@ bool FillBands(const PageFiles& files, BitmapView page) {
     SpreadEdgeColors(page);
     return true;
 }
+
+// How far the spreading of colours reaches across a join of two bands: a row's colours depend on the rows up to two
+// away from it, so the two rows on either side of a join are right only once the four on either side are known.
+constexpr int joinReach = 4;
+
+// A page made a band at a time, each band spread on its own. The rows around a join of two bands are made again, from
+// both bands' rows as decoded, once both are: the page comes out as `FillBands` makes it whole.
+class PageInBands final : public PixelBands {
+public:
+    explicit PageInBands(PageFiles files) : _files(std::move(files)), _edges(_files.bands.size()) {}
+
+    // Each band must be tall enough for a join to reach no further than its neighbour.
+    static bool CanBeMade(const PageFiles& files) {
+        if (files.tops.size() != files.bands.size() + 1 || files.bands.size() < 2)
+            return false;
+        for (std::size_t band = 0; band < files.bands.size(); ++band)
+            if (files.tops[band + 1] - files.tops[band] < joinReach)
+                return false;
+        return true;
+    }
+
+    std::size_t count() const override { return _files.bands.size(); }
+
+    void Make(std::size_t band) override {
+        const int top = _files.tops[band];
+        const int height = _files.tops[band + 1] - top;
+        Bitmap rows(_files.width, height);
+        if (!DecodeBand(_files, band, rows.view(), 0)) {
+            rows = Bitmap(_files.width, height);
+            if (!_reported.exchange(true))
+                ReportDamaged(_files);
+        }
+        Edges edges{rows.Cropped(0, 0, _files.width, joinReach),
+                    rows.Cropped(0, height - joinReach, _files.width, joinReach)};
+        SpreadEdgeColors(rows.view());
+
+        const std::scoped_lock lock(_mutex);
+        _edges[band] = std::move(edges);
+        _rows.push_back({top, std::move(rows)});
+        if (band > 0 && _edges[band - 1])
+            _rows.push_back(Join(band));
+        if (band + 1 < count() && _edges[band + 1])
+            _rows.push_back(Join(band + 1));
+        _rows.back().endsBand = true;
+        _arrived.notify_all();
+    }
+
+    std::optional<TextureRows> Take() override {
+        const std::scoped_lock lock(_mutex);
+        if (_rows.empty())
+            return std::nullopt;
+        TextureRows rows = std::move(_rows.front());
+        _rows.pop_front();
+        return rows;
+    }
+
+    void Wait() override {
+        std::unique_lock lock(_mutex);
+        _arrived.wait(lock, [&] { return !_rows.empty(); });
+    }
+
+private:
+    // The first and the last rows of a band as decoded.
+    struct Edges {
+        Bitmap top;
+        Bitmap bottom;
+    };
+
+    // The rows about the join above that band.
+    TextureRows Join(std::size_t band) const {
+        const Bitmap& above = _edges[band - 1]->bottom;
+        const Bitmap& below = _edges[band]->top;
+        Bitmap join(_files.width, 2 * joinReach);
+        std::ranges::copy(above.pixels(), join.pixels().begin());
+        std::ranges::copy(below.pixels(), join.pixels().begin() + static_cast<std::ptrdiff_t>(above.pixels().size()));
+        SpreadEdgeColors(join.view());
+        return {_files.tops[band] - joinReach / 2, join.Cropped(0, joinReach / 2, _files.width, joinReach)};
+    }
+
+    const PageFiles _files;
+    std::atomic<bool> _reported = false;
+    std::mutex _mutex;
+    std::condition_variable _arrived;
+    std::vector<std::optional<Edges>> _edges;
+    std::deque<TextureRows> _rows;
+};
 
 Bitmap LoadPage(const PageFiles& files) {
     std::optional<Bitmap> page = Bitmap::Decode(ReadFile(files.bands.front()).value_or(""));
@@ -137,8 +244,11 @@ TexturePtr PageTexture(PageFiles files) {
         return std::make_shared<Texture>([files] { return LoadPage(files); });
     const int width = files.width;
     const int height = files.height;
-    return std::make_shared<Texture>(width, height,
-                                     [files = std::move(files)](BitmapView page) { return FillBands(files, page); });
+    auto fill = [files](BitmapView page) { return FillBands(files, page); };
+    if (!PageInBands::CanBeMade(files))
+        return std::make_shared<Texture>(width, height, std::move(fill));
+    return std::make_shared<Texture>(width, height, std::move(fill),
+                                     [files = std::move(files)] { return std::make_shared<PageInBands>(files); });
 }
 
 bool FitsOnAPage(const Rect& rect) {

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "base/Loom.h"
 #include "base/Ulvlogger.h"
 #include "engine/render/Damage.h"
 #include "engine/render/DriverCall.h"
@@ -25,6 +26,11 @@ SDL_Renderer* CreateDevice(SDL_Window& window, Renderer::Kind kind) {
     SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_BLEND);
     return device;
 }
+
+// A page that is made in bands is copied to the card a band at a time, and each band is let go once copied: this many
+// bands, of all pages, are made at once on the pool, and held until the main thread has copied them. A page that must
+// be drawn now adds the band that the main thread makes itself.
+constexpr std::size_t bandsAtOnce = 3;
 
 // The software rasteriser weighs each pixel's texel and colour in 32-bit integers, as twice the triangle's area in
 // half pixels times a texel coordinate: past that the sum wraps, and a large triangle shows pieces of elsewhere in its
@@ -84,6 +90,7 @@ public:
         _renderer.Prepare(texture, needed);
     }
     void Forget(const Texture& texture) override { _renderer.Forget(texture); }
+    void CopyBands() { _renderer.CopyBands(); }
 
 private:
     Renderer& _renderer;
@@ -100,6 +107,7 @@ Renderer::~Renderer() {
     ForgetTextures();
 }
 
+// Bands under way are made into memory of their own, which they let go whenever they end.
 void Renderer::ForgetTextures() {
     for (auto& [_, upload] : _uploads)
         FinishFilling(upload);
@@ -128,9 +136,15 @@ std::size_t Renderer::textureMemory() const {
 
 bool Renderer::Present(const DrawList& list, Color background) {
     const auto ready = [this](const DrawList::Batch& batch) {
-        if (batch.texture && batch.texture->plannedWidth() > 0)
+        if (!batch.texture)
+            return true;
+        if (batch.texture->plannedWidth() > 0)
             Prepare(batch.texture, true);
-        return !batch.texture || batch.texture->ready();
+        if (const auto found = _uploads.find(batch.texture); found != _uploads.end() && found->second.bands) {
+            CopyRows(found->second);
+            return !found->second.bands;
+        }
+        return batch.texture->ready();
     };
     if (!std::ranges::all_of(list.batches(), ready))
         return false;
@@ -210,13 +224,107 @@ Renderer::DeviceTexture Renderer::CreateTexture(int width, int height, int acces
 }
 
 // The software renderer's textures are memory of this process, and a large page is made straight into its own, so
-// that it is never held twice. A card's driver keeps another copy of what is locked, so there it is decoded apart and
-// copied, and let go at once.
+// that it is never held twice. A card's driver keeps another copy of what is locked, so there a page is copied to it a
+// band at a time, or else decoded apart and copied, and let go at once.
 void Renderer::Prepare(const std::shared_ptr<const Texture>& texture, bool needed) {
-    if (_uploads.contains(texture))
+    if (const auto found = _uploads.find(texture); found != _uploads.end()) {
+        if (needed && found->second.bands && !found->second.needed) {
+            found->second.needed = true;
+            CopyBands();
+        }
         return;
-    if (!_isSoftware || texture->plannedWidth() == 0 || !BeginFilling(texture, needed))
+    }
+    if (!BeginCopy(texture, needed))
         texture->LoadInBackground(needed);
+}
+
+bool Renderer::BeginCopy(const std::shared_ptr<const Texture>& texture, bool needed) {
+    return texture->plannedWidth() > 0 &&
+           (_isSoftware ? BeginFilling(texture, needed) != nullptr : BeginBands(texture, needed) != nullptr);
+}
+
+Renderer::Upload* Renderer::BeginBands(const std::shared_ptr<const Texture>& texture, bool needed) {
+    std::shared_ptr<PixelBands> bands = texture->MakeInBands();
+    if (!bands)
+        return nullptr;
+    const DriverCall creating;
+    DeviceTexture copy = CreateTexture(texture->plannedWidth(), texture->plannedHeight(), SDL_TEXTUREACCESS_STATIC);
+    if (!copy)
+        return nullptr;
+    SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
+    texture->Release(_keeper);
+    const Vec2 extent{static_cast<float>(texture->plannedWidth()), static_cast<float>(texture->plannedHeight())};
+    Upload& upload =
+        _uploads.insert_or_assign(texture, Upload{std::move(copy), extent, texture->revision()}).first->second;
+    upload.bands = std::move(bands);
+    upload.needed = needed;
+    upload.asked = ++_bandsAsked;
+    CopyBands();
+    return &upload;
+}
+
+std::size_t Renderer::BandsHeld() const {
+    std::size_t held = 0;
+    for (const auto& [_, upload] : _uploads)
+        held += upload.bandsBegun - upload.bandsCopied;
+    return held;
+}
+
+void Renderer::CopyRows(Upload& upload) {
+    const DriverCall copying;
+    while (auto rows = upload.bands->Take()) {
+        const Bitmap& pixels = rows->pixels;
+        const SDL_Rect place{0, rows->top, pixels.width(), pixels.height()};
+        if (SDL_UpdateTexture(upload.texture.get(), &place, pixels.pixels().data(), pixels.width() * 4) != 0)
+            Ulvlogger::LogErrorFormat("The graphics card refused rows of a {0} x {1} texture: {2}", upload.size.x,
+                                      upload.size.y, SDL_GetError());
+        upload.bandsCopied += rows->endsBand ? 1 : 0;
+    }
+    if (upload.bandsCopied == upload.bands->count()) {
+        upload.bands.reset();
+        upload.bandsBegun = upload.bandsCopied = 0;
+    }
+}
+
+// What the next frame needs comes first, and then what was asked for first.
+void Renderer::CopyBands() {
+    std::vector<Upload*> waiting;
+    for (auto& [_, upload] : _uploads) {
+        if (upload.bands)
+            CopyRows(upload);
+        if (upload.bands && upload.bandsBegun < upload.bands->count())
+            waiting.push_back(&upload);
+    }
+    std::ranges::sort(waiting, {}, [](const Upload* upload) { return std::pair(!upload->needed, upload->asked); });
+    std::size_t held = BandsHeld();
+    for (Upload* upload : waiting) {
+        for (; held < bandsAtOnce && upload->bandsBegun < upload->bands->count(); ++held) {
+            Loom::RunInPool([bands = upload->bands, band = upload->bandsBegun++, keeper = std::weak_ptr(_keeper)] {
+                bands->Make(band);
+                Loom::DispatchToMainThread([keeper] {
+                    if (const auto renderer = keeper.lock())
+                        renderer->CopyBands();
+                });
+            });
+        }
+    }
+}
+
+// The bands that no thread has begun are made on this one, so that it waits only for those under way.
+void Renderer::FinishBands(Upload& upload) {
+    if (!upload.bands)
+        return;
+    upload.needed = true;
+    while (upload.bands) {
+        CopyRows(upload);
+        if (!upload.bands)
+            break;
+        if (upload.bandsBegun < upload.bands->count())
+            upload.bands->Make(upload.bandsBegun++);
+        else
+            upload.bands->Wait();
+    }
+    CopyBands();
 }
 
 Renderer::Upload* Renderer::BeginFilling(const std::shared_ptr<const Texture>& texture, bool needed) {
@@ -258,10 +366,11 @@ void Renderer::Forget(const Texture& texture) {
 
 const Renderer::Upload& Renderer::UploadOf(const std::shared_ptr<const Texture>& texture) {
     auto found = _uploads.find(texture);
-    if (found == _uploads.end() && _isSoftware && texture->plannedWidth() > 0 && BeginFilling(texture, true))
+    if (found == _uploads.end() && BeginCopy(texture, true))
         found = _uploads.find(texture);
     if (found != _uploads.end() && found->second.revision == texture->revision()) {
         FinishFilling(found->second);
+        FinishBands(found->second);
         return found->second;
     }
 
@@ -284,6 +393,7 @@ std::optional<Bitmap> Renderer::ReadBack(const Texture& texture, int x, int y, i
     if (found == _uploads.end() || !found->second.texture || found->second.revision != texture.revision())
         return std::nullopt;
     FinishFilling(found->second);
+    FinishBands(found->second);
 
     Bitmap part(width, height);
     const SDL_Rect wanted{x, y, width, height};

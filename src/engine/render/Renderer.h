@@ -13,6 +13,7 @@ struct SDL_Window;
 
 namespace marnavo {
 
+class PixelBands;
 class TextureKeeper;
 
 // Turns draw lists into pixels, with the graphics card or without.
@@ -43,6 +44,8 @@ public:
     // The bytes that the textures take on the card.
     std::size_t textureMemory() const;
     Vec2 outputSize() const;
+    // Drawn without the graphics card, in this process's memory.
+    bool isSoftware() const { return _isSoftware; }
 
 private:
     class Keeper;
@@ -54,14 +57,33 @@ private:
         unsigned revision = 0;
         // Held while its pixels are made straight into the locked texture.
         std::shared_ptr<const Texture> filling;
+        // While its pixels are made and copied a band at a time.
+        std::shared_ptr<PixelBands> bands;
+        std::size_t bandsBegun = 0;
+        std::size_t bandsCopied = 0;
+        bool needed = false;
+        // When it was asked for, among those made in bands.
+        unsigned long asked = 0;
     };
 
     DeviceTexture CreateTexture(int width, int height, int access) const;
     // `needed` for the next frame, or ahead of it.
     void Prepare(const std::shared_ptr<const Texture>& texture, bool needed);
+    // Begins the copy of a picture of planned size in the renderer's own way: false when it is to be made whole first.
+    bool BeginCopy(const std::shared_ptr<const Texture>& texture, bool needed);
     // Null when the texture cannot be locked.
     Upload* BeginFilling(const std::shared_ptr<const Texture>& texture, bool needed);
     void FinishFilling(Upload& upload);
+    // Null when the texture is not made in bands or the card refused it.
+    Upload* BeginBands(const std::shared_ptr<const Texture>& texture, bool needed);
+    // Copies the rows that are ready, and begins bands up to the bound.
+    void CopyBands();
+    // Copies the rows of that texture that are ready.
+    void CopyRows(Upload& upload);
+    // Until the texture is whole.
+    void FinishBands(Upload& upload);
+    // Bands begun and not yet copied, of all textures.
+    std::size_t BandsHeld() const;
     void Forget(const Texture& texture);
     const Upload& UploadOf(const std::shared_ptr<const Texture>& texture);
     std::optional<Bitmap> ReadBack(const Texture& texture, int x, int y, int width, int height);
@@ -73,6 +95,7 @@ private:
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _device;
     std::map<std::weak_ptr<const Texture>, Upload, std::owner_less<>> _uploads;
+    unsigned long _bandsAsked = 0;
     // Lets a texture whose pixels were let go read them back from the card.
     std::shared_ptr<Keeper> _keeper;
     // What the window shows, unless the background is missing.

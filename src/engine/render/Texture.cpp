@@ -26,12 +26,27 @@ Texture::Texture(std::function<Bitmap()> load) : _load(std::move(load)) {}
 
 Texture::Texture(int width, int height, std::function<bool(BitmapView)> fill)
     : _load([width, height, fill] {
+          // Returned by name, so that the pixels are moved rather than copied.
           Bitmap bitmap(width, height);
-          return fill(bitmap.view()) ? bitmap : Bitmap();
+          if (!fill(bitmap.view()))
+              bitmap = Bitmap();
+          return bitmap;
       }),
       _fill(std::move(fill)),
       _plannedWidth(width),
       _plannedHeight(height) {}
+
+Texture::Texture(int width, int height, std::function<bool(BitmapView)> fill,
+                 std::function<std::shared_ptr<PixelBands>()> bands)
+    : Texture(width, height, std::move(fill)) {
+    _bands = std::move(bands);
+}
+
+std::shared_ptr<PixelBands> Texture::MakeInBands() const {
+    if (!_bands || _bitmap || _loading)
+        return nullptr;
+    return _bands();
+}
 
 namespace {
 
@@ -179,6 +194,7 @@ Bitmap& Texture::Edit() {
     bitmap();
     _load = nullptr;
     _fill = nullptr;
+    _bands = nullptr;
     _plannedWidth = _plannedHeight = 0;
     ++_revision;
     return *_bitmap;

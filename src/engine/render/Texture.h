@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace marnavo {
 
@@ -23,6 +24,29 @@ public:
     virtual void Forget(const Texture& texture) = 0;
 };
 
+// Rows of a large picture from `top` down, as wide as the picture.
+struct TextureRows {
+    int top = 0;
+    Bitmap pixels;
+    // The last rows that one `PixelBands::Make` gives.
+    bool endsBand = false;
+};
+
+// One making of a large picture, a band of rows at a time, so that a renderer can copy each band to the card as it
+// comes and let it go: the whole picture is never held beside the card's copy. A band that is missing or damaged comes
+// out transparent.
+class PixelBands {
+public:
+    virtual ~PixelBands() = default;
+    virtual std::size_t count() const = 0;
+    // Makes that band, on any thread, once. What it gives may hold rows of the bands beside it too.
+    virtual void Make(std::size_t band) = 0;
+    // Rows made and not yet taken, in the order in which they are to be copied: a later one may cover an earlier one.
+    virtual std::optional<TextureRows> Take() = 0;
+    // Until there are rows to take.
+    virtual void Wait() = 0;
+};
+
 // A picture that can be drawn. It belongs to no renderer, so it outlives windows and restarts; the renderer copies it
 // to the graphics card when it is first drawn. Always owned by a `shared_ptr`.
 class Texture : public std::enable_shared_from_this<Texture> {
@@ -34,10 +58,17 @@ public:
     // A large picture whose size is known before its pixels: `fill` makes them straight into memory of that size that
     // another holds, such as a renderer's texture, and gives false when it could not.
     Texture(int width, int height, std::function<bool(BitmapView)> fill);
+    // Such a picture that can also be made a band of rows at a time.
+    Texture(int width, int height, std::function<bool(BitmapView)> fill,
+            std::function<std::shared_ptr<PixelBands>()> bands);
 
     // Zero for a picture whose size is known only once its pixels are made.
     int plannedWidth() const { return _plannedWidth; }
     int plannedHeight() const { return _plannedHeight; }
+
+    // Begins to make the pixels a band at a time. Null for a picture that is not made in bands, or whose pixels are
+    // already there or on their way.
+    std::shared_ptr<PixelBands> MakeInBands() const;
 
     // Runs the load on the dispatcher's pool from now on, so that the pixels are ready, or nearly, when first needed.
     // Only for a load that touches nothing but what it holds. Does nothing while the pixels are there or on their way.
@@ -76,6 +107,7 @@ private:
     mutable std::optional<Bitmap> _bitmap;
     std::function<Bitmap()> _load;
     std::function<bool(BitmapView)> _fill;
+    std::function<std::shared_ptr<PixelBands>()> _bands;
     int _plannedWidth = 0;
     int _plannedHeight = 0;
     mutable std::weak_ptr<TextureKeeper> _keeper;

@@ -2,11 +2,16 @@
 
 #include "base/Strings.h"
 #include "engine/EngineFixture.h"
+#include "engine/Window.h"
+#include "engine/assets/AtlasFile.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DriverCall.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WorldSprite.h"
 #include "engine/skeleton/SkeletonData.h"
+
+#include <random>
 
 namespace marnavo {
 namespace {
@@ -171,6 +176,96 @@ TEST_F(AssetStoreTest, ABandedPageIsOnePictureAndABadBandSpoilsIt) {
         EXPECT_EQ(assets.GetSprite(name, "column")->texture->bitmap().width(), 0) << name;
         EXPECT_THAT(errors(), ElementsAre(HasSubstr(name + ".0.png"))) << name;
     }
+}
+
+// A page of three bands, each a few rows high, half of its pixels transparent: colours spread into them across the
+// joins of the bands too.
+struct BandedPageTest : AssetStoreTest {
+    BandedPageTest() {
+        std::minstd_rand dice(5);
+        const auto any = [&] { return static_cast<std::uint8_t>(dice()); };
+        for (Pixel& pixel : page.pixels())
+            pixel = dice() % 2 ? Pixel{any(), any(), any(), 0} : Pixel{any(), any(), any(), any()};
+        for (std::size_t band = 0; band + 1 < std::size(tops); ++band)
+            AddAsset(Format("atlases/page.{0}.png", band),
+                     page.Cropped(0, tops[band], width, tops[band + 1] - tops[band]).EncodePng());
+    }
+
+    // As it is read from the files.
+    TexturePtr Read() const {
+        return ParseAtlas(R"({"pages": [{"size": [9, 14], "bands": ["page.0.png", "page.1.png", "page.2.png"]}],
+                              "sprites": {"all": {"rect": [0, 0, 9, 14]}}})",
+                          device.dataFolder() + "/atlases")
+            .at("all")
+            ->texture;
+    }
+
+    static constexpr int width = 9;
+    static constexpr int tops[] = {0, 5, 10, 14};
+    Bitmap page{width, 14};
+};
+
+// Made a band at a time, in any order, and each part copied as it comes, a page is the page decoded whole.
+TEST_F(BandedPageTest, MadeABandAtATimeInAnyOrderItIsThePageDecodedWhole) {
+    const Bitmap whole = Read()->bitmap();
+    ASSERT_EQ(whole.height(), 14);
+    EXPECT_EQ(whole.at(3, 7).a, page.at(3, 7).a);
+    for (const auto& order : {std::array{0, 1, 2}, {2, 0, 1}, {1, 2, 0}}) {
+        const auto bands = Read()->MakeInBands();
+        ASSERT_NE(bands, nullptr);
+        ASSERT_EQ(bands->count(), 3u);
+        Bitmap copied(width, 14, {1, 2, 3, 4});
+        int ends = 0;
+        for (const int band : order) {
+            bands->Make(static_cast<std::size_t>(band));
+            for (std::optional<TextureRows> rows; (rows = bands->Take());) {
+                ASSERT_EQ(rows->pixels.width(), width);
+                std::ranges::copy(rows->pixels.pixels(), &copied.at(0, rows->top));
+                ends += rows->endsBand;
+            }
+        }
+        EXPECT_EQ(ends, 3);
+        EXPECT_TRUE(std::ranges::equal(copied.pixels(), whole.pixels())) << order[0] << order[1] << order[2];
+    }
+}
+
+// The software renderer makes the page straight into its texture, a card's renderer copies it a band at a time:
+// either way the copy that is drawn holds the page decoded whole, as it reads back from there.
+TEST_F(BandedPageTest, EachRendererHoldsThePageDecodedWhole) {
+    const Bitmap whole = Read()->bitmap();
+    const auto heldBy = [&](const std::weak_ptr<TextureKeeper>& keeper) {
+        const TexturePtr texture = Read();
+        keeper.lock()->Prepare(texture, false);
+        return texture->Cropped(0, 0, width, 14);
+    };
+    EXPECT_TRUE(std::ranges::equal(heldBy(engine.textureKeeper()).pixels(), whole.pixels())) << "software";
+
+    std::unique_ptr<Window> card;
+    {
+        const DriverCall opening;
+        card = std::make_unique<Window>(Window::Options{.size = {64, 64}, .offscreen = true});
+    }
+    if (card->renderer().isSoftware())
+        GTEST_SKIP() << "no graphics driver is at hand";
+    EXPECT_TRUE(std::ranges::equal(heldBy(card->renderer().keeper()).pixels(), whole.pixels())) << "card";
+}
+
+// A damaged band comes out transparent, and the page is logged as damaged once.
+TEST_F(BandedPageTest, ADamagedBandIsTransparent) {
+    const std::string band = page.Cropped(0, 5, width, 5).EncodePng();
+    AddAsset("atlases/page.1.png", band.substr(0, band.size() / 2));
+    const auto bands = Read()->MakeInBands();
+    ASSERT_NE(bands, nullptr);
+    std::vector<TextureRows> made;
+    for (std::size_t band = 0; band < bands->count(); ++band) {
+        bands->Make(band);
+        for (std::optional<TextureRows> rows; (rows = bands->Take());)
+            made.push_back(std::move(*rows));
+    }
+    const auto rowsAt = [&](int top) { return std::ranges::find(made, top, &TextureRows::top)->pixels; };
+    EXPECT_TRUE(std::ranges::all_of(rowsAt(5).pixels(), [](const Pixel& pixel) { return pixel == Pixel{}; }));
+    EXPECT_EQ(rowsAt(0).at(2, 1).a, page.at(2, 1).a);
+    EXPECT_THAT(errors(), ElementsAre(HasSubstr("page.0.png")));
 }
 
 TEST_F(AssetStoreTest, SoundsReplaceOrOverlayAndADamagedOneIsLogged) {
