@@ -152,6 +152,8 @@ void CoopShip::SendBufferedData() {
                              {"amount", marnavo::ToString(loads.Count)}});
             for (int slot = 0; slot < loads.Count; ++slot)
                 lines.push_back(std::stoll(line));
+            if (std::ranges::find(sentProducts, loads.ProductType) == sentProducts.end())
+                sentProducts.push_back(loads.ProductType);
         }
         auto sent = [callbacks = std::move(loadCallbacks)] {
             for (const auto& callback : callbacks)
@@ -190,19 +192,17 @@ void CoopShip::NetworkManager_EventsReceived(const NetEvent::NetworkReceivedEven
 }
 
 // The goods of slots that others filled before the batch arrived come back with its answer, and the storage gives
-// them back. The experience that their presses earned here goes with them: the server paid none for those slots.
+// them back. The experience that their presses earned here goes with them: the server paid none for those slots. The
+// ship that they were meant for may have sailed full meanwhile, so the goods are known by what was sent.
 void CoopShip::TakeBackHeldBackExperience(const OrderedMap<std::int32_t, std::int32_t>& handedBack) {
-    const auto ship = shipData();
     const Ref<Harbor> building = harbor();
-    if (!ship || !building)
+    if (!building)
         return;
     const int slotXp = _scriptEngine()->GetVariable("@slotXp", ExecutionContext("harbor", building.get())).AsInt();
     int xp = 0;
-    for (const auto& [type, count] : handedBack) {
-        const std::string product = EnumName(static_cast<ResourceType>(type));
-        if (std::ranges::any_of(ship->shipOrderLines, [&](const auto& line) { return *line->productType == product; }))
+    for (const auto& [type, count] : handedBack)
+        if (std::ranges::find(sentProducts, EnumName(static_cast<ResourceType>(type))) != sentProducts.end())
             xp = WrappingAdd(xp, WrappingMultiply(slotXp, count));
-    }
     if (xp == 0)
         return;
     _player()->AddXP(WrappingSubtract(0, xp));

@@ -69,6 +69,9 @@ private:
     std::unique_ptr<InactivityWatcher> loadShipInactivityWatcher;
     // Of the loads buffered since the last send, to run once that send has gone.
     std::vector<std::function<void()>> loadCallbacks;
+    // The goods that loads of this ship have sent. The answer may hand some back after the ship has sailed or been
+    // replaced, when its lines no longer tell which goods were loaded.
+    std::vector<std::string> sentProducts;
 };
 
 } // namespace marnavo

@@ -796,65 +796,91 @@ INSTANTIATE_TEST_SUITE_P(WindowsAndLanguages, HarborViewPlaytest,
                                                           std::pair{1920, 1080}),
                                           testing::Values("fa_IR", "en_US"), testing::Bool()));
 
-// A slot that a teammate filled while the player's press of it waited in the batch is not loaded: the server hands
-// its goods back with the answer, and the gems that the presses paid fill the piggy bank on both sides.
-TEST_F(CoopPlaytest, AHeldBackSlotsGoodsComeBackAndTheGemsOfTheShortfallFillTheBankOnBothSides) {
-    StartInTribe(sandbox::elder);
-    StartEvent();
-    OpenLighthouse(ShipCell(0));
-    ChooseFreeShip();
-    const auto line = CoopManager::FindCoopShip()->shipData()->shipOrderLines.front();
+// Presses of a line that a teammate fills while they wait in the batch: the server hands their goods back with the
+// answer, and the gems that the presses paid fill the piggy bank on both sides.
+class HeldBackCoopPlaytest : public CoopPlaytest {
+protected:
+    // Two presses of the ship's first line, each buying its goods with gems, and the teammate's slots; the ship may
+    // sail, as far as the player knows, before the batch goes.
+    std::shared_ptr<ShipOrderLine> PressTwiceAsATeammateLeaves(int slotsLeft, bool sailsMeanwhile = false) {
+        StartInTribe(sandbox::elder);
+        StartEvent();
+        OpenLighthouse(ShipCell(0));
+        ChooseFreeShip();
+        auto line = CoopManager::FindCoopShip()->shipData()->shipOrderLines.front();
+        const ResourceType good = Resource::GetType(*line->productType);
+        EXPECT_GE(line->availableSlots, 2);
+        // None of the good, so that each press buys it with gems.
+        SendEvents();
+        {
+            sandbox::City city = server().OpenCity(Player::instance()->id());
+            city.Take(good, city.Count(good));
+            city.Add(ResourceType::gem, 500);
+            server().players().Save(city.data());
+        }
+        Restart();
+        WaitForState(State::DuringTheEvent);
+        WaitUntil("the coop ship", [] {
+            const auto ship = CoopManager::FindCoopShip();
+            return ship && ship->shipData() != nullptr;
+        });
+        Play(2s);
+        OpenLighthouse(std::string(eventView) + "/top/goToShip");
+        Tap(std::string(eventView) + "/top/goToShip");
+        WaitFor("coopship_Screen/lines/item_0");
+        Play(1s);
+        const int gems = Player::instance()->pearl();
+        for (int press = 0; press < 2; ++press) {
+            Tap("coopship_Screen/lines/item_0/end/load");
+            Tap("buyRequirements_Popup/accept");
+            Play(0.3s);
+        }
+        EXPECT_LT(Player::instance()->pearl(), gems) << "the presses paid";
+        EXPECT_TRUE(Sent("OnCoopBatchedLoadSlot").empty()) << "the batch waits";
+
+        const auto held = server().database().Run("SELECT record FROM coopShips WHERE tribe = ?", {myTribe()});
+        EXPECT_FALSE(held.empty());
+        if (held.empty())
+            return line;
+        const auto stored = Decode<HarborShipData>(held[0][0].As<std::string>());
+        for (const auto& each : stored->shipOrderLines)
+            if (each->id == line->id)
+                each->availableSlots = slotsLeft;
+        server().database().Run("UPDATE coopShips SET record = ? WHERE tribe = ?", {stored->Write(), myTribe()});
+        if (sailsMeanwhile)
+            CoopManager::FindCoopShip()->SetShipData(nullptr);
+        WaitUntil("the batch", [&] { return !Sent("OnCoopBatchedLoadSlot").empty(); }, 10s);
+        return line;
+    }
+
+    void ExpectTheBankAndTheCityAsTheServersAre(ResourceType good) {
+        const sandbox::City city = server().OpenCity(Player::instance()->id());
+        EXPECT_EQ(Player::instance()->GetResourceCount(good), city.Count(good)) << "the held back goods came back";
+        EXPECT_EQ(Player::instance()->pearl(), city.Count(ResourceType::gem));
+        EXPECT_EQ(Player::instance()->xp(), city.Count(ResourceType::xp)) << "no experience for what was not loaded";
+        const Task<int> bank = PiggyBankController::instance()->GetCurrencyAmount();
+        WaitUntil("the bank", [&] { return bank.done(); });
+        EXPECT_GT(bank.result(), 0);
+        EXPECT_EQ(ToString(bank.result()), city.profile().GetOr("sandbox.piggybank.amount"));
+    }
+};
+
+TEST_F(HeldBackCoopPlaytest, AHeldBackSlotsGoodsComeBackAndTheGemsOfTheShortfallFillTheBankOnBothSides) {
+    const auto line = PressTwiceAsATeammateLeaves(1);
+    SendEvents();
+    Play(1s);
     const ResourceType good = Resource::GetType(*line->productType);
-    ASSERT_GE(line->availableSlots, 2);
-    // None of the good, so that each press buys it with gems.
-    SendEvents();
-    {
-        sandbox::City city = server().OpenCity(Player::instance()->id());
-        city.Take(good, city.Count(good));
-        city.Add(ResourceType::gem, 500);
-        server().players().Save(city.data());
-    }
-    Restart();
-    WaitForState(State::DuringTheEvent);
-    WaitUntil("the coop ship", [] {
-        const auto ship = CoopManager::FindCoopShip();
-        return ship && ship->shipData() != nullptr;
-    });
-    Play(2s);
-    OpenLighthouse(std::string(eventView) + "/top/goToShip");
-    Tap(std::string(eventView) + "/top/goToShip");
-    WaitFor("coopship_Screen/lines/item_0");
-    Play(1s);
-    const int gems = Player::instance()->pearl();
-    for (int press = 0; press < 2; ++press) {
-        Tap("coopship_Screen/lines/item_0/end/load");
-        Tap("buyRequirements_Popup/accept");
-        Play(0.3s);
-    }
-    ASSERT_LT(Player::instance()->pearl(), gems) << "the presses paid";
-    ASSERT_TRUE(Sent("OnCoopBatchedLoadSlot").empty()) << "the batch waits";
+    EXPECT_EQ(server().OpenCity(Player::instance()->id()).Count(good), line->productCount) << "one slot's goods";
+    ExpectTheBankAndTheCityAsTheServersAre(good);
+}
 
-    // A teammate takes all but one of the line's slots meanwhile.
-    const auto held = server().database().Run("SELECT record FROM coopShips WHERE tribe = ?", {myTribe()});
-    ASSERT_FALSE(held.empty());
-    const auto stored = Decode<HarborShipData>(held[0][0].As<std::string>());
-    for (const auto& each : stored->shipOrderLines)
-        if (each->id == line->id)
-            each->availableSlots = 1;
-    server().database().Run("UPDATE coopShips SET record = ? WHERE tribe = ?", {stored->Write(), myTribe()});
-
-    WaitUntil("the batch", [&] { return !Sent("OnCoopBatchedLoadSlot").empty(); }, 10s);
+// The tribe may fill the rest of the ship, and it sails, before the answer: the ship's news can reach the player
+// first, and the ship whose lines the goods were meant for is gone by the time they come back.
+TEST_F(HeldBackCoopPlaytest, TheExperienceOfGoodsHandedBackGoesWithThemWhenTheirShipHasSailedMeanwhile) {
+    const auto line = PressTwiceAsATeammateLeaves(0, true);
     SendEvents();
     Play(1s);
-    const sandbox::City city = server().OpenCity(Player::instance()->id());
-    EXPECT_EQ(Player::instance()->GetResourceCount(good), city.Count(good)) << "one slot's goods came back";
-    EXPECT_EQ(city.Count(good), line->productCount);
-    EXPECT_EQ(Player::instance()->pearl(), city.Count(ResourceType::gem));
-    EXPECT_EQ(Player::instance()->xp(), city.Count(ResourceType::xp));
-    const Task<int> bank = PiggyBankController::instance()->GetCurrencyAmount();
-    WaitUntil("the bank", [&] { return bank.done(); });
-    EXPECT_GT(bank.result(), 0);
-    EXPECT_EQ(ToString(bank.result()), city.profile().GetOr("sandbox.piggybank.amount"));
+    ExpectTheBankAndTheCityAsTheServersAre(Resource::GetType(*line->productType));
 }
 
 // The popup of a batch that the server refused reloads the game over whatever is open: the coop ship's screen, the
