@@ -64,7 +64,7 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return bytes;
 }
 
-void WriteFile(const std::string& path, std::string_view bytes) {
+void WriteFile(const std::string& path, std::string_view bytes, Outliving outliving) {
     const std::string folder = FolderOf(path);
     CreateFolders(folder);
 
@@ -74,7 +74,8 @@ void WriteFile(const std::string& path, std::string_view bytes) {
     if (file < 0)
         Fail(errno, "Cannot write " + path);
     // The umask may have taken bits away, never added any; the mode is set anyway, so that it never depends on it.
-    bool done = fchmod(file, fileMode) == 0 && WriteAll(file, bytes) && fsync(file) == 0;
+    bool done =
+        fchmod(file, fileMode) == 0 && WriteAll(file, bytes) && (outliving == Outliving::kill || fsync(file) == 0);
     int cause = done ? 0 : errno;
     if (close(file) != 0 && done) {
         done = false;
@@ -88,7 +89,8 @@ void WriteFile(const std::string& path, std::string_view bytes) {
         unlink(draft.c_str());
         Fail(cause, "Cannot write " + path);
     }
-    SyncFolder(folder);
+    if (outliving == Outliving::powerCut)
+        SyncFolder(folder);
 }
 
 void AppendToFile(const std::string& path, std::string_view bytes) {

@@ -12,10 +12,14 @@ namespace marnavo {
 // Empty when the file can't be read.
 std::optional<std::string> ReadFile(const std::string& path);
 
+// What a written file outlives: a kill of the game, or a power cut too.
+enum class Outliving { kill, powerCut };
+
 // Replaces the file in one step, creating its folders. The bytes go to another name, reach the disk and are renamed,
 // and then the folder reaches the disk too: a kill or a power cut leaves the old content or the new, never a mix.
+// Outliving only a kill, the bytes are renamed without waiting for the disk, which a power cut may take back.
 // Throws std::system_error.
-void WriteFile(const std::string& path, std::string_view bytes);
+void WriteFile(const std::string& path, std::string_view bytes, Outliving outliving = Outliving::powerCut);
 
 // Adds to the end of the file, creating it and its folders. Throws std::system_error.
 void AppendToFile(const std::string& path, std::string_view bytes);

@@ -52,7 +52,11 @@ std::string UserPrefs::ComposeKey(prefKey key, Connection connection) {
 
 void UserPrefs::SetString(prefKey key, std::string value) {
     Loom::DispatchToMainThread([key, value = std::move(value)] {
-        StoreOf(key).SetString(CurrentKey(key), value);
+        // The running state is saved every few seconds, and tells of a kill: the game does not wait for the disk.
+        if (key == prefKey::crash_monitor_state_info)
+            StoreOf(key).SetNote(CurrentKey(key), value);
+        else
+            StoreOf(key).SetString(CurrentKey(key), value);
         if (key == prefKey::salt)
             plainStore().DeleteKey(CurrentKey(key));
     });

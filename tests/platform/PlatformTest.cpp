@@ -29,6 +29,7 @@ TEST_F(PlatformTest, StoresSurviveAKill) {
         device.preferences().SetInt("gone", 1);
         device.preferences().DeleteKey("gone");
         device.protectedStore().SetString("salt", "s3cret");
+        device.preferences().SetNote("state", "Status:Ok,");
         std::raise(SIGKILL);
     };
     EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
@@ -41,6 +42,7 @@ TEST_F(PlatformTest, StoresSurviveAKill) {
     EXPECT_EQ(device.preferences().GetInt("name", 5), 5);
     EXPECT_FALSE(device.preferences().HasKey("gone"));
     EXPECT_EQ(device.protectedStore().GetString("salt"), "s3cret");
+    EXPECT_EQ(device.preferences().GetString("state"), "Status:Ok,");
 }
 
 TEST_F(PlatformTest, TheCredentialIsNeitherInTheClearNorReadableByOthers) {

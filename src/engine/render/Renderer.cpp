@@ -2,13 +2,16 @@
 
 #include "base/Loom.h"
 #include "base/Ulvlogger.h"
+#include "engine/render/BlockCompression.h"
 #include "engine/render/Damage.h"
 #include "engine/render/DriverCall.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace marnavo {
@@ -31,6 +34,11 @@ SDL_Renderer* CreateDevice(SDL_Window& window, Renderer::Kind kind) {
 // bands, of all pages, are made at once on the pool, and held until the main thread has copied them. A page that must
 // be drawn now adds the band that the main thread makes itself.
 constexpr std::size_t bandsAtOnce = 3;
+
+// A page of at least this many pixels is kept by the card in compressed blocks, where its driver draws from them as
+// they are: in a quarter of the memory, at a cost to the picture that a large page of the game's art hardly shows.
+// Smaller pictures, made often or read back, stay as they are.
+constexpr int pixelsInBlocks = 1 << 18;
 
 // The software rasteriser weighs each pixel's texel and colour in 32-bit integers, as twice the triangle's area in
 // half pixels times a texel coordinate: past that the sum wraps, and a large triangle shows pieces of elsewhere in its
@@ -96,10 +104,40 @@ private:
     Renderer& _renderer;
 };
 
+struct Renderer::BlockCalls {
+    PFNGLCOMPRESSEDTEXIMAGE2DPROC image = nullptr;
+    PFNGLCOMPRESSEDTEXSUBIMAGE2DPROC subImage = nullptr;
+    GLenum(APIENTRY* error)() = nullptr;
+
+    // Null unless the renderer draws with OpenGL, whose driver takes those blocks.
+    static std::unique_ptr<const BlockCalls> Find(const SDL_RendererInfo& info) {
+        if (std::strcmp(info.name, "opengl") != 0 || !SDL_GL_ExtensionSupported("GL_EXT_texture_compression_s3tc"))
+            return nullptr;
+        auto calls = std::make_unique<BlockCalls>();
+        calls->image = reinterpret_cast<PFNGLCOMPRESSEDTEXIMAGE2DPROC>(SDL_GL_GetProcAddress("glCompressedTexImage2D"));
+        calls->subImage =
+            reinterpret_cast<PFNGLCOMPRESSEDTEXSUBIMAGE2DPROC>(SDL_GL_GetProcAddress("glCompressedTexSubImage2D"));
+        calls->error = reinterpret_cast<GLenum(APIENTRY*)()>(SDL_GL_GetProcAddress("glGetError"));
+        if (!calls->image || !calls->subImage || !calls->error)
+            return nullptr;
+        return calls;
+    }
+
+    // What went wrong before is not this call's.
+    void ForgetErrors() const {
+        for (int call = 0; call < 16; ++call)
+            if (error() == GL_NO_ERROR)
+                return;
+    }
+};
+
 Renderer::Renderer(SDL_Window& window, Kind kind)
     : _device(CreateDevice(window, kind), SDL_DestroyRenderer), _keeper(std::make_shared<Keeper>(*this)) {
     SDL_RendererInfo info;
-    _isSoftware = SDL_GetRendererInfo(_device.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool known = SDL_GetRendererInfo(_device.get(), &info) == 0;
+    _isSoftware = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (known && !_isSoftware)
+        _blockCalls = BlockCalls::Find(info);
 }
 
 // The pool may still be making pixels in a texture's memory.
@@ -130,7 +168,8 @@ Vec2 Renderer::outputSize() const {
 std::size_t Renderer::textureMemory() const {
     std::size_t bytes = 0;
     for (const auto& [source, upload] : _uploads)
-        bytes += static_cast<std::size_t>(upload.size.x * upload.size.y) * sizeof(Pixel);
+        bytes += upload.inBlocks ? blocks::Size(static_cast<int>(upload.size.x), static_cast<int>(upload.size.y))
+                                 : static_cast<std::size_t>(upload.size.x * upload.size.y) * sizeof(Pixel);
     return bytes;
 }
 
@@ -248,15 +287,19 @@ Renderer::Upload* Renderer::BeginBands(const std::shared_ptr<const Texture>& tex
     if (!bands)
         return nullptr;
     const DriverCall creating;
-    DeviceTexture copy = CreateTexture(texture->plannedWidth(), texture->plannedHeight(), SDL_TEXTUREACCESS_STATIC);
+    const int width = texture->plannedWidth();
+    const int height = texture->plannedHeight();
+    DeviceTexture copy = CreateTexture(width, height, SDL_TEXTUREACCESS_STATIC);
     if (!copy)
         return nullptr;
     SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
+    const bool inBlocks = MakeRoomForBlocks(copy.get(), width, height);
     texture->Release(_keeper);
-    const Vec2 extent{static_cast<float>(texture->plannedWidth()), static_cast<float>(texture->plannedHeight())};
+    const Vec2 extent{static_cast<float>(width), static_cast<float>(height)};
     Upload& upload =
         _uploads.insert_or_assign(texture, Upload{std::move(copy), extent, texture->revision()}).first->second;
-    upload.bands = std::move(bands);
+    upload.inBlocks = inBlocks;
+    upload.bands = inBlocks ? blocks::InBlocks(std::move(bands), width, height) : std::move(bands);
     upload.needed = needed;
     upload.asked = ++_bandsAsked;
     CopyBands();
@@ -275,7 +318,10 @@ void Renderer::CopyRows(Upload& upload) {
     while (auto rows = upload.bands->Take()) {
         const Bitmap& pixels = rows->pixels;
         const SDL_Rect place{0, rows->top, pixels.width(), pixels.height()};
-        if (SDL_UpdateTexture(upload.texture.get(), &place, pixels.pixels().data(), pixels.width() * 4) != 0)
+        if (!rows->blocks.empty())
+            CopyBlocks(upload, *rows);
+        else if (pixels.height() > 0 &&
+                 SDL_UpdateTexture(upload.texture.get(), &place, pixels.pixels().data(), pixels.width() * 4) != 0)
             Ulvlogger::LogErrorFormat("The graphics card refused rows of a {0} x {1} texture: {2}", upload.size.x,
                                       upload.size.y, SDL_GetError());
         upload.bandsCopied += rows->endsBand ? 1 : 0;
@@ -284,6 +330,41 @@ void Renderer::CopyRows(Upload& upload) {
         upload.bands.reset();
         upload.bandsBegun = upload.bandsCopied = 0;
     }
+}
+
+// SDL's texture takes the blocks in place of its pixels, and keeps its filtering and its name.
+bool Renderer::MakeRoomForBlocks(SDL_Texture* texture, int width, int height) const {
+    if (!_blockCalls || width * height < pixelsInBlocks)
+        return false;
+    float right = 0;
+    float bottom = 0;
+    if (SDL_GL_BindTexture(texture, &right, &bottom) != 0)
+        return false;
+    // A texture addressed in pixels rather than from 0 to 1 is of another kind.
+    bool made = right == 1 && bottom == 1;
+    if (made) {
+        _blockCalls->ForgetErrors();
+        _blockCalls->image(GL_TEXTURE_2D, 0, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, width, height, 0,
+                           static_cast<GLsizei>(blocks::Size(width, height)), nullptr);
+        made = _blockCalls->error() == GL_NO_ERROR;
+    }
+    SDL_GL_UnbindTexture(texture);
+    return made;
+}
+
+void Renderer::CopyBlocks(const Upload& upload, const TextureRows& rows) const {
+    float right = 0;
+    float bottom = 0;
+    if (SDL_GL_BindTexture(upload.texture.get(), &right, &bottom) != 0)
+        return;
+    _blockCalls->ForgetErrors();
+    _blockCalls->subImage(GL_TEXTURE_2D, 0, 0, rows.top, static_cast<GLsizei>(upload.size.x), rows.blockRows,
+                          GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, static_cast<GLsizei>(rows.blocks.size()),
+                          rows.blocks.data());
+    if (const GLenum error = _blockCalls->error(); error != GL_NO_ERROR)
+        Ulvlogger::LogErrorFormat("The graphics card refused blocks of a {0} x {1} texture: {2}", upload.size.x,
+                                  upload.size.y, static_cast<unsigned>(error));
+    SDL_GL_UnbindTexture(upload.texture.get());
 }
 
 // What the next frame needs comes first, and then what was asked for first.

@@ -15,6 +15,7 @@ namespace marnavo {
 
 class PixelBands;
 class TextureKeeper;
+struct TextureRows;
 
 // Turns draw lists into pixels, with the graphics card or without.
 class Renderer {
@@ -64,7 +65,11 @@ private:
         bool needed = false;
         // When it was asked for, among those made in bands.
         unsigned long asked = 0;
+        // Kept by the card in compressed blocks.
+        bool inBlocks = false;
     };
+    // The card's calls for pages kept in compressed blocks, where its driver draws from them as they are.
+    struct BlockCalls;
 
     DeviceTexture CreateTexture(int width, int height, int access) const;
     // `needed` for the next frame, or ahead of it.
@@ -76,6 +81,9 @@ private:
     void FinishFilling(Upload& upload);
     // Null when the texture is not made in bands or the card refused it.
     Upload* BeginBands(const std::shared_ptr<const Texture>& texture, bool needed);
+    // Gives that texture of the card room for the blocks of its page, when the card keeps a page of that size so.
+    bool MakeRoomForBlocks(SDL_Texture* texture, int width, int height) const;
+    void CopyBlocks(const Upload& upload, const TextureRows& rows) const;
     // Copies the rows that are ready, and begins bands up to the bound.
     void CopyBands();
     // Copies the rows of that texture that are ready.
@@ -107,6 +115,8 @@ private:
     Vec2 _pictureSize;
     // Its rasteriser takes only quads of a bounded size.
     bool _isSoftware = false;
+    // Null where pages go to the card as pixels.
+    std::unique_ptr<const BlockCalls> _blockCalls;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
     // The corners of the parts that a large quad is cut in.

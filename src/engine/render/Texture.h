@@ -28,6 +28,10 @@ public:
 struct TextureRows {
     int top = 0;
     Bitmap pixels;
+    // Or, in place of the pixels, that many rows as compressed blocks (engine/render/BlockCompression.h); `top` is then
+    // a block's.
+    std::vector<std::uint8_t> blocks;
+    int blockRows = 0;
     // The last rows that one `PixelBands::Make` gives.
     bool endsBand = false;
 };

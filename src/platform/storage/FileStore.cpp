@@ -44,17 +44,21 @@ void FileStore::SetString(const std::string& key, const std::string& value) {
     Set(key, value);
 }
 
+void FileStore::SetNote(const std::string& key, const std::string& value) {
+    Set(key, value, Outliving::kill);
+}
+
 void FileStore::SetInt(const std::string& key, int value) {
     Set(key, value);
 }
 
-void FileStore::Set(const std::string& key, Value value) {
+void FileStore::Set(const std::string& key, Value value, Outliving outliving) {
     const std::scoped_lock lock(_mutex);
     const auto found = _values.find(key);
     if (found != _values.end() && found->second == value && !_lastSaveFailed)
         return;
     _values.insert_or_assign(key, std::move(value));
-    Save();
+    Save(outliving);
 }
 
 void FileStore::DeleteKey(const std::string& key) {
@@ -90,14 +94,14 @@ void FileStore::Load() {
 }
 
 // The game goes on with the values in memory when the disk refuses them; the next change tries again.
-void FileStore::Save() {
+void FileStore::Save(Outliving outliving) {
     auto json = nlohmann::json::object();
     for (const auto& [key, value] : _values)
         std::visit([&](const auto& held) { json[key] = held; }, value);
     const std::string text = json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 
     try {
-        WriteFile(_path, _key ? _key->Seal(text) : text);
+        WriteFile(_path, _key ? _key->Seal(text) : text, outliving);
         _lastSaveFailed = false;
     } catch (const std::exception& error) {
         if (!std::exchange(_lastSaveFailed, true))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Files.h"
 #include "platform/KeyValueStore.h"
 
 #include <map>
@@ -24,6 +25,7 @@ public:
     std::string GetString(const std::string& key, const std::string& fallback = {}) const override;
     int GetInt(const std::string& key, int fallback = 0) const override;
     void SetString(const std::string& key, const std::string& value) override;
+    void SetNote(const std::string& key, const std::string& value) override;
     void SetInt(const std::string& key, int value) override;
     void DeleteKey(const std::string& key) override;
     bool isOnDisk() const override;
@@ -33,9 +35,9 @@ private:
 
     template <class T>
     T Get(const std::string& key, const T& fallback) const;
-    void Set(const std::string& key, Value value);
+    void Set(const std::string& key, Value value, Outliving outliving = Outliving::powerCut);
     void Load();
-    void Save();
+    void Save(Outliving outliving = Outliving::powerCut);
 
     std::string _path;
     std::unique_ptr<SealingKey> _key;

@@ -5,6 +5,7 @@
 #include "engine/Window.h"
 #include "engine/assets/AtlasFile.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/render/BlockCompression.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DriverCall.h"
 #include "engine/render/Texture.h"
@@ -12,6 +13,7 @@
 #include "engine/skeleton/SkeletonData.h"
 
 #include <random>
+#include <thread>
 
 namespace marnavo {
 namespace {
@@ -229,6 +231,44 @@ TEST_F(BandedPageTest, MadeABandAtATimeInAnyOrderItIsThePageDecodedWhole) {
     }
 }
 
+// In blocks, bands made in any order, some at once, give the blocks of the page decoded whole: a block whose rows
+// come from two bands, or from a join made later, is given again once all its rows are there.
+TEST_F(BandedPageTest, InBlocksItIsThePageDecodedWholeInBlocks) {
+    const Bitmap whole = Read()->bitmap();
+    const std::vector<std::uint8_t> expected = blocks::Compress(whole.pixels(), width, 14);
+    for (const auto& order : {std::array{0, 1, 2}, {2, 0, 1}, {1, 2, 0}}) {
+        for (const bool together : {false, true}) {
+            const auto bands = blocks::InBlocks(Read()->MakeInBands(), width, 14);
+            std::vector<std::uint8_t> copied(expected.size(), 7);
+            int ends = 0;
+            const auto take = [&] {
+                for (std::optional<TextureRows> rows; (rows = bands->Take());) {
+                    ASSERT_EQ(rows->top % blocks::side, 0);
+                    ASSERT_EQ(rows->blocks.size(), blocks::Size(width, rows->blockRows));
+                    std::ranges::copy(rows->blocks,
+                                      copied.begin() + static_cast<std::ptrdiff_t>(blocks::Size(width, rows->top)));
+                    ends += rows->endsBand;
+                }
+            };
+            if (together) {
+                std::vector<std::thread> makers;
+                for (const int band : order)
+                    makers.emplace_back([&bands, band] { bands->Make(static_cast<std::size_t>(band)); });
+                for (std::thread& maker : makers)
+                    maker.join();
+                take();
+            } else {
+                for (const int band : order) {
+                    bands->Make(static_cast<std::size_t>(band));
+                    take();
+                }
+            }
+            EXPECT_EQ(ends, 3);
+            EXPECT_EQ(copied, expected) << order[0] << order[1] << order[2] << (together ? " together" : "");
+        }
+    }
+}
+
 // The software renderer makes the page straight into its texture, a card's renderer copies it a band at a time:
 // either way the copy that is drawn holds the page decoded whole, as it reads back from there.
 TEST_F(BandedPageTest, EachRendererHoldsThePageDecodedWhole) {
@@ -248,6 +288,50 @@ TEST_F(BandedPageTest, EachRendererHoldsThePageDecodedWhole) {
     if (card->renderer().isSoftware())
         GTEST_SKIP() << "no graphics driver is at hand";
     EXPECT_TRUE(std::ranges::equal(heldBy(card->renderer().keeper()).pixels(), whole.pixels())) << "card";
+}
+
+// A card's driver that draws from compressed blocks keeps a large page so, in a quarter of the memory, and draws it
+// near the page decoded whole: a half that is transparent, and one of gradients above a ramp of alpha.
+TEST_F(AssetStoreTest, ACardKeepsALargePageInBlocksThatDrawNearThePage) {
+    constexpr int width = 512;
+    constexpr int tops[] = {0, 200, 400, 518};
+    Bitmap page(width, tops[3]);
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < width; ++x)
+            page.at(x, y) = x < width / 2 ? Pixel{}
+                                          : Pixel{static_cast<std::uint8_t>(x / 2), static_cast<std::uint8_t>(y / 3),
+                                                  160, static_cast<std::uint8_t>(y < 400 ? 255 : 2 * (y - 400))};
+    for (std::size_t band = 0; band + 1 < std::size(tops); ++band)
+        AddAsset(Format("atlases/large.{0}.png", band),
+                 page.Cropped(0, tops[band], width, tops[band + 1] - tops[band]).EncodePng());
+    std::unique_ptr<Window> card;
+    {
+        const DriverCall opening;
+        card = std::make_unique<Window>(Window::Options{.size = {64, 64}, .offscreen = true});
+    }
+    if (card->renderer().isSoftware())
+        GTEST_SKIP() << "no graphics driver is at hand";
+    const TexturePtr texture =
+        ParseAtlas(R"({"pages": [{"size": [512, 518], "bands": ["large.0.png", "large.1.png", "large.2.png"]}],
+                      "sprites": {"all": {"rect": [0, 0, 512, 518]}}})",
+                   device.dataFolder() + "/atlases")
+            .at("all")
+            ->texture;
+    card->renderer().keeper().lock()->Prepare(texture, false);
+    const Bitmap drawn = texture->Cropped(0, 0, width, page.height());
+    ASSERT_EQ(card->renderer().textureMemory(), blocks::Size(width, page.height()));
+    int colour = 0;
+    int alpha = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < width; ++x) {
+            const Pixel& p = page.at(x, y);
+            const Pixel& q = drawn.at(x, y);
+            alpha = std::max(alpha, std::abs(p.a - q.a));
+            if (p.a == 255)
+                colour = std::max({colour, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+    EXPECT_LE(colour, 8);
+    EXPECT_LE(alpha, 10);
 }
 
 // A damaged band comes out transparent, and the page is logged as damaged once.
