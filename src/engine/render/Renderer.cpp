@@ -20,8 +20,16 @@ namespace {
 SDL_Renderer* CreateDevice(SDL_Window& window, Renderer::Kind kind) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Renderer* device = nullptr;
-    if (kind == Renderer::Kind::best)
+    if (kind == Renderer::Kind::best) {
+        // SDL's OpenGL renderer would compile, as it starts, a program for every kind of texture that it knows, and
+        // the driver keeps them all: some 11 MiB of a rasteriser's memory for the one kind that the game draws. Its
+        // fixed stages are made only as the draws need them. Drawn at once rather than queued, that renderer loses
+        // track of whether texturing is on when a texture is made between two draws, and shows the next one white:
+        // queued, each draw is set up as it runs.
+        SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         device = SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC);
+    }
     if (!device)
         device = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
     if (!device)
