@@ -20,8 +20,16 @@ namespace {
 SDL_Renderer* CreateDevice(SDL_Window& window, Renderer::Kind kind) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Renderer* device = nullptr;
-    if (kind == Renderer::Kind::best)
+    if (kind == Renderer::Kind::best) {
+        // SDL's OpenGL renderer would compile, as it starts, a program for every kind of texture that it knows, and
+        // the driver keeps them all: some 11 MiB of a rasteriser's memory for the one kind that the game draws. Its
+        // fixed stages are made only as the draws need them. Drawn at once rather than queued, that renderer loses
+        // track of whether texturing is on when a texture is made between two draws, and shows the next one white:
+        // queued, each draw is set up as it runs.
+        SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         device = SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC);
+    }
     if (!device)
         device = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
     if (!device)
@@ -203,8 +211,7 @@ bool Renderer::Present(const DrawList& list, Color background) {
     // What does not change is kept in the picture, which the window's next frame would not be.
     if (_picture)
         SDL_SetRenderTarget(_device.get(), _picture.get());
-    for (const Rect& part : damage)
-        Draw(list, background, part);
+    Draw(list, background, damage);
     if (_picture) {
         SDL_SetRenderTarget(_device.get(), nullptr);
         SDL_RenderCopy(_device.get(), _picture.get(), nullptr, nullptr);
@@ -251,7 +258,8 @@ Bitmap Renderer::Capture(const DrawList& list, Color background) {
     const DeviceTexture target = CreateTexture(picture.width(), picture.height(), SDL_TEXTUREACCESS_TARGET);
     if (!target || SDL_SetRenderTarget(_device.get(), target.get()) != 0)
         throw std::runtime_error(std::string("Cannot draw into a picture: ") + SDL_GetError());
-    Draw(list, background, {0, 0, list.targetSize().x, list.targetSize().y});
+    const Rect whole{0, 0, list.targetSize().x, list.targetSize().y};
+    Draw(list, background, {&whole, 1});
     SDL_RenderReadPixels(_device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels().data(), picture.width() * 4);
     SDL_SetRenderTarget(_device.get(), nullptr);
     Refresh();
@@ -500,20 +508,25 @@ std::optional<Bitmap> Renderer::ReadBack(const Texture& texture, int x, int y, i
     return read ? std::optional(std::move(part)) : std::nullopt;
 }
 
-void Renderer::Draw(const DrawList& list, Color background, const Rect& part) {
+void Renderer::Draw(const DrawList& list, Color background, std::span<const Rect> parts) {
     std::erase_if(_uploads, [](const auto& entry) { return entry.first.expired(); });
 
     const float height = list.targetSize().y;
-    const SDL_Rect cleared = DeviceRect(part, height);
     const Pixel clear = Pixel::From(background);
     SDL_RenderSetClipRect(_device.get(), nullptr);
     SDL_SetRenderDrawBlendMode(_device.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_device.get(), clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderFillRect(_device.get(), &cleared);
+    for (const Rect& part : parts) {
+        const SDL_Rect cleared = DeviceRect(part, height);
+        SDL_RenderFillRect(_device.get(), &cleared);
+    }
     SDL_SetRenderDrawBlendMode(_device.get(), SDL_BLENDMODE_BLEND);
+    // Since no pixel lies in two parts, each batch can go to the driver in all of them before the next: a driver
+    // that draws later keeps the state of each draw until then, and so only as often as the texture changes.
     for (const DrawList::Batch& batch : list.batches())
-        if (batch.bounds.Overlaps(part))
-            DrawBatch(list, batch, part);
+        for (const Rect& part : parts)
+            if (batch.bounds.Overlaps(part))
+                DrawBatch(list, batch, part);
     SDL_RenderSetClipRect(_device.get(), nullptr);
 }
 

@@ -97,8 +97,8 @@ private:
     std::optional<Bitmap> ReadBack(const Texture& texture, int x, int y, int width, int height);
     // Makes the picture of that size that the window's frames are drawn in, unless it is there. Gives whether it was.
     bool Keep(Vec2 size);
-    // Only what lies in `part`, which is cleared first.
-    void Draw(const DrawList& list, Color background, const Rect& part);
+    // Only what lies in `parts`, which do not overlap and are cleared first.
+    void Draw(const DrawList& list, Color background, std::span<const Rect> parts);
     void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const Rect& part);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _device;

@@ -12,6 +12,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/UiRect.h"
 
+#include <SDL.h>
 #include <functional>
 #include <thread>
 
@@ -459,6 +460,44 @@ TEST(Renderer, DrawsOnlyWhatChangedAndShowsWhatAWholeFrameWould) {
         renderer.Present(previous.first, previous.second);
         EXPECT_FALSE(renderer.Present(previous.first, previous.second)) << "the same again";
     }
+}
+
+// On the card, textures that are first drawn in the middle of a frame, between two draws, show their own texels in
+// the window's picture and in a capture, frame after frame.
+TEST(Renderer, OnTheCardATextureMadeBetweenDrawsShowsItsTexels) {
+    const DriverCall opening;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    Window window({.size = {120, 40}, .offscreen = true});
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    if (!SDL_GL_GetCurrentContext())
+        GTEST_SKIP() << "No OpenGL context can be made here";
+    Renderer& renderer = window.renderer();
+
+    const Pixel white{255, 255, 255, 255};
+    const auto first = std::make_shared<Texture>(Bitmap(2, 2, red));
+    std::vector<std::shared_ptr<Texture>> made;
+    const auto frame = [&] {
+        made = {std::make_shared<Texture>(Bitmap(2, 2, green)), std::make_shared<Texture>(Bitmap(2, 2, blue))};
+        DrawList list({120, 40});
+        list.AddRect(first.get(), {0, 0, 20, 40}, {0, 0, 2, 2}, {}, white);
+        list.AddRect(made[0].get(), {20, 0, 20, 40}, {0, 0, 2, 2}, {}, white);
+        list.AddRect(nullptr, {40, 0, 20, 40}, {}, {}, black);
+        list.AddRect(made[1].get(), {60, 0, 20, 40}, {0, 0, 2, 2}, {}, white);
+        list.AddRect(first.get(), {80, 0, 20, 40}, {0, 0, 2, 2}, {}, white);
+        return list;
+    };
+    const std::vector<Pixel> expected{red, green, black, blue, red, Pixel{0, 0, 0, 255}};
+    const auto columns = [](const Bitmap& picture) {
+        std::vector<Pixel> shown;
+        for (int x = 10; x < 120; x += 20)
+            shown.push_back(picture.at(x, 20));
+        return shown;
+    };
+    for (int drawn = 0; drawn < 3; ++drawn) {
+        ASSERT_TRUE(renderer.Present(frame(), {0, 0, 0, 1}));
+        EXPECT_EQ(columns(renderer.Shown()), expected) << "frame " << drawn;
+    }
+    EXPECT_EQ(columns(renderer.Capture(frame(), {0, 0, 0, 1})), expected);
 }
 
 TEST(DrawList, AQuadJoinsAnEarlierCallOnlyWhenNothingLiesBetween) {
