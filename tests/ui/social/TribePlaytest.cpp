@@ -20,6 +20,7 @@
 #include "ui/GUIUtils.h"
 #include "ui/lists/ListUI.h"
 #include "ui/lists/RecyclerVerticalScroll.h"
+#include "ui/localization/Localization.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/social/chat/ChatBox.h"
 #include "ui/social/chat/ChatItemRenderer.h"
@@ -414,6 +415,45 @@ TEST_P(LocaleTribePlaytest, MembersFillTheRequestAndTheCollectionFliesTheUnitsOn
     ExpectSameAfterRestart();
     EXPECT_EQ(Player::instance()->storage.Count(ResourceType::wheat), wheat + given);
 }
+
+struct EveryLanguageTribePlaytest : InEachLanguage<TribePlaytest> {};
+
+// A request whose time has run out with goods given to it says so in the chat's header, beside the tribe's name, at
+// its full size.
+TEST_P(EveryLanguageTribePlaytest, ARequestWhoseTimeIsUpSaysSoAtItsFullSize) {
+    StartInATribeWithAMember("Bakers");
+    ASSERT_GT(AskForWheat(), 0);
+    WaitUntil(
+        "a donation",
+        [&] {
+            Skip(10s);
+            return OwnRequest() && OwnRequest()->currentValue >= 1;
+        },
+        600s);
+    const auto& view = *WaitFor(std::string(chat)).Get<TribeChatView>();
+    WaitUntil(
+        "the end of its time",
+        [&] {
+            Skip(10s);
+            return view.GetDonationRequestRemainingTime() <= 0;
+        },
+        600s);
+    Play(1s);
+    Shot("tribe-request-time-up");
+    const std::string path = std::string(chat) + "/header/requestTime";
+    const Text& time = *WaitFor(path).Get<Text>();
+    EXPECT_EQ(TextOf(path), Localization::instance()->GetString("request_time_finished"));
+    EXPECT_EQ(time.layout().size, time.style().size) << time.text();
+    EXPECT_TRUE(time.layout().fits) << time.text();
+    EXPECT_LE(time.layout().lineCount, 2) << time.text();
+    const Rect line = RectOf(time.node()).worldRect();
+    for (const char* neighbour : {"name", "request", "goToRequest"})
+        if (const std::string path = std::string(chat) + "/header/" + neighbour; Shows(path))
+            EXPECT_FALSE(line.Overlaps(RectOf(WaitFor(path)).worldRect())) << neighbour;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, EveryLanguageTribePlaytest,
+                         testing::Values("fa_IR", "en_US", "ar_SA", "tr_TR", "ru_RU"));
 
 // The question before a request that is not full is answered about the line that was tapped. Lines that come while
 // the player reads it refill the list, and the cell may show a donor's notice by then: that notice stays.
