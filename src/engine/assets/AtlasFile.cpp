@@ -4,12 +4,12 @@
 #include "base/Loom.h"
 #include "base/Ulvlogger.h"
 #include "engine/render/BitmapFilters.h"
+#include "engine/render/RowQueue.h"
 #include "engine/render/Texture.h"
 
 #include <array>
 #include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -177,30 +177,22 @@ public:
                     rows.Cropped(0, height - joinReach, _files.width, joinReach)};
         SpreadEdgeColors(rows.view());
 
+        // The joins follow the band's rows, which they cover, and the edges of two bands meet only under the lock.
+        std::vector<TextureRows> given;
+        given.push_back({top, std::move(rows)});
         const std::scoped_lock lock(_mutex);
         _edges[band] = std::move(edges);
-        _rows.push_back({top, std::move(rows)});
         if (band > 0 && _edges[band - 1])
-            _rows.push_back(Join(band));
+            given.push_back(Join(band));
         if (band + 1 < count() && _edges[band + 1])
-            _rows.push_back(Join(band + 1));
-        _rows.back().endsBand = true;
-        _arrived.notify_all();
+            given.push_back(Join(band + 1));
+        given.back().endsBand = true;
+        for (TextureRows& each : given)
+            _given.Give(std::move(each));
     }
 
-    std::optional<TextureRows> Take() override {
-        const std::scoped_lock lock(_mutex);
-        if (_rows.empty())
-            return std::nullopt;
-        TextureRows rows = std::move(_rows.front());
-        _rows.pop_front();
-        return rows;
-    }
-
-    void Wait() override {
-        std::unique_lock lock(_mutex);
-        _arrived.wait(lock, [&] { return !_rows.empty(); });
-    }
+    std::optional<TextureRows> Take() override { return _given.Take(); }
+    void Wait() override { _given.Wait(); }
 
 private:
     // The first and the last rows of a band as decoded.
@@ -223,9 +215,8 @@ private:
     const PageFiles _files;
     std::atomic<bool> _reported = false;
     std::mutex _mutex;
-    std::condition_variable _arrived;
     std::vector<std::optional<Edges>> _edges;
-    std::deque<TextureRows> _rows;
+    RowQueue _given;
 };
 
 Bitmap LoadPage(const PageFiles& files) {

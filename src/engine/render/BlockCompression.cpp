@@ -1,11 +1,10 @@
 #include "engine/render/BlockCompression.h"
 
+#include "engine/render/RowQueue.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
 #include <array>
-#include <condition_variable>
-#include <deque>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -340,24 +339,11 @@ public:
             if (inside)
                 CompressInside(*rows, inside->first, inside->second);
         }
-        const std::scoped_lock lock(_mutex);
-        _made.push_back({.endsBand = true});
-        _arrived.notify_all();
+        _made.Give({.endsBand = true});
     }
 
-    std::optional<TextureRows> Take() override {
-        const std::scoped_lock lock(_mutex);
-        if (_made.empty())
-            return std::nullopt;
-        TextureRows rows = std::move(_made.front());
-        _made.pop_front();
-        return rows;
-    }
-
-    void Wait() override {
-        std::unique_lock lock(_mutex);
-        _arrived.wait(lock, [&] { return !_made.empty(); });
-    }
+    std::optional<TextureRows> Take() override { return _made.Take(); }
+    void Wait() override { _made.Wait(); }
 
 private:
     struct Kept {
@@ -390,10 +376,7 @@ private:
         const int height = (last + 1) * side - top;
         const auto from = rows.pixels.pixels().subspan(static_cast<std::size_t>((top - rows.top) * _width),
                                                        static_cast<std::size_t>(height * _width));
-        TextureRows inside{.top = top, .blocks = Compress(from, _width, height), .blockRows = height};
-        const std::scoped_lock lock(_mutex);
-        _made.push_back(std::move(inside));
-        _arrived.notify_all();
+        _made.Give({.top = top, .blocks = Compress(from, _width, height), .blockRows = height});
     }
 
     // Under the lock.
@@ -412,17 +395,16 @@ private:
         }
         if (kept.made != (1u << height) - 1)
             return;
-        _made.push_back({.top = top, .blocks = Compress(kept.pixels.pixels(), _width, height), .blockRows = height});
-        _arrived.notify_all();
+        _made.Give({.top = top, .blocks = Compress(kept.pixels.pixels(), _width, height), .blockRows = height});
     }
 
     const std::shared_ptr<PixelBands> _bands;
     const int _width;
     const int _height;
+    // Guards the rows kept and the taking of rows from the bands, so that kept rows join in the order given.
     std::mutex _mutex;
-    std::condition_variable _arrived;
     std::map<int, Kept> _kept;
-    std::deque<TextureRows> _made;
+    RowQueue _made;
 };
 
 } // namespace
