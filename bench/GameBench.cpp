@@ -214,7 +214,7 @@ void MeasureIdle() {
     // shader compiler's library (about 56 MiB, 8 of them data that the loader relocates), its own library (9), the
     // textures (about 12: the large pages in compressed blocks, a quarter of what their pixels take), its heap (about
     // 14: the fixed stages that the draws have needed, and each frame's binned triangles), and the window's colour
-    // buffers (6). The rest is the script engine's library (14), some 160 other libraries (30), the game's own code
+    // buffers (6). The rest is the script engine's library (14), some 150 other libraries (31), the game's own code
     // (7) and heap (about 10), and the threads' stacks (under 1). The peak lies a few MiB above what stays, in the
     // binned triangles of the busiest frames: the pages go to the driver a band at a time and are never held beside
     // its copies, and a batch goes to it once for all the parts of a frame that changed.
