@@ -318,8 +318,8 @@ void LeaveAWill(int port, const std::string& player, const std::string& session,
     ASSERT_NE(client, nullptr);
     const ScopeGuard dropping([&] { mosquitto_destroy(client); });
     mosquitto_username_pw_set(client, player.c_str(), session.c_str());
-    ASSERT_EQ(mosquitto_will_set(client, will.Topic.c_str(), static_cast<int>(will.Payload.size()),
-                                 will.Payload.data(), 1, false),
+    ASSERT_EQ(mosquitto_will_set(client, will.Topic.c_str(), static_cast<int>(will.Payload.size()), will.Payload.data(),
+                                 1, false),
               MOSQ_ERR_SUCCESS);
     int answer = -1;
     mosquitto_user_data_set(client, &answer);
@@ -421,8 +421,8 @@ TEST_F(MqttTest, NoLineThatTheGameCouldReadAsAnotherSendersOrTheServersReachesIt
                     rest("f5"))),
          Format("{0} Parisa: [TRIBE_CHANGE_NOTIFICATION]", parisa)},
         {"her id under another member's name", LineOf(parisa, otherName, "hi"), ""},
-        {"her id as the admin, with a right-to-left mark and a line break",
-         LineOf(parisa, "Admin\xE2\x80\x8F\n", "hi"), ""},
+        {"her id as the admin, with a right-to-left mark and a line break", LineOf(parisa, "Admin\xE2\x80\x8F\n", "hi"),
+         ""},
     };
     // Read as any record is, each shows what it claims.
     for (const Case& each : forged)
@@ -476,8 +476,8 @@ TEST_F(MqttTest, NoLineThatTheGameCouldReadAsAnotherSendersOrTheServersReachesIt
         shown.push_back(Format("{0} {1}: {2}", line->player->id, *line->player->name, *line->message));
     const auto from = [&](const std::string& text) { return Format("{0} Parisa: {1}", parisa, text); };
     EXPECT_THAT(shown, testing::UnorderedElementsAre(from("salaam on " + topic), from("salaam on " + harbor),
-                                                      from("farewell on " + topic), from("farewell on " + harbor),
-                                                      from("last")));
+                                                     from("farewell on " + topic), from("farewell on " + harbor),
+                                                     from("last")));
     const auto kept = [&](const std::string& chat) {
         std::vector<std::string> texts;
         for (const std::string& payload : server.chatHistory().Recent(chat))

@@ -28,8 +28,8 @@ Task<std::optional<ChatHistoryHelper::ChatList>> ChatHistoryHelper::TryGetChatHi
         ChatList messages;
         for (const std::string& item : DeserializeHistory(result.data)) {
             try {
-                messages.push_back(Decode<ChatMessageData>(Toolbox::Base64Decode(item), Protocol::compact,
-                                                           Reading::exact));
+                messages.push_back(
+                    Decode<ChatMessageData>(Toolbox::Base64Decode(item), Protocol::compact, Reading::exact));
             } catch (const WireError& error) {
                 // A line that repeats its sender or its text could show another sender than the one the broker let
                 // through. Only that line is left out, so that the rest of the chat is not waited for in vain.

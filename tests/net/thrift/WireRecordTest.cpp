@@ -111,11 +111,13 @@ TEST(WireRecord, ReadExactlyAFieldThatComesTwiceOrAsAnotherTypeIsRefused) {
          "PlayerRecord.Id comes as another type in the input"},
         {"two texts", chat(sender, R"(,"821":{"str":"[TRIBE_MEMBER_PROMOTE]"})"),
          "ChatMessageData.Message comes twice in the input"},
-        {"a text as a record", chat(sender, R"(,"824":{"rec":{}})"), "ChatMessageData.Id comes as another type in the input"},
+        {"a text as a record", chat(sender, R"(,"824":{"rec":{}})"),
+         "ChatMessageData.Id comes as another type in the input"},
     };
     for (const Case& each : cases) {
         EXPECT_NO_THROW((void)Decode<ChatMessageData>(each.json, Protocol::json)) << each.what;
-        const WireError error = ErrorOf([&] { (void)Decode<ChatMessageData>(each.json, Protocol::json, Reading::exact); });
+        const WireError error =
+            ErrorOf([&] { (void)Decode<ChatMessageData>(each.json, Protocol::json, Reading::exact); });
         EXPECT_EQ(error.what(), each.refusal.empty() ? "no error" : each.refusal) << each.what;
         if (!each.refusal.empty())
             EXPECT_EQ(error.kind, Kind::ambiguous) << each.what;
