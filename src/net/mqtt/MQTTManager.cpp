@@ -165,8 +165,8 @@ void MQTTManager::Receive(const MqttMessage& message) {
 
 void MQTTManager::ReceiveChat(const MqttMessage& message) {
     const auto chat = std::make_shared<ChatMessageData>();
-    // The broker lets a member's line through by its sender and its text as they read exactly; one that repeats
-    // them could show another sender or a marker here.
+    // The broker judges a member's line by its sender and its text, read exactly: a line that repeated either could
+    // show here another sender or a marker than the broker judged.
     if (!TryToRead(*chat, message, "chat message", Reading::exact))
         return;
     Ulvlogger::LogInfo("handling chat message " + ForTheLog(*chat->message) + " from " +

@@ -20,10 +20,10 @@ struct RecordSchema;
 // Thrift's two encodings: compact for everything exchanged, JSON for copies kept in the preferences.
 enum class Protocol { compact, json };
 
-// How closely a record is read. Any peer's record is read leniently: a field that comes twice keeps its second value,
-// and one of another type than its own is skipped, as an unknown field is. Read exactly, either fails with an
-// ambiguous WireError, and so do the entries of a list or a map of another type: a record that two readers could take
-// two ways, as one that is judged by one program and then shown by others must never be.
+// How closely a record is read. Leniently, as any peer's record: a field that comes twice keeps its second value, and
+// one of another type than its own is skipped like an unknown one. Exactly, either of them, or entries of a list or a
+// map of another type, is an ambiguous WireError: for a record that one program judges and others then show, which
+// must read the same to all of them.
 enum class Reading { lenient, exact };
 
 // Base of every structured payload. Nested records are shared, so a copy of a record is shallow.
