@@ -50,7 +50,8 @@ void BuildTileEditorPanel(Node& root) {
     Paragraph(root, "levels", "tile_editor_levels", Look::small, Anchor::start);
     Paragraph(root, "keys", "tile_editor_keys", Look::small, Anchor::start);
     Divider(root);
-    panel.tileText = Paragraph(root, "tile", {}, Look::body, Anchor::start).Hidden();
+    panel.tileText = Label(root, "tile", {}, Look::subheading, Anchor::start).Hidden();
+    panel.kindText = Label(root, "kind", {}, Look::body, Anchor::start).Hidden();
     panel.saveText = Label(root, "saved", "tile_editor_saved", Look::subheading, Anchor::start).Hidden();
 }
 
@@ -67,9 +68,11 @@ void TileEditorPanel::TintAs(const TileMap& map) {
 }
 
 void TileEditorPanel::ShowTile(const TileData& tile) {
-    tileText->node().SetActive(true);
-    tileText->SetText(true, "tile_editor_tile", tile.x, tile.z, NameOf(typeKeys, static_cast<int>(tile.type)),
+    tileText->SetText(true, "tile_editor_tile", tile.x, tile.z);
+    kindText->SetText(true, "tile_editor_kind", NameOf(typeKeys, static_cast<int>(tile.type)),
                       NameOf(levelKeys, static_cast<int>(tile.level)));
+    tileText->node().SetActive(true);
+    kindText->node().SetActive(true);
 }
 
 void TileEditorPanel::ShowSaved(bool succeeded) {

@@ -18,7 +18,9 @@ public:
 
     // A tile's tint for each letter, over a patch of ground.
     std::vector<Ref<Image>> swatches;
+    // Where the picked tile lies, and what it is.
     Ref<TextLocalization> tileText;
+    Ref<TextLocalization> kindText;
     Ref<TextLocalization> saveText;
 
     // The swatches take the map's tints.
