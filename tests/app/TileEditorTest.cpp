@@ -1,3 +1,4 @@
+#include "tools/tiles/TileEditor.h"
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Strings.h"
@@ -8,7 +9,6 @@
 #include "engine/widgets/layout/Layout.h"
 #include "map/tiles/TileManager2.h"
 #include "support/BareGameTest.h"
-#include "tools/tiles/TileEditor.h"
 #include "tools/tiles/TileEditorPanel.h"
 #include "ui/localization/Localization.h"
 #include "ui/text/TextLocalization.h"
@@ -173,8 +173,8 @@ TEST_F(SavedGridBuildTest, ASavedGridThatIsNoneOfTheLandStopsTheBuild) {
     const std::string tiles = Replace(
         GameGrid().substr(GameGrid().find("<tiles>") + 7, GameGrid().find("</tiles>") - GameGrid().find("<tiles>") - 7),
         ";", " ");
-    const std::string shape = Format(R"(<TilesData width="{0}" height="{1}" tileSize="0.25" x="0" z="0">)",
-                                     land.width, land.height);
+    const std::string shape =
+        Format(R"(<TilesData width="{0}" height="{1}" tileSize="0.25" x="0" z="0">)", land.width, land.height);
     const struct {
         const char* why;
         std::string document;

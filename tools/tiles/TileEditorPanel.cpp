@@ -43,7 +43,7 @@ void BuildTileEditorPanel(Node& root) {
         const std::string letter(1, TileEditorPanel::letters[index]);
         Node& row = Row(root, letter, {.gap = 20, .align = Anchor::start});
         Node& swatch = Picture(row, "swatch", {}, ground).Size(swatchSize, swatchSize);
-        panel.swatches.emplace_back(Picture(swatch, "tint", {}, color::white).Fill());
+        panel.swatches.emplace_back(Picture(swatch, "tint", {}, color::white.WithAlpha(0)).Fill());
         Label(row, "letter", {}, Look::heading).Size(swatchSize, swatchSize)->SetText(false, letter);
         Label(row, "name", letterKeys[index], Look::body, Anchor::start).Grow();
     }
