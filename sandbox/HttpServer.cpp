@@ -6,6 +6,7 @@
 
 #include <arpa/inet.h>
 #include <httplib.h>
+#include <malloc.h>
 #include <poll.h>
 
 namespace marnavo::sandbox {
@@ -20,6 +21,10 @@ constexpr const char* loopback = "127.0.0.1";
 // Past this many connections at once, the next ones wait for a thread.
 constexpr std::size_t mostThreads = 256;
 constexpr int requestsPerConnection = 100;
+// From this size on, a block of memory is mapped apart, and given back when freed.
+constexpr int largeBlock = 256 << 10;
+// After a body this long, the records read out of it have left gaps in the thread's pool, which go back to the system.
+constexpr std::size_t longBody = 1 << 20;
 
 // Set while the thread answers a request whose body it leaves unread, after which the connection can only be closed:
 // what follows is no request.
@@ -198,6 +203,11 @@ private:
 };
 
 HttpServer::HttpServer(int port) : server(std::make_unique<Server>()) {
+    // The bodies of megabytes that come and go with their requests, each read by the thread of its connection. Past
+    // the first one freed, the allocator would serve blocks up to its size from the threads' own pools and keep them
+    // there for good, each thread apart; with a fixed threshold, every block above it is the system's again once
+    // freed.
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
     server->new_task_queue = [] { return new Threads; };
     server->set_tcp_nodelay(true);
     server->set_read_timeout(silentSeconds);
@@ -257,10 +267,13 @@ void HttpServer::Listen(std::function<Response(Request)> answer,
                 request.body.append(bytes, size);
             return !tooLong;
         });
+        const bool large = request.body.capacity() >= longBody;
         if (tooLong)
             Refuse(out, 413);
         else if (whole)
             reply(out, std::move(request));
+        if (large)
+            malloc_trim(0);
     });
     server->Get(".*", [reply](const httplib::Request& in, httplib::Response& out) { reply(out, HeadOf(in)); });
     server->listen_after_bind();
