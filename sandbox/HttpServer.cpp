@@ -237,8 +237,8 @@ void HttpServer::Listen(std::function<Response(Request)> answer,
         if (!response.setCookie.empty())
             out.set_header("Set-Cookie", response.setCookie);
     };
-    // Every request's head is weighed before its body is read, whatever its method. The library takes a body in chunks
-    // for one, whatever length the head may also give.
+    // Every request's head is weighed before its body is read, whatever its method. A body in chunks is read as such,
+    // as the library does, whatever length the head also gives.
     server->set_pre_routing_handler([largestBody](const httplib::Request& in, httplib::Response& out) {
         const bool chunked = IsChunked(in);
         const std::string declared = in.get_header_value("Content-Length");
