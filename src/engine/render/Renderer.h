@@ -70,6 +70,8 @@ private:
     };
     // The card's calls for pages kept in compressed blocks, where its driver draws from them as they are.
     struct BlockCalls;
+    // Where the driver's renderer draws with OpenGL's fixed stages, whether they sample a texture.
+    struct Texturing;
 
     DeviceTexture CreateTexture(int width, int height, int access) const;
     // `needed` for the next frame, or ahead of it.
@@ -117,6 +119,8 @@ private:
     bool _isSoftware = false;
     // Null where pages go to the card as pixels.
     std::unique_ptr<const BlockCalls> _blockCalls;
+    // Null where no texture that is made can change it.
+    std::unique_ptr<const Texturing> _texturing;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
     // The corners of the parts that a large quad is cut in.
