@@ -201,6 +201,11 @@ void Renderer::ForgetTextures() {
     Refresh();
 }
 
+std::string Renderer::name() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(_device.get(), &info) == 0 ? info.name : "";
+}
+
 std::weak_ptr<TextureKeeper> Renderer::keeper() const {
     return _keeper;
 }
@@ -232,7 +237,8 @@ bool Renderer::Present(const DrawList& list, Color background) {
         }
         return batch.texture->ready();
     };
-    if (!std::ranges::all_of(list.batches(), ready))
+    // A frame that is checked waits for its textures, so that none is left out.
+    if (!std::ranges::all_of(list.batches(), ready) && !_checkFrames)
         return false;
     const DriverCall drawing;
     const Rect whole{0, 0, list.targetSize().x, list.targetSize().y};
@@ -254,6 +260,14 @@ bool Renderer::Present(const DrawList& list, Color background) {
     if (_picture) {
         SDL_SetRenderTarget(_device.get(), nullptr);
         SDL_RenderCopy(_device.get(), _picture.get(), nullptr, nullptr);
+    }
+    // The window's picture is read before it is shown, after which the driver need not keep it.
+    if (_checkFrames && outputSize() == list.targetSize()) {
+        const Bitmap shown = ReadTarget(list.targetSize());
+        const Bitmap drawnWhole = DrawWhole(list, background);
+        if (shown.pixels().size() != drawnWhole.pixels().size() ||
+            !std::ranges::equal(shown.pixels(), drawnWhole.pixels()))
+            _checkFrames(shown, drawnWhole);
     }
     SDL_RenderPresent(_device.get());
     _shown.assign(list.batches().begin(), list.batches().end());
@@ -284,24 +298,37 @@ Bitmap Renderer::Shown() {
     if ((!_picture && !(_isSoftware && _pictureSize == outputSize())) || !_shownBackground)
         return {};
     const DriverCall reading;
-    Bitmap picture(static_cast<int>(_pictureSize.x), static_cast<int>(_pictureSize.y));
     SDL_SetRenderTarget(_device.get(), _picture.get());
-    SDL_RenderReadPixels(_device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels().data(), picture.width() * 4);
+    Bitmap picture = ReadTarget(_pictureSize);
     SDL_SetRenderTarget(_device.get(), nullptr);
     return picture;
 }
 
 Bitmap Renderer::Capture(const DrawList& list, Color background) {
+    Bitmap picture = DrawWhole(list, background);
+    Refresh();
+    return picture;
+}
+
+Bitmap Renderer::DrawWhole(const DrawList& list, Color background) {
     const DriverCall drawing;
-    Bitmap picture(static_cast<int>(list.targetSize().x), static_cast<int>(list.targetSize().y));
-    const DeviceTexture target = CreateTexture(picture.width(), picture.height(), SDL_TEXTUREACCESS_TARGET);
+    SDL_Texture* const drawnInto = SDL_GetRenderTarget(_device.get());
+    const DeviceTexture target = CreateTexture(static_cast<int>(list.targetSize().x),
+                                               static_cast<int>(list.targetSize().y), SDL_TEXTUREACCESS_TARGET);
     if (!target || SDL_SetRenderTarget(_device.get(), target.get()) != 0)
         throw std::runtime_error(std::string("Cannot draw into a picture: ") + SDL_GetError());
     const Rect whole{0, 0, list.targetSize().x, list.targetSize().y};
     Draw(list, background, {&whole, 1});
-    SDL_RenderReadPixels(_device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels().data(), picture.width() * 4);
-    SDL_SetRenderTarget(_device.get(), nullptr);
-    Refresh();
+    Bitmap picture = ReadTarget(list.targetSize());
+    SDL_SetRenderTarget(_device.get(), drawnInto);
+    return picture;
+}
+
+Bitmap Renderer::ReadTarget(Vec2 size) {
+    Bitmap picture(static_cast<int>(size.x), static_cast<int>(size.y));
+    if (SDL_RenderReadPixels(_device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels().data(),
+                             picture.width() * 4) != 0)
+        Ulvlogger::LogErrorFormat("A {0} x {1} picture could not be read back: {2}", size.x, size.y, SDL_GetError());
     return picture;
 }
 
