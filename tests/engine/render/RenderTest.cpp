@@ -31,6 +31,15 @@ std::unique_ptr<Window> OffscreenWindow(Vec2 size) {
         Window::Options{.size = size, .offscreen = true, .renderer = Renderer::Kind::software});
 }
 
+// Drawn by OpenGL, where nobody sees it; null where no OpenGL context can be made.
+std::unique_ptr<Window> CardWindow(Vec2 size) {
+    const DriverCall opening;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    auto window = std::make_unique<Window>(Window::Options{.size = size, .offscreen = true});
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    return SDL_GL_GetCurrentContext() ? std::move(window) : nullptr;
+}
+
 // One world unit wide and high.
 SpritePtr Square(Pixel color) {
     return Sprite::FromBitmap(Bitmap(8, 8, color), {0.5f, 0.5f}, 8);
@@ -465,13 +474,10 @@ TEST(Renderer, DrawsOnlyWhatChangedAndShowsWhatAWholeFrameWould) {
 // On the card, textures that are first drawn in the middle of a frame, between two draws, show their own texels in
 // the window's picture and in a capture, frame after frame.
 TEST(Renderer, OnTheCardATextureMadeBetweenDrawsShowsItsTexels) {
-    const DriverCall opening;
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    Window window({.size = {120, 40}, .offscreen = true});
-    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
-    if (!SDL_GL_GetCurrentContext())
+    const auto window = CardWindow({120, 40});
+    if (!window)
         GTEST_SKIP() << "No OpenGL context can be made here";
-    Renderer& renderer = window.renderer();
+    Renderer& renderer = window->renderer();
 
     const Pixel white{255, 255, 255, 255};
     const auto first = std::make_shared<Texture>(Bitmap(2, 2, red));
@@ -504,13 +510,10 @@ TEST(Renderer, OnTheCardATextureMadeBetweenDrawsShowsItsTexels) {
 // two draws, and then is made: it shows its own texels, and so does a texture made after it, in the window's picture
 // and in a capture alike.
 TEST(Renderer, OnTheCardATextureCutFromAPageBetweenDrawsShowsItsTexels) {
-    const DriverCall opening;
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    Window window({.size = {80, 20}, .offscreen = true});
-    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
-    if (!SDL_GL_GetCurrentContext())
+    const auto window = CardWindow({80, 20});
+    if (!window)
         GTEST_SKIP() << "No OpenGL context can be made here";
-    Renderer& renderer = window.renderer();
+    Renderer& renderer = window->renderer();
 
     const Pixel white{255, 255, 255, 255};
     // Made again from its file when needed, so that once on the card only the card holds its pixels.
