@@ -26,21 +26,24 @@
 namespace marnavo {
 namespace {
 
-// Waits for that line of the log, and gives the time at which it was written.
-WallTime AwaitLogLine(const std::string& dataFolder, const std::string& text) {
+// Waits for a line of the log that holds that text, and gives the line.
+std::string AwaitLoggedLine(const std::string& dataFolder, const std::string& text) {
     for (const Seconds deadline = Clock::Monotonic() + 60s; Clock::Monotonic() < deadline;) {
         std::this_thread::sleep_for(50ms);
-        for (const auto& line : Split(ReadFile(LogFileWriter::TodaysFileIn(dataFolder + "/Log")).value_or(""), "\n")) {
-            if (!Contains(line, "| " + text))
-                continue;
-            std::tm fields{.tm_isdst = -1};
-            double fraction = 0;
-            std::istringstream(line) >> std::get_time(&fields, "%Y-%m-%d %H:%M:%S") >> fraction;
-            return FromUnixSeconds(std::mktime(&fields)) +
-                   std::chrono::round<std::chrono::microseconds>(Seconds(fraction));
-        }
+        for (const auto& line : Split(ReadFile(LogFileWriter::TodaysFileIn(dataFolder + "/Log")).value_or(""), "\n"))
+            if (Contains(line, "| " + text))
+                return line;
     }
     throw std::runtime_error("The game never logged '" + text + "'");
+}
+
+// Waits for that line of the log, and gives the time at which it was written.
+WallTime AwaitLogLine(const std::string& dataFolder, const std::string& text) {
+    const std::string line = AwaitLoggedLine(dataFolder, text);
+    std::tm fields{.tm_isdst = -1};
+    double fraction = 0;
+    std::istringstream(line) >> std::get_time(&fields, "%Y-%m-%d %H:%M:%S") >> fraction;
+    return FromUnixSeconds(std::mktime(&fields)) + std::chrono::round<std::chrono::microseconds>(Seconds(fraction));
 }
 
 // A BMP file that SDL has written whole, with at least two colours in it.
@@ -115,11 +118,12 @@ private:
     const std::string configuration = folder.dataFolder() + "/app-data.xml";
 };
 
-// A screen for a real window.
+// A screen for a real window, with room around the game's window at its default size: on a screen no larger, the
+// window would shrink to leave room for a desktop's frame.
 class Screen {
 public:
     Screen()
-        : server("Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp"), display(":" + Trim(server.ReadLine())) {}
+        : server("Xvfb -displayfd 1 -screen 0 1600x900x24 -nolisten tcp"), display(":" + Trim(server.ReadLine())) {}
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
@@ -132,6 +136,18 @@ public:
     const ChildProcess server;
     const std::string display;
 };
+
+// Of the process's window, as "1280x720".
+std::string WindowSize(const std::string& display, int process) {
+    const std::string window =
+        Trim(ChildProcess(Format("env DISPLAY={0} xdotool search --sync --pid {1} 2>/dev/null", display, process))
+                 .ReadLine());
+    // Its last line; ReadLine throws when there is none.
+    const ChildProcess geometry(Format("env DISPLAY={0} xdotool getwindowgeometry {1}", display, window));
+    for (;;)
+        if (const std::string field = Trim(geometry.ReadLine()); field.starts_with("Geometry: "))
+            return field.substr(std::strlen("Geometry: "));
+}
 
 // The share of one core that the process takes over that time.
 double ProcessorShare(int process, Seconds span) {
@@ -200,8 +216,16 @@ void MeasureIdle() {
     const Screen glScreen;
     const auto software = games.Launch("software", "DISPLAY=" + softwareScreen.display + " SDL_RENDER_DRIVER=software");
     const auto gl = games.Launch("gl", "DISPLAY=" + glScreen.display + " SDL_RENDER_DRIVER=opengl");
+    // Where OpenGL cannot draw, the game falls back on the software renderer, whose figures these would then be.
+    for (const auto& [player, renderer] : {std::pair("software", "software"), std::pair("gl", "opengl")})
+        if (const std::string line = AwaitLoggedLine(games.DataFolder(player), "The window is drawn by ");
+            !line.ends_with(std::string(" by ") + renderer))
+            throw std::runtime_error(Format("The {0} game's window is not drawn by {1}: {2}", player, renderer, line));
     AwaitLogLine(games.DataFolder("software"), "loaderKilled at");
     AwaitLogLine(games.DataFolder("gl"), "loaderKilled at");
+    // Its figures are of the window's default size.
+    if (const std::string size = WindowSize(glScreen.display, gl->id()); size != "1280x720")
+        throw std::runtime_error("The OpenGL game's window is " + size + ", not 1280x720");
     std::this_thread::sleep_for(55s);
     double shares[2];
     std::thread glShare([&] { shares[1] = ProcessorShare(gl->id(), 10s); });

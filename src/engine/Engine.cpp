@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/ScopeGuard.h"
+#include "base/Ulvlogger.h"
 #include "engine/Window.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/Mixer.h"
@@ -78,6 +79,8 @@ Window& Engine::window() {
                         .size = _options.size,
                         .offscreen = _options.headless,
                         .renderer = _options.softwareRenderer ? Renderer::Kind::software : Renderer::Kind::best});
+    if (!_options.headless)
+        Ulvlogger::LogInfo("The window is drawn by " + _window->renderer().name());
     return *_window;
 }
 
@@ -232,6 +235,19 @@ std::size_t Engine::textureMemory() const {
 
 std::weak_ptr<TextureKeeper> Engine::textureKeeper() {
     return window().renderer().keeper();
+}
+
+void Engine::CheckFrames(Renderer::Difference differs) {
+    if (!_options.headless)
+        window().renderer().CheckFrames(std::move(differs));
+}
+
+Bitmap Engine::Shown() {
+    return _options.headless ? Bitmap() : window().renderer().Shown();
+}
+
+std::string Engine::rendererName() {
+    return _options.headless ? "" : window().renderer().name();
 }
 
 } // namespace marnavo

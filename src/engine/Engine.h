@@ -3,6 +3,7 @@
 #include "base/Seconds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/WorldView.h"
 
 #include <memory>
@@ -65,6 +66,12 @@ public:
     std::size_t textureMemory() const;
     // The window's renderer, which keeps the textures' copies.
     std::weak_ptr<TextureKeeper> textureKeeper();
+    // Has each frame that the window shows checked against the same frame drawn whole (Renderer::CheckFrames).
+    void CheckFrames(Renderer::Difference differs);
+    // What the window shows, as it was drawn; empty when headless or when each frame is drawn whole.
+    Bitmap Shown();
+    // How the window is drawn (Renderer::name), or "" when headless.
+    std::string rendererName();
 
 private:
     Window& window();

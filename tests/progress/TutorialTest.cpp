@@ -221,6 +221,26 @@ TEST_F(TutorialTest, SurvivesStrayTapsAndTheBackKey) {
     ExpectAFreePlayer();
 }
 
+// The first building, from the menu to its opening, in each language. Its countdown, its panel, the coins it costs
+// and the ground change under the HUD from frame to frame: in a real window (MARNAVO_WINDOW) each frame must show what
+// the same frame drawn whole shows.
+class FirstBuilding : public InEachLanguage<TutorialTest> {};
+
+TEST_P(FirstBuilding, IsBuiltAndOpenedAsTheTutorialAsks) {
+    Start();
+    const int population = Player::instance()->population();
+    PlayUpTo("task_open_residency");
+    Play(1s);
+    Shot("first-building-under-way");
+    const auto& cottages = SceneManager::instance()->mapElements.GetAll(MapElementType::smallHut);
+    ASSERT_FALSE(cottages.empty());
+    PlayUpTo("name_city_dialog");
+    Shot("first-building-opened");
+    EXPECT_GT(Player::instance()->population(), population) << "the cottage's people have moved in";
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, FirstBuilding, Languages());
+
 // The tutorial in a window of the parameter's width and height, in its language.
 class TutorialInAWindow : public TutorialTest, public testing::WithParamInterface<std::tuple<int, int, const char*>> {
 protected:

@@ -208,6 +208,29 @@ TEST_P(HarborJourney, AShipIsEnrolledLoadedTogetherAndItsRankRewardedOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Locales, HarborJourney, Languages());
 
+// Goods loaded into the berthed ship: the board of its crew shows each member's name and rank, which in a real window
+// (MARNAVO_WINDOW) must look as the same frame drawn whole does, after each slot loaded.
+class HarborLoading : public InEachLanguage<HarborPlaytest> {};
+
+TEST_P(HarborLoading, TheCrewsBoardShowsAfterGoodsAreLoaded) {
+    StartWithFastShips();
+    SkipToEnrolment();
+    Back();
+    SkipToArrival();
+    OpenHarbor("harbor_Screen/lines");
+    for (const std::size_t line : {0u, 1u, 0u}) {
+        LoadSlot(line);
+        Play(1s);
+    }
+    Shot("harbor-loaded");
+    const auto& board = ship().shipData()->leaderBoard->topPlayers;
+    ASSERT_GE(CountOf(board), 3);
+    for (std::size_t row = 0; row < 3; ++row)
+        EXPECT_EQ(TextOf(Format("harbor_Screen/leaders/item_{0}/name", row)), *board.at(row)->name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, HarborLoading, Languages());
+
 class HarborToast : public InEachLanguage<HarborPlaytest> {
 protected:
     void ExpectTheToastClearOf(const std::vector<std::string>& parts, const std::string& when) {

@@ -32,6 +32,7 @@ void Edit(sandbox::Sandbox& server, std::int64_t id, const std::function<void(sa
 PlaytestFixture::PlaytestFixture(std::string city)
     : Playtest({.assetsFolder = MARNAVO_ASSETS_DIR, .city = std::move(city)}) {
     UseSizeFromEnvironment(options());
+    UseWindowFromEnvironment(options());
 }
 
 void PlaytestFixture::TearDown() {

@@ -24,6 +24,19 @@ inline void UseSizeFromEnvironment(PlaytestOptions& options) {
     options.height = *height;
 }
 
+// MARNAVO_WINDOW=opengl plays them in a real window on the display, drawn by that renderer, and checks each frame
+// that it shows against the same frame drawn whole: one that differs fails the test, and is saved in the folder of
+// MARNAVO_SHOTS if that is set.
+inline void UseWindowFromEnvironment(PlaytestOptions& options) {
+    const char* renderer = std::getenv("MARNAVO_WINDOW");
+    if (!renderer || !*renderer)
+        return;
+    options.window = true;
+    options.renderer = renderer;
+    if (const char* folder = std::getenv("MARNAVO_SHOTS"))
+        options.framesFolder = folder;
+}
+
 // The same for another game's program.
 inline std::string SizeArgument() {
     PlaytestOptions options;

@@ -10,6 +10,7 @@
 #include "net/mqtt/MosquittoSession.h"
 #include "tools/playtest/Screen.h"
 
+#include <cstdlib>
 #include <thread>
 
 namespace marnavo {
@@ -50,11 +51,49 @@ Playtest::~Playtest() = default;
 void Playtest::Launch() {
     Kill();
     device.device().locale = settings.locale;
+    // The video system reads the renderer's name from its environment.
+    if (!settings.renderer.empty())
+        setenv("SDL_RENDER_DRIVER", settings.renderer.c_str(), 1);
     application.emplace(ApplicationOptions{.width = settings.width,
                                            .height = settings.height,
-                                           .headless = true,
+                                           .headless = !settings.window,
                                            .configuration = Configuration(),
                                            .assetsFolder = settings.assetsFolder});
+    if (settings.window && !settings.renderer.empty() && app().engine().rendererName() != settings.renderer)
+        throw PlaytestFailure(
+            Format("The window is drawn by {0}, not by {1}", app().engine().rendererName(), settings.renderer));
+    if (settings.window)
+        app().engine().CheckFrames([this](const Bitmap& shown, const Bitmap& whole) { NoteFrameAstray(shown, whole); });
+}
+
+void Playtest::NoteFrameAstray(const Bitmap& shown, const Bitmap& whole) {
+    ++framesAstray;
+    int astray = 0;
+    int left = whole.width();
+    int right = -1;
+    int top = whole.height();
+    int bottom = -1;
+    for (int y = 0; y < std::min(shown.height(), whole.height()); ++y)
+        for (int x = 0; x < std::min(shown.width(), whole.width()); ++x)
+            if (shown.at(x, y) != whole.at(x, y)) {
+                ++astray;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    Ulvlogger::LogErrorFormat(
+        "The window showed frame {0} wrong: {1} pixels differ from the frame drawn whole, between "
+        "({2}, {3}) and ({4}, {5}) from the top left",
+        framesAstray, astray, left, top, right, bottom);
+    // The first few tell what went wrong; a picture of each would fill the disk.
+    constexpr int framesSaved = 12;
+    if (settings.framesFolder.empty() || framesAstray > framesSaved)
+        return;
+    WriteFile(Format("{0}/frame-{1}-shown.png", settings.framesFolder, framesAstray), shown.EncodePng(),
+              Outliving::kill);
+    WriteFile(Format("{0}/frame-{1}-whole.png", settings.framesFolder, framesAstray), whole.EncodePng(),
+              Outliving::kill);
 }
 
 void Playtest::Start() {
@@ -162,7 +201,10 @@ void Playtest::WaitUntilTextOf(const std::string& path, const std::string& text)
 }
 
 void Playtest::SaveScreenshot(const std::string& pngPath) {
-    app().engine().SaveScreenshot(pngPath);
+    if (const Bitmap shown = settings.window ? app().engine().Shown() : Bitmap(); !shown.pixels().empty())
+        WriteFile(pngPath, shown.EncodePng());
+    else
+        app().engine().SaveScreenshot(pngPath);
 }
 
 std::string Playtest::Configuration() const {

@@ -32,6 +32,13 @@ struct PlaytestOptions {
     // Empty for a temporary one.
     std::string dataFolder;
     std::uint64_t seed = 1;
+    // In a real window on the display, drawn as a player's is. Each frame that the window shows is checked against
+    // the same frame drawn whole: one that differs is an error in the log, and its two pictures are saved in
+    // `framesFolder`, if it names one.
+    bool window = false;
+    // The renderer that must draw that window, such as "opengl"; empty for the best one that there is.
+    std::string renderer;
+    std::string framesFolder;
 };
 
 // The real client, headless, under a clock that only the playtest moves, and a finger to play it with. A step that
@@ -120,6 +127,7 @@ public:
     void MoveTo(Vec2 point);
     void Release();
 
+    // What the window shows, in a real window; else the frame drawn whole.
     void SaveScreenshot(const std::string& pngPath);
 
     // What lies around the client
@@ -136,6 +144,7 @@ public:
     static constexpr Seconds frameLength = 1.0s / 30;
 
 private:
+    void NoteFrameAstray(const Bitmap& shown, const Bitmap& whole);
     // The other players act only when `othersAct`; messages pass either way.
     void Step(Seconds length, bool othersAct);
     std::string Configuration() const;
@@ -155,6 +164,8 @@ private:
     Vec2 finger;
     // The sum of the frames' lengths.
     Seconds played{};
+    // Of the frames that the window showed wrong.
+    int framesAstray = 0;
 };
 
 } // namespace marnavo

@@ -23,9 +23,8 @@ SDL_Renderer* CreateDevice(SDL_Window& window, Renderer::Kind kind) {
     if (kind == Renderer::Kind::best) {
         // SDL's OpenGL renderer would compile, as it starts, a program for every kind of texture that it knows, and
         // the driver keeps them all: some 11 MiB of a rasteriser's memory for the one kind that the game draws. Its
-        // fixed stages are made only as the draws need them. Drawn at once rather than queued, that renderer loses
-        // track of whether texturing is on when a texture is made between two draws, and shows the next one white:
-        // queued, each draw is set up as it runs.
+        // fixed stages are made only as the draws need them; `Texturing` below keeps them sampling as that renderer
+        // believes. Its draws are queued and go to the driver together, with the state that changes between them.
         SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         device = SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC);
@@ -139,13 +138,53 @@ struct Renderer::BlockCalls {
     }
 };
 
+// SDL's OpenGL renderer turns texturing on to make a texture and off again, and leaves its own note of it as it was.
+// Where the last draw that it ran was textured, it then takes texturing as still on, and runs the next textured draws
+// without it, in their vertices' colour alone: white over a picture, dark over a text, until an untextured draw sets
+// it anew. Its queue of draws runs when the frame is shown, or sooner when a texture on the card is read back, as
+// one cut from a page is when first drawn, in the middle of the frame. So texturing is put back as it was each time a
+// texture is made, as the renderer's note has it.
+struct Renderer::Texturing {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    GLboolean(APIENTRY* isEnabled)(GLenum) = nullptr;
+    void(APIENTRY* enable)(GLenum) = nullptr;
+    void(APIENTRY* disable)(GLenum) = nullptr;
+
+    // Null unless the renderer draws with OpenGL, whose context has just been made current.
+    static std::unique_ptr<const Texturing> Find(SDL_Window& window, const SDL_RendererInfo& info) {
+        if (std::strcmp(info.name, "opengl") != 0 || !SDL_GL_GetCurrentContext())
+            return nullptr;
+        auto calls = std::make_unique<Texturing>();
+        calls->window = &window;
+        calls->context = SDL_GL_GetCurrentContext();
+        calls->isEnabled = reinterpret_cast<GLboolean(APIENTRY*)(GLenum)>(SDL_GL_GetProcAddress("glIsEnabled"));
+        calls->enable = reinterpret_cast<void(APIENTRY*)(GLenum)>(SDL_GL_GetProcAddress("glEnable"));
+        calls->disable = reinterpret_cast<void(APIENTRY*)(GLenum)>(SDL_GL_GetProcAddress("glDisable"));
+        if (!calls->isEnabled || !calls->enable || !calls->disable)
+            return nullptr;
+        return calls;
+    }
+
+    SDL_Texture* Create(SDL_Renderer& device, int width, int height, int access) const {
+        if (SDL_GL_GetCurrentContext() != context)
+            SDL_GL_MakeCurrent(window, context);
+        const bool on = isEnabled(GL_TEXTURE_2D) == GL_TRUE;
+        SDL_Texture* const made = SDL_CreateTexture(&device, SDL_PIXELFORMAT_RGBA32, access, width, height);
+        (on ? enable : disable)(GL_TEXTURE_2D);
+        return made;
+    }
+};
+
 Renderer::Renderer(SDL_Window& window, Kind kind)
     : _device(CreateDevice(window, kind), SDL_DestroyRenderer), _keeper(std::make_shared<Keeper>(*this)) {
     SDL_RendererInfo info;
     const bool known = SDL_GetRendererInfo(_device.get(), &info) == 0;
     _isSoftware = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    if (known && !_isSoftware)
+    if (known && !_isSoftware) {
         _blockCalls = BlockCalls::Find(info);
+        _texturing = Texturing::Find(window, info);
+    }
 }
 
 // The pool may still be making pixels in a texture's memory.
@@ -160,6 +199,11 @@ void Renderer::ForgetTextures() {
     _uploads.clear();
     _picture.reset();
     Refresh();
+}
+
+std::string Renderer::name() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(_device.get(), &info) == 0 ? info.name : "";
 }
 
 std::weak_ptr<TextureKeeper> Renderer::keeper() const {
@@ -193,7 +237,8 @@ bool Renderer::Present(const DrawList& list, Color background) {
         }
         return batch.texture->ready();
     };
-    if (!std::ranges::all_of(list.batches(), ready))
+    // A frame that is checked waits for its textures, so that none is left out.
+    if (!std::ranges::all_of(list.batches(), ready) && !_checkFrames)
         return false;
     const DriverCall drawing;
     const Rect whole{0, 0, list.targetSize().x, list.targetSize().y};
@@ -215,6 +260,14 @@ bool Renderer::Present(const DrawList& list, Color background) {
     if (_picture) {
         SDL_SetRenderTarget(_device.get(), nullptr);
         SDL_RenderCopy(_device.get(), _picture.get(), nullptr, nullptr);
+    }
+    // The window's picture is read before it is shown, after which the driver need not keep it.
+    if (_checkFrames && outputSize() == list.targetSize()) {
+        const Bitmap shown = ReadTarget(list.targetSize());
+        const Bitmap drawnWhole = DrawWhole(list, background);
+        if (shown.pixels().size() != drawnWhole.pixels().size() ||
+            !std::ranges::equal(shown.pixels(), drawnWhole.pixels()))
+            _checkFrames(shown, drawnWhole);
     }
     SDL_RenderPresent(_device.get());
     _shown.assign(list.batches().begin(), list.batches().end());
@@ -245,28 +298,43 @@ Bitmap Renderer::Shown() {
     if ((!_picture && !(_isSoftware && _pictureSize == outputSize())) || !_shownBackground)
         return {};
     const DriverCall reading;
-    Bitmap picture(static_cast<int>(_pictureSize.x), static_cast<int>(_pictureSize.y));
     SDL_SetRenderTarget(_device.get(), _picture.get());
-    SDL_RenderReadPixels(_device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels().data(), picture.width() * 4);
+    Bitmap picture = ReadTarget(_pictureSize);
     SDL_SetRenderTarget(_device.get(), nullptr);
     return picture;
 }
 
 Bitmap Renderer::Capture(const DrawList& list, Color background) {
-    const DriverCall drawing;
-    Bitmap picture(static_cast<int>(list.targetSize().x), static_cast<int>(list.targetSize().y));
-    const DeviceTexture target = CreateTexture(picture.width(), picture.height(), SDL_TEXTUREACCESS_TARGET);
-    if (!target || SDL_SetRenderTarget(_device.get(), target.get()) != 0)
-        throw std::runtime_error(std::string("Cannot draw into a picture: ") + SDL_GetError());
-    const Rect whole{0, 0, list.targetSize().x, list.targetSize().y};
-    Draw(list, background, {&whole, 1});
-    SDL_RenderReadPixels(_device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels().data(), picture.width() * 4);
-    SDL_SetRenderTarget(_device.get(), nullptr);
+    Bitmap picture = DrawWhole(list, background);
     Refresh();
     return picture;
 }
 
+Bitmap Renderer::DrawWhole(const DrawList& list, Color background) {
+    const DriverCall drawing;
+    SDL_Texture* const drawnInto = SDL_GetRenderTarget(_device.get());
+    const DeviceTexture target = CreateTexture(static_cast<int>(list.targetSize().x),
+                                               static_cast<int>(list.targetSize().y), SDL_TEXTUREACCESS_TARGET);
+    if (!target || SDL_SetRenderTarget(_device.get(), target.get()) != 0)
+        throw std::runtime_error(std::string("Cannot draw into a picture: ") + SDL_GetError());
+    const Rect whole{0, 0, list.targetSize().x, list.targetSize().y};
+    Draw(list, background, {&whole, 1});
+    Bitmap picture = ReadTarget(list.targetSize());
+    SDL_SetRenderTarget(_device.get(), drawnInto);
+    return picture;
+}
+
+Bitmap Renderer::ReadTarget(Vec2 size) {
+    Bitmap picture(static_cast<int>(size.x), static_cast<int>(size.y));
+    if (SDL_RenderReadPixels(_device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels().data(),
+                             picture.width() * 4) != 0)
+        Ulvlogger::LogErrorFormat("A {0} x {1} picture could not be read back: {2}", size.x, size.y, SDL_GetError());
+    return picture;
+}
+
 Renderer::DeviceTexture Renderer::CreateTexture(int width, int height, int access) const {
+    if (_texturing)
+        return {_texturing->Create(*_device, width, height, access), SDL_DestroyTexture};
     return {SDL_CreateTexture(_device.get(), SDL_PIXELFORMAT_RGBA32, access, width, height), SDL_DestroyTexture};
 }
 

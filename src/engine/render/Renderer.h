@@ -2,9 +2,11 @@
 
 #include "engine/render/DrawList.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct SDL_Renderer;
@@ -37,6 +39,12 @@ public:
     Bitmap Shown();
     // Draws into a picture of the list's target size, and leaves the window alone.
     Bitmap Capture(const DrawList& list, Color background);
+    // Draws each frame that goes to the window whole as well, apart, and hands `differs` what the window got and that
+    // whole picture wherever a pixel is not the same: the parts drawn then showed what the list does not hold. A frame
+    // whose textures are still being decoded then waits for them rather than being left out. For tests in a real
+    // window; each frame costs a second drawing and two read-backs. An empty function ends it.
+    using Difference = std::function<void(const Bitmap& shown, const Bitmap& whole)>;
+    void CheckFrames(Difference differs) { _checkFrames = std::move(differs); }
 
     // The card has lost what it held.
     void ForgetTextures();
@@ -47,6 +55,8 @@ public:
     Vec2 outputSize() const;
     // Drawn without the graphics card, in this process's memory.
     bool isSoftware() const { return _isSoftware; }
+    // The driver's name for the way it draws: "opengl", "software", ...
+    std::string name() const;
 
 private:
     class Keeper;
@@ -70,6 +80,8 @@ private:
     };
     // The card's calls for pages kept in compressed blocks, where its driver draws from them as they are.
     struct BlockCalls;
+    // Where the driver's renderer draws with OpenGL's fixed stages, whether they sample a texture.
+    struct Texturing;
 
     DeviceTexture CreateTexture(int width, int height, int access) const;
     // `needed` for the next frame, or ahead of it.
@@ -97,6 +109,10 @@ private:
     std::optional<Bitmap> ReadBack(const Texture& texture, int x, int y, int width, int height);
     // Makes the picture of that size that the window's frames are drawn in, unless it is there. Gives whether it was.
     bool Keep(Vec2 size);
+    // The whole list, drawn into a picture of its own and read back.
+    Bitmap DrawWhole(const DrawList& list, Color background);
+    // Reads the picture that is drawn into now.
+    Bitmap ReadTarget(Vec2 size);
     // Only what lies in `parts`, which do not overlap and are cleared first.
     void Draw(const DrawList& list, Color background, std::span<const Rect> parts);
     void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const Rect& part);
@@ -117,10 +133,13 @@ private:
     bool _isSoftware = false;
     // Null where pages go to the card as pixels.
     std::unique_ptr<const BlockCalls> _blockCalls;
+    // Null where no texture that is made can change it.
+    std::unique_ptr<const Texturing> _texturing;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
     // The corners of the parts that a large quad is cut in.
     std::vector<Vertex> _corners;
+    Difference _checkFrames;
 };
 
 } // namespace marnavo

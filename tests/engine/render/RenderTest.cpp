@@ -31,6 +31,15 @@ std::unique_ptr<Window> OffscreenWindow(Vec2 size) {
         Window::Options{.size = size, .offscreen = true, .renderer = Renderer::Kind::software});
 }
 
+// Drawn by OpenGL, where nobody sees it; null where no OpenGL context can be made.
+std::unique_ptr<Window> CardWindow(Vec2 size) {
+    const DriverCall opening;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    auto window = std::make_unique<Window>(Window::Options{.size = size, .offscreen = true});
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    return SDL_GL_GetCurrentContext() ? std::move(window) : nullptr;
+}
+
 // One world unit wide and high.
 SpritePtr Square(Pixel color) {
     return Sprite::FromBitmap(Bitmap(8, 8, color), {0.5f, 0.5f}, 8);
@@ -465,13 +474,10 @@ TEST(Renderer, DrawsOnlyWhatChangedAndShowsWhatAWholeFrameWould) {
 // On the card, textures that are first drawn in the middle of a frame, between two draws, show their own texels in
 // the window's picture and in a capture, frame after frame.
 TEST(Renderer, OnTheCardATextureMadeBetweenDrawsShowsItsTexels) {
-    const DriverCall opening;
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    Window window({.size = {120, 40}, .offscreen = true});
-    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
-    if (!SDL_GL_GetCurrentContext())
+    const auto window = CardWindow({120, 40});
+    if (!window)
         GTEST_SKIP() << "No OpenGL context can be made here";
-    Renderer& renderer = window.renderer();
+    Renderer& renderer = window->renderer();
 
     const Pixel white{255, 255, 255, 255};
     const auto first = std::make_shared<Texture>(Bitmap(2, 2, red));
@@ -498,6 +504,51 @@ TEST(Renderer, OnTheCardATextureMadeBetweenDrawsShowsItsTexels) {
         EXPECT_EQ(columns(renderer.Shown()), expected) << "frame " << drawn;
     }
     EXPECT_EQ(columns(renderer.Capture(frame(), {0, 0, 0, 1})), expected);
+}
+
+// On the card, a texture that is cut from a page in the middle of a frame reads the page back from the card between
+// two draws, and then is made: it shows its own texels, and so does a texture made after it, in the window's picture
+// and in a capture alike.
+TEST(Renderer, OnTheCardATextureCutFromAPageBetweenDrawsShowsItsTexels) {
+    const auto window = CardWindow({80, 20});
+    if (!window)
+        GTEST_SKIP() << "No OpenGL context can be made here";
+    Renderer& renderer = window->renderer();
+
+    const Pixel white{255, 255, 255, 255};
+    // Made again from its file when needed, so that once on the card only the card holds its pixels.
+    const auto page = std::make_shared<Texture>([] { return Bitmap(4, 4, red); });
+    std::shared_ptr<Texture> cut;
+    std::shared_ptr<Texture> made;
+    const auto frame = [&](bool withTheCut) {
+        DrawList list({80, 20});
+        list.AddRect(page.get(), {0, 0, 20, 20}, {0, 0, 4, 4}, {}, white);
+        if (withTheCut) {
+            list.AddRect(cut.get(), {20, 0, 20, 20}, {0, 0, 2, 2}, {}, white);
+            list.AddRect(made.get(), {40, 0, 20, 20}, {0, 0, 2, 2}, {}, white);
+        }
+        return list;
+    };
+    const auto columns = [](const Bitmap& picture) {
+        std::vector<Pixel> shown;
+        for (int x = 10; x < 80; x += 20)
+            shown.push_back(picture.at(x, 10));
+        return shown;
+    };
+    const std::vector<Pixel> expected{red, red, green, black};
+    for (const bool captured : {false, true}) {
+        renderer.ForgetTextures();
+        ASSERT_TRUE(renderer.Present(frame(false), {0, 0, 0, 1}));
+        cut = std::make_shared<Texture>([&page] { return page->Cropped(0, 0, 2, 2); });
+        made = std::make_shared<Texture>(Bitmap(2, 2, green));
+        const DrawList list = frame(true);
+        if (captured) {
+            EXPECT_EQ(columns(renderer.Capture(list, {0, 0, 0, 1})), expected) << "captured";
+        } else {
+            ASSERT_TRUE(renderer.Present(list, {0, 0, 0, 1}));
+            EXPECT_EQ(columns(renderer.Shown()), expected) << "in the window";
+        }
+    }
 }
 
 TEST(DrawList, AQuadJoinsAnEarlierCallOnlyWhenNothingLiesBetween) {
