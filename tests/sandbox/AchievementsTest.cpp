@@ -78,8 +78,8 @@ protected:
 };
 
 // The attack that paid a new player 964 gems and 274,400 coins, now with every copy that the client keeps set far past
-// the last goal. Only what the sample city's warehouse and buildings have reached is paid, reckoned here from its record
-// as the client reckons its progress; the rating stays on the client's word.
+// the last goal. Only what the sample city's warehouse and buildings have reached is paid, reckoned here from its
+// record as the client reckons its progress; the rating stays on the client's word.
 TEST_F(AchievementsTest, ANewPlayerClaimingEveryStepIsPaidOnlyForWhatItsCityHasEarned) {
     City sample = server.OpenCity(player.city->id);
     OrderedMap<std::string, int> progress{{"achievement_storage_master", sample.stockCapacity()}};
@@ -97,9 +97,9 @@ TEST_F(AchievementsTest, ANewPlayerClaimingEveryStepIsPaidOnlyForWhatItsCityHasE
         progress["achievement_residency"] += building->type / 100 == 6;
     }
     const OrderedMap<std::string, std::vector<int>> goals{
-        {"achievement_super_hut", {2, 5, 10}},      {"achievement_super_house", {2, 5, 10}},
-        {"achievement_super_palace", {2, 5, 10}},   {"achievement_animal_farm", {5, 25, 50}},
-        {"achievement_residency", {10, 25, 60}},    {"achievement_storage_master", {30, 80, 200, 400}}};
+        {"achievement_super_hut", {2, 5, 10}},    {"achievement_super_house", {2, 5, 10}},
+        {"achievement_super_palace", {2, 5, 10}}, {"achievement_animal_farm", {5, 25, 50}},
+        {"achievement_residency", {10, 25, 60}},  {"achievement_storage_master", {30, 80, 200, 400}}};
     std::vector<std::string> earned;
     int earnedGems = 0;
     for (const std::string& step : Steps()) {
@@ -137,9 +137,7 @@ TEST_F(AchievementsTest, AStepEarnedIsPaidOnceAndOnlyInItsTurn) {
         // An order pays a few hundred coins at least.
         {"achievement_money_maker_1", "metric.totalGold", 99'999, [this] { DeliverAnOrder(); }},
         {"achievement_email_1", nullptr, 0,
-         [this] {
-             ASSERT_EQ(player.Post("player/signin", "password=secret-1&email=paid%40example.com").code, 200);
-         }},
+         [this] { ASSERT_EQ(player.Post("player/signin", "password=secret-1&email=paid%40example.com").code, 200); }},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.step);

@@ -167,8 +167,8 @@ void SummariseAchievements(std::vector<std::string>& lines) {
 }
 
 // A feature that keeps state on the server adds its part here.
-constexpr CitySummaryPart parts[] = {SummarisePlayer,     SummariseStock,   SummariseOrders,    SummariseBuildings,
-                                     SummariseCaravans,   SummariseFriends, SummarisePiggyBank, SummariseHarbor,
+constexpr CitySummaryPart parts[] = {SummarisePlayer,     SummariseStock,   SummariseOrders,      SummariseBuildings,
+                                     SummariseCaravans,   SummariseFriends, SummarisePiggyBank,   SummariseHarbor,
                                      SummariseSeasonPass, SummariseCoop,    SummariseAchievements};
 
 } // namespace
