@@ -114,6 +114,9 @@ int City::Count(ResourceType item) const {
 }
 
 void City::Add(ResourceType item, int amount) {
+    // The coins that the player made, as the client counts them: every rise.
+    if (item == ResourceType::money && amount > 0)
+        Tally("metric.totalGold", amount);
     const int total = WrappingAdd(Count(item), amount);
     switch (item) {
     case ResourceType::gem: record->pearl = total; break;

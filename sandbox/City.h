@@ -57,6 +57,7 @@ public:
     // Coins, gems, experience and stock
 
     int Count(ResourceType item) const;
+    // A rise of the coins is tallied as coins made, "metric.totalGold", as the client counts them.
     void Add(ResourceType item, int amount);
     // Refused when the player has too little.
     void Take(ResourceType item, int amount);

@@ -346,7 +346,10 @@ void Sandbox::Write(const std::string& line) const {
 }
 
 City Sandbox::OpenCity(std::int64_t playerId) {
-    return {playerStore.Load(playerId), rules, map};
+    City city(playerStore.Load(playerId), rules, map);
+    for (const auto settle : handlers.opened)
+        settle(city);
+    return city;
 }
 
 std::int64_t Sandbox::AddPlayer(const std::string& cityName, const std::string& playerName, std::int64_t id) {

@@ -116,6 +116,9 @@ struct Handlers {
     OrderedMap<std::string, Act> reactions;
     // Each stores at the start what the data folder lacks of its feature's world, as the other players are stored.
     std::vector<void (*)(Sandbox&, int now)> populations;
+    // Each sets a city right as it is opened, before anything reads or changes it: what an older sandbox stored, or
+    // what the client wrote of the server's figures.
+    std::vector<void (*)(City&)> opened;
     // Each hears a chat message that a player published on a chat topic, once it is kept in the history.
     std::vector<void (*)(Sandbox&, const std::string& topic, const ChatMessageData& message)> heard;
 };

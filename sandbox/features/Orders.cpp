@@ -68,7 +68,6 @@ void Complete(City& city, const GameEvent& event) {
     for (const auto& [item, count] : order->reward)
         city.Add(static_cast<ResourceType>(item), count);
     city.Tally("totalDelivered.orders", 1);
-    city.Tally("metric.totalGold", order->money);
     order = NewOrder(city, order->index, 0);
 }
 

@@ -118,7 +118,7 @@ void Collect(City& city, const GameEvent& event) {
     Empty(*slot, storageFree);
     city.Add(ItemNamed(name), 1);
     city.Add(ResourceType::xp, city.Attribute(name, "xp").AsInt());
-    city.AddToCounter("productionCount." + city.Attribute(name, "factory").AsString(), 1);
+    city.Tally("productionCount." + city.Attribute(name, "factory").AsString(), 1);
     Resume(city, factory, event.time);
 }
 

@@ -24,6 +24,8 @@ Response StartSession(Sandbox& sandbox, std::int64_t playerId, const std::string
 
     LoadData& reply = city.data();
     reply.salt = credential;
+    // An address is confirmed as it is registered here.
+    reply.verified = !reply.emailAddress.empty();
     reply.settingsData->count = CountOf(city.profile());
     sandbox.AttachGame(reply, cachedScriptHash);
     return {.body = reply.Write(), .setCookie = Call::SessionCookie(sandbox.players().Issue(Token::session, playerId))};

@@ -6,26 +6,26 @@
 namespace marnavo {
 namespace {
 
-// The games service has the same numbers.
-std::vector<int> GPGSAchievementsStepCounts(AchievementData::Type type) {
+// How many steps each ladder has. What each step takes comes with its reward from the rules, which the server pays by.
+int StepsOf(AchievementData::Type type) {
     using enum AchievementData::Type;
     switch (type) {
-    case achievement_great_farmer: return {25, 200, 10'000, 100'000};
-    case achievement_great_gardener: return {25, 100, 2'000, 20'000};
-    case achievement_great_animal_keeper: return {50, 200, 5'000, 50'000};
+    case achievement_great_farmer:
+    case achievement_great_gardener:
+    case achievement_great_animal_keeper:
+    case achievement_delivery_manager:
+    case achievement_money_maker:
+    case achievement_storage_master:
+    case achievement_cargo_delivery_master: return 4;
     case achievement_super_hut:
     case achievement_super_house:
-    case achievement_super_palace: return {2, 5, 10};
-    case achievement_animal_farm: return {5, 25, 50};
-    case achievement_residency: return {10, 25, 60};
-    case achievement_delivery_manager: return {25, 200, 2'000, 10'000};
-    case achievement_money_maker: return {100, 1'000, 10'000, 100'000};
-    case achievement_storage_master: return {30, 80, 200, 400};
-    case achievement_cargo_delivery_master: return {1, 20, 200, 1'000};
+    case achievement_super_palace:
+    case achievement_animal_farm:
+    case achievement_residency: return 3;
     case achievement_rate:
-    case achievement_email: return {1};
+    case achievement_email: return 1;
     }
-    return {};
+    return 0;
 }
 
 bool EndsWithDigit(std::string_view key) {
@@ -39,9 +39,9 @@ int AchievementInfo::index() const {
 }
 
 AchievementData::AchievementData(Type type) : type(type) {
-    for (const int stepCount : GPGSAchievementsStepCounts(type)) {
-        const std::string key = Format("{0}_{1}", EnumName(type), steps() + 1);
-        subAchievements.Set(key, {.subAchievementKey = key, .id = key, .stepCount = stepCount});
+    for (int step = 1; step <= StepsOf(type); ++step) {
+        const std::string key = Format("{0}_{1}", EnumName(type), step);
+        subAchievements.Set(key, {.subAchievementKey = key, .id = key});
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "model/Requirements.h"
 
+#include <limits>
+
 namespace marnavo {
 
 // One step of an achievement.
@@ -10,8 +12,8 @@ struct AchievementInfo {
     std::string subAchievementKey;
     // What the games service calls it.
     std::string id;
-    // The progress that it takes.
-    int stepCount = 0;
+    // The progress that it takes, from the rules. A step that the rules give none is never reached.
+    int stepCount = std::numeric_limits<int>::max();
     Outcomes rewards;
 
     // Counted from 1.
@@ -36,7 +38,7 @@ public:
     bool initialized = false;
     OrderedMap<std::string, AchievementInfo> subAchievements;
 
-    // With all its steps, which have no rewards yet.
+    // With all its steps, which have no goals and no rewards yet.
     explicit AchievementData(Type type);
 
     // Of a type's name or a step's key. Throws std::invalid_argument for anything else.

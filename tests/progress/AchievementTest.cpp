@@ -1,4 +1,6 @@
+#include "core/AppController.h"
 #include "engine/widgets/ScrollView.h"
+#include "model/ProfileKeyValueManager.h"
 #include "net/NetworkManager.h"
 #include "progress/ProgressFixture.h"
 #include "progress/achievements/AchievementController.h"
@@ -22,6 +24,10 @@ TEST(AchievementLadderTest, KnowsTheStepToWorkOnAndTheStepToCollect) {
     for (const auto& expected : cases) {
         SCOPED_TRACE(testing::Message() << expected.progress << " with " << expected.collected << " collected");
         AchievementData farmer(Kind::achievement_great_farmer);
+        EXPECT_FALSE(farmer.hasRewardReady()) << "a step is not reached before the rules give its goal";
+        const int goals[] = {25, 200, 10'000, 100'000};
+        for (int step = 1; step <= 4; ++step)
+            farmer.subAchievements.at(key(ToString(step))).stepCount = goals[step - 1];
         farmer.progress = expected.progress;
         farmer.collectedRewards = expected.collected;
         EXPECT_EQ(farmer.currentKey(), key(expected.current));
@@ -39,7 +45,8 @@ protected:
 };
 
 TEST_F(AchievementTest, AStepIsAnnouncedAndItsRewardCollectedOnce) {
-    StartWith([](sandbox::City& city) { city.profile().Set("productionCount.farm", "24"); });
+    // The server has counted 24 fields harvested; the 25th is harvested here.
+    StartWith([](sandbox::City& city) { city.SetTally("productionCount.farm", 24); });
     Play(1s);
     EXPECT_FALSE(Shows("achievement_Toast")) << "what was reached before the start is not announced";
 
@@ -68,10 +75,10 @@ TEST_F(AchievementTest, AStepIsAnnouncedAndItsRewardCollectedOnce) {
 TEST_F(AchievementTest, TheListOpensAtTheFirstRewardThatIsReady) {
     options().locale = "fa_IR";
     StartWith([](sandbox::City& city) {
-        city.profile().Set("productionCount.farm", "100000");
-        city.profile().Set("achievement_great_farmer", "4");
+        city.SetTally("productionCount.farm", 100'000);
+        city.SetTally("achievement_great_farmer", 4);
         for (const char* type : {"super_hut", "super_house", "super_palace", "animal_farm", "residency"})
-            city.profile().Set(std::string("achievement_") + type, "3");
+            city.SetTally(std::string("achievement_") + type, 3);
     });
     EXPECT_EQ(achievement(Kind::achievement_storage_master).progress, player().storageMaxCapacity());
 
@@ -94,7 +101,7 @@ TEST_F(AchievementTest, TheListOpensAtTheFirstRewardThatIsReady) {
 TEST_F(AchievementTest, ATapWhileTheListGlidesCollectsWhatItWasAimedAt) {
     StartWith([](sandbox::City& city) {
         for (const char* type : {"super_hut", "super_house", "super_palace", "animal_farm", "residency"})
-            city.profile().Set(std::string("achievement_") + type, "3");
+            city.SetTally(std::string("achievement_") + type, 3);
     });
     Tap(Element("townHall"));
     const Ref<ScrollView> list = WaitFor("achievement_Popup").GetInChildren<ScrollView>();
@@ -125,6 +132,39 @@ TEST_F(AchievementTest, OnlyIncomeAndFarmGoodsCount) {
     EXPECT_EQ(achievement(Kind::achievement_great_gardener).progress, 1);
     EXPECT_EQ(achievement(Kind::achievement_great_animal_keeper).progress, 2);
     Kill();
+}
+
+// A client whose count ran ahead of the server's shows a step reached that the server has not counted. The claim is
+// refused: the player is told that the moves were not saved, and the city comes back as the server has it, with the
+// harvest of the same batch and without the reward, and with the progress that the server counts.
+TEST_F(AchievementTest, AClaimThatTheServerHasNotCountedIsUndoneWithANotice) {
+    AllowError("achievement_great_farmer_1 takes 25");
+    AllowError("Received logical error Conflict");
+    Start();
+    // Once the profile that the start reads again has come.
+    Play(2s);
+    ProfileKeyValueManager::instance()->SetSettingsInt("productionCount.farm", 99'999);
+    const int gems = player().pearl();
+    const int wheat = player().storage.Count(ResourceType::wheat);
+    GrowOneWheat();
+    Tap(Element("townHall"));
+    Tap("achievement_great_farmer/collect");
+    EXPECT_EQ(player().pearl(), gems + 2);
+
+    // With the next batch.
+    WaitUntil("the notice", [&] { return Shows("noInternetConnection_Popup"); }, 30s);
+    EXPECT_THAT(TextOf("noInternetConnection_Popup"), HasSubstr("did not accept your last moves"));
+    Play(1s);
+    Shot("achievement-refused");
+    const Ref<AppController> before = AppController::instance();
+    Tap("noInternetConnection_Popup/item_0");
+    WaitUntil("the restart", [&] { return !before; });
+    WaitUntilLoaded();
+    EXPECT_EQ(player().pearl(), gems);
+    EXPECT_EQ(player().storage.Count(ResourceType::wheat), wheat + 1) << "the harvest of the same batch stands";
+    EXPECT_EQ(achievement(Kind::achievement_great_farmer).progress, 1);
+    EXPECT_FALSE(achievement(Kind::achievement_great_farmer).hasRewardReady());
+    ExpectSameAfterRestart();
 }
 
 TEST_F(AchievementTest, TheSandboxPaysNoStepOutOfTurn) {

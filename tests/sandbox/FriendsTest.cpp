@@ -209,6 +209,11 @@ TEST_F(FriendsTest, CountsThatTheClientSetsBackPayNothingTwiceAndWhatItSetsShows
         player.Add("OnAchievementRewardCollect", {{"type", "achievement_great_farmer"}, {"phase", phase}});
         return player.Fire();
     };
+    {
+        City city = server.OpenCity(player.city->id);
+        city.SetTally("productionCount.farm", 200);
+        server.players().Save(city.data());
+    }
     ASSERT_EQ(collect("1"), 200);
     player.Load();
     const int gems = player.city->pearl;

@@ -17,6 +17,7 @@
 #include "net/thrift/CoopRecords.h"
 #include "net/thrift/HarborRecords.h"
 #include "net/thrift/PlayerRecords.h"
+#include "progress/achievements/AchievementController.h"
 #include "progress/piggybank/PiggyBankController.h"
 #include "social/coop/Coop.h"
 #include "social/coop/CoopManager.h"
@@ -158,10 +159,17 @@ void SummariseCoop(std::vector<std::string>& lines) {
                                *line->productType, line->productCount, line->totalSlots));
 }
 
+// The steps collected, which the server counts and pays by.
+void SummariseAchievements(std::vector<std::string>& lines) {
+    if (const auto controller = AchievementController::instance())
+        for (const auto& [type, data] : controller->achievementsDataList)
+            lines.push_back(Format("achievement {0}: {1} collected", type, data->collectedRewards));
+}
+
 // A feature that keeps state on the server adds its part here.
-constexpr CitySummaryPart parts[] = {SummarisePlayer,     SummariseStock,   SummariseOrders,    SummariseBuildings,
-                                     SummariseCaravans,   SummariseFriends, SummarisePiggyBank, SummariseHarbor,
-                                     SummariseSeasonPass, SummariseCoop};
+constexpr CitySummaryPart parts[] = {SummarisePlayer,     SummariseStock,   SummariseOrders,      SummariseBuildings,
+                                     SummariseCaravans,   SummariseFriends, SummarisePiggyBank,   SummariseHarbor,
+                                     SummariseSeasonPass, SummariseCoop,    SummariseAchievements};
 
 } // namespace
 

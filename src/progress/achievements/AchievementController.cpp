@@ -66,7 +66,7 @@ bool IsCaravanLineAccomplished(int lineIndex) {
 Task<> AchievementController::OnLoaderKilled() {
     CreateLadders();
     try {
-        ReadRewards();
+        ReadSteps();
     } catch (const std::exception& failure) {
         Ulvlogger::LogErrorFormat("Could not fill achievements data list: {0}", Describe(failure));
     }
@@ -86,12 +86,18 @@ void AchievementController::CreateLadders() {
     }
 }
 
-void AchievementController::ReadRewards() {
+// Each step's goal and reward, from the rules that the server pays by.
+void AchievementController::ReadSteps() {
     const VariantMap entries = _scriptEngine()->GetVariable("@achievements", ExecutionContext("achievement")).AsMap();
     for (const auto& [position, entry] : entries) {
-        const std::string key = entry.AsMap().at("type").AsString();
-        achievementsDataList.at(AchievementData::GetTypeByKey(key))->subAchievements.at(key).rewards =
-            Outcomes(Requirements(entry.AsMap().at("reward").AsMap()));
+        const VariantMap& fields = entry.AsMap();
+        const std::string key = fields.at("type").AsString();
+        AchievementInfo& step = achievementsDataList.at(AchievementData::GetTypeByKey(key))->subAchievements.at(key);
+        if (const Variant* goal = fields.Find("goal"); goal && goal->AsInt() > 0)
+            step.stepCount = goal->AsInt();
+        else
+            Ulvlogger::LogInfo("Problem in filling achievements data step count.");
+        step.rewards = Outcomes(Requirements(fields.at("reward").AsMap()));
     }
 }
 

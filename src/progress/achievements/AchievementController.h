@@ -35,7 +35,7 @@ protected:
 
 private:
     void CreateLadders();
-    void ReadRewards();
+    void ReadSteps();
     void ListenToProgress();
 
     void CheckAllAchievements();
