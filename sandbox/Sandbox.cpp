@@ -361,9 +361,9 @@ std::int64_t Sandbox::AddPlayer(const std::string& cityName, const std::string& 
     // Adding changes only the record's own fields, so the copy shares the rest with the sample.
     LoadData city = **sample;
     city.name = playerName;
-    // The first daily reward is due a day after the city is founded.
+    // No reward has been collected yet, so the first is due at once.
     city.dailyRewardIteration = 1;
-    city.dailyRewardLastCollected = Now();
+    city.dailyRewardLastCollected = settings.firstDailyRewardNextDay ? Now() : 0;
     playerStore.Add(city, id);
     return city.id;
 }
