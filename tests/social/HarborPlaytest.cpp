@@ -461,6 +461,59 @@ TEST_F(HarborPlaytest, AReconnectionWhileTheResultsAreGatheredLeavesTheScreenIts
     EXPECT_EQ(screen().inProgressData(), 0);
 }
 
+// The pull that the results wait for is refused, or answered with what is no cargo: the screen stops gathering all the
+// same, shows the rewards of the rank that the ship's refresh brings, and collects them.
+class UnansweredPull : public HarborPlaytest, public testing::WithParamInterface<int> {};
+
+TEST_P(UnansweredPull, TheResultsDoNotStayGatheringAndTheRewardsAreCollected) {
+    StartWithFastShips();
+    SkipToEnrolment();
+    Back();
+    SkipToArrival();
+    OpenHarbor("harbor_Screen/lines");
+    LoadSlot(0);
+    const std::string pull = "harbor/pullData";
+    const int code = GetParam();
+    int refused = 0;
+    network().intercept = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (SandboxTransport::PathOf(request) != pull || ship().state != State::shipDeadlinePassed)
+            return std::nullopt;
+        ++refused;
+        return HttpResponse{.code = code, .body = code == 200 ? "no cargo" : ""};
+    };
+    Skip(Seconds(ship().remainingTimeToDeadLine() + 6));
+    WaitForState(State::shipDeadlinePassed);
+    Play(1s);
+    ASSERT_TRUE(Shows("harbor_Screen/gathering/spinner"));
+    WaitUntil("the screen's pull", [&] { return refused > 0; });
+    WaitFor("harbor_Screen/collect");
+    Play(1s);
+    Shot(Format("screen-rewards-after-{0}", code));
+    EXPECT_FALSE(Shows("harbor_Screen/gathering/spinner"));
+    EXPECT_EQ(screen().inProgressData(), 0);
+    EXPECT_EQ(refused, 1) << "the screen asks the ship, not the refusing pull, again";
+    const auto data = ship().shipData();
+    ExecutionContext context("harbor", &harbor());
+    context.Arguments = {{"localRank", data->localRank},
+                         {"totalShipMembers", data->members},
+                         {"localLeaguePoint", screen().gainedScore}};
+    const Requirements granted(ScriptEngine::instance()->GetVariable("@finalLeaguePointReward", context).AsMap());
+    ASSERT_FALSE(granted.empty());
+    EXPECT_EQ(screen().rewardtData.size(), granted.size());
+
+    network().intercept = nullptr;
+    int points = Player::instance()->leaguePoints();
+    for (const Requirement& reward : granted)
+        if (reward.type() == ResourceType::leaguePoint)
+            points += reward.count;
+    Tap("harbor_Screen/collect");
+    WaitUntilGone("harbor_Screen");
+    EXPECT_EQ(Player::instance()->leaguePoints(), points);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, UnansweredPull, testing::Values(409, 200),
+                         [](const auto& info) { return info.param == 200 ? "Unreadable" : "Refused"; });
+
 // The harbor of a visited city shows its owner's ship, whose chat the visitor does not join.
 TEST_F(HarborPlaytest, AVisitJoinsNeitherTheHostsShipChatNorAnyOther) {
     StartWithFastShips();
