@@ -341,7 +341,13 @@ TEST_F(TribesTest, AnOpenTribeTakesAPlayerWhoAsksAfterAFewSecondsAndAClosedOneDo
     EXPECT_THAT(answers(other), IsEmpty());
 }
 
-TEST_F(TribesTest, MembersGreetThePlayersLineAndWriteNowAndThenInTheTribesLanguage) {
+TEST_F(TribesTest, MembersGreetThePlayersLineAndWriteNowAndThenInTheLanguageThatTheTribeWasFoundedIn) {
+    const auto speak = [&](const char* language) {
+        LoginRequestData login = founder.Login();
+        login.language = language;
+        founder.Adopt(server.Handle({"player/load", login.Write()}));
+    };
+    speak("en_US");
     const auto tribe = Found(founder, "Talkers");
     Pass(60s);
     const auto session = server.broker().Connect("founder");
@@ -362,14 +368,12 @@ TEST_F(TribesTest, MembersGreetThePlayersLineAndWriteNowAndThenInTheTribesLangua
     ASSERT_GE(kept.size(), 2u);
     EXPECT_EQ(*Decode<ChatMessageData>(kept[kept.size() - 2])->message, "hello all");
     EXPECT_EQ(Decode<ChatMessageData>(kept.back())->message, after[before]->message) << "the greeting is kept too";
-    EXPECT_EQ(ScriptOf(after[before]->message), ScriptOfLanguage(LanguageOfPlayer(server, founder.city->id)))
-        << after[before]->message;
+    EXPECT_EQ(ScriptOf(after[before]->message), ScriptOfLanguage(1)) << after[before]->message;
 
-    // Its creator plays in English now, and so the tribe speaks English: at most a line a minute, each in English
+    // Its creator plays in Russian now, and the tribe still speaks English: at most a line a minute, each in English
     // whatever its writer would write elsewhere, and none once the player has gone quiet.
-    LoginRequestData login = founder.Login();
-    login.language = "en_US";
-    founder.Adopt(server.Handle({"player/load", login.Write()}));
+    speak("ru_RU");
+    ASSERT_EQ(LanguageOfPlayer(server, founder.city->id), 4);
     const auto lines = [&] {
         std::vector<std::shared_ptr<ChatMessageData>> found;
         for (const auto& message : Published(tribe->id))
