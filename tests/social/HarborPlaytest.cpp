@@ -2,6 +2,7 @@
 #include "core/AppController.h"
 #include "core/GameManager.h"
 #include "core/time/TimeManagerCore.h"
+#include "engine/Engine.h"
 #include "engine/render/Collider.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
@@ -462,8 +463,16 @@ TEST_F(HarborPlaytest, AReconnectionWhileTheResultsAreGatheredLeavesTheScreenIts
 }
 
 // The pull that the results wait for is refused, or answered with what is no cargo: the screen stops gathering all the
-// same, shows the rewards of the rank that the ship's refresh brings, and collects them.
-class UnansweredPull : public HarborPlaytest, public testing::WithParamInterface<int> {};
+// same, shows the rewards of the rank that the ship's refresh brings, and collects them. Looked at in both languages.
+struct PullAnswer {
+    int code;
+    const char* locale;
+};
+
+class UnansweredPull : public HarborPlaytest, public testing::WithParamInterface<PullAnswer> {
+protected:
+    UnansweredPull() { options().locale = GetParam().locale; }
+};
 
 TEST_P(UnansweredPull, TheResultsDoNotStayGatheringAndTheRewardsAreCollected) {
     StartWithFastShips();
@@ -473,7 +482,7 @@ TEST_P(UnansweredPull, TheResultsDoNotStayGatheringAndTheRewardsAreCollected) {
     OpenHarbor("harbor_Screen/lines");
     LoadSlot(0);
     const std::string pull = "harbor/pullData";
-    const int code = GetParam();
+    const int code = GetParam().code;
     int refused = 0;
     network().intercept = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
         if (SandboxTransport::PathOf(request) != pull || ship().state != State::shipDeadlinePassed)
@@ -487,7 +496,9 @@ TEST_P(UnansweredPull, TheResultsDoNotStayGatheringAndTheRewardsAreCollected) {
     ASSERT_TRUE(Shows("harbor_Screen/gathering/spinner"));
     WaitUntil("the screen's pull", [&] { return refused > 0; });
     WaitFor("harbor_Screen/collect");
-    Play(1s);
+    // Headless, the screen's art is made once a picture of it is first asked for.
+    app().engine().Screenshot();
+    Play(2s);
     Shot(Format("screen-rewards-after-{0}", code));
     EXPECT_FALSE(Shows("harbor_Screen/gathering/spinner"));
     EXPECT_EQ(screen().inProgressData(), 0);
@@ -511,8 +522,8 @@ TEST_P(UnansweredPull, TheResultsDoNotStayGatheringAndTheRewardsAreCollected) {
     EXPECT_EQ(Player::instance()->leaguePoints(), points);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, UnansweredPull, testing::Values(409, 200),
-                         [](const auto& info) { return info.param == 200 ? "Unreadable" : "Refused"; });
+INSTANTIATE_TEST_SUITE_P(Answers, UnansweredPull, testing::Values(PullAnswer{409, "fa_IR"}, PullAnswer{200, "en_US"}),
+                         [](const auto& info) { return info.param.code == 200 ? "Unreadable" : "Refused"; });
 
 // The harbor of a visited city shows its owner's ship, whose chat the visitor does not join.
 TEST_F(HarborPlaytest, AVisitJoinsNeitherTheHostsShipChatNorAnyOther) {
