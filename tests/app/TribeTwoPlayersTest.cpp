@@ -13,6 +13,7 @@
 #include "social/chat/TribeChatController.h"
 #include "support/SecondGame.h"
 #include "support/TribeSteps.h"
+#include "support/WritingSystems.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/Screen.h"
 #include "ui/lists/ListUI.h"
@@ -116,17 +117,6 @@ void TakeIn(Playtest& game, SecondGame& second, const std::string& tribe) {
     game.Tap("InboxButton");
     game.Tap(Format("inbox_Screen/list/rows/item_{0}/acceptReject/accept", joinRequest()));
     game.WaitUntil("the second player in the tribe", [] { return OtherRealMember() != nullptr; }, patience);
-}
-
-// The letters that a line is written in: Arabic, Latin or Cyrillic.
-std::string ScriptOf(const std::string& text) {
-    for (const char32_t letter : ToUtf32(text)) {
-        if (letter >= 0x0600 && letter <= 0x06FF)
-            return "Arabic";
-        if (letter >= 0x0400 && letter <= 0x04FF)
-            return "Cyrillic";
-    }
-    return "Latin";
 }
 
 // Both players are real clients of one sandbox and one broker: this one in the test, the other in a program of its

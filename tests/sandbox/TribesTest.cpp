@@ -3,6 +3,7 @@
 #include "net/thrift/InboxRecords.h"
 #include "net/thrift/PlayerRecords.h"
 #include "sandbox/features/Features.h"
+#include "support/WritingSystems.h"
 #include "tests/sandbox/SandboxFixture.h"
 
 #include <filesystem>
@@ -23,17 +24,6 @@ std::string CreateForm(const std::string& name, int status = 2, const std::strin
 std::shared_ptr<TribeData> TribeOf(const Response& reply) {
     EXPECT_EQ(reply.code, 200);
     return reply.code == 200 ? Decode<TribeData>(reply.body) : nullptr;
-}
-
-// The letters that a line of the language is written in: Arabic, Latin or Cyrillic.
-std::string ScriptOf(const std::string& text) {
-    for (const char32_t letter : ToUtf32(text)) {
-        if (letter >= 0x0600 && letter <= 0x06FF)
-            return "Arabic";
-        if (letter >= 0x0400 && letter <= 0x04FF)
-            return "Cyrillic";
-    }
-    return "Latin";
 }
 
 std::string ScriptOfLanguage(int language) {

@@ -94,6 +94,26 @@ protected:
 
     static int Free(std::size_t line) { return ship().shipData()->shipOrderLines.at(line)->availableSlots; }
 
+    // Enrols at once, lets the ship come, and loads a slot from its screen, which stays open.
+    void LoadASlotOfTheNextShip() {
+        StartWithFastShips();
+        SkipToEnrolment();
+        Back();
+        SkipToArrival();
+        OpenHarbor("harbor_Screen/lines");
+        LoadSlot(0);
+    }
+
+    // What the rules give for the player's rank on the ship as the client has it.
+    Requirements RankRewards() {
+        const auto data = ship().shipData();
+        ExecutionContext context("harbor", &harbor());
+        context.Arguments = {{"localRank", data->localRank},
+                             {"totalShipMembers", data->members},
+                             {"localLeaguePoint", screen().gainedScore}};
+        return Requirements(ScriptEngine::instance()->GetVariable("@finalLeaguePointReward", context).AsMap());
+    }
+
     // The server's record as the ship holds it, for a copy to change.
     static std::shared_ptr<PortData> CopyOfPort() { return Decode<PortData>(ship().data()->Write()); }
 
@@ -178,12 +198,7 @@ TEST_P(HarborJourney, AShipIsEnrolledLoadedTogetherAndItsRankRewardedOnce) {
     Shot("screen-rewards");
     const int leaguePoints = Player::instance()->leaguePoints();
     const int money = Player::instance()->money();
-    const auto data = ship().shipData();
-    ExecutionContext context("harbor", &harbor());
-    context.Arguments = {{"localRank", data->localRank},
-                         {"totalShipMembers", data->members},
-                         {"localLeaguePoint", screen().gainedScore}};
-    const Requirements granted(ScriptEngine::instance()->GetVariable("@finalLeaguePointReward", context).AsMap());
+    const Requirements granted = RankRewards();
     Tap("harbor_Screen/collect");
     WaitUntilGone("harbor_Screen");
     Play(1s);
@@ -440,12 +455,7 @@ TEST_F(HarborPlaytest, AScreenOpenWhileTheShipArrivesGoesOnFollowingIt) {
 // The broker drops the connection while the screen gathers the results: the pull of the reconnection leaves while
 // the screen's is on its way, and each answer goes to the one who asked.
 TEST_F(HarborPlaytest, AReconnectionWhileTheResultsAreGatheredLeavesTheScreenItsAnswer) {
-    StartWithFastShips();
-    SkipToEnrolment();
-    Back();
-    SkipToArrival();
-    OpenHarbor("harbor_Screen/lines");
-    LoadSlot(0);
+    LoadASlotOfTheNextShip();
     const std::string pull = "harbor/pullData";
     network().travel = [pull](const HttpRequest& request) {
         return SandboxTransport::PathOf(request) == pull ? 4s : 0s;
@@ -475,12 +485,7 @@ protected:
 };
 
 TEST_P(UnansweredPull, TheResultsDoNotStayGatheringAndTheRewardsAreCollected) {
-    StartWithFastShips();
-    SkipToEnrolment();
-    Back();
-    SkipToArrival();
-    OpenHarbor("harbor_Screen/lines");
-    LoadSlot(0);
+    LoadASlotOfTheNextShip();
     const std::string pull = "harbor/pullData";
     const int code = GetParam().code;
     int refused = 0;
@@ -503,12 +508,7 @@ TEST_P(UnansweredPull, TheResultsDoNotStayGatheringAndTheRewardsAreCollected) {
     EXPECT_FALSE(Shows("harbor_Screen/gathering/spinner"));
     EXPECT_EQ(screen().inProgressData(), 0);
     EXPECT_EQ(refused, 1) << "the screen asks the ship, not the refusing pull, again";
-    const auto data = ship().shipData();
-    ExecutionContext context("harbor", &harbor());
-    context.Arguments = {{"localRank", data->localRank},
-                         {"totalShipMembers", data->members},
-                         {"localLeaguePoint", screen().gainedScore}};
-    const Requirements granted(ScriptEngine::instance()->GetVariable("@finalLeaguePointReward", context).AsMap());
+    const Requirements granted = RankRewards();
     ASSERT_FALSE(granted.empty());
     EXPECT_EQ(screen().rewardtData.size(), granted.size());
 
