@@ -1,5 +1,5 @@
-// The social game under load: a busy tribe chat, a long ranking, and a chat that never stops. Prints a line
-// "name value unit" for each figure, as bench_game does.
+// The social game under load: a busy tribe chat, a long ranking, a chat that never stops, and the sandbox flooded with
+// long bodies. Prints a line "name value unit" for each figure, as bench_game does.
 
 #include "base/Files.h"
 #include "base/Format.h"
@@ -13,9 +13,12 @@
 #include "net/mqtt/ChannelTopic.h"
 #include "net/mqtt/MosquittoSession.h"
 #include "net/thrift/ChatRecords.h"
+#include "net/thrift/EventRecords.h"
+#include "net/thrift/LoginRecords.h"
 #include "net/thrift/PlayerRecords.h"
 #include "sandbox/Database.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/features/Features.h"
 #include "social/chat/TribeChatController.h"
 #include "tests/support/ChildProcess.h"
 #include "tools/playtest/Playtest.h"
@@ -25,6 +28,7 @@
 #include "ui/social/rankings/RankingView.h"
 
 #include <filesystem>
+#include <httplib.h>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
@@ -250,6 +254,94 @@ void MeasureBusyChat() {
     Print("chat_100_per_second_growth", ResidentMebibytes(ToString(game.id()), "VmRSS") - firstResident, "MiB");
 }
 
+// Sends each body to its path at once, each from a client of its own without a session, and gives the answers' codes.
+std::vector<int> SendAtOnce(int port, const std::vector<std::pair<std::string, const std::string*>>& bodies) {
+    std::vector<int> codes(bodies.size());
+    std::vector<std::jthread> clients;
+    for (std::size_t index = 0; index < bodies.size(); ++index)
+        clients.emplace_back([&, index] {
+            const auto& [path, body] = bodies[index];
+            httplib::Client client("127.0.0.1", port);
+            client.set_read_timeout(30s);
+            client.set_write_timeout(30s);
+            // Sent from the one copy, as 64 clients would send their own.
+            const auto answer = client.Post(
+                path, body->size(),
+                [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                    return sink.write(body->data() + offset, length);
+                },
+                "application/x-www-form-urlencoded");
+            codes[index] = answer ? answer->status : 0;
+        });
+    clients.clear();
+    return codes;
+}
+
+// A batch of as many events as one may hold that takes as many bytes as its route allows.
+NetworkEventBatch LongestBatch(std::size_t largest) {
+    const auto filled = [](std::size_t padding) {
+        std::vector<std::shared_ptr<NetworkEvent>> events;
+        for (std::size_t number = 1; number <= NetworkEventBatch::mostEvents; ++number)
+            events.push_back(std::make_shared<NetworkEvent>(
+                "OnStressTest", 1, StringMap{{"RandomString", std::string(padding, 'r')}}, number));
+        return NetworkEventBatch(std::move(events));
+    };
+    // A longer text takes a byte or two more for its length.
+    const std::size_t bare = filled(0).Write().size();
+    NetworkEventBatch batch = filled((largest - bare) / NetworkEventBatch::mostEvents - 2);
+    if (batch.Write().size() > largest)
+        throw std::runtime_error("The batch is longer than the route takes");
+    return batch;
+}
+
+// 64 clients without a session send 15 MiB each to routes that take a form or a batch, three times over; then bodies
+// of the longest that each route takes, which the sandbox reads whole. How much larger the sandbox is afterwards.
+void MeasureLongBodies() {
+    const SandboxProgram sandbox("");
+    const auto limits = sandbox::AllFeatures().largestBodies;
+    const auto largest = [&](std::string_view path) { return sandbox::FindRoute(limits, path).second; };
+    const auto resident = [&] { return ResidentMebibytes(ToString(sandbox.id()), "VmRSS"); };
+    const std::string none;
+    SendAtOnce(sandbox.port, {{"/event/timesync", &none}});
+    const double before = resident();
+
+    const std::string flood(15 << 20, 'x');
+    const char* flooded[] = {"/player/setAttributionInfo", "/tribe/search", "/event/fire", "/player/profile"};
+    std::vector<std::pair<std::string, const std::string*>> floods;
+    for (int client = 0; client < 64; ++client)
+        floods.emplace_back(flooded[client % 4], &flood);
+    for (int round = 0; round < 3; ++round)
+        for (const int code : SendAtOnce(sandbox.port, floods))
+            if (code != 413)
+                throw std::runtime_error(Format("A flood was answered {0}, not 413", code));
+    PrintAtMost("sandbox_flood_growth", resident() - before, "MiB", 100);
+
+    const auto batch = std::make_shared<NetworkEventBatch>(LongestBatch(largest("event/fire")));
+    LoginRequestData login;
+    login.deviceUDID = "bench";
+    login.salt = "nobody's";
+    login.clientVersion = "1.0.0";
+    login.osVersion = "bench";
+    login.recoveryBatch = batch;
+    const std::string batchBody = batch->Write();
+    const std::string loadBody = login.Write();
+    const std::string logs = "\x1F\x8B" + std::string(largest("v1/upload") - 2, 'z');
+    const std::string form = "name=" + std::string(largest("tribe/search") - 5, 'n');
+    if (loadBody.size() > largest("player/load"))
+        throw std::runtime_error("The load is longer than its route takes");
+    const std::pair<std::string, const std::string*> kinds[] = {
+        {"/event/fire", &batchBody}, {"/player/load", &loadBody}, {"/v1/upload", &logs}, {"/tribe/search", &form}};
+    std::vector<std::pair<std::string, const std::string*>> longest;
+    for (int client = 0; client < 64; ++client)
+        longest.push_back(kinds[client % 4]);
+    for (int round = 0; round < 3; ++round)
+        for (const int code : SendAtOnce(sandbox.port, longest))
+            if (code == 413 || code == 0)
+                throw std::runtime_error(Format("A body that the route takes was answered {0}", code));
+    PrintAtMost("sandbox_longest_bodies_growth", resident() - before, "MiB", 100);
+    Print("sandbox_longest_bodies_peak", ResidentMebibytes(ToString(sandbox.id()), "VmHWM"), "MiB");
+}
+
 } // namespace
 } // namespace marnavo
 
@@ -263,7 +355,8 @@ int main() {
                                                                 marnavo::MeasureRankingOpening(100);
                                                                 marnavo::MeasureRankingOpening(10'000);
                                                             }},
-                                                           {"busy", marnavo::MeasureBusyChat}};
+                                                           {"busy", marnavo::MeasureBusyChat},
+                                                           {"bodies", marnavo::MeasureLongBodies}};
     try {
         for (const auto& [name, measure] : measures)
             if (!only || std::string_view(only) == name)
@@ -272,4 +365,5 @@ int main() {
         std::fprintf(stderr, "bench_social: %s\n", error.what());
         return EXIT_FAILURE;
     }
+    return marnavo::ReportBounds("bench_social");
 }

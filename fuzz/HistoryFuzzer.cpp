@@ -40,7 +40,7 @@ std::string FromBase64(const std::string& text) {
 
 bool IsChat(std::string_view payload) {
     try {
-        [[maybe_unused]] const auto message = Decode<ChatMessageData>(payload);
+        [[maybe_unused]] const auto message = Decode<ChatMessageData>(payload, Protocol::compact, Reading::exact);
         return true;
     } catch (const WireError&) {
         return false;

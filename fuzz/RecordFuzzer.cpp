@@ -18,20 +18,32 @@ namespace {
 
 using namespace marnavo;
 
-// Whatever reads must also print, write, and read back as the same bytes.
+// Whatever reads must also print, write, and read back as the same bytes; read exactly, it reads as the same record
+// or not at all.
 template <class T>
 void RoundTrip(std::string_view bytes, Protocol protocol) {
+    T exact;
+    bool readExactly = true;
+    try {
+        exact.Read(bytes, protocol, Reading::exact);
+    } catch (const WireError&) {
+        readExactly = false;
+    }
     T record;
     try {
         record.Read(bytes, protocol);
     } catch (const WireError&) {
         (void)record.ToString();
+        if (readExactly)
+            std::abort();
         return;
     }
     (void)record.ToJson();
     const std::string written = record.Write();
-    if (Decode<T>(written)->Write() != written)
+    if (Decode<T>(written)->Write() != written || (readExactly && exact.Write() != written))
         std::abort();
+    // What is written reads exactly.
+    (void)Decode<T>(written, Protocol::compact, Reading::exact);
 }
 
 // Every record that the game or the sandbox reads from outside: from the server, the broker, a client, or a file

@@ -31,7 +31,8 @@ std::shared_ptr<ChatMessageData> ChatHistory::Record(const MqttMessage& message)
         return nullptr;
     std::shared_ptr<ChatMessageData> readable;
     try {
-        readable = Decode<ChatMessageData>(message.Payload);
+        // As the broker judged it and as the games read it: a line that repeats a field is none.
+        readable = Decode<ChatMessageData>(message.Payload, Protocol::compact, Reading::exact);
     } catch (const WireError&) {
         return nullptr;
     }

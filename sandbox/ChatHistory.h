@@ -15,7 +15,7 @@ public:
     explicit ChatHistory(Database& database);
 
     // Keeps a chat message of the topic of a tribe or a harbor ship that is there, and returns it. Other topics,
-    // payloads that are no chat message and those larger than a player may publish are not kept.
+    // payloads that are no chat message read exactly and those larger than a player may publish are not kept.
     std::shared_ptr<ChatMessageData> Record(const MqttMessage& message);
     // Whether the player is one of those who chat there: a member of the tribe, or aboard the harbor ship.
     bool Hears(std::int64_t playerId, const std::string& topic);

@@ -1,10 +1,12 @@
 #include "sandbox/HttpServer.h"
 
 #include "base/Format.h"
+#include "base/Strings.h"
 #include "base/ThreadPool.h"
 
 #include <arpa/inet.h>
 #include <httplib.h>
+#include <malloc.h>
 #include <poll.h>
 
 namespace marnavo::sandbox {
@@ -19,6 +21,14 @@ constexpr const char* loopback = "127.0.0.1";
 // Past this many connections at once, the next ones wait for a thread.
 constexpr std::size_t mostThreads = 256;
 constexpr int requestsPerConnection = 100;
+// From this size on, a block of memory is mapped apart, and given back when freed.
+constexpr int largeBlock = 256 << 10;
+// After a body this long, the records read out of it have left gaps in the thread's pool, which go back to the system.
+constexpr std::size_t longBody = 1 << 20;
+
+// Set while the thread answers a request whose body it leaves unread, after which the connection can only be closed:
+// what follows is no request.
+thread_local bool bodyLeftUnread = false;
 
 // A thread for each connection, up to a bound: one that waits for a slow client then holds up no other.
 class Threads : public httplib::TaskQueue {
@@ -100,6 +110,16 @@ public:
         answerBegan.reset();
     }
 
+    // Once the answer is sent, with the request's body unread: tells the client that nothing more follows, and takes
+    // in what it still sends, for the rest of the request's time, since closing with unread bytes would reset the
+    // connection and could lose the client the answer.
+    void Linger() {
+        ::shutdown(connection, SHUT_WR);
+        std::array<char, 64 << 10> scrap;
+        while (Await(POLLIN, ReadDeadline()) && recv(connection, scrap.data(), scrap.size(), MSG_DONTWAIT) > 0) {
+        }
+    }
+
 private:
     Moment ReadDeadline() const { return requestBegan + seconds(HttpServer::requestSeconds); }
     Moment WriteDeadline() const {
@@ -130,6 +150,28 @@ private:
     std::optional<Moment> answerBegan;
 };
 
+// The request as its head tells it, without the body.
+Request HeadOf(const httplib::Request& in) {
+    Request request;
+    // The raw target, as the in-process form has it: the library's own reading forgives what the sandbox refuses.
+    request.SetTarget(in.target);
+    request.cookies = in.get_header_value("Cookie");
+    request.method = in.method;
+    return request;
+}
+
+// Whether the body comes in chunks, as the library tells it, whose length shows only as they arrive.
+bool IsChunked(const httplib::Request& in) {
+    return ToLower(in.get_header_value("Transfer-Encoding")) == "chunked";
+}
+
+// Answers without the rest of the body, and then closes the connection.
+void Refuse(httplib::Response& out, int code) {
+    out.status = code;
+    out.set_header("Connection", "close");
+    bodyLeftUnread = true;
+}
+
 } // namespace
 
 class HttpServer::Server : public httplib::Server {
@@ -147,6 +189,10 @@ private:
             connection.BeginRequest();
             bool closed = false;
             served = process_request(connection, left == 1, closed, nullptr);
+            if (std::exchange(bodyLeftUnread, false)) {
+                connection.Linger();
+                break;
+            }
             if (!served || closed)
                 break;
         }
@@ -157,9 +203,13 @@ private:
 };
 
 HttpServer::HttpServer(int port) : server(std::make_unique<Server>()) {
+    // The bodies of megabytes that come and go with their requests, each read by the thread of its connection. Past
+    // the first one freed, the allocator would serve blocks up to its size from the threads' own pools and keep them
+    // there for good, each thread apart; with a fixed threshold, every block above it is the system's again once
+    // freed.
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
     server->new_task_queue = [] { return new Threads; };
     server->set_tcp_nodelay(true);
-    server->set_payload_max_length(largestRequest);
     server->set_read_timeout(silentSeconds);
     server->set_write_timeout(silentSeconds);
     // Without the library's SO_REUSEPORT, under which two sandboxes would share the port.
@@ -178,25 +228,54 @@ HttpServer::HttpServer(int port) : server(std::make_unique<Server>()) {
 
 HttpServer::~HttpServer() = default;
 
-void HttpServer::Listen(std::function<Response(Request)> answer) {
-    const auto reply = [answer](const httplib::Request& in, httplib::Response& out, Request request) {
-        // The raw target, as the in-process form has it: the library's own reading forgives what the sandbox refuses.
-        request.SetTarget(in.target);
-        request.cookies = in.get_header_value("Cookie");
-        request.method = in.method;
+void HttpServer::Listen(std::function<Response(Request)> answer,
+                        std::function<std::size_t(const Request&)> largestBody) {
+    const auto reply = [answer](httplib::Response& out, Request request) {
         const Response response = answer(std::move(request));
         out.status = response.code;
         out.set_content(response.body, "application/octet-stream");
         if (!response.setCookie.empty())
             out.set_header("Set-Cookie", response.setCookie);
     };
-    // The body is read raw: the client labels every body a form, which the library would parse and limit.
-    server->Post(".*", [reply](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
-        Request request;
-        if (read([&](const char* bytes, std::size_t size) { return request.body.append(bytes, size), true; }))
-            reply(in, out, std::move(request));
+    // Every request's head is weighed before its body is read, whatever its method. A body in chunks is read as such,
+    // as the library does, whatever length the head also gives.
+    server->set_pre_routing_handler([largestBody](const httplib::Request& in, httplib::Response& out) {
+        const bool chunked = IsChunked(in);
+        const std::string declared = in.get_header_value("Content-Length");
+        const auto length = chunked || declared.empty() ? std::optional<std::int64_t>(0) : ParseInt64(declared);
+        const std::size_t largest = largestBody(HeadOf(in));
+        if (!length || *length < 0)
+            Refuse(out, 400);
+        else if (chunked ? largest == 0 : static_cast<std::uint64_t>(*length) > largest)
+            Refuse(out, 413);
+        else
+            return httplib::Server::HandlerResponse::Unhandled;
+        return httplib::Server::HandlerResponse::Handled;
     });
-    server->Get(".*", [reply](const httplib::Request& in, httplib::Response& out) { reply(in, out, {}); });
+    // The body is read raw: the client labels every body a form, which the library would parse and limit. Its length
+    // is known from the head, but for a body in chunks, which is counted as it arrives.
+    server->Post(".*", [reply, largestBody](const httplib::Request& in, httplib::Response& out,
+                                            const httplib::ContentReader& read) {
+        Request request = HeadOf(in);
+        const std::size_t largest = largestBody(request);
+        if (!IsChunked(in))
+            request.body.reserve(ParseInt64(in.get_header_value("Content-Length")).value_or(0));
+        bool tooLong = false;
+        const bool whole = read([&](const char* bytes, std::size_t size) {
+            tooLong = size > largest - request.body.size();
+            if (!tooLong)
+                request.body.append(bytes, size);
+            return !tooLong;
+        });
+        const bool large = request.body.capacity() >= longBody;
+        if (tooLong)
+            Refuse(out, 413);
+        else if (whole)
+            reply(out, std::move(request));
+        if (large)
+            malloc_trim(0);
+    });
+    server->Get(".*", [reply](const httplib::Request& in, httplib::Response& out) { reply(out, HeadOf(in)); });
     server->listen_after_bind();
 }
 

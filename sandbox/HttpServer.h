@@ -17,16 +17,15 @@ public:
     // The longest that a request may take to arrive, and its answer to leave.
     static constexpr int requestSeconds = 5;
     static constexpr int answerSeconds = 20;
-    // Bodies longer than this are refused with 413 before they are read.
-    static constexpr std::size_t largestRequest = 16 << 20;
 
     // Binds at once; 0 takes a free port. Throws when the port is taken.
     explicit HttpServer(int port);
     ~HttpServer();
 
     int port() const { return boundPort; }
-    // Answers every request with `answer` until Stop is called, from as many threads as there are connections.
-    void Listen(std::function<Response(Request)> answer);
+    // Answers every request with `answer` until Stop is called, from as many threads as there are connections. A body
+    // longer than `largestBody` allows for the request, which has no body yet, is refused with 413 before it is read.
+    void Listen(std::function<Response(Request)> answer, std::function<std::size_t(const Request&)> largestBody);
     void Stop();
 
 private:

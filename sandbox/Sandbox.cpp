@@ -272,6 +272,11 @@ Response Sandbox::Handle(const Request& request) {
         Write(Format("{0} answered {1}: {2}", request.path, code, error.what()));
         return Response{.code = code};
     };
+    if (const std::size_t largest = LargestBody(request); request.body.size() > largest) {
+        const std::scoped_lock lock(turns);
+        return refuse(413, Refusal(413, Format("a body of {0} bytes, where this route takes {1} at most",
+                                               request.body.size(), largest)));
+    }
     std::shared_ptr<WireRecord> body;
     try {
         body = ReadEvents(request);
@@ -309,6 +314,10 @@ Response Sandbox::Handle(const Request& request) {
     } catch (const std::exception& error) {
         return refuse(500, error);
     }
+}
+
+std::size_t Sandbox::LargestBody(const Request& request) const {
+    return IsRead(request.method) ? 0 : FindRoute(handlers.largestBodies, request.path).second;
 }
 
 void Sandbox::Tick(int now) {

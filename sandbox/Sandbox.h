@@ -104,6 +104,9 @@ struct Handlers {
     OrderedMap<std::string, RequestHandler> requests;
     // GET, which also answers HEAD.
     OrderedMap<std::string, RequestHandler> reads;
+    // The longest body that the POST routes take, by keys as those of `requests`; FindRoute picks the entry. A body
+    // longer than its route's is refused with 413 before it is read, and a read takes none.
+    OrderedMap<std::string, std::size_t> largestBodies;
     OrderedMap<std::string, EventHandler> events;
     // Each hears every event of its kind once its handler has applied it, to count what the player has done.
     std::vector<void (*)(City&, std::string_view type, const GameEvent&)> applied;
@@ -128,6 +131,8 @@ public:
     explicit Sandbox(Options options);
 
     Response Handle(const Request& request);
+    // The most bytes of body that the request's route takes, by its method and path.
+    std::size_t LargestBody(const Request& request) const;
     // Lets the world go on to `now`: the simulated players act, under the lock one act or reaction at a time, so that
     // requests are answered between them. All that was due at `now` is done when it returns.
     void Tick(int now);

@@ -104,12 +104,14 @@ void Serve(Options options) {
             sandbox.ExchangeMessages();
         }
     });
-    server.Listen([&sandbox](const Request& request) {
-        Response response = sandbox.Handle(request);
-        for (const auto& entry : Ulvlogger::TakePending())
-            Print(LogLine(entry.message));
-        return response;
-    });
+    server.Listen(
+        [&sandbox](const Request& request) {
+            Response response = sandbox.Handle(request);
+            for (const auto& entry : Ulvlogger::TakePending())
+                Print(LogLine(entry.message));
+            return response;
+        },
+        [&sandbox](const Request& request) { return sandbox.LargestBody(request); });
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-"""Builds the tile grid, the ground atlas and the scenery list from the character map."""
+"""Builds the ground atlas and the scenery list from the character map; grid.py writes its tile grid."""
 
 import io
 import itertools
@@ -11,7 +11,7 @@ from PIL import Image, ImageChops
 
 import ground
 import scenery
-from land import LEGEND, TILE_SIZE, Land
+from land import Land
 
 # The pages are stored in bands as the art's are, which the game copies to the graphics card one at a time.
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "art"))
@@ -23,14 +23,6 @@ GAP = 1  # Repeated edge pixels on each side, so that neighbours meet without a 
 # pixels per unit and stored at this share of them, which the player cannot tell from the whole at any zoom.
 STORED = 0.75
 STORED_PIECE = round(ground.PIECE * STORED)
-
-
-def tiles_data(land):
-    tiles = ";".join("%d,%d" % LEGEND[character] for row in land.rows for character in row)
-    return (
-        f'<TilesData width="{land.width}" height="{land.height}" tileSize="{TILE_SIZE}" x="0" z="0">\n'
-        f"  <tiles>{tiles}</tiles>\n</TilesData>\n"
-    )
 
 
 def scenery_data(land):
@@ -132,7 +124,6 @@ def main(source, assets, repeat=1):
     land = Land(source, repeat)
     for folder in ("texts", "atlases"):
         (assets / folder).mkdir(parents=True, exist_ok=True)
-    (assets / "texts/tiles-data.xml").write_text(tiles_data(land))
     (assets / "texts/scenery-data.xml").write_text(scenery_data(land))
     pieces = cut_into_pieces(rasterise(ground.water_and_sand(land)))
     pages, atlas = pack(with_gap(stored_grass(rasterise(ground.grass()))), pieces)

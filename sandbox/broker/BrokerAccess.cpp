@@ -2,9 +2,10 @@
 // "server" with the password in the file of "server_password", and may do everything. A player logs in with its id as
 // both client id and user name and its session as password; it reads its own topic and those of its tribe, its
 // harbor ship, and its tribe's coop event and ship, and publishes on its tribe's and its ship's chat only lines of its
-// own: not retained, no larger than a chat line, and never a marker of the server's. Who holds which session and
-// belongs where, it reads in the sandbox's database, "database", which it opens read-only; what it cannot read there
-// is refused.
+// own: not retained, no larger than a chat line, under its own id and name, and never a marker of the server's. It
+// reads a line with the games' own reader, and refuses one that repeats a field or sends one as another type, which
+// it could not be sure that every game reads as it does. Who holds which session, is called what and belongs where, it
+// reads in the sandbox's database, "database", which it opens read-only; what it cannot read there is refused.
 
 #include <mosquitto.h>
 #include <mosquitto_broker.h>
@@ -12,15 +13,15 @@
 #include <openssl/crypto.h>
 #include <openssl/sha.h>
 #include <sqlite3.h>
-#include <thrift/protocol/TCompactProtocol.h>
-#include <thrift/transport/TBufferTransports.h>
 
+#include "net/thrift/ChatRecords.h"
+#include "net/thrift/CoopRecords.h"
+#include "net/thrift/HarborRecords.h"
 #include "sandbox/ChatTopics.h"
 
 #include <array>
 #include <fstream>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,15 +29,9 @@
 
 namespace {
 
+using namespace marnavo;
 using namespace marnavo::sandbox;
-namespace thrift = apache::thrift;
 
-// The numbers of the fields that are read here, as the wire records have them.
-constexpr std::int16_t chatSender = 820;
-constexpr std::int16_t chatText = 821;
-constexpr std::int16_t playerId = 120;
-constexpr std::int16_t coopId = 881;
-constexpr std::int16_t shipId = 220;
 // The kind of token that a session is, among those that the sandbox stores.
 constexpr int sessionToken = 1;
 // How long a check waits for the sandbox to finish writing.
@@ -44,55 +39,14 @@ constexpr int busyMilliseconds = 200;
 
 using Value = std::variant<std::monostate, std::int64_t, std::string>;
 
-// The value at the end of a path of field numbers through nested records; nothing for a record that cannot be read or
-// lacks the field.
-Value FieldAt(std::string_view bytes, std::span<const std::int16_t> path) {
+// The record, read by the games' own reader; none for bytes that are not one.
+template <class Record>
+std::shared_ptr<Record> RecordIn(std::string_view bytes, Reading reading = Reading::lenient) {
     try {
-        auto buffer = std::make_shared<thrift::transport::TMemoryBuffer>(
-            reinterpret_cast<std::uint8_t*>(const_cast<char*>(bytes.data())), static_cast<std::uint32_t>(bytes.size()),
-            thrift::transport::TMemoryBuffer::OBSERVE);
-        thrift::protocol::TCompactProtocol reader(buffer);
-        std::string name;
-        reader.readStructBegin(name);
-        for (std::size_t depth = 0; depth < path.size();) {
-            thrift::protocol::TType type{};
-            std::int16_t field = 0;
-            reader.readFieldBegin(name, type, field);
-            if (type == thrift::protocol::T_STOP)
-                return {};
-            if (field != path[depth]) {
-                reader.skip(type);
-                continue;
-            }
-            if (++depth < path.size()) {
-                if (type != thrift::protocol::T_STRUCT)
-                    return {};
-                reader.readStructBegin(name);
-                continue;
-            }
-            switch (type) {
-            case thrift::protocol::T_I32: {
-                std::int32_t number = 0;
-                reader.readI32(number);
-                return std::int64_t{number};
-            }
-            case thrift::protocol::T_I64: {
-                std::int64_t number = 0;
-                reader.readI64(number);
-                return number;
-            }
-            case thrift::protocol::T_STRING: {
-                std::string text;
-                reader.readString(text);
-                return text;
-            }
-            default: return {};
-            }
-        }
+        return Decode<Record>(bytes, Protocol::compact, reading);
     } catch (const std::exception&) {
-        // What is not a record of the game has no fields.
+        return nullptr;
     }
-    return {};
 }
 
 std::string Digest(std::string_view secret) {
@@ -157,18 +111,23 @@ public:
             return MOSQ_ERR_ACL_DENIED;
         const std::string_view payload =
             event.payload ? std::string_view(static_cast<const char*>(event.payload), event.payloadlen) : "";
-        const Value sender = FieldAt(payload, std::array{chatSender, playerId});
-        const Value text = FieldAt(payload, std::array{chatText});
-        // The record's sender has 32 bits, as the game writes it.
-        const auto* from = std::get_if<std::int64_t>(&sender);
-        const bool own = from && *from == static_cast<std::int32_t>(*player);
-        const auto* line = std::get_if<std::string>(&text);
-        // The server's markers, which make every member's game act, and any text in brackets like them.
-        const bool marker = line && line->starts_with('[') && line->ends_with(']');
-        return own && line && !marker ? MOSQ_ERR_SUCCESS : MOSQ_ERR_ACL_DENIED;
+        return IsOwnLine(*player, payload) ? MOSQ_ERR_SUCCESS : MOSQ_ERR_ACL_DENIED;
     }
 
 private:
+    // What every member's game will show of the line: it must be the player's, under the name that it has, and no
+    // marker of the server's, which makes every member's game act, nor any text in brackets like them.
+    bool IsOwnLine(std::int64_t player, std::string_view payload) {
+        const auto line = RecordIn<ChatMessageData>(payload, Reading::exact);
+        if (!line)
+            return false;
+        const PlayerRecord& sender = *line->player;
+        const std::string& text = *line->message;
+        if (sender.id != player || (text.starts_with('[') && text.ends_with(']')))
+            return false;
+        return Ask("SELECT name FROM players WHERE id = ?1", player) == Value(std::string(*sender.name));
+    }
+
     bool Reads(std::int64_t player, const Channel& channel) {
         if (channel.word == "user")
             return channel.number == player;
@@ -176,10 +135,14 @@ private:
             return Ask(tribeMemberQuery, player, channel.number) != Value();
         if (channel.word == "harbor")
             return Ask(harborCrewQuery, player, channel.number) != Value();
-        if (channel.word == "coop")
-            return FieldAt(OfTribe(player, "coops"), std::array{coopId}) == Value(channel.number);
-        if (channel.word == "ship")
-            return FieldAt(OfTribe(player, "coopShips"), std::array{shipId}) == Value(channel.number);
+        if (channel.word == "coop") {
+            const auto coop = RecordIn<CoopData>(OfTribe(player, "coops"));
+            return coop && coop->id == channel.number;
+        }
+        if (channel.word == "ship") {
+            const auto ship = RecordIn<HarborShipData>(OfTribe(player, "coopShips"));
+            return ship && ship->id == channel.number;
+        }
         return false;
     }
 

@@ -29,12 +29,9 @@ Response SendCatalog(Call& call) {
 }
 
 // Answers with the key under which the bundle is kept, which the client expects to look like a GUID. Only a player
-// who has signed in may send logs, and only so many and so large.
+// who has signed in may send logs, and only so many.
 Response ReceiveLogs(Call& call) {
-    constexpr std::size_t largestBundle = 4 << 20;
     const std::int64_t playerId = call.playerId();
-    if (call.request.body.size() > largestBundle)
-        throw Refusal(413, "the bundle is too large");
     if (!call.request.body.starts_with("\x1F\x8B"))
         throw Refusal(400, "not a gzip bundle");
     if (!call.sandbox.limits().Allow(Limits::Kind::upload, ToString(playerId)))

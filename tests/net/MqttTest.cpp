@@ -19,11 +19,15 @@
 #include "social/chat/ChatWatchdogHandler.h"
 #include "social/chat/UserMQTTNotificationManager.h"
 #include "support/ChildProcess.h"
+#include "support/HostileChat.h"
 #include "support/PlaytestFixture.h"
+
+#include <mosquitto.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <variant>
 
 namespace marnavo {
 namespace {
@@ -32,7 +36,7 @@ namespace {
 std::shared_ptr<ChatMessageData> ChatMessage(const std::string& text) {
     const auto sender = std::make_shared<PlayerRecord>();
     sender->id = static_cast<std::int32_t>(Player::instance()->id());
-    sender->name = "Sara";
+    sender->name = Player::instance()->playerName();
     const auto message = std::make_shared<ChatMessageData>(sender, text, 1);
     message->id = text;
     return message;
@@ -157,8 +161,11 @@ protected:
     }
 
     // The broker asks the server behind it, not the game's, who the player is: there the player has the same
-    // session, and is a member of tribe 12, whose coop event is 5.
+    // name and session, and is a member of tribe 12, whose coop event is 5.
     void KnowThePlayer() {
+        const Player& player = *Player::instance();
+        server.AddPlayer("grown", player.playerName(), player.id());
+        ASSERT_EQ(server.players().BriefOf(player.id()).name, player.playerName());
         KnowTheSession();
         sandbox::Database& database = server.database();
         StoreMembership(database, 12, Player::instance()->id());
@@ -289,6 +296,197 @@ TEST_F(MqttTest, ThePlayersPublishOnlyChatAndTheServerEverything) {
     EXPECT_EQ(*received[0]->message, "to the tribe");
     // The sandbox hears the chat, and keeps it.
     Await("the history", [&] { return server.chatHistory().Recent(topic).size() == 1; });
+}
+
+} // namespace
+} // namespace marnavo
+
+namespace marnavo {
+namespace {
+
+// A record that is what the game writes.
+std::string LineOf(std::int32_t sender, const std::string& name, const std::string& text) {
+    ChatMessageData line(std::make_shared<PlayerRecord>(sender, name), text, 1);
+    line.id = "line-" + text;
+    return line.Write();
+}
+
+// A connection that leaves its last will on the topic and then drops without a word, for the broker to publish the
+// will as its own line. A will that the broker refuses may also refuse the connection.
+void LeaveAWill(int port, const std::string& player, const std::string& session, const MqttMessage& will) {
+    mosquitto* client = mosquitto_new(player.c_str(), true, nullptr);
+    ASSERT_NE(client, nullptr);
+    const ScopeGuard dropping([&] { mosquitto_destroy(client); });
+    mosquitto_username_pw_set(client, player.c_str(), session.c_str());
+    ASSERT_EQ(mosquitto_will_set(client, will.Topic.c_str(), static_cast<int>(will.Payload.size()), will.Payload.data(),
+                                 1, false),
+              MOSQ_ERR_SUCCESS);
+    int answer = -1;
+    mosquitto_user_data_set(client, &answer);
+    mosquitto_connect_callback_set(client, [](mosquitto*, void* data, int code) { *static_cast<int*>(data) = code; });
+    ASSERT_EQ(mosquitto_connect(client, "127.0.0.1", port, 30), MOSQ_ERR_SUCCESS);
+    const auto until = std::chrono::steady_clock::now() + 20s;
+    while (answer < 0 && std::chrono::steady_clock::now() < until)
+        if (mosquitto_loop(client, 10, 1) != MOSQ_ERR_SUCCESS)
+            break;
+}
+
+// Two other members of tribe 12 and of the harbor ship -5: one writes by hand what her game would never write, and
+// the other listens with no game. Each of these records could show a game another sender than hers, or the server's
+// marker, if the broker read it otherwise than the game does. The broker delivers none, so it reaches neither the
+// game nor the history; her plain lines reach both.
+TEST_F(MqttTest, NoLineThatTheGameCouldReadAsAnotherSendersOrTheServersReachesItOrTheHistory) {
+    const std::string harbor = GetChannelTopic(SubChannelType::HarborChat, "-5");
+    const auto member = [&](std::int32_t id, const std::string& name) {
+        server.AddPlayer("grown", name, id);
+        StoreMembership(server.database(), 12, id);
+        server.database().Run("INSERT OR REPLACE INTO harborChats VALUES (?, -5)", {std::int64_t{id}});
+        const std::string session = server.players().Issue(sandbox::Players::Token::session, id);
+        return MqttLogin{ToString(id), session};
+    };
+    constexpr std::int32_t parisa = 5001;
+    const MqttLogin hers = member(parisa, "Parisa");
+    const MqttLogin kians = member(5002, "Kian");
+    server.database().Run("INSERT OR REPLACE INTO harborChats VALUES (?, -5)", {Player::instance()->id()});
+
+    StartBroker();
+    const auto open = [&](const MqttLogin& login) {
+        auto session = std::make_unique<MosquittoSession>("127.0.0.1", MqttConnectionOptions{.ProperPort = port},
+                                                          login.user, login);
+        Await("the connection", [&] {
+            session->Poll();
+            return session->state() != MqttSession::State::opening;
+        });
+        EXPECT_EQ(session->state(), MqttSession::State::open) << login.user;
+        return session;
+    };
+    manager.Connect();
+    const Task<bool> onTribe = manager.Subscribe(topic);
+    const Task<bool> onHarbor = manager.Subscribe(harbor);
+    Await("the subscriptions", [&] { return onTribe.done() && onHarbor.done(); });
+    ASSERT_TRUE(onTribe.result() && onHarbor.result());
+
+    // What the broker delivers to the member without a game, as it stands.
+    const auto listener = open(kians);
+    std::vector<std::string> delivered;
+    const auto listen = [&] {
+        for (const MqttMessage& message : listener->Poll())
+            delivered.push_back(message.Topic + " " + message.Payload);
+    };
+    const std::vector<std::string> chats = {topic, harbor};
+    for (const std::string& chat : chats) {
+        const auto request = listener->Subscribe(chat, MqttQos::AtLeastOnce);
+        std::optional<int> code;
+        Await("the listener's subscription", [&] {
+            listen();
+            code = listener->TakeAnswer(request);
+            return code.has_value();
+        });
+        ASSERT_NE(code, mqttSubscribeFailure) << chat;
+    }
+    Await("the sandbox", [&] { return server.connectedToBroker(); });
+
+    const auto other = static_cast<std::int32_t>(Player::instance()->id());
+    const std::string otherName = Player::instance()->playerName();
+    const auto sender = [](std::vector<Forged> fields) { return Forged{820, std::move(fields)}; };
+    const auto rest = [](std::string id) { return std::vector<Forged>{{822, 1}, {824, std::move(id)}}; };
+    const auto with = [](std::vector<Forged> fields, const std::vector<Forged>& more) {
+        fields.insert(fields.end(), more.begin(), more.end());
+        return fields;
+    };
+    const Forged herRecord = sender({{120, parisa}, {121, std::string("Parisa")}});
+    struct Case {
+        std::string what;
+        std::string payload;
+        // What the game's own reader takes of it, where that differs from what a reader of the first field takes.
+        std::string shown;
+    };
+    const std::string otherSays = Format("{0} {1}: hi", other, otherName);
+    const std::vector<Case> forged = {
+        {"two senders, hers first",
+         Forge(with({herRecord, sender({{120, other}, {121, otherName}}), {821, std::string("hi")}}, rest("f1"))),
+         otherSays},
+        {"one sender with two ids, hers first",
+         Forge(with({sender({{120, parisa}, {120, other}, {121, otherName}}), {821, std::string("hi")}}, rest("f2"))),
+         otherSays},
+        {"an id of 64 bits, then another's",
+         Forge(with({sender({{120, std::int64_t{parisa}}, {120, other}, {121, otherName}}), {821, std::string("hi")}},
+                    rest("f3"))),
+         otherSays},
+        {"a line, then the promotion marker",
+         Forge(with({herRecord, {821, std::string("hi")}, {821, std::string("[TRIBE_MEMBER_PROMOTE]")}}, rest("f4"))),
+         Format("{0} Parisa: [TRIBE_MEMBER_PROMOTE]", parisa)},
+        {"a line, then the tribe's change marker",
+         Forge(with({herRecord, {821, std::string("hi")}, {821, std::string("[TRIBE_CHANGE_NOTIFICATION]")}},
+                    rest("f5"))),
+         Format("{0} Parisa: [TRIBE_CHANGE_NOTIFICATION]", parisa)},
+        {"her id under another member's name", LineOf(parisa, otherName, "hi"), ""},
+        {"her id as the admin, with a right-to-left mark and a line break", LineOf(parisa, "Admin\xE2\x80\x8F\n", "hi"),
+         ""},
+    };
+    // Read as any record is, each shows what it claims.
+    for (const Case& each : forged)
+        if (!each.shown.empty()) {
+            const auto read = Decode<ChatMessageData>(each.payload);
+            EXPECT_EQ(Format("{0} {1}: {2}", read->player->id, *read->player->name, *read->message), each.shown)
+                << each.what;
+        }
+
+    std::vector<std::string> plain;
+    const auto say = [&](MqttSession& session, const std::string& chat, const std::string& text) {
+        const std::string line = LineOf(parisa, "Parisa", text);
+        plain.push_back(chat + " " + line);
+        session.Publish({chat, line}, MqttQos::AtLeastOnce);
+    };
+    // What one client publishes arrives in order, so each refused record would have come before her next line.
+    {
+        const auto hand = open(hers);
+        for (const std::string& chat : chats) {
+            for (const Case& each : forged)
+                hand->Publish({chat, each.payload}, MqttQos::AtLeastOnce);
+            say(*hand, chat, "salaam on " + chat);
+        }
+        Await("her plain lines", [&] {
+            hand->Poll();
+            listen();
+            return delivered.size() >= plain.size();
+        });
+    }
+    // The same records as her last will, each on each chat, before a will of her own.
+    for (const std::string& chat : chats) {
+        for (const Case& each : forged)
+            LeaveAWill(port, hers.user, hers.password, {chat, each.payload});
+        const std::string farewell = LineOf(parisa, "Parisa", "farewell on " + chat);
+        plain.push_back(chat + " " + farewell);
+        LeaveAWill(port, hers.user, hers.password, {chat, farewell});
+    }
+    {
+        const auto hand = open(hers);
+        say(*hand, topic, "last");
+        Await("every plain line", [&] {
+            hand->Poll();
+            listen();
+            return delivered.size() >= plain.size() && received.size() >= plain.size();
+        });
+    }
+    EXPECT_THAT(delivered, testing::UnorderedElementsAreArray(plain));
+
+    std::vector<std::string> shown;
+    for (const auto& line : received)
+        shown.push_back(Format("{0} {1}: {2}", line->player->id, *line->player->name, *line->message));
+    const auto from = [&](const std::string& text) { return Format("{0} Parisa: {1}", parisa, text); };
+    EXPECT_THAT(shown, testing::UnorderedElementsAre(from("salaam on " + topic), from("salaam on " + harbor),
+                                                     from("farewell on " + topic), from("farewell on " + harbor),
+                                                     from("last")));
+    const auto kept = [&](const std::string& chat) {
+        std::vector<std::string> texts;
+        for (const std::string& payload : server.chatHistory().Recent(chat))
+            texts.push_back(*Decode<ChatMessageData>(payload)->message);
+        return texts;
+    };
+    Await("the history", [&] { return kept(topic).size() >= 3 && kept(harbor).size() >= 2; });
+    EXPECT_THAT(kept(topic), testing::ElementsAre("salaam on " + topic, "farewell on " + topic, "last"));
+    EXPECT_THAT(kept(harbor), testing::ElementsAre("salaam on " + harbor, "farewell on " + harbor));
 }
 
 } // namespace

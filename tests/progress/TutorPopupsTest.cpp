@@ -10,6 +10,7 @@
 #include "support/PlaytestFixture.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/tutor/TrainingAnimationPopup.h"
 
 namespace marnavo {
 namespace {
@@ -34,6 +35,41 @@ TEST_F(TutorPopupsTest, AGestureWithoutAUsableStateShowsProducing) {
     Tap("factoryTraining_Popup/confirm");
     WaitUntilGone("factoryTraining_Popup");
 }
+
+struct TrainingGestures : InEachLanguage<TutorPopupsTest> {};
+
+// What the finger drags it takes out of a box that holds it, and a copy stays in the box while it is carried.
+TEST_P(TrainingGestures, TheBoxHoldsWhatIsDragged) {
+    using State = TrainingAnimationPopup::animationState;
+    struct Lesson {
+        PopupType type;
+        State state;
+        const char* item;
+    };
+    for (const Lesson& lesson : {Lesson{PopupType::wheatTraining, State::collect, "sickle"},
+                                 Lesson{PopupType::wheatTraining, State::produce, "wheat"},
+                                 Lesson{PopupType::eggTraining, State::produce, "egg"},
+                                 Lesson{PopupType::factoryTraining, State::produce, "flour"}}) {
+        const std::string popup = EnumName(lesson.type) + "_Popup";
+        const std::string state = lesson.state == State::collect ? "collect" : "produce";
+        SCOPED_TRACE(popup + " " + state);
+        Open(lesson.type, AnyMap{{"state", lesson.state}});
+        const Ref<Image> stock = WaitFor(popup + "/stage/slot/item").Get<Image>();
+        const Ref<Image> carried = WaitFor(popup + "/stage/product").Get<Image>();
+        // Halfway through the round, the finger between the box and the building.
+        Play(1.3s);
+        ASSERT_TRUE(stock->node().activeInTree());
+        EXPECT_EQ(stock->sprite()->name, lesson.item);
+        EXPECT_EQ(carried->sprite()->name, lesson.item);
+        EXPECT_GT((carried->node().position() - stock->node().position()).length(), 100) << "it is on its way";
+        Shot(Format("gesture-{0}-{1}", popup, state));
+        Play(2s);
+        Tap(popup + "/confirm");
+        WaitUntilGone(popup);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, TrainingGestures, Languages());
 
 // The lesson shows the factory that was tapped, whichever comes first, and its own product.
 TEST_F(TutorPopupsTest, TheFirstFactoryExplainsItselfOnce) {

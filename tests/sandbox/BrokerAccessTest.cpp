@@ -97,9 +97,10 @@ protected:
         return code.value_or(-1);
     }
 
-    std::string Line(std::int64_t senderId, const std::string& text) const {
-        ChatMessageData line(std::make_shared<PlayerRecord>(static_cast<std::int32_t>(senderId), "someone"), text,
-                             Now());
+    // As the sender's game writes it, under the sender's own name.
+    std::string Line(std::int64_t senderId, const std::string& text) {
+        const std::string name = server.players().Exists(senderId) ? server.players().BriefOf(senderId).name : "";
+        ChatMessageData line(std::make_shared<PlayerRecord>(static_cast<std::int32_t>(senderId), name), text, Now());
         line.id = "00000000-0000-4000-8000-" + text.substr(0, std::min<std::size_t>(text.size(), 12));
         return line.Write();
     }

@@ -7,6 +7,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
@@ -66,6 +67,38 @@ TEST(SandboxMemory, KeepsNoAppliedEventUnlessATestAsks) {
     EXPECT_EQ(player.city->lastSequenceNumber, player.sequence);
 }
 
+// The longest bodies that the game sends pass, and one of megabytes is refused before any handler sees it.
+TEST_F(SandboxTest, EachRouteTakesTheLongestBodyThatTheGameSendsItAndNoMore) {
+    // A report of a chat line, with the longest record and description that a report takes, in Persian, which the
+    // form escapes at three bytes for one.
+    std::string persian;
+    while (persian.size() < 4096)
+        persian += "\xD8\xB3";
+    const std::string report =
+        "reportType=chatMessage&data=" + EscapeValue(persian) + "&description=" + EscapeValue(persian);
+    EXPECT_EQ(player.Post("player/reportFraud", report).code, 200);
+
+    // As many events as a batch holds, each as long as a harbor ship's loads sent at once.
+    for (std::size_t added = 0; added < NetworkEventBatch::mostEvents; ++added)
+        player.Add("OnStressTest", {{"RandomString", std::string(2000, 'r')}});
+    EXPECT_EQ(player.Fire(), 200);
+    player.Add("OnStressTest", {});
+    player.Load(std::make_shared<NetworkEventBatch>(*player.batch));
+    EXPECT_EQ(server.appliedEvents().size(), NetworkEventBatch::mostEvents + 1);
+
+    const std::string logs = "\x1F\x8B" + std::string((4 << 20) - 2, 'z');
+    EXPECT_EQ(player.Post("v1/upload", logs).code, 200);
+
+    const std::string flood(15 << 20, 'x');
+    for (const char* path :
+         {"player/setAttributionInfo", "tribe/search", "event/fire", "player/profile", "player/load", "v1/upload"}) {
+        log.clear();
+        EXPECT_EQ(player.Post(path, flood).code, 413) << path;
+        EXPECT_THAT(log, ElementsAre(HasSubstr(Format("{0} answered 413", path)))) << "no handler ran";
+    }
+    EXPECT_EQ(server.Handle({.path = "player/getLastSeasonPassData", .body = "x", .method = "GET"}).code, 413);
+}
+
 TEST(SandboxLog, OutsideTextIsWrittenEscapedOnOneLineOfBoundedLength) {
     const struct {
         std::string text;
@@ -91,7 +124,7 @@ TEST(SandboxLog, OutsideTextIsWrittenEscapedOnOneLineOfBoundedLength) {
 
 TEST_F(SandboxTest, EveryHandlersLinesReachTheLogEscapedAndCut) {
     const std::string forged = "x\x1B[1A\nPlayer 1 applied 1:OnCollect";
-    ASSERT_EQ(player.Post("player/setAttributionInfo", forged + std::string(1 << 20, 'y')).code, 200);
+    ASSERT_EQ(player.Post("player/setAttributionInfo", forged + std::string(32 << 10, 'y')).code, 200);
     ASSERT_EQ(player.Post("player/reportFraud", "reportType=player&data=" + EscapeValue(forged)).code, 200);
     for (const std::string& line : log) {
         EXPECT_LT(line.size(), 2100u);

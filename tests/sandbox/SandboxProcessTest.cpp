@@ -5,7 +5,7 @@
 #include "sandbox/Sandbox.h"
 #include "support/ChildProcess.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <httplib.h>
 #include <poll.h>
 
@@ -27,6 +27,12 @@ public:
     }
 
     httplib::Response Get(const char* target) const { return httplib::Client("127.0.0.1", port).Get(target).value(); }
+
+    // How much of its memory is in use, in MiB.
+    double ResidentMebibytes() const {
+        const std::string status = Contents(Format("/proc/{0}/status", id()));
+        return std::stod(Split(status, "VmRSS:").at(1)) / 1024;
+    }
 
     using SandboxProgram::port;
 };
@@ -79,6 +85,19 @@ public:
     ~RawConnection() { close(socket); }
 
     void Send(std::string_view bytes) const { (void)send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    // The head of the answer, as far as it arrives within `patience`.
+    std::string AnswerHead(std::chrono::milliseconds patience) const {
+        const auto until = std::chrono::steady_clock::now() + patience;
+        std::string head;
+        for (char byte = 0; !head.ends_with("\r\n\r\n") && std::chrono::steady_clock::now() < until;) {
+            pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
+            if (poll(&watched, 1, 100) > 0 && recv(socket, &byte, 1, MSG_DONTWAIT) <= 0)
+                break;
+            if (watched.revents & POLLIN)
+                head += byte;
+        }
+        return head;
+    }
     // Whether the sandbox has closed it; waits no longer than `patience`.
     bool Closed(std::chrono::milliseconds patience) const {
         pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
@@ -125,6 +144,69 @@ TEST(SandboxProcess, IdleAndSlowConnectionsHoldUpNobody) {
         EXPECT_TRUE(connection->Closed(closedBy(HttpServer::silentSeconds)));
     for (const auto& connection : slow)
         EXPECT_TRUE(connection->Closed(closedBy(HttpServer::requestSeconds)));
+}
+
+// A head that announces a body longer than its route takes has its answer at once, while the body has yet to come,
+// and so does one whose body in chunks has just grown too long; the connection is then closed.
+TEST(SandboxProcess, RefusesALongBodyBeforeReadingIt) {
+    using namespace std::chrono_literals;
+    const SandboxProcess sandbox;
+    const std::string chunk = "10000\r\n" + std::string(0x10000, 'x') + "\r\n";
+    const struct {
+        std::string request;
+        const char* status;
+    } cases[] = {
+        {"POST /tribe/search HTTP/1.1\r\nContent-Length: 15728640\r\n\r\n", "413"},
+        {"POST /event/fire HTTP/1.1\r\nContent-Length: 15728640\r\n\r\n" + std::string(1 << 20, 'x'), "413"},
+        {"POST /player/profile HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + chunk + chunk, "413"},
+        {"GET /player/getLastSeasonPassData HTTP/1.1\r\nContent-Length: 1\r\n\r\nx", "413"},
+        {"POST /event/timesync HTTP/1.1\r\nContent-Length: 1x\r\n\r\n", "400"},
+        {"POST /event/timesync HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nat=1\r\n0\r\n\r\n", "200"},
+    };
+    for (const auto& [request, status] : cases) {
+        const RawConnection connection(sandbox.port);
+        connection.Send(request);
+        const std::string head = connection.AnswerHead(2s);
+        EXPECT_TRUE(head.starts_with(Format("HTTP/1.1 {0} ", status))) << request.substr(0, 60) << "\n" << head;
+        if (status != std::string_view("200")) {
+            EXPECT_THAT(head, testing::HasSubstr("Connection: close"));
+            EXPECT_TRUE(connection.Closed(2s));
+        }
+    }
+}
+
+// 64 clients without a session send 15 MiB each at once to routes that take a form or a batch of events. Each is
+// answered 413, which it reads once it has sent all, and the sandbox is no larger for it; the logs' upload still
+// takes a bundle of the longest that the game sends, and an honest request is still answered.
+TEST(SandboxProcess, ManyLongBodiesAtOnceLeaveItNoLarger) {
+    const SandboxProcess sandbox;
+    const auto signUp = sandbox.Post("/player/signup", "udid=test&");
+    ASSERT_EQ(signUp.status, 200);
+    const double before = sandbox.ResidentMebibytes();
+
+    const std::string flood(15 << 20, 'x');
+    const char* paths[] = {"/player/setAttributionInfo", "/tribe/search", "/event/fire", "/player/profile"};
+    std::vector<std::string> answers(64);
+    {
+        std::vector<std::jthread> clients;
+        for (std::size_t client = 0; client < answers.size(); ++client)
+            clients.emplace_back([&, client] {
+                const RawConnection connection(sandbox.port);
+                connection.Send(
+                    Format("POST {0} HTTP/1.1\r\nContent-Length: {1}\r\n\r\n", paths[client % 4], flood.size()));
+                connection.Send(flood);
+                answers[client] = connection.AnswerHead(std::chrono::seconds(10));
+            });
+    }
+    for (const std::string& answer : answers)
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 413 ")) << answer;
+    EXPECT_LT(sandbox.ResidentMebibytes() - before, 100);
+
+    const std::string cookie = Split(signUp.get_header_value("Set-Cookie"), ";").front();
+    const std::string logs = "\x1F\x8B" + std::string((4 << 20) - 2, 'z');
+    EXPECT_EQ(sandbox.Post("/v1/upload", logs, cookie).status, 200);
+    EXPECT_EQ(sandbox.Post("/v1/upload", logs + "z", cookie).status, 413);
+    EXPECT_EQ(sandbox.Post("/event/timesync", "").status, 200);
 }
 
 } // namespace

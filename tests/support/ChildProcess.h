@@ -99,6 +99,8 @@ public:
             KeepOutputIn(log);
     }
 
+    using ChildProcess::id;
+
     int port = 0;
 };
 

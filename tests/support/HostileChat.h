@@ -2,9 +2,49 @@
 
 #include "net/thrift/ChatRecords.h"
 
+#include <thrift/protocol/TCompactProtocol.h>
+#include <thrift/transport/TBufferTransports.h>
+
 #include <limits>
+#include <variant>
 
 namespace marnavo {
+
+// A chat record written field by field, as the game never writes one: a field may come twice, or as another type.
+struct Forged {
+    std::int16_t id;
+    std::variant<std::int32_t, std::int64_t, std::string, std::vector<Forged>> value;
+};
+
+inline void WriteForged(apache::thrift::protocol::TProtocol& out, const std::vector<Forged>& fields) {
+    using namespace apache::thrift::protocol;
+    out.writeStructBegin("");
+    for (const Forged& field : fields) {
+        if (const auto* number = std::get_if<std::int32_t>(&field.value)) {
+            out.writeFieldBegin("", T_I32, field.id);
+            out.writeI32(*number);
+        } else if (const auto* wide = std::get_if<std::int64_t>(&field.value)) {
+            out.writeFieldBegin("", T_I64, field.id);
+            out.writeI64(*wide);
+        } else if (const auto* text = std::get_if<std::string>(&field.value)) {
+            out.writeFieldBegin("", T_STRING, field.id);
+            out.writeString(*text);
+        } else {
+            out.writeFieldBegin("", T_STRUCT, field.id);
+            WriteForged(out, std::get<std::vector<Forged>>(field.value));
+        }
+        out.writeFieldEnd();
+    }
+    out.writeFieldStop();
+    out.writeStructEnd();
+}
+
+inline std::string Forge(const std::vector<Forged>& fields) {
+    const auto buffer = std::make_shared<apache::thrift::transport::TMemoryBuffer>();
+    apache::thrift::protocol::TCompactProtocol out(buffer);
+    WriteForged(out, fields);
+    return buffer->getBufferAsString();
+}
 
 // What anyone who can reach the broker may publish on a chat topic, since players connect without a name: bytes that
 // are no record, and records that lie about their sender, their size, their text or a donation.
@@ -76,6 +116,23 @@ inline std::vector<HostileChat> HostileChatRecords(std::int32_t playerId, std::i
     withRequest("a request of no good either", 4242, request(999'999, 0, 5, 4242));
     withRequest("counts beyond any", 4242,
                 request(1, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), 4242));
+    // Records that read one way by the first of each field and another by the last, or under a field of another type.
+    const auto forgedSender = [](std::vector<Forged> fields) { return Forged{820, std::move(fields)}; };
+    const std::vector<Forged> rest = {{822, now}, {824, std::string("h-forged")}};
+    const auto forged = [&](std::string what, std::vector<Forged> fields) {
+        fields.insert(fields.end(), rest.begin(), rest.end());
+        records.push_back({std::move(what), Forge(fields), false});
+    };
+    const Forged stranger = forgedSender({{120, 4242}, {121, std::string("Stranger")}});
+    forged("two senders, the player's own last",
+           {stranger, forgedSender({{120, playerId}, {121, std::string("Me")}}), {821, std::string("hi")}});
+    forged("two ids, the player's last",
+           {forgedSender({{120, 4242}, {120, playerId}, {121, std::string("Me")}}), {821, std::string("hi")}});
+    forged("an id of 64 bits, then the player's",
+           {forgedSender({{120, std::int64_t{4242}}, {120, playerId}, {121, std::string("Me")}}),
+            {821, std::string("hi")}});
+    forged("a line, then a marker",
+           {stranger, {821, std::string("hi")}, {821, std::string("[TRIBE_CHANGE_NOTIFICATION]")}});
     auto collected = request(1, 3, 3, playerId);
     collected->isCollected = true;
     collected->collectedAt = now;

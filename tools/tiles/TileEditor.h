@@ -6,9 +6,10 @@
 namespace marnavo {
 
 class Camera;
+class TileEditorPanel;
 
 // Edits the grid by mouse and keys: a click picks a tile, a letter changes it, Enter saves, a drag slides the view
-// and the wheel zooms. Tells on the standard output what it did.
+// and the wheel zooms. Tells on the standard output what it did, and its panel shows the same in the window.
 class TileEditor : public Component {
 public:
     static constexpr char help[] = R"(Click a tile to pick it, then type a letter:
@@ -22,6 +23,7 @@ Enter saves the grid and keeps the view; drag to slide the view, the wheel zooms
     Ref<Node> rig;
     // Shows the picked tile.
     Ref<Node> marker;
+    Ref<TileEditorPanel> panel;
 
 protected:
     void OnStart() override;
@@ -41,5 +43,9 @@ private:
     Vec2 pressedAt;
     Vec2 lastPointer;
 };
+
+// The editor's scene: the city's ground with the grid over it, the one that the editor saved last or else the game's
+// own, and the panel. Throws std::runtime_error when the saved grid can't be read or is not one of the game's land.
+void BuildTileEditor(Node& scene);
 
 } // namespace marnavo

@@ -9,6 +9,8 @@
 #include "map/MapLayers.h"
 #include "platform/Platform.h"
 
+#include <filesystem>
+
 namespace marnavo {
 namespace {
 
@@ -51,7 +53,7 @@ TileMap::TileMap()
     : tileSource(&tileView),
       normalMaterial(Color::Rgb(0xFFFFFF, 0.3f)),
       busyMaterial(Color::Rgb(0xFF8A00, 0.75f)),
-      lockedMaterial(Color::Rgb(0xE3262E, 0.55f)),
+      lockedMaterial(Color::Rgb(0xFF1414, 0.8f)),
       bridgeMaterial(Color::Rgb(0x00C8FF, 0.6f)),
       montainMaterial(Color::Rgb(0xB13CF0, 0.6f)) {}
 
@@ -144,6 +146,14 @@ void TileMap::Save() {
 
 std::string TileMap::SavePath() {
     return Platform::instance().dataFolder() + "/Resources/Texts/tiles-data.xml";
+}
+
+std::optional<TilesData> TileMap::ReadSaved() {
+    const std::string path = SavePath();
+    std::error_code unknown;
+    if (!std::filesystem::exists(path, unknown) && !unknown)
+        return std::nullopt;
+    return TilesData::LoadFile(path);
 }
 
 TileView* TileMap::ViewAt(Vec3 point) {

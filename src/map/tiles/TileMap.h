@@ -58,6 +58,9 @@ public:
 
     // The file that `Save` writes.
     static std::string SavePath();
+    // What `Save` wrote last, or none when it has written nothing. Throws std::runtime_error when the file is there
+    // but holds no whole grid.
+    static std::optional<TilesData> ReadSaved();
     // The view over a world point, or null off the grid.
     TileView* ViewAt(Vec3 point);
 

@@ -54,6 +54,17 @@ TilesData TilesData::Load(std::string_view xml) {
     return grid;
 }
 
+TilesData TilesData::LoadFile(const std::string& path) {
+    const auto xml = ReadFile(path);
+    if (!xml)
+        throw std::runtime_error(path + " can't be read");
+    try {
+        return Load(*xml);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(path + ": " + error.what());
+    }
+}
+
 void TilesData::Save(const std::string& path) const {
     std::vector<std::string> tilesString;
     for (const TileData& tile : tiles)

@@ -49,6 +49,8 @@ struct TilesData {
 
     // Throws std::runtime_error unless the document holds a whole grid.
     static TilesData Load(std::string_view xml);
+    // The same from a file, whose path the error then names.
+    static TilesData LoadFile(const std::string& path);
     void Save(const std::string& path) const;
     void InitTiles();
     // A picture for debugging, with a line for each x.

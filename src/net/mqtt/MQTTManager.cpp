@@ -21,9 +21,10 @@ namespace {
 constexpr char brokerType[] = "chatVersion2";
 
 // A record that fails keeps the fields read before the failure.
-bool TryToRead(WireRecord& record, const MqttMessage& message, const std::string& what) {
+bool TryToRead(WireRecord& record, const MqttMessage& message, const std::string& what,
+               Reading reading = Reading::lenient) {
     try {
-        record.Read(message.Payload);
+        record.Read(message.Payload, Protocol::compact, reading);
         return true;
     } catch (const WireError&) {
         Ulvlogger::LogWarning("Can not read " + what + " data from mqtt channel.");
@@ -164,7 +165,9 @@ void MQTTManager::Receive(const MqttMessage& message) {
 
 void MQTTManager::ReceiveChat(const MqttMessage& message) {
     const auto chat = std::make_shared<ChatMessageData>();
-    if (!TryToRead(*chat, message, "chat message"))
+    // The broker judges a member's line by its sender and its text, read exactly: a line that repeated either could
+    // show here another sender or a marker than the broker judged.
+    if (!TryToRead(*chat, message, "chat message", Reading::exact))
         return;
     Ulvlogger::LogInfo("handling chat message " + ForTheLog(*chat->message) + " from " +
                        ForTheLog(*chat->player->name));

@@ -36,12 +36,12 @@ WireError EndOfInput() {
 
 } // namespace
 
-void WireRecord::Read(std::string_view bytes, Protocol protocol) {
+void WireRecord::Read(std::string_view bytes, Protocol protocol, Reading reading) {
     // An observed buffer is never written to.
     auto* data = reinterpret_cast<std::uint8_t*>(const_cast<char*>(bytes.data()));
     try {
         const auto buffer = std::make_shared<TMemoryBuffer>(data, static_cast<std::uint32_t>(bytes.size()));
-        wire::Reader(*Open(protocol, buffer)).Read(*this);
+        wire::Reader(*Open(protocol, buffer), reading).Read(*this);
     } catch (const TTransportException&) {
         throw EndOfInput();
     } catch (const TProtocolException& error) {

@@ -20,6 +20,12 @@ struct RecordSchema;
 // Thrift's two encodings: compact for everything exchanged, JSON for copies kept in the preferences.
 enum class Protocol { compact, json };
 
+// How closely a record is read. Leniently, as any peer's record: a field that comes twice keeps its second value, and
+// one of another type than its own is skipped like an unknown one. Exactly, either of them, or entries of a list or a
+// map of another type, is an ambiguous WireError: for a record that one program judges and others then show, which
+// must read the same to all of them.
+enum class Reading { lenient, exact };
+
 // Base of every structured payload. Nested records are shared, so a copy of a record is shallow.
 class WireRecord {
 public:
@@ -38,7 +44,7 @@ public:
     virtual ~WireRecord() = default;
 
     // Fields that the input lacks keep their values, and so do those read before a WireError.
-    void Read(std::string_view bytes, Protocol protocol = Protocol::compact);
+    void Read(std::string_view bytes, Protocol protocol = Protocol::compact, Reading reading = Reading::lenient);
     // Throws WireError when a required text, list, map or record is absent.
     [[nodiscard]] std::string Write(Protocol protocol = Protocol::compact) const;
     // One line for the log. Credentials are masked, and containers are named but not listed.
@@ -55,9 +61,10 @@ protected:
 };
 
 template <class T>
-[[nodiscard]] std::shared_ptr<T> Decode(std::string_view bytes, Protocol protocol = Protocol::compact) {
+[[nodiscard]] std::shared_ptr<T> Decode(std::string_view bytes, Protocol protocol = Protocol::compact,
+                                        Reading reading = Reading::lenient) {
     auto record = std::make_shared<T>();
-    record->Read(bytes, protocol);
+    record->Read(bytes, protocol, reading);
     return record;
 }
 

@@ -26,8 +26,18 @@ Task<std::optional<ChatHistoryHelper::ChatList>> ChatHistoryHelper::TryGetChatHi
             co_return ChatList();
         }
         ChatList messages;
-        for (const std::string& item : DeserializeHistory(result.data))
-            messages.push_back(Decode<ChatMessageData>(Toolbox::Base64Decode(item)));
+        for (const std::string& item : DeserializeHistory(result.data)) {
+            try {
+                messages.push_back(
+                    Decode<ChatMessageData>(Toolbox::Base64Decode(item), Protocol::compact, Reading::exact));
+            } catch (const WireError& error) {
+                // A line that repeats its sender or its text could show another sender than the one the broker let
+                // through. Only that line is left out, so that the rest of the chat is not waited for in vain.
+                if (error.kind != WireError::Kind::ambiguous)
+                    throw;
+                Ulvlogger::LogWarning("A line of the chat history of " + topic + " is left out: " + error.what());
+            }
+        }
         co_return messages;
     } catch (const std::exception& error) {
         Ulvlogger::LogWarning("Loading chat history failed with exception: " + Describe(error));

@@ -29,7 +29,9 @@ constexpr Vec2 fingertip{-14, 62};
 
 struct Stage {
     Ref<SkeletonImage> building;
+    // The box that holds what is dragged, as the building's tray holds it: a copy stays in it.
     Ref<Node> slot;
+    Ref<Image> stock;
     Ref<Image> product;
     Ref<Node> hand;
     Ref<TextLocalization> caption;
@@ -76,6 +78,7 @@ Stage BuildStage(Node& body, const Lesson& lesson) {
     stage.slot = Area(area, "slot").Size(180, 180).At(Anchor::center);
     stage.slot->SetLocalPosition(Vec3::From(shelf));
     Back(*stage.slot, Surface::card);
+    stage.stock = Icon(*stage.slot, "item", {}, 130).At(Anchor::center);
     stage.product = Icon(area, "product", lesson.product, 130);
     stage.hand = Icon(area, "hand", "pointer-hand", 150);
     stage.caption = Paragraph(body, "caption");
@@ -97,8 +100,10 @@ void BuildLesson(TrainingAnimationPopup& popup, const Lesson& lesson) {
     const auto ShowText = [=](std::string gesture, std::string item) {
         return AnimatorClip::Cue{0s, [=] {
                                      stage.caption->SetText(true, "training_" + gesture + "_" + lesson.product);
-                                     stage.product->SetSprite(
-                                         ResourceManager::GetSprite(item.empty() ? shown->product : item));
+                                     const auto sprite =
+                                         ResourceManager::GetSprite(item.empty() ? shown->product : item);
+                                     stage.product->SetSprite(sprite);
+                                     stage.stock->SetSprite(sprite);
                                  }};
     };
     const bool taps = lesson.tool.empty();

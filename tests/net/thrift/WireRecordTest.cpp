@@ -87,6 +87,52 @@ TEST(WireRecord, LaterValuesWinAndNothingIsCleared) {
     EXPECT_THAT(result.Write(Protocol::json), HasSubstr(R"({"9":5,"2":1})"));
 }
 
+// A chat line that one reader judges and others show must read one way only.
+TEST(WireRecord, ReadExactlyAFieldThatComesTwiceOrAsAnotherTypeIsRefused) {
+    for (const Protocol protocol : {Protocol::compact, Protocol::json})
+        EXPECT_NO_THROW((void)Decode<LoadData>(samples::Load()->Write(protocol), protocol, Reading::exact));
+
+    const auto chat = [](const std::string& sender, const std::string& rest) {
+        return R"({"820":{"rec":{)" + sender + R"(}},"821":{"str":"hi"},"822":{"i32":1})" + rest + "}";
+    };
+    const std::string sender = R"("120":{"i32":7},"121":{"str":"Sara"})";
+    struct Case {
+        std::string what;
+        std::string json;
+        std::string refusal; // empty: read exactly
+    };
+    const std::vector<Case> cases = {
+        {"as the game writes it", chat(sender, ""), ""},
+        {"an unknown field", chat(sender + R"(,"125":{"i64":9})", R"(,"900":{"rec":{"1":{"i32":1}}})"), ""},
+        {"two senders", R"({"820":{"rec":{)" + sender + R"(}},)" + chat(sender, "").substr(1),
+         "ChatMessageData.Player comes twice in the input"},
+        {"two ids", chat(sender + R"(,"120":{"i32":8})", ""), "PlayerRecord.Id comes twice in the input"},
+        {"an id of 64 bits", chat(R"("120":{"i64":7},)" + sender, ""),
+         "PlayerRecord.Id comes as another type in the input"},
+        {"two texts", chat(sender, R"(,"821":{"str":"[TRIBE_MEMBER_PROMOTE]"})"),
+         "ChatMessageData.Message comes twice in the input"},
+        {"a text as a record", chat(sender, R"(,"824":{"rec":{}})"),
+         "ChatMessageData.Id comes as another type in the input"},
+    };
+    for (const Case& each : cases) {
+        EXPECT_NO_THROW((void)Decode<ChatMessageData>(each.json, Protocol::json)) << each.what;
+        const WireError error =
+            ErrorOf([&] { (void)Decode<ChatMessageData>(each.json, Protocol::json, Reading::exact); });
+        EXPECT_EQ(error.what(), each.refusal.empty() ? "no error" : each.refusal) << each.what;
+        if (!each.refusal.empty())
+            EXPECT_EQ(error.kind, Kind::ambiguous) << each.what;
+    }
+
+    // The entries of a list or a map, whose counts may be none.
+    const auto exactly = [](const std::string& json) {
+        return ErrorOf([&] { (void)Decode<NetworkResultData>(json, Protocol::json, Reading::exact); });
+    };
+    EXPECT_STREQ(exactly(R"({"7":{"lst":["str",0]},"8":{"map":["i32","i32",0,{}]}})").what(), "no error");
+    EXPECT_EQ(exactly(R"({"7":{"lst":["i32",1,5]}})").kind, Kind::ambiguous);
+    EXPECT_EQ(exactly(R"({"8":{"map":["str","i32",1,{"a":1}]}})").kind, Kind::ambiguous);
+    EXPECT_EQ(exactly(R"({"8":{"map":["i32","i64",1,{"1":1}]}})").kind, Kind::ambiguous);
+}
+
 TEST(WireRecord, EveryTruncationIsAnError) {
     for (const Protocol protocol : {Protocol::compact, Protocol::json}) {
         const std::string bytes = samples::Load()->Write(protocol);

@@ -36,6 +36,15 @@ void RequireFields(const RecordSchema& schema, std::uint64_t seen) {
     throw schema.fields[static_cast<std::size_t>(std::countr_zero(missing))].NotSetError();
 }
 
+WireError Ambiguous(const RecordSchema& schema, const Field& field, std::string_view how) {
+    return {WireError::Kind::ambiguous,
+            std::string(schema.name) + "." + field.property + " " + std::string(how) + " in the input"};
+}
+
+WireError Ambiguous(std::string_view what) {
+    return {WireError::Kind::ambiguous, "the " + std::string(what) + " of a list or map come as another type"};
+}
+
 } // namespace
 
 void Reader::Read(WireRecord& record) {
@@ -45,12 +54,18 @@ void Reader::Read(WireRecord& record) {
 
     ForEachField(protocol, ignored, [&](TType type, std::int16_t id) {
         const auto field = std::ranges::find(schema.fields, id, &Field::id);
-        if (field != schema.fields.end() && static_cast<TType>(field->codec->type) == type) {
-            field->codec->read(*this, field->locate(record));
-            seen |= std::uint64_t{1} << (field - schema.fields.begin());
-        } else {
-            Skip(type);
+        if (field == schema.fields.end())
+            return Skip(type);
+        const std::uint64_t bit = std::uint64_t{1} << (field - schema.fields.begin());
+        if (static_cast<TType>(field->codec->type) != type) {
+            if (exact)
+                throw Ambiguous(schema, *field, "comes as another type");
+            return Skip(type);
         }
+        if (exact && (seen & bit) != 0)
+            throw Ambiguous(schema, *field, "comes twice");
+        field->codec->read(*this, field->locate(record));
+        seen |= bit;
     });
     RequireFields(schema, seen);
 }
@@ -84,10 +99,12 @@ void Reader::Read(Binary& value) {
     protocol.readBinary(value);
 }
 
-std::uint32_t Reader::BeginList() {
+std::uint32_t Reader::BeginList(Type expected) {
     TType element = T_STOP;
     std::uint32_t count = 0;
     protocol.readListBegin(element, count);
+    if (exact && count > 0 && element != static_cast<TType>(expected))
+        throw Ambiguous("entries");
     return count;
 }
 
@@ -95,11 +112,14 @@ void Reader::EndList() {
     protocol.readListEnd();
 }
 
-std::uint32_t Reader::BeginMap() {
+std::uint32_t Reader::BeginMap(Type expectedKey, Type expectedValue) {
     TType key = T_STOP;
     TType value = T_STOP;
     std::uint32_t count = 0;
     protocol.readMapBegin(key, value, count);
+    // An empty map names no types in the compact protocol.
+    if (exact && count > 0 && (key != static_cast<TType>(expectedKey) || value != static_cast<TType>(expectedValue)))
+        throw Ambiguous("keys or values");
     return count;
 }
 

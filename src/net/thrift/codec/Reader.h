@@ -11,7 +11,8 @@ namespace marnavo::wire {
 // Fills records from a Thrift protocol. Counts come from outside, so no memory is ever reserved by one.
 class Reader {
 public:
-    explicit Reader(apache::thrift::protocol::TProtocol& protocol) : protocol(protocol) {}
+    explicit Reader(apache::thrift::protocol::TProtocol& protocol, Reading reading = Reading::lenient)
+        : protocol(protocol), exact(reading == Reading::exact) {}
 
     void Read(WireRecord& record);
     void Read(bool& value);
@@ -30,14 +31,14 @@ public:
 
     template <class T>
     void Read(std::vector<T>& list) {
-        for (auto count = BeginList(); count > 0; --count)
+        for (auto count = BeginList(typeOf<T>); count > 0; --count)
             list.push_back(Next<T>());
         EndList();
     }
 
     template <class K, class V>
     void Read(OrderedMap<K, V>& map) {
-        for (auto count = BeginMap(); count > 0; --count) {
+        for (auto count = BeginMap(typeOf<K>, typeOf<V>); count > 0; --count) {
             const K key = Next<K>();
             map[key] = Next<V>();
         }
@@ -63,13 +64,15 @@ private:
         return value;
     }
 
-    std::uint32_t BeginList();
+    // The count of entries; read exactly, entries of another type than the expected ones are refused.
+    std::uint32_t BeginList(Type element);
     void EndList();
-    std::uint32_t BeginMap();
+    std::uint32_t BeginMap(Type key, Type value);
     void EndMap();
     void Skip(int type);
 
     apache::thrift::protocol::TProtocol& protocol;
+    const bool exact;
     // Takes names and skipped texts, which nobody wants.
     std::string ignored;
     int depth = 0;

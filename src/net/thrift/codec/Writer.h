@@ -8,45 +8,6 @@ class TProtocol;
 
 namespace marnavo::wire {
 
-// The type code of a member, element, key or value. The argument only selects the overload.
-constexpr Type TypeOf(const bool*) {
-    return Type::boolean;
-}
-constexpr Type TypeOf(const std::int16_t*) {
-    return Type::i16;
-}
-constexpr Type TypeOf(const std::int32_t*) {
-    return Type::i32;
-}
-constexpr Type TypeOf(const std::int64_t*) {
-    return Type::i64;
-}
-constexpr Type TypeOf(const double*) {
-    return Type::real;
-}
-constexpr Type TypeOf(const std::string*) {
-    return Type::text;
-}
-template <class T>
-constexpr Type TypeOf(const std::shared_ptr<T>*) {
-    return Type::record;
-}
-template <class T>
-constexpr Type TypeOf(const std::vector<T>*) {
-    return Type::list;
-}
-template <class K, class V>
-constexpr Type TypeOf(const OrderedMap<K, V>*) {
-    return Type::map;
-}
-template <class T>
-constexpr Type TypeOf(const Optional<T>*) {
-    return TypeOf(static_cast<const T*>(nullptr));
-}
-
-template <class T>
-inline constexpr Type typeOf = TypeOf(static_cast<const T*>(nullptr));
-
 // Writes records to a Thrift protocol.
 class Writer {
 public:
