@@ -88,8 +88,7 @@ namespace {
 // cannot be read and a request that failed for good alike: whoever waits for the answer stops waiting either way. A
 // refused enrolment may be the second try of one that the server took but whose answer came too late, so that the
 // harbor has a ship by now: then the harbor is asked for as the server has it.
-void Request(const char* path, const StringMap& form, Harbor::CargoCallback callback,
-             bool refreshWhenRefused = false) {
+void Request(const char* path, const StringMap& form, Harbor::CargoCallback callback, bool refreshWhenRefused = false) {
     const auto answered = [callback, refreshWhenRefused](const NetworkResult& result) {
         std::shared_ptr<CargoData> cargo;
         if (result.ok()) {
