@@ -157,6 +157,9 @@ std::span<const char* const> SchemaSteps() {
         // The players' table makes it too; a city that was stored before it is there fills it when it is stored again.
         Players::harborChatsTable,
         "CREATE INDEX IF NOT EXISTS harborChats_by_chat ON harborChats (chat)",
+        // The language that a tribe's members write in, its creator's when it was founded; null for a tribe founded
+        // before, which keeps the one that its creator speaks when it is first needed.
+        "ALTER TABLE tribes ADD COLUMN language BLOB",
     };
     return steps;
 }
