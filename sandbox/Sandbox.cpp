@@ -157,6 +157,9 @@ std::span<const char* const> SchemaSteps() {
         // The players' table makes it too; a city that was stored before it is there fills it when it is stored again.
         Players::harborChatsTable,
         "CREATE INDEX IF NOT EXISTS harborChats_by_chat ON harborChats (chat)",
+        // The language that a tribe's members write in, its creator's when it was founded; null for a tribe founded
+        // before, which keeps the one that its creator speaks when it is first needed.
+        "ALTER TABLE tribes ADD COLUMN language BLOB",
     };
     return steps;
 }
@@ -361,9 +364,9 @@ std::int64_t Sandbox::AddPlayer(const std::string& cityName, const std::string& 
     // Adding changes only the record's own fields, so the copy shares the rest with the sample.
     LoadData city = **sample;
     city.name = playerName;
-    // The first daily reward is due a day after the city is founded.
+    // No reward has been collected yet, so the first is due at once.
     city.dailyRewardIteration = 1;
-    city.dailyRewardLastCollected = Now();
+    city.dailyRewardLastCollected = settings.firstDailyRewardNextDay ? Now() : 0;
     playerStore.Add(city, id);
     return city.id;
 }

@@ -43,6 +43,9 @@ struct Options {
     bool loneHarborShips = false;
     // For tests: appliedEvents() lists every event applied, which a sandbox that runs for long could not afford.
     bool keepAppliedEvents = false;
+    // For the playtests of other things: a new player's first daily reward is due a day after the city is founded,
+    // so that the shop does not open by itself at the first start. Otherwise it is due at once.
+    bool firstDailyRewardNextDay = false;
 };
 
 // One request, inside its transaction.

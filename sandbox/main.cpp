@@ -26,6 +26,9 @@ constexpr const char* usage = R"(marnavo-sandbox: a small server for Marnavo, on
                    refuse the chat to a player who has not verified a phone number
   --lone-harbor-ships
                    let nobody else enrol on the player's harbor ships, which are then cancelled when they arrive
+  --first-daily-reward-next-day
+                   make a new player's first daily reward due a day after the city is founded, not at once, so
+                   that the shop does not open by itself at the first start; for tests of other things
 )";
 
 constexpr const char* loopback = "127.0.0.1";
@@ -64,6 +67,10 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         }
         if (name == "--lone-harbor-ships") {
             options.loneHarborShips = true;
+            continue;
+        }
+        if (name == "--first-daily-reward-next-day") {
+            options.firstDailyRewardNextDay = true;
             continue;
         }
         if (index + 1 == arguments.size())

@@ -203,9 +203,9 @@ Response Create(Call& call) {
     const int now = Now();
     const std::int64_t tribeId = NewTribeId(call.sandbox);
     call.sandbox.database().Run(
-        "INSERT INTO tribes (id, name, description, level, score, status, creator, createdAt, changedAt) "
-        "VALUES (?, ?, ?, 1, 0, ?, ?, ?, ?)",
-        {tribeId, name, description, status, playerId, now, now});
+        "INSERT INTO tribes (id, name, description, level, score, status, creator, createdAt, changedAt, language) "
+        "VALUES (?, ?, ?, 1, 0, ?, ?, ?, ?, ?)",
+        {tribeId, name, description, status, playerId, now, now, LanguageOf(city)});
     AddMember(call.sandbox, tribeId, playerId, creator);
     PlanFirstMembers(call.sandbox, tribeId, now);
     call.sandbox.Log(Format("Player {0} founded the tribe {1}", playerId, tribeId));

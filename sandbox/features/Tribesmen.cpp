@@ -1,7 +1,7 @@
 // The simulated tribes and what their members do for a player among them: they join a new tribe, take those who ask
 // to join an open one, write now and then and answer the player's lines, and post requests of their own. Their numbers
 // are in features/tribes.table; each has a language of its own, mostly that of its tribe, and writes in the tribe's,
-// which is that of its creator.
+// which is the one that its creator spoke when it was founded.
 
 #include "base/Format.h"
 #include "net/thrift/ChatRecords.h"
@@ -126,11 +126,17 @@ std::optional<std::int64_t> ActivePlayer(Sandbox& sandbox, std::int64_t tribeId)
     return latest;
 }
 
-// The language of its creator, in which every member writes there, whatever it would write elsewhere.
+// The language that its creator spoke when it was founded, in which every member writes there, whatever it would
+// write elsewhere and whatever the creator speaks by now.
 int TribeLanguage(Sandbox& sandbox, std::int64_t tribeId) {
-    const auto creator =
-        sandbox.database().Value("SELECT creator FROM tribes WHERE id = ?", {tribeId}).Get<std::int64_t>();
-    return creator && sandbox.players().Exists(*creator) ? LanguageOfPlayer(sandbox, *creator) : 0;
+    Database& database = sandbox.database();
+    if (const auto kept = database.Value("SELECT language FROM tribes WHERE id = ?", {tribeId}).Get<std::string>())
+        return LanguageNumber(*kept);
+    // A tribe founded before tribes kept their language keeps the one that its creator speaks now.
+    const auto creator = database.Value("SELECT creator FROM tribes WHERE id = ?", {tribeId}).Get<std::int64_t>();
+    const int language = creator && sandbox.players().Exists(*creator) ? LanguageOfPlayer(sandbox, *creator) : 0;
+    database.Run("UPDATE tribes SET language = ? WHERE id = ?", {std::string(languages[language]), tribeId});
+    return language;
 }
 
 void Say(Sandbox& sandbox, std::int64_t tribeId, std::int64_t speaker, const std::string& text) {
@@ -175,9 +181,9 @@ void PopulateTribes(Sandbox& sandbox, int now) {
         const int founded = now - (count - index) * 30 * day;
         const std::int64_t tribeId = NewTribeId(sandbox);
         database.Run("INSERT INTO tribes (id, name, description, level, score, status, creator, createdAt, "
-                     "changedAt, simulated) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1)",
+                     "changedAt, simulated, language) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?)",
                      {tribeId, std::string(cast.name), std::string(cast.description), cast.level, dice.Below(5000),
-                      cast.status, next, founded, now - dice.Below(day)});
+                      cast.status, next, founded, now - dice.Below(day), std::string(languages[cast.language])});
         for (int place = 0; place < size; ++place, ++next) {
             // The creator and every second member speak the tribe's language, the others Persian, as in a game that
             // most of its players play in Persian. Names are of their own language until every one is taken.

@@ -90,7 +90,7 @@ protected:
     explicit KillTest(std::string_view city = "grown") {
         fs::create_directories(folder);
         sandbox.emplace(Format("'{0}/marnavo-sandbox' --port 0 --broker-port {2} --city {3} --data '{1}/server' "
-                               ">'{1}/sandbox.log' 2>&1",
+                               "--first-daily-reward-next-day >'{1}/sandbox.log' 2>&1",
                                ProgramsFolder(), folder, brokerPort, city));
         WaitFor(*sandbox, folder + "/sandbox.log", "Listening on", 30s);
         // The chat's broker, once the sandbox has made its password.

@@ -61,7 +61,7 @@ protected:
         const std::size_t logged = Contents(folder + "/sandbox.log").size();
         sandbox = std::make_unique<ChildProcess>(
             Format("'" MARNAVO_BIN_DIR "/marnavo-sandbox' --port {0} --broker-port {1} --city {3} --social-pace fast "
-                   "--data '{2}/server' >>'{2}/sandbox.log' 2>&1",
+                   "--first-daily-reward-next-day --data '{2}/server' >>'{2}/sandbox.log' 2>&1",
                    sandboxPort, brokerPort, folder, city));
         for (const auto deadline = std::chrono::steady_clock::now() + 30s;
              !Contains(Contents(folder + "/sandbox.log").substr(logged), "Listening on");)

@@ -1,5 +1,7 @@
 #include "base/Format.h"
 #include "base/ScopeGuard.h"
+#include "base/Strings.h"
+#include "core/AppController.h"
 #include "engine/input/Input.h"
 #include "model/Player.h"
 #include "model/Tribe.h"
@@ -11,6 +13,7 @@
 #include "social/chat/TribeChatController.h"
 #include "support/SecondGame.h"
 #include "support/TribeSteps.h"
+#include "support/WritingSystems.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/Screen.h"
 #include "ui/lists/ListUI.h"
@@ -95,6 +98,25 @@ void OnProfile(Playtest& game, const std::function<void()>& act, const std::func
             game.Play(0.5s);
     }
     ASSERT_TRUE(done());
+}
+
+// The second asks to join the tribe that this game's player has founded, and this one takes it in from the inbox,
+// which it leaves open. The second hears of it at its next start.
+void TakeIn(Playtest& game, SecondGame& second, const std::string& tribe) {
+    second.Play(AskToJoinLines(tribe));
+    const auto joinRequest = [] {
+        const auto& messages = InboxIndicator::instance()->messages;
+        const auto found = std::ranges::find_if(messages, [](const auto& message) {
+            return message->type == static_cast<int>(ServerMessageManager::MessageType::MESSAGE_EVENT_JOIN_REQUEST);
+        });
+        return found == messages.end() ? -1 : static_cast<int>(found - messages.begin());
+    };
+    game.Tap("tribe_Screen/close");
+    game.WaitUntilGone("tribe_Screen");
+    game.WaitUntil("the join request in the inbox", [&] { return joinRequest() >= 0; }, patience);
+    game.Tap("InboxButton");
+    game.Tap(Format("inbox_Screen/list/rows/item_{0}/acceptReject/accept", joinRequest()));
+    game.WaitUntil("the second player in the tribe", [] { return OtherRealMember() != nullptr; }, patience);
 }
 
 // Both players are real clients of one sandbox and one broker: this one in the test, the other in a program of its
@@ -221,21 +243,7 @@ TEST(TribeTwoPlayersTest, TheCreatorTakesInASecondRealClientKicksItAndLeaves) {
     FoundTribe(game, "Twin Bakers", "Two cities, one oven");
     ASSERT_EQ(TribeName(), "Twin Bakers");
 
-    // The second asks to join; its answer comes at its next start.
-    second.Play(AskToJoinLines("Twin Bakers"));
-    const auto joinRequest = [] {
-        const auto& messages = InboxIndicator::instance()->messages;
-        const auto found = std::ranges::find_if(messages, [](const auto& message) {
-            return message->type == static_cast<int>(ServerMessageManager::MessageType::MESSAGE_EVENT_JOIN_REQUEST);
-        });
-        return found == messages.end() ? -1 : static_cast<int>(found - messages.begin());
-    };
-    game.Tap("tribe_Screen/close");
-    game.WaitUntilGone("tribe_Screen");
-    game.WaitUntil("the join request in the inbox", [&] { return joinRequest() >= 0; }, patience);
-    game.Tap("InboxButton");
-    game.Tap(Format("inbox_Screen/list/rows/item_{0}/acceptReject/accept", joinRequest()));
-    game.WaitUntil("the second player in the tribe", [] { return OtherRealMember() != nullptr; }, patience);
+    TakeIn(game, second, "Twin Bakers");
     auto arrival = SayLines(chat, "رسیدم");
     arrival.insert(arrival.begin(), {"play 2", "restart", "tap TribeButton", "wait " + chat});
     arrival.push_back("shot tribe-two-players-taken-fa_IR");
@@ -277,6 +285,70 @@ TEST(TribeTwoPlayersTest, TheCreatorTakesInASecondRealClientKicksItAndLeaves) {
     game.WaitUntil("the tribe's data", [] { return Player::instance()->tribe->IsTribeDataCatched(); }, patience);
     EXPECT_EQ(TribeName(), "");
     EXPECT_THAT(game.log().messages(Ulvlogger::LogLevel::Error), testing::ElementsAre());
+}
+
+// The creator founds its tribe while it plays in English and plays in Russian after that: the tribe's members still
+// write in English, and the second real client, in Persian, reads the same lines.
+TEST(TribeTwoPlayersTest, TheMembersWriteInTheLanguageThatTheTribeWasFoundedInForEveryClient) {
+    const RealServers servers;
+    SecondGame second(servers.address, servers.folder);
+    PlaytestOptions options = RealClient(servers.address);
+    options.locale = "en_US";
+    Playtest game(options);
+    game.Start();
+    FoundTribe(game, "Word Keepers", "One tongue for all");
+    const auto simulatedMember = [] {
+        const auto& player = *Player::instance();
+        return player.hasTribe() && std::ranges::any_of(player.tribe->tribeData->members, [](const auto& member) {
+                   return sandbox::OtherPlayers::IsOne(member->id);
+               });
+    };
+    game.WaitUntil("a member of the sandbox's world", simulatedMember, patience);
+    game.Play(1s);
+    Shot(game, "tribe-language-founded");
+
+    game.Tap("tribe_Screen/close");
+    game.WaitUntilGone("tribe_Screen");
+    game.Tap("HUD/settings");
+    game.Tap("settings_Screen/tabs/item_2");
+    game.Tap("languageRow/language");
+    game.Tap("ru_RU");
+    const Ref<AppController> before = AppController::instance();
+    game.Tap("apply");
+    game.WaitUntil("the game to restart", [&] { return !before; }, patience);
+    game.WaitUntilLoaded();
+    game.WaitUntil("the tribe", [] { return TribeName() == "Word Keepers"; }, patience);
+    const std::int64_t switched = std::time(nullptr);
+    game.Tap("TribeButton");
+    game.WaitFor(chat);
+
+    // The second arrives and greets the tribe, and one of the sandbox's members answers it.
+    TakeIn(game, second, "Word Keepers");
+    auto arrival = SayLines(chat, "سلام به همه");
+    arrival.insert(arrival.begin(), {"play 2", "restart", "tap TribeButton", "wait " + chat});
+    second.Play(arrival);
+    const auto answer = [&] {
+        return LineWhere([&](const ChatMessageData& line) {
+            const std::string& text = *line.message;
+            return line.timestamp >= switched && line.player && sandbox::OtherPlayers::IsOne(line.player->id) &&
+                   !line.donationRequest && !text.empty() && !text.starts_with("[");
+        });
+    };
+    game.WaitUntil("a member's line", [&] { return answer() != nullptr; }, patience);
+    const std::string said = *answer()->message;
+    EXPECT_EQ(ScriptOf(said), "Latin") << said;
+    second.Play({"expect " + said, "play 1", "shot tribe-language-second-fa_IR"});
+    game.Back();
+    game.WaitUntilGone("inbox_Screen");
+    game.Tap("TribeButton");
+    game.WaitFor(chat);
+    game.WaitForText(said);
+    if (game.Shows("tribe_Screen/goDown"))
+        game.Tap("tribe_Screen/goDown");
+    game.Play(1s);
+    if (const auto shots = SecondGame::Shots())
+        game.SaveScreenshot(*shots + "/tribe-language-after-switch-ru_RU.png");
+    EXPECT_EQ(second.Finish(), 0) << second.log();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "net/thrift/InboxRecords.h"
 #include "net/thrift/PlayerRecords.h"
 #include "sandbox/features/Features.h"
+#include "support/WritingSystems.h"
 #include "tests/sandbox/SandboxFixture.h"
 
 #include <filesystem>
@@ -23,17 +24,6 @@ std::string CreateForm(const std::string& name, int status = 2, const std::strin
 std::shared_ptr<TribeData> TribeOf(const Response& reply) {
     EXPECT_EQ(reply.code, 200);
     return reply.code == 200 ? Decode<TribeData>(reply.body) : nullptr;
-}
-
-// The letters that a line of the language is written in: Arabic, Latin or Cyrillic.
-std::string ScriptOf(const std::string& text) {
-    for (const char32_t letter : ToUtf32(text)) {
-        if (letter >= 0x0600 && letter <= 0x06FF)
-            return "Arabic";
-        if (letter >= 0x0400 && letter <= 0x04FF)
-            return "Cyrillic";
-    }
-    return "Latin";
 }
 
 std::string ScriptOfLanguage(int language) {
@@ -341,7 +331,13 @@ TEST_F(TribesTest, AnOpenTribeTakesAPlayerWhoAsksAfterAFewSecondsAndAClosedOneDo
     EXPECT_THAT(answers(other), IsEmpty());
 }
 
-TEST_F(TribesTest, MembersGreetThePlayersLineAndWriteNowAndThenInTheTribesLanguage) {
+TEST_F(TribesTest, MembersGreetThePlayersLineAndWriteNowAndThenInTheLanguageThatTheTribeWasFoundedIn) {
+    const auto speak = [&](const char* language) {
+        LoginRequestData login = founder.Login();
+        login.language = language;
+        founder.Adopt(server.Handle({"player/load", login.Write()}));
+    };
+    speak("en_US");
     const auto tribe = Found(founder, "Talkers");
     Pass(60s);
     const auto session = server.broker().Connect("founder");
@@ -362,14 +358,12 @@ TEST_F(TribesTest, MembersGreetThePlayersLineAndWriteNowAndThenInTheTribesLangua
     ASSERT_GE(kept.size(), 2u);
     EXPECT_EQ(*Decode<ChatMessageData>(kept[kept.size() - 2])->message, "hello all");
     EXPECT_EQ(Decode<ChatMessageData>(kept.back())->message, after[before]->message) << "the greeting is kept too";
-    EXPECT_EQ(ScriptOf(after[before]->message), ScriptOfLanguage(LanguageOfPlayer(server, founder.city->id)))
-        << after[before]->message;
+    EXPECT_EQ(ScriptOf(after[before]->message), ScriptOfLanguage(1)) << after[before]->message;
 
-    // Its creator plays in English now, and so the tribe speaks English: at most a line a minute, each in English
+    // Its creator plays in Russian now, and the tribe still speaks English: at most a line a minute, each in English
     // whatever its writer would write elsewhere, and none once the player has gone quiet.
-    LoginRequestData login = founder.Login();
-    login.language = "en_US";
-    founder.Adopt(server.Handle({"player/load", login.Write()}));
+    speak("ru_RU");
+    ASSERT_EQ(LanguageOfPlayer(server, founder.city->id), 4);
     const auto lines = [&] {
         std::vector<std::shared_ptr<ChatMessageData>> found;
         for (const auto& message : Published(tribe->id))

@@ -14,9 +14,12 @@ namespace {
 using testing::SizeIs;
 
 // The sample cycle has seven days: coins on the odd ones, gems on the even ones, and the days start over after the
-// seventh. A city's first reward is due a day after it was founded.
+// seventh. A new player's first reward is due at once, but the playtests' server makes it due a day after the city
+// was founded, unless a test clears that with FirstRewardDueAtOnce().
 class DailyRewardsPlaytest : public PlaytestFixture {
 protected:
+    void FirstRewardDueAtOnce() { server().options().firstDailyRewardNextDay = false; }
+
     // The tab, as the shop shows it.
     PurchaseDailyRewardsView& Open() {
         // The fifth and fifteenth starts ask for an e-mail address.
@@ -87,19 +90,22 @@ TEST_F(DailyRewardsPlaytest, ATapWhileTheCollectionIsAwaitedCollectsNothingMore)
     ExpectSameAfterRestart();
 }
 
-// Day after day, each day's reward is taken from the shop that opens by itself at the start.
+// A new player's first reward is due at once, and each later one a day after the last; each is taken from the shop
+// that opens by itself at the start.
 TEST_F(DailyRewardsPlaytest, ADueRewardTakesThePlayerToItsTabAtStart) {
+    FirstRewardDueAtOnce();
     Start();
-    Play(5s);
-    EXPECT_FALSE(Shows("new_purchase_Screen")) << "nothing is due on the day the city is founded";
     const int coins[] = {100, 0, 250}, gems[] = {0, 2, 0};
     for (int day = 1; day <= 3; ++day) {
         SCOPED_TRACE("day " + std::to_string(day));
-        Skip(24h);
-        Restart();
+        if (day > 1) {
+            Skip(24h);
+            Restart();
+        }
         const std::string collect = "new_purchase_Screen/day" + std::to_string(day) + "/collect";
         WaitFor(collect);
         EXPECT_TRUE(Logged("Log event OnShopOpened: From=DailyReward"));
+        EXPECT_FALSE(Shows("new_purchase_Screen/description")) << "no wait is told";
         if (day == 1)
             Shot("dailyRewardsInTheShop");
 
@@ -113,6 +119,7 @@ TEST_F(DailyRewardsPlaytest, ADueRewardTakesThePlayerToItsTabAtStart) {
         Play(5s);
         EXPECT_FALSE(Shows("new_purchase_Screen")) << "the next reward is a day away";
     }
+    EXPECT_THAT(Sent("OnDailyRewardCollect"), SizeIs(3));
 }
 
 // The next reward is due a day after the collection as the bundle stamped it, and the server dates the collection by
@@ -138,14 +145,25 @@ TEST_F(DailyRewardsPlaytest, TheServerDatesACollectionByTheSecondThatTheBundleSt
 
 class DailyRewardFacesPlaytest : public InEachLanguage<DailyRewardsPlaytest> {};
 
+// The first day's reward in the shop that opens by itself for a new player, and then the wait for the next.
 TEST_P(DailyRewardFacesPlaytest, TheTabShowsTodaysRewardAndThenTheWait) {
+    FirstRewardDueAtOnce();
     Start();
-    Skip(24h);
-    PurchaseDailyRewardsView& view = Open();
+    WaitFor("new_purchase_Screen/day1/collect");
+    Play(0.6s);
     Shot("dailyRewardsTab");
-    Collect(view);
-    Open();
+    Tap("new_purchase_Screen/day1/collect");
+    WaitUntilGone("new_purchase_Screen");
+    Tap("GemIndicator");
+    WaitFor("packs/item_0");
+    Tap("tabs/item_2");
+    WaitFor("new_purchase_Screen/description");
+    Play(0.6s);
+    EXPECT_FALSE(Shows("new_purchase_Screen/day2/collect"));
     Shot("dailyRewardsWait");
+    Tap("new_purchase_Screen/close");
+    WaitUntilGone("new_purchase_Screen");
+    ExpectSameAfterRestart();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DailyRewardFacesPlaytest, Languages());

@@ -248,7 +248,22 @@ TEST_F(SeasonPassPlaytest, TheHelpPopupWalksThroughTheRoadsTwoLines) {
     Shot("seasonPassHelpPaid");
     Tap("seasonPassInfo_Popup/next");
     WaitFor("seasonPassInfo_Popup/general");
+    EXPECT_FALSE(Shows("seasonPassInfo_Popup/walkthrough"));
+    // Nothing follows the general page: its button closes the popup.
+    EXPECT_FALSE(Shows("seasonPassInfo_Popup/next"));
     Shot("seasonPassHelp");
+    Tap("seasonPassInfo_Popup/okay");
+    WaitUntilGone("seasonPassInfo_Popup");
+
+    // Opened again from the road, it starts over.
+    Tap(At("header/help"));
+    WaitFor(lanes + "free/words/text");
+    EXPECT_FALSE(Shows("seasonPassInfo_Popup/okay"));
+    Tap("seasonPassInfo_Popup/next");
+    Play(0.5s);
+    EXPECT_TRUE(Shows(lanes + "paid/words/text"));
+    Tap("seasonPassInfo_Popup/close");
+    WaitUntilGone("seasonPassInfo_Popup");
     ExpectSameAfterRestart();
 }
 
@@ -331,8 +346,9 @@ TEST_P(SeasonPassFacesPlaytest, EveryTabAndPopupOfTheSeasonPass) {
     Tap(At("header/help"));
     WaitFor("seasonPassInfo_Popup/general");
     Play(0.5s);
+    EXPECT_FALSE(Shows("seasonPassInfo_Popup/next"));
     Shot("seasonPassHelpPopup");
-    Tap("seasonPassInfo_Popup/close");
+    Tap("seasonPassInfo_Popup/okay");
     WaitUntilGone("seasonPassInfo_Popup");
     Tap(At("tabs/item_1"));
     Play(1s);

@@ -4,7 +4,9 @@
 #include "hud/indicators/GemIndicator.h"
 #include "hud/indicators/MoneyIndicator.h"
 #include "model/Player.h"
+#include "model/StorePack.h"
 #include "shop/PurchaseManager.h"
+#include "shop/ui/renderers/BundleRenderers.h"
 #include "support/PlaytestFixture.h"
 #include "ui/alerts/LogManager.h"
 #include "ui/text/TextLocalization.h"
@@ -192,6 +194,38 @@ TEST_F(ShopPlaytest, AnExchangeTradesGemsForCoinsAndTooFewGemsAreTold) {
     Tap("new_purchase_Screen/close");
     WaitUntilGone("new_purchase_Screen");
     ExpectSameAfterRestart();
+}
+
+// A bundle's eight counters keep their places; those of the things that it does not give read 0 and are faded.
+TEST_F(ShopPlaytest, ABundleFadesTheCountersOfWhatItDoesNotGive) {
+    Start();
+    Tap("GemIndicator");
+    WaitFor("packs/item_0");
+    Tap("tabs/item_1");
+    const BundleItemRenderer& starter = *WaitFor("bundles/item_0").GetInChildren<BundleItemRenderer>();
+    Play(0.6s);
+    ASSERT_EQ(starter.pack->key, "starter_bundle");
+    const struct {
+        const Ref<Text>& count;
+        const Ref<Node>& holder;
+        const char* shown;
+    } counters[] = {
+        {starter.gemOutcomeText, starter.gemOutcomeTextGO, "200"},
+        {starter.goldOutcomeText, starter.goldOutcomeTextGO, "5,000"},
+        {starter.axeOutcomeText, starter.axeOutcomeTextGO, "3"},
+        {starter.ropeOutcomeText, starter.ropeOutcomeTextGO, "0"},
+        {starter.brickOutcomeText, starter.brickOutcomeTextGO, "3"},
+        {starter.trowelOutcomeText, starter.trowelOutcomeTextGO, "0"},
+        {starter.boxOutcomeText, starter.boxOutcomeTextGO, "0"},
+        {starter.pinOutcomeText, starter.pinOutcomeTextGO, "0"},
+    };
+    for (const auto& [count, holder, shown] : counters) {
+        SCOPED_TRACE(holder->name);
+        EXPECT_TRUE(holder->activeInTree());
+        EXPECT_EQ(count->text(), shown);
+        EXPECT_EQ(holder->Get<GraphicGroup>()->alpha() < 1, std::string_view(shown) == "0");
+    }
+    Shot("shop-bundles-starter");
 }
 
 TEST_F(ShopPlaytest, TheSpecialOfferCountsDownAndIsBoughtOnce) {

@@ -2,6 +2,7 @@
 #include "core/AppController.h"
 #include "core/GameManager.h"
 #include "core/time/TimeManagerCore.h"
+#include "engine/Engine.h"
 #include "engine/render/Collider.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
@@ -93,6 +94,26 @@ protected:
 
     static int Free(std::size_t line) { return ship().shipData()->shipOrderLines.at(line)->availableSlots; }
 
+    // Enrols at once, lets the ship come, and loads a slot from its screen, which stays open.
+    void LoadASlotOfTheNextShip() {
+        StartWithFastShips();
+        SkipToEnrolment();
+        Back();
+        SkipToArrival();
+        OpenHarbor("harbor_Screen/lines");
+        LoadSlot(0);
+    }
+
+    // What the rules give for the player's rank on the ship as the client has it.
+    Requirements RankRewards() {
+        const auto data = ship().shipData();
+        ExecutionContext context("harbor", &harbor());
+        context.Arguments = {{"localRank", data->localRank},
+                             {"totalShipMembers", data->members},
+                             {"localLeaguePoint", screen().gainedScore}};
+        return Requirements(ScriptEngine::instance()->GetVariable("@finalLeaguePointReward", context).AsMap());
+    }
+
     // The server's record as the ship holds it, for a copy to change.
     static std::shared_ptr<PortData> CopyOfPort() { return Decode<PortData>(ship().data()->Write()); }
 
@@ -177,12 +198,7 @@ TEST_P(HarborJourney, AShipIsEnrolledLoadedTogetherAndItsRankRewardedOnce) {
     Shot("screen-rewards");
     const int leaguePoints = Player::instance()->leaguePoints();
     const int money = Player::instance()->money();
-    const auto data = ship().shipData();
-    ExecutionContext context("harbor", &harbor());
-    context.Arguments = {{"localRank", data->localRank},
-                         {"totalShipMembers", data->members},
-                         {"localLeaguePoint", screen().gainedScore}};
-    const Requirements granted(ScriptEngine::instance()->GetVariable("@finalLeaguePointReward", context).AsMap());
+    const Requirements granted = RankRewards();
     Tap("harbor_Screen/collect");
     WaitUntilGone("harbor_Screen");
     Play(1s);
@@ -462,12 +478,7 @@ TEST_F(HarborPlaytest, AScreenOpenWhileTheShipArrivesGoesOnFollowingIt) {
 // The broker drops the connection while the screen gathers the results: the pull of the reconnection leaves while
 // the screen's is on its way, and each answer goes to the one who asked.
 TEST_F(HarborPlaytest, AReconnectionWhileTheResultsAreGatheredLeavesTheScreenItsAnswer) {
-    StartWithFastShips();
-    SkipToEnrolment();
-    Back();
-    SkipToArrival();
-    OpenHarbor("harbor_Screen/lines");
-    LoadSlot(0);
+    LoadASlotOfTheNextShip();
     const std::string pull = "harbor/pullData";
     network().travel = [pull](const HttpRequest& request) {
         return SandboxTransport::PathOf(request) == pull ? 4s : 0s;
@@ -483,6 +494,59 @@ TEST_F(HarborPlaytest, AReconnectionWhileTheResultsAreGatheredLeavesTheScreenIts
     EXPECT_FALSE(Shows("harbor_Screen/gathering/spinner"));
     EXPECT_EQ(screen().inProgressData(), 0);
 }
+
+// The pull that the results wait for is refused, or answered with what is no cargo: the screen stops gathering all the
+// same, shows the rewards of the rank that the ship's refresh brings, and collects them. Looked at in both languages.
+struct PullAnswer {
+    int code;
+    const char* locale;
+};
+
+class UnansweredPull : public HarborPlaytest, public testing::WithParamInterface<PullAnswer> {
+protected:
+    UnansweredPull() { options().locale = GetParam().locale; }
+};
+
+TEST_P(UnansweredPull, TheResultsDoNotStayGatheringAndTheRewardsAreCollected) {
+    LoadASlotOfTheNextShip();
+    const std::string pull = "harbor/pullData";
+    const int code = GetParam().code;
+    int refused = 0;
+    network().intercept = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (SandboxTransport::PathOf(request) != pull || ship().state != State::shipDeadlinePassed)
+            return std::nullopt;
+        ++refused;
+        return HttpResponse{.code = code, .body = code == 200 ? "no cargo" : ""};
+    };
+    Skip(Seconds(ship().remainingTimeToDeadLine() + 6));
+    WaitForState(State::shipDeadlinePassed);
+    Play(1s);
+    ASSERT_TRUE(Shows("harbor_Screen/gathering/spinner"));
+    WaitUntil("the screen's pull", [&] { return refused > 0; });
+    WaitFor("harbor_Screen/collect");
+    // Headless, the screen's art is made once a picture of it is first asked for.
+    app().engine().Screenshot();
+    Play(2s);
+    Shot(Format("screen-rewards-after-{0}", code));
+    EXPECT_FALSE(Shows("harbor_Screen/gathering/spinner"));
+    EXPECT_EQ(screen().inProgressData(), 0);
+    EXPECT_EQ(refused, 1) << "the screen asks the ship, not the refusing pull, again";
+    const Requirements granted = RankRewards();
+    ASSERT_FALSE(granted.empty());
+    EXPECT_EQ(screen().rewardtData.size(), granted.size());
+
+    network().intercept = nullptr;
+    int points = Player::instance()->leaguePoints();
+    for (const Requirement& reward : granted)
+        if (reward.type() == ResourceType::leaguePoint)
+            points += reward.count;
+    Tap("harbor_Screen/collect");
+    WaitUntilGone("harbor_Screen");
+    EXPECT_EQ(Player::instance()->leaguePoints(), points);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, UnansweredPull, testing::Values(PullAnswer{409, "fa_IR"}, PullAnswer{200, "en_US"}),
+                         [](const auto& info) { return info.param.code == 200 ? "Unreadable" : "Refused"; });
 
 // The harbor of a visited city shows its owner's ship, whose chat the visitor does not join.
 TEST_F(HarborPlaytest, AVisitJoinsNeitherTheHostsShipChatNorAnyOther) {

@@ -84,11 +84,13 @@ private:
 };
 
 // The real sandbox on a free port. Unless the options name a broker, it has none. With a log, its lines after the
-// first go there.
+// first go there. As in the playtests, a new player's first daily reward waits a day, so that the shop does not open
+// by itself over what a test plays.
 class SandboxProgram : ChildProcess {
 public:
     explicit SandboxProgram(const std::string& options, const std::string& log = {})
-        : ChildProcess("'" MARNAVO_BIN_DIR "/marnavo-sandbox' --port 0 --broker-port 1 " + options) {
+        : ChildProcess("'" MARNAVO_BIN_DIR "/marnavo-sandbox' --port 0 --broker-port 1 --first-daily-reward-next-day " +
+                       options) {
         // That the broker cannot be reached may be logged first.
         for (int line = 0; line < 10 && port == 0; ++line)
             if (std::sscanf(ReadLine().c_str(), "Listening on http://127.0.0.1:%d", &port) != 1)

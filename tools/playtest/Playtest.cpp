@@ -41,7 +41,10 @@ Playtest::Playtest(PlaytestOptions options) : settings(std::move(options)), devi
                                        .brokerPort = 0,
                                        .log = [this](const std::string& line) { serverLines.push_back(line); },
                                        .seed = settings.seed,
-                                       .keepAppliedEvents = true});
+                                       .keepAppliedEvents = true,
+                                       // The shop, which would open by itself at the first start, would stand over
+                                       // whatever a playtest or a measure is about. A test of the rewards clears it.
+                                       .firstDailyRewardNextDay = true});
     transport = std::make_unique<SandboxTransport>(*ownServer);
     brokerTransport = std::make_unique<SandboxBrokerTransport>(*ownServer);
 }

@@ -84,51 +84,49 @@ void Harbor::OnInitCompleted() {
 
 namespace {
 
-// Raises the harbor's cargo event for a readable answer, and tells the caller what it was. A refused enrolment may be
-// the second try of one that the server took but whose answer came too late, so that the harbor has a ship by now: then
-// the harbor is asked for as the server has it.
-void Request(const char* path, const StringMap& form, Harbor::CargoCallback callback,
-             std::function<void()> afterwards = {}, bool refreshWhenRefused = false) {
+// Raises the harbor's cargo event for a readable answer, and tells the caller what it was, a refusal, an answer that
+// cannot be read and a request that failed for good alike: whoever waits for the answer stops waiting either way. A
+// refused enrolment may be the second try of one that the server took but whose answer came too late, so that the
+// harbor has a ship by now: then the harbor is asked for as the server has it.
+void Request(const char* path, const StringMap& form, Harbor::CargoCallback callback, bool refreshWhenRefused = false) {
+    const auto answered = [callback, refreshWhenRefused](const NetworkResult& result) {
+        std::shared_ptr<CargoData> cargo;
+        if (result.ok()) {
+            try {
+                cargo = Decode<CargoData>(result.data);
+            } catch (const WireError& error) {
+                Ulvlogger::LogWarning(std::string("Harbor: an answer that is no cargo: ") + error.what());
+            }
+        }
+        if (cargo)
+            Harbor::CargoUpdated.Raise(nullptr, cargo);
+        if (callback)
+            callback(cargo);
+        if (refreshWhenRefused && !cargo && result.response == HttpStatus::Conflict)
+            Request(AppConfig::DEF_HARBOR_PULL_DATA, {}, {});
+    };
     ServerLink::SendAPIRequest(nullptr,
                                {.url = AppController::baseURL() + path,
                                 .content = Toolbox::ConvertDicToKeyValueStringWithEscape(form),
                                 .expectedRefusal = HttpStatus::Conflict},
-                               [callback, afterwards, refreshWhenRefused](const NetworkResult& result) {
-                                   std::shared_ptr<CargoData> cargo;
-                                   if (result.ok()) {
-                                       try {
-                                           cargo = Decode<CargoData>(result.data);
-                                       } catch (const WireError& error) {
-                                           Ulvlogger::LogWarning(std::string("Harbor: an answer that is no cargo: ") +
-                                                                 error.what());
-                                       }
-                                   }
-                                   if (cargo)
-                                       Harbor::CargoUpdated.Raise(nullptr, cargo);
-                                   if (callback)
-                                       callback(cargo);
-                                   if (cargo && afterwards)
-                                       afterwards();
-                                   if (refreshWhenRefused && !cargo && result.response == HttpStatus::Conflict)
-                                       Request(AppConfig::DEF_HARBOR_PULL_DATA, {}, {});
-                               });
+                               answered, answered);
 }
 
 } // namespace
 
 void Harbor::Enroll(std::int64_t harborId, CargoCallback callback) {
-    Request(AppConfig::DEF_HARBOR_ENROLL, {{"buildingId", ToString(harborId)}}, std::move(callback), {}, true);
+    Request(AppConfig::DEF_HARBOR_ENROLL, {{"buildingId", ToString(harborId)}}, std::move(callback), true);
 }
 
 void Harbor::SkipDelayAndEnroll(std::int64_t id, int skipTimeGems, int pearl, CargoCallback callback) {
     Request(AppConfig::DEF_HARBOR_SKIP_DELAY_AND_ENROLL,
             {{"buildingId", ToString(id)}, {"gems", ToString(skipTimeGems)}, {"cgem", ToString(pearl)}},
-            std::move(callback), {}, true);
+            std::move(callback), true);
 }
 
 // Each caller hears the answer to its own pull: pulls of the screen, the coop and a reconnection overlap.
-void Harbor::PullData(std::function<void()> callback) {
-    Request(AppConfig::DEF_HARBOR_PULL_DATA, {}, {}, std::move(callback));
+void Harbor::PullData(CargoCallback callback) {
+    Request(AppConfig::DEF_HARBOR_PULL_DATA, {}, std::move(callback));
 }
 
 void Harbor::CollectReward(std::int64_t id, CargoCallback callback) {

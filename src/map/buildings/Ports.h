@@ -52,8 +52,8 @@ public:
 
     static void Enroll(std::int64_t harborId, CargoCallback callback = {});
     static void SkipDelayAndEnroll(std::int64_t id, int skipTimeGems, int pearl, CargoCallback callback = {});
-    // The callback runs once a readable answer has raised CargoUpdated.
-    static void PullData(std::function<void()> callback);
+    // The callback runs once a readable answer has raised CargoUpdated, and with null when there is none.
+    static void PullData(CargoCallback callback);
     static void CollectReward(std::int64_t id, CargoCallback callback = {});
 };
 

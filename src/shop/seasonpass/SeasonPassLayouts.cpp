@@ -242,6 +242,7 @@ void BuildInfoPopup(Node& root) {
     animator.AddTrigger("TransitionToSecondPosition", "paid");
 
     popup.nextSteps = TextButton(dialog.body, "next", "seasonpass_info_next");
+    popup.okayButton = TextButton(dialog.body, "okay", "ok").Hidden();
 }
 
 void BuildPurchaseScreen(Node& root) {

@@ -41,6 +41,7 @@ void SeasonPassInfoPopup::OnCreated() {
     BasePopup::OnCreated();
     step = 0;
     closeButton->Clicked.Add(this, &SeasonPassInfoPopup::Close);
+    okayButton->Clicked.Add(this, &SeasonPassInfoPopup::Close);
     nextSteps->Clicked.Add(this, &SeasonPassInfoPopup::NextSteps);
 }
 
@@ -52,6 +53,8 @@ void SeasonPassInfoPopup::Open(const Any& data) {
         topDescription->node().SetActive(true);
         downDescription->node().SetActive(false);
         wholeAnimatedObjects->SetActive(false);
+        nextSteps->node().SetActive(true);
+        okayButton->node().SetActive(false);
         lanesFill.Cancel();
         lanesFill = ShowFirstGoal();
     } else
@@ -113,9 +116,12 @@ Task<> SeasonPassInfoPopup::ShowFirstGoal() {
     }
 }
 
+// Nothing follows the general page, so its button closes the popup.
 void SeasonPassInfoPopup::ShowGeneralPage() {
     extraTutorialSteps->node().SetActive(false);
     wholeAnimatedObjects->SetActive(true);
+    nextSteps->node().SetActive(false);
+    okayButton->node().SetActive(true);
 }
 
 void SeasonPassPurchaseScreen::OnCreated() {

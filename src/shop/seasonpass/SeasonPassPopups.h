@@ -43,6 +43,8 @@ public:
     Ref<Animator> extraTutorialSteps;
     Ref<Button> nextSteps;
     Ref<Button> closeButton;
+    // In the place of nextSteps on the general page, which is the last: it closes the popup.
+    Ref<Button> okayButton;
     // The walkthrough's picture of the road's first goal: its badge's number, and the reward of each line.
     Ref<TextLocalization> laneGoal;
     Ref<Image> freeLaneIcon;

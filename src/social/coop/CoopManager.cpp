@@ -276,7 +276,9 @@ void CoopManager::FetchHeldShipIfMissing() {
         return;
     const std::int64_t heldId = (*held)->id;
     const Ref<CoopManager> self = this;
-    Harbor::PullData([self, heldId] {
+    Harbor::PullData([self, heldId](const std::shared_ptr<CargoData>& cargo) {
+        if (!cargo)
+            return;
         const auto pulled = FindCoopShip();
         if (self && pulled && pulled->shipData() && pulled->shipData()->id == heldId)
             self->HandleMyTribeChosenNewShip(pulled->shipData());

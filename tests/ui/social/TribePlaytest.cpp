@@ -686,8 +686,10 @@ TEST_P(LocaleTribePlaytest, GivingToAMembersRequestTakesOneUnitAndARefusalGivesI
     const auto product = static_cast<ResourceType>(memberRequest()->product);
     if (Player::instance()->storage.Count(product) == 0) {
         Tap(std::string(chat) + "/request/donate");
-        WaitForText(GetParam() == std::string("fa_IR") ? "همه‌ی کالاهای این سفارش را نداری."
-                                                       : "You don't have all that this order asks for.");
+        WaitForText(GetParam() == std::string("fa_IR") ? "کالاهای لازم برای این کار را نداری."
+                                                       : "You don't have the goods that this needs.");
+        Play(0.5s);
+        Shot("tribe-member-request-without-goods");
         EXPECT_EQ(memberRequest()->currentValue, 0);
         // Some of it, on the server and so after a restart.
         EditCity([&](sandbox::City& city) { city.Add(product, 5); });

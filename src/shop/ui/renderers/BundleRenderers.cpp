@@ -4,6 +4,7 @@
 #include "base/Strings.h"
 #include "core/AppController.h"
 #include "core/resources/ResourceManager.h"
+#include "engine/widgets/GraphicGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "model/Player.h"
@@ -26,14 +27,20 @@ std::string Spaced(std::string_view number) {
 } // namespace
 
 void BundleItemRenderer::SetData(const Any& data) {
-    const std::pair<Ref<Text>*, Ref<Node>*> counters[] = {
-        {&gemOutcomeText, &gemOutcomeTextGO},     {&goldOutcomeText, &goldOutcomeTextGO},
-        {&axeOutcomeText, &axeOutcomeTextGO},     {&ropeOutcomeText, &ropeOutcomeTextGO},
-        {&brickOutcomeText, &brickOutcomeTextGO}, {&trowelOutcomeText, &trowelOutcomeTextGO},
-        {&boxOutcomeText, &boxOutcomeTextGO},     {&pinOutcomeText, &pinOutcomeTextGO},
+    struct Counter {
+        const char* item;
+        Ref<Text>& text;
+        Ref<Node>& holder;
+        bool given = false;
     };
-    for (const auto& [text, holder] : counters)
-        (**text).SetText(Localization::GetNumbers(0));
+    Counter counters[] = {
+        {"gem", gemOutcomeText, gemOutcomeTextGO},       {"money", goldOutcomeText, goldOutcomeTextGO},
+        {"axe", axeOutcomeText, axeOutcomeTextGO},       {"rope", ropeOutcomeText, ropeOutcomeTextGO},
+        {"brick", brickOutcomeText, brickOutcomeTextGO}, {"trowel", trowelOutcomeText, trowelOutcomeTextGO},
+        {"box", boxOutcomeText, boxOutcomeTextGO},       {"pin", pinOutcomeText, pinOutcomeTextGO},
+    };
+    for (Counter& counter : counters)
+        counter.text->SetText(Localization::GetNumbers(0));
 
     pack = data.As<std::shared_ptr<StorePack>>();
     icon->SetSprite(ResourceManager::GetSprite(pack->icon));
@@ -50,18 +57,19 @@ void BundleItemRenderer::SetData(const Any& data) {
     for (const Outcome& outcome : pack->outcomes) {
         const std::string name = outcome.product->name;
         counted = name != "seasonPassBundle";
-        for (const auto& [text, holder] : counters)
-            (**holder).SetActive(counted);
-        const std::pair<const char*, Ref<Text>*> byName[] = {
-            {"gem", &gemOutcomeText},   {"money", &goldOutcomeText},  {"axe", &axeOutcomeText},
-            {"rope", &ropeOutcomeText}, {"brick", &brickOutcomeText}, {"trowel", &trowelOutcomeText},
-            {"box", &boxOutcomeText},   {"pin", &pinOutcomeText},
-        };
-        for (const auto& [item, text] : byName)
-            if (name == item)
-                (**text).SetText(Localization::GetNumbers(name == "money" ? Format("{0:n0}", outcome.count)
-                                                                          : std::to_string(outcome.count)));
+        for (Counter& counter : counters)
+            counter.holder->SetActive(counted);
+        for (Counter& counter : counters)
+            if (name == counter.item) {
+                counter.text->SetText(Localization::GetNumbers(name == "money" ? Format("{0:n0}", outcome.count)
+                                                                               : std::to_string(outcome.count)));
+                counter.given = outcome.count != 0;
+            }
     }
+    // Every counter keeps its place, but one of a thing that the bundle does not give is faded, so that what it gives
+    // stands out.
+    for (Counter& counter : counters)
+        counter.holder->GetOrAdd<GraphicGroup>().SetAlpha(counter.given ? 1 : 0.4f);
     if (contentsText) {
         contentsText->node().SetActive(!counted);
         if (!counted)

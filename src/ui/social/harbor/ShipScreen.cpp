@@ -269,10 +269,21 @@ Task<> HarborScreen::SetAppearance(ShipState state) {
     co_await Delay(Seconds(HarborNumber("@rewardDataGatheringDelay")));
     SetInProgressData(inProgressData() + 1);
     const Ref<HarborScreen> screen = this;
-    Harbor::PullData([screen] {
+    Harbor::PullData([screen](const std::shared_ptr<CargoData>& cargo) {
         if (screen)
-            screen->SetRewards();
+            screen->RewardData_Pulled(cargo != nullptr);
     });
+}
+
+// A pull that the server refused or whose answer cannot be read still ends its wait; the results then come with the
+// ship's own refresh, which carries the same record through the queue of game events.
+void HarborScreen::RewardData_Pulled(bool pulled) {
+    if (pulled) {
+        SetRewards();
+        return;
+    }
+    SetInProgressData(inProgressData() - 1);
+    GetAndSetRewardData();
 }
 
 VariantMap HarborScreen::RewardArguments() const {

@@ -124,6 +124,7 @@ private:
     void SetLeaderBoard(const std::shared_ptr<RankingData>& board);
     void SetLeaderBoardWaiting(bool waiting);
     void RankingView_UpdateHandler(const Events::RankingsEventArgs& args);
+    void RewardData_Pulled(bool pulled);
     void CollectReward_Answered(const std::shared_ptr<CargoData>& cargo);
     VariantMap RewardArguments() const;
 

@@ -178,7 +178,7 @@ void BuildChat(Node& pages, TribeScreen& screen) {
     view.type = TribeBaseView::Type::chat;
     Node& header = Row(page, "header", {.gap = 20});
     view.tribeName = Label(header, "name", {}, Look::heading, Anchor::start).Grow();
-    // "Time is up: collect your goods" and the countdown take two lines rather than shrink, in every language.
+    // "Your goods are ready: collect them" and the countdown take two lines rather than shrink, in every language.
     view.requestTime = Paragraph(header, "requestTime", {}, Look::body, Anchor::end).Width(420);
     const auto request = PriceButton(header, "request", "tribe-clock-frame", "request_donation_button", Tone::gold);
     view.donationRequestButton = request;
