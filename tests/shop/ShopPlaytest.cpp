@@ -107,6 +107,34 @@ TEST_F(ShopPlaytest, InPersianTheFormerPriceReadsAsTheStoreWritesIt) {
     Shot("shop-sale");
 }
 
+// A sale's badge stands in the corner of its pack or bundle without hiding any of its title.
+TEST_F(ShopPlaytest, ASalesBadgeLeavesItsCardsTitleInSight) {
+    options().locale = "fa_IR";
+    StartDuringTheSale();
+    for (const std::string list : {"packs", "bundles"}) {
+        if (list == "packs")
+            OpenShop();
+        else {
+            Tap("MoneyIndicator");
+            WaitFor("bundles/item_0");
+            Play(0.6s);
+        }
+        int badges = 0;
+        for (int item = 0; item < 4; ++item) {
+            const std::string cell = Format("new_purchase_Screen/{0}/item_{1}/", list, item);
+            if (!Shows(cell + "sale"))
+                continue;
+            ++badges;
+            const Rect badge = RectOf(WaitFor(cell + "sale")).worldRect();
+            EXPECT_FALSE(badge.Overlaps(RectOf(WaitFor(cell + "title")).worldRect())) << cell;
+        }
+        EXPECT_GT(badges, 0) << list;
+        Shot("shop-sale-badge-" + list);
+        Tap("new_purchase_Screen/close");
+        WaitUntilGone("new_purchase_Screen");
+    }
+}
+
 // A cancel is the player's own choice and is left unsaid; a failure is told, and reported with its reason.
 TEST_F(ShopPlaytest, ACancelledOrFailedPurchaseGrantsNothingAndOnlyAFailureIsToldAndReported) {
     Start();

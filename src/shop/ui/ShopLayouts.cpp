@@ -22,6 +22,9 @@ constexpr Vec2 packCell{340, 600};
 constexpr Vec2 bundleCell{340, 640};
 // Two lines' room, so that a long title wraps rather than shrinking beside its neighbours'.
 constexpr float titleHeight = 106;
+// The card's margin and the room between its rows, alike in every cell of the shop.
+constexpr float cellPadding = 16;
+constexpr float cellGap = 6;
 
 void BuildOutcome(Node& cell) {
     auto& renderer = cell.Add<PurchaseShopViewOutcomeItemRenderer>();
@@ -37,10 +40,12 @@ void BuildExchangeOutcome(Node& cell) {
     renderer.countText = Label(cell, "count", {}, Look::body);
 }
 
+// The badge stands in the cell's upper corner under the title, which it would otherwise hide.
 Node& SaleBadge(Node& parent, Ref<Node>& object, Ref<TextLocalization>& percentage, Ref<TextLocalization>& caption) {
+    constexpr float belowTheTitle = cellPadding + titleHeight + cellGap;
     Node& badge = Column(parent, "sale", {.gap = 0, .padding = {14, 8}, .surface = Surface::night})
                       .Size(150, 104)
-                      .At(Anchor::topEnd, {8, -70})
+                      .At(Anchor::topEnd, {8, -belowTheTitle})
                       .Hidden();
     object = badge;
     caption = Label(badge, "title", {}, Look::lightSmall);
@@ -64,7 +69,7 @@ void PriceArea(Node& cell, PackCellRenderer& renderer) {
 template <class Renderer>
 void BuildPack(Node& cell) {
     auto& renderer = cell.Add<Renderer>();
-    MakeColumn(cell, {.gap = 6, .padding = {16, 16}, .surface = Surface::card});
+    MakeColumn(cell, {.gap = cellGap, .padding = {cellPadding, cellPadding}, .surface = Surface::card});
     renderer.title = Paragraph(cell, "title", {}, Look::subheading).Height(titleHeight);
     renderer.icon = Icon(cell, "icon", {}, 220);
     // Two counts of thousands side by side at their own size.
@@ -92,7 +97,7 @@ PurchaseShopView& BuildShopView(Node& parent) {
 // With `contents`, a bundle without counters says what it gives in their place.
 void BuildBundle(Node& parent, BundleItemRenderer& bundle, bool contents) {
     Node& view = bundle.node();
-    MakeColumn(view, {.gap = 6, .padding = {16, 16}, .surface = Surface::card});
+    MakeColumn(view, {.gap = cellGap, .padding = {cellPadding, cellPadding}, .surface = Surface::card});
     bundle.title = Paragraph(view, "title", {}, Look::subheading).Height(titleHeight);
     bundle.icon = Icon(view, "icon", {}, 140);
     // The gems and the coins, whose counts run to thousands, on a line of their own above the goods.
@@ -132,7 +137,7 @@ void BuildBundle(Node& parent, BundleItemRenderer& bundle, bool contents) {
 
 void BuildExchange(ExchangeItemRenderer& exchange) {
     Node& view = exchange.node();
-    MakeColumn(view, {.gap = 6, .padding = {16, 16}, .surface = Surface::card});
+    MakeColumn(view, {.gap = cellGap, .padding = {cellPadding, cellPadding}, .surface = Surface::card});
     exchange.title = Paragraph(view, "title", {}, Look::subheading).Height(titleHeight);
     exchange.icon = Icon(view, "icon", {}, 200);
     exchange.outcomeList =
