@@ -23,6 +23,7 @@ constexpr Pixel red{255, 0, 0, 255};
 constexpr Pixel green{0, 255, 0, 255};
 constexpr Pixel blue{0, 0, 255, 255};
 constexpr Pixel black{0, 0, 0, 255};
+constexpr Pixel white{255, 255, 255, 255};
 
 // Drawn by the software rasteriser, where nobody sees it.
 std::unique_ptr<Window> OffscreenWindow(Vec2 size) {
@@ -290,7 +291,6 @@ TEST(Renderer, LetsGoOfPixelsThatCanBeMadeAgainUntilTheCardLosesItsCopy) {
     onThePage->texture = page;
     onThePage->texels = {0, 0, 4, 4};
     const SpritePtr made = Square(blue);
-    const Pixel white{255, 255, 255, 255};
     const auto shown = [&](const Sprite& first) {
         DrawList list({12, 4});
         list.AddRect(first.texture.get(), {0, 0, 4, 4}, first.texels, {}, white);
@@ -384,7 +384,6 @@ TEST(Renderer, ALargeTurnedQuadShowsItsOwnTexelsInSoftware) {
     const Vec2 origin{-700, -700};
     const Vec2 across{std::cos(angle), std::sin(angle)};
     const Vec2 down{-across.y, across.x};
-    const Pixel white{255, 255, 255, 255};
     const Vec2 target{320, 180};
     const auto corner = [&](float s, float t) {
         const Vec2 seen = origin + across * (s * width) + down * (t * width);
@@ -479,7 +478,6 @@ TEST(Renderer, OnTheCardATextureMadeBetweenDrawsShowsItsTexels) {
         GTEST_SKIP() << "No OpenGL context can be made here";
     Renderer& renderer = window->renderer();
 
-    const Pixel white{255, 255, 255, 255};
     const auto first = std::make_shared<Texture>(Bitmap(2, 2, red));
     std::vector<std::shared_ptr<Texture>> made;
     const auto frame = [&] {
@@ -515,7 +513,6 @@ TEST(Renderer, OnTheCardATextureCutFromAPageBetweenDrawsShowsItsTexels) {
         GTEST_SKIP() << "No OpenGL context can be made here";
     Renderer& renderer = window->renderer();
 
-    const Pixel white{255, 255, 255, 255};
     // Made again from its file when needed, so that once on the card only the card holds its pixels.
     const auto page = std::make_shared<Texture>([] { return Bitmap(4, 4, red); });
     std::shared_ptr<Texture> cut;
